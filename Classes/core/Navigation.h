@@ -1,0 +1,33 @@
+#pragma once
+// Screens by class name, the two level tables and the scene changes between screens.
+#include <string>
+#include <vector>
+
+namespace eng { class Scene; }
+
+using SceneFactory = eng::Scene* (*)();
+// Each screen's source file registers itself: PC_REGISTER_SCREEN(TeethClean).
+void registerScreen(const std::string& name, SceneFactory f);
+SceneFactory findScreen(const std::string& name);
+std::vector<std::string> screenNames();   // sorted
+// Creates a registered screen's scene; null when unknown or its build failed.
+eng::Scene* createScreenScene(const std::string& name);
+
+struct ScreenRegistrar {
+    ScreenRegistrar(const char* name, SceneFactory f) { registerScreen(name, f); }
+};
+#define PC_REGISTER_SCREEN(Class) \
+    static ScreenRegistrar pc_registrar_##Class(#Class, &Class::createScene)
+
+// The scene class of a level in the game (1 TeethClean ... 12 DrawingView), "" outside 1..12.
+std::string levelSceneName(int level);
+// Level tables: store LevelNo, then, when the table lists the level and its screen exists,
+// replace the running scene with a 0.2 s fade through white. Return whether a scene change began.
+bool GotoPlayFromLevelScreen(int level);   // lists every level but 8 and 10
+bool GotoPlayFromBonus(int level);         // lists every level but 12
+
+// Scene changes by name (fade in seconds, 0 = none). Unknown names change nothing.
+bool replaceWith(const std::string& screen, float fade = 0);
+// The back-key rule of every activity: full-screen ad, stop all effects, "btn_tap.mp3",
+// level screen at once.
+void activityBackKey();

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+
+// The host application: the game calls its static methods by name, with no arguments and no
+// answer. A method the host does not know does nothing.
+class Host {
+public:
+    virtual ~Host() = default;
+    // Returns whether the host knew the method.
+    virtual bool callStaticMethod(const std::string& method) = 0;
+    static Host* get();                      // never null
+    static void set(std::unique_ptr<Host> h);
+};
+
+class mHelper {
+public:
+    static void showFullScreenAd();         // "showFullAd"
+    static void showNativeFullScreenAd();   // "showLevelCompleteFullAd"
+    static void MoreApps();                 // "showMoreApps"
+};
+
+// The application object's two operations.
+void ExitPopUp();            // "exitGame"
+void OpenKeyBackDialog();    // "openKeyBackDialog"
+
+// Native callbacks from the host.
+void BannerAdLoaded(float v);
+void adBannerSize(int v);
+void isFileDownloaded(const std::string& text);

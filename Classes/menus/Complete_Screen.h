@@ -1,0 +1,24 @@
+#pragma once
+#include "core/ScreenFrame.h"
+
+// The completion popup every activity builds with itself and shows when its last task is done.
+class Complete_Screen : public eng::Layer {
+public:
+    static Complete_Screen* create() { return createScreen<Complete_Screen>(); }
+    const char* getClassName() const override { return "Complete_Screen"; }
+    bool init() override;
+    // Shows the completion state; a second call does nothing.
+    void ShowComplete();
+    bool isShown() const { return shown_; }
+    eng::ui::Button* homeButton = nullptr;
+    eng::ui::Button* nextButton = nullptr;
+    eng::ui::Button* dimOverlay = nullptr;
+    eng::Sprite* rays = nullptr;
+
+private:
+    bool shown_ = false;
+};
+
+// Build step of an activity: creates the popup, adds it at z (20 by default) and returns it;
+// null when its build failed (the activity's build then fails too).
+Complete_Screen* addCompletePopup(eng::Node* activity, int z = 20);

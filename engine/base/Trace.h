@@ -1,0 +1,16 @@
+#pragma once
+// The event log hook: engine parts report what happened (scenes, sounds, host calls, log lines,
+// missing files) and a sink (the command line's --events writer, or a test) records it.
+#include <functional>
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+using TraceSink = std::function<void(const nlohmann::json& event)>;
+int addTraceSink(TraceSink sink);
+void removeTraceSink(int handle);
+// Adds "t" (game seconds from the director) and "ev", then hands the event to every sink.
+void trace(const char* ev, nlohmann::json fields = nlohmann::json::object());
+bool traceActive();
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+#pragma once
+#include <functional>
+#include <string>
+#include "engine/scene/Sprite.h"
+
+namespace eng {
+
+class EventListenerTouchOneByOne;
+class Touch;
+
+namespace ui {
+
+enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
+
+// A sprite button with normal, pressed and disabled images. When touch is enabled it registers
+// its own swallowing listener while it is on stage; it claims touches inside its box, ignores
+// them while it or an ancestor is hidden, and clicks when released inside.
+class Button : public Sprite {
+public:
+    static Button* create(const std::string& normal, const std::string& pressed = "",
+                          const std::string& disabled = "");
+    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
+    ~Button() override;
+    void setTouchEnabled(bool on);
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setEnabled(bool on);
+    bool isEnabled() const { return enabled_; }
+    void setBright(bool on) { enabled_ = on; refreshImage(); }
+    // Zooms a little while pressed.
+    void setPressedActionEnabled(bool on) { zoom_ = on; }
+    void setSwallowTouches(bool on);
+    void addClickEventListener(std::function<void(Ref*)> fn) { click_ = std::move(fn); }
+    void addTouchEventListener(std::function<void(Ref*, TouchEventType)> fn) { touch_ = std::move(fn); }
+    bool isHighlighted() const { return pressed_; }
+    // Cancels a press in progress (a scroll view took the drag over).
+    void cancelPress();
+    const char* getTypeName() const override { return "Button"; }
+    void onEnter() override;
+    void onExit() override;
+    bool hitTest(const Vec2& world) const;
+    bool isShownInTree() const;
+
+private:
+    void refreshImage();
+    std::string normal_, pressedImg_, disabled_;
+    bool touchEnabled_ = false, enabled_ = true, zoom_ = false, pressed_ = false, swallow_ = true;
+    bool cancelled_ = false;
+    float baseScaleX_ = 1, baseScaleY_ = 1;
+    EventListenerTouchOneByOne* listener_ = nullptr;
+    std::function<void(Ref*)> click_;
+    std::function<void(Ref*, TouchEventType)> touch_;
+};
+
+// A horizontal scroll area: children live in an inner container that is dragged left and right
+// within its bounds. A drag that scrolls cancels the press of any button inside.
+class ScrollView : public Node {
+public:
+    enum class Direction { HORIZONTAL };
+    static ScrollView* create();
+    bool init() override;
+    ~ScrollView() override;
+    void setDirection(Direction d) {}
+    void setInnerContainerSize(const Size& s);
+    Node* getInnerContainer() const { return inner_; }
+    void setScrollBarEnabled(bool on) {}
+    void setBounceEnabled(bool on) {}
+    void addChild(Node* child) override;
+    void addChild(Node* child, int z) override;
+    void addChild(Node* child, int z, int tag) override;
+    // Scrolls to an end over `seconds`, easing out.
+    void scrollToLeft(float seconds, bool attenuated = true);
+    void scrollToRight(float seconds, bool attenuated = true);
+    float getScrollX() const;   // inner container x (0 = left end, negative further right)
+    bool isScrolling() const { return scrolling_; }
+    const char* getTypeName() const override { return "ScrollView"; }
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    void visit(DrawList& out, const AffineTransform& parentToWorld, uint8_t parentOpacity) override;
+
+private:
+    void clampInner();
+    Node* inner_ = nullptr;
+    EventListenerTouchOneByOne* listener_ = nullptr;
+    bool dragging_ = false, scrolling_ = false;
+    Vec2 startTouch_;
+    float startX_ = 0;
+    // automatic scroll
+    bool autoScroll_ = false;
+    float autoFrom_ = 0, autoTo_ = 0, autoTime_ = 0, autoElapsed_ = 0;
+};
+
+}  // namespace ui
+}  // namespace eng
