@@ -1,0 +1,47 @@
+#pragma once
+// The desktop platform on SDL2: a window (or an offscreen software surface when headless),
+// the SDL renderer, SDL2_mixer audio, SDL2_ttf text metrics and the input loop.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/Types.h"
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+class AudioEngine;
+
+struct SdlOptions {
+    int width = 0, height = 0;   // 0: fit the desktop (about 85 % of its height at 640 : 1136)
+    bool headless = false;       // offscreen software renderer, no window, no audio device
+    std::string title = "Puppy Care";
+};
+
+class SdlPlatform {
+public:
+    SdlPlatform();
+    ~SdlPlatform();
+    // Opens the window or the offscreen surface and installs the renderer and the text measurer.
+    bool init(const SdlOptions& opt);
+    // The frame size in pixels the game fits itself to (fixed at launch).
+    Size frameSize() const;
+    Renderer* renderer() const;
+    // The SDL2_mixer backend; null (after one log line) when there is no audio device.
+    static std::unique_ptr<AudioEngine> createAudio();
+    // The windowed loop: events -> input, one director frame per vsync'd frame, draw; until the
+    // window closes or quit() is called. Background/foreground on minimise, focus loss, restore.
+    int run(std::function<void()> onBackground, std::function<void()> onForeground);
+    void quit();
+    // Draws the director's current frame and writes it as PNG at the frame size.
+    bool screenshot(const std::string& path);
+    void shutdown();
+    // A yes/no question in a message box; false when there is no window.
+    static bool askYesNo(const std::string& title, const std::string& question);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

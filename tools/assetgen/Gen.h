@@ -1,0 +1,30 @@
+#pragma once
+// The asset generator's shared pieces: manifest entries and the drawing entry points of each
+// art module. An art function returns false when it does not draw that name.
+#include <cairo.h>
+#include <string>
+#include <nlohmann/json.hpp>
+
+namespace gen {
+
+struct AssetEntry {
+    std::string name;       // file name as the game loads it
+    std::string kind;       // "png", "jpg", "mp3", "plist", "ttf"
+    int w = 0, h = 0;       // images: size in canvas units (= pixels)
+    nlohmann::json extra;   // anything else the manifest says of it
+};
+
+// Image art modules. The surface is e.w x e.h, cleared to transparent.
+bool drawDogArt(cairo_t* cr, const AssetEntry& e);     // puppy parts (art_dog.cpp)
+bool drawTeethArt(cairo_t* cr, const AssetEntry& e);   // teeth cleaning (art_teeth.cpp)
+bool drawMenuArt(cairo_t* cr, const AssetEntry& e);    // menus, kit, popup, bonus (art_menus.cpp)
+void drawGenericArt(cairo_t* cr, const AssetEntry& e); // rounded outlined shape with a pictogram
+
+// Sounds, particle files and fonts (audio.cpp, particles.cpp, fonts.cpp).
+bool generateSound(const AssetEntry& e, const std::string& outPath);
+// Writes the plist and any texture PNG it names into outDir; returns the texture names written.
+bool generateParticle(const AssetEntry& e, const std::string& outDir,
+                      std::vector<std::string>* texturesWritten);
+bool generateFont(const AssetEntry& e, const std::string& outPath);
+
+}  // namespace gen
