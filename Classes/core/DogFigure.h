@@ -1,6 +1,7 @@
 #pragma once
 // The puppy rig every scene with the puppy builds: one routine, one part list, one draw order.
 #include <string>
+#include <vector>
 #include "engine/Engine.h"
 
 enum class FigureLayout {
@@ -34,6 +35,7 @@ struct DogFigure {
                 *earLeft = nullptr, *earRight = nullptr;
     eng::Vec2 EyeRest[2];   // left, right eyeball positions, recorded at the end of the build
     int puppy = 1;
+    FigureLayout layout = FigureLayout::Standing;
 
     // Reads EyeRest back from the eyeballs: the very last step of a scene build.
     void recordEyeRest();
@@ -46,7 +48,12 @@ struct DogFigure {
     // closing shows "Dog%d_Lips1.png".
     void openMouth(bool withSound);
     void closeMouth();
+    // The parts that exist in this layout, in build order (tests, dumps).
+    std::vector<eng::Sprite*> parts() const;
 };
+
+// The endless blink: wait 0.15 s, show, wait 0.15 s, hide, wait 1.0 s.
+eng::ActionInterval* blinkCycle();
 
 // Builds the figure for a scene by its placement row and adds it to `parent` at the row's z.
 DogFigure buildDogFigure(eng::Node* parent, const std::string& sceneName);

@@ -10,6 +10,9 @@ public:
     // Shows the completion state; a second call does nothing.
     void ShowComplete();
     bool isShown() const { return shown_; }
+    // The two buttons' click handlers.
+    void OnHomeClicked();
+    void OnNextClicked();
     eng::ui::Button* homeButton = nullptr;
     eng::ui::Button* nextButton = nullptr;
     eng::ui::Button* dimOverlay = nullptr;

@@ -1,0 +1,77 @@
+#include "core/Navigation.h"
+
+#include <map>
+
+#include "core/Globals.h"
+#include "core/ScreenFrame.h"
+#include "host/mHelper.h"
+
+namespace {
+// Function-local so that registrars in other files' static initialisers find it built.
+std::map<std::string, SceneFactory>& registry() {
+    static std::map<std::string, SceneFactory> r;
+    return r;
+}
+
+const char* const kLevelScenes[12] = {"TeethClean", "DressUp",   "DreamView",   "Dog_Salon",
+                                      "Sleep_View", "Dog_Eat",   "Garden_View", "Dog_Rescue",
+                                      "HomeMaking", "SurgeryView", "Dog_Puzzel", "DrawingView"};
+
+// Both tables: LevelNo first, then the scene, when the table lists it and it exists.
+bool gotoLevel(int level, bool listed) {
+    LevelNo = level;
+    if (!listed) return false;
+    std::string name = levelSceneName(level);
+    if (name.empty()) return false;
+    return replaceWith(name, 0.2f);
+}
+}  // namespace
+
+void registerScreen(const std::string& name, SceneFactory f) {
+    if (f) registry()[name] = f;
+}
+
+SceneFactory findScreen(const std::string& name) {
+    auto it = registry().find(name);
+    return it == registry().end() ? nullptr : it->second;
+}
+
+std::vector<std::string> screenNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, f] : registry()) names.push_back(name);
+    return names;   // std::map keeps them sorted
+}
+
+eng::Scene* createScreenScene(const std::string& name) {
+    SceneFactory f = findScreen(name);
+    if (!f) return nullptr;
+    eng::Scene* s = f();
+    if (!s) eng::log("The screen %s could not be built", name.c_str());
+    return s;
+}
+
+std::string levelSceneName(int level) {
+    if (level < 1 || level > 12) return "";
+    return kLevelScenes[level - 1];
+}
+
+bool GotoPlayFromLevelScreen(int level) { return gotoLevel(level, level != 8 && level != 10); }
+
+bool GotoPlayFromBonus(int level) { return gotoLevel(level, level != 12); }
+
+bool replaceWith(const std::string& screen, float fade) {
+    eng::Scene* s = createScreenScene(screen);
+    if (!s) {
+        if (!findScreen(screen)) eng::log("No screen named %s", screen.c_str());
+        return false;
+    }
+    eng::Director::getInstance()->replaceScene(s, fade, eng::Color3B::WHITE);
+    return true;
+}
+
+void activityBackKey() {
+    mHelper::showFullScreenAd();
+    eng::AudioEngine::get()->stopAllEffects();
+    playEffect("btn_tap.mp3");
+    replaceWith("LevelScreen");
+}

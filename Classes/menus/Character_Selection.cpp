@@ -1,0 +1,114 @@
+#include "menus/Character_Selection.h"
+
+#include "core/Globals.h"
+#include "core/Navigation.h"
+#include "core/SoundAction.h"
+
+using namespace eng;
+
+PC_REGISTER_SCREEN(Character_Selection);
+
+namespace {
+const char* const kPuppyNames[4] = {"Leo", "Rocky", "Duke", "Charlie"};
+}
+
+bool Character_Selection::init() {
+    if (!Layer::init()) return false;
+    const float W = winW(), H = winH();
+
+    playEffect("puppy_selection.mp3");
+
+    background = Sprite::create("Select_Char_BG.jpg");
+    background->setPosition(W / 2, H / 2);
+    addChild(background, 0);
+    nextButton = Sprite::create("Pop_Next_Button.png");
+    nextButton->setPosition(W - 75 + mrXMaxGap, H - 80 + mrYMaxGap);
+    addChild(nextButton, 0);
+    title = Sprite::create("Char_Sel_Title.png");
+    title->setPosition(W / 2 - 30, H - 80 + mrYMaxGap);
+    addChild(title, 0);
+
+    const Vec2 places[5] = {{}, {150, H / 2 + 180}, {480, H / 2 + 180}, {150, H / 2 - 230},
+                            {480, H / 2 - 230}};
+    float d = 0.1f;
+    for (int n = 1; n <= 4; ++n) {
+        Sprite* t = Sprite::create(fmt("Char_Thumb_%d.png", n));
+        thumbs[n] = t;
+        t->setScale(0);
+        t->runAction(Sequence::create(DelayTime::create(d),
+                                      EaseBackOut::create(ScaleTo::create(0.3f, 1.0f))));
+        addChild(t, 0);
+
+        const Size ts = t->getContentSize();
+        Sprite* glow = Sprite::create("Char_Thumb_Glow.png");
+        glow->setPosition(ts.width / 2, ts.height / 2);
+        glow->setTag(GLOW_TAG);
+        glow->setVisible(false);
+        t->addChild(glow, -1);
+        Sprite* name = Sprite::create(fmt("CharNames%d.png", n));
+        name->setPosition(145, 27);
+        t->addChild(name, 0);
+        eng::log("Puppy %d: %s", n, kPuppyNames[n - 1]);
+
+        // Each pop is followed by its sound.
+        d += 0.22f;
+        t->runAction(
+            Sequence::create(DelayTime::create(d), SoundAction::create("Level_Up.mp3", 1.0)));
+    }
+
+    SetGlow(Selected_Charater, true);
+    for (int n = 1; n <= 4; ++n) thumbs[n]->setPosition(places[n]);
+
+    registerScreenListeners(this);
+    scaleToFit(this);
+    return true;
+}
+
+void Character_Selection::SetGlow(int puppy, bool on) {
+    if (puppy < 1 || puppy > 4 || !thumbs[puppy]) return;
+    if (Node* glow = thumbs[puppy]->getChildByTag(GLOW_TAG)) glow->setVisible(on);
+}
+
+void Character_Selection::GoToLevels() { replaceWith("LevelScreen", 0.2f); }
+
+bool Character_Selection::onTouchBegan(Touch* touch, Event*) {
+    touchPoint = touchInLayer(this, touch);
+    return true;
+}
+
+void Character_Selection::onTouchMoved(Touch* touch, Event*) {
+    touchPoint = touchInLayer(this, touch);
+}
+
+void Character_Selection::onTouchEnded(Touch* touch, Event*) {
+    touchPoint = touchInLayer(this, touch);
+    const Vec2 p = touchPoint;
+    if (background->getNumberOfRunningActions() > 0) return;
+
+    if (nextButton->getBoundingBox().containsPoint(p)) {
+        playEffect("btn_tap.mp3");
+        nextButton->runAction(
+            Sequence::create(tapPulse(), CallFunc::create([this] { GoToLevels(); })));
+        background->runAction(DelayTime::create(0.6f));
+        return;
+    }
+
+    for (int n = 1; n <= 4; ++n) {
+        if (!thumbs[n]->getBoundingBox().containsPoint(p)) continue;
+        playEffect("btn_tap.mp3");
+        SetGlow(Selected_Charater, false);
+        Selected_Charater = n;
+        thumbs[n]->runAction(
+            Sequence::create(tapPulse(), CallFunc::create([this] { GoToLevels(); })));
+        background->runAction(DelayTime::create(0.6f));
+        SetGlow(n, true);
+        break;   // one scene change per tap
+    }
+}
+
+void Character_Selection::onKeyReleased(KeyCode key, Event*) {
+    if (key != KeyCode::BACK) return;
+    AudioEngine::get()->stopAllEffects();
+    playEffect("btn_tap.mp3");
+    replaceWith("MainScreen");
+}

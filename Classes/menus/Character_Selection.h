@@ -1,0 +1,23 @@
+#pragma once
+#include "core/ScreenFrame.h"
+
+// The child picks one of the four puppies; the choice goes to Selected_Charater.
+class Character_Selection : public eng::Layer {
+    PC_SCREEN(Character_Selection)
+public:
+    bool init() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchMoved(eng::Touch* touch, eng::Event* event);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+
+    static constexpr int GLOW_TAG = 5;
+    eng::Sprite* background = nullptr;   // also the busy guard
+    eng::Sprite* nextButton = nullptr;
+    eng::Sprite* title = nullptr;
+    eng::Sprite* thumbs[5] = {};         // by puppy, 1..4
+
+private:
+    void SetGlow(int puppy, bool on);
+    void GoToLevels();
+};

@@ -1,0 +1,216 @@
+#include "menus/Collect_Object.h"
+
+#include "core/Globals.h"
+#include "core/Navigation.h"
+#include "core/SoundAction.h"
+#include "host/mHelper.h"
+#include "menus/LevelScreen.h"
+
+using namespace eng;
+
+PC_REGISTER_SCREEN(Collect_Object);
+
+namespace {
+Sprite* addSprite(Node* parent, const char* image, float x, float y, int z) {
+    Sprite* s = Sprite::create(image);
+    s->setPosition(x, y);
+    parent->addChild(s, z);
+    return s;
+}
+}  // namespace
+
+bool Collect_Object::init() {
+    if (!Layer::init()) return false;
+    const float W = winW(), H = winH();
+
+    toyTag = FIRST_TOY_TAG;
+    playEffect("effect_clap.mp3");
+    playEffect("goodies.mp3");
+
+    background = addSprite(this, "Level_Bg.png", W / 2, H / 2, 0);
+    boxBack = addSprite(this, "Toy_Back.png", W / 2, 180, 0);
+    // Behind the background: never seen, only the catching area.
+    catchZone = addSprite(this, "Collect_Obj11.png", W / 2, 160, -1);
+    catchZone->setScale(1.2f);
+    boxFront = addSprite(this, "Toy_Front.png", W / 2, 180, 2);
+
+    hand = addSprite(this, "Inidication_hand.png", boxFront->getPositionX(),
+                     boxFront->getPositionY(), 5);
+    hand->setVisible(false);
+    // The swing starts after 2 s; stopping the hand's actions before then cancels it too.
+    Vec2 handHome = boxFront->getPosition();
+    Sprite* h = hand;
+    hand->runAction(Sequence::create(
+        DelayTime::create(2.0f), CallFunc::create([h, handHome] {
+            h->runAction(RepeatForever::create(Sequence::create(
+                Place::create(handHome), Show::create(), MoveBy::create(0.8f, Vec2(100, 0)),
+                MoveBy::create(1.6f, Vec2(-200, 0)))));
+        })));
+
+    dimOverlay = addSprite(this, "Black_image.png", W / 2, H / 2, 3);
+    dimOverlay->setOpacity(0);
+
+    panel = addSprite(this, "Levl_Popuo.png", W / 2, H / 2, 5);
+    panel->setScale(0);
+    const Size ps = panel->getContentSize();
+    panelText = Label::createWithTTF("LEVEL COMPLETE", "Courier Prime Sans Bold.ttf", 40);
+    if (panelText) {
+        panelText->setPosition(ps.width / 2, ps.height / 2);
+        panel->addChild(panelText);
+    }
+    star = addSprite(panel, "Pop_Star.png", ps.width / 2, ps.height / 2 + 120, 5);
+
+    replayButton = addSprite(this, "Pop_Replay_Button.png", W / 2 - 60, H / 2 - 100, 5);
+    replayButton->setScale(0);
+    nextButton = addSprite(this, "Pop_Next_Button.png", W / 2 + 60, H / 2 - 100, 5);
+    nextButton->setScale(0);
+
+    moveCnt = 0;
+
+    for (int i = 0; i < 3; ++i) {
+        float x = 100 + (W - 200) * random01();
+        float y = H - 400 + 400 * random01();
+        AddToy(x, y);
+    }
+
+    GenerateToys(0);
+    schedule([this](float dt) { GenerateToys(dt); }, 1.2f, 10, 1.3f, "GenerateToys");
+    schedule([this](float dt) { CheckBox(dt); }, "CheckBox");
+
+    // The bonus round has no back key.
+    registerScreenListeners(this, false);
+    scaleToFit(this);
+    return true;
+}
+
+void Collect_Object::AddToy(float x, float y) {
+    int kind = int(random32() % 20) + 1;
+    Sprite* toy = Sprite::create(fmt("Collect_Obj%d.png", kind));
+    toy->setPosition(x, y);
+    toy->setTag(toyTag);
+    addChild(toy, 3);
+    toy->runAction(RepeatForever::create(RotateBy::create(3.0f, 260)));
+    float fall = 7 + 3 * random01();
+    toy->runAction(Sequence::create(MoveTo::create(fall, Vec2(x, -200)),
+                                    CallFunc::create([this] { SetCnt(); })));
+    eng::log("ToyTag...%d", toyTag);
+    ++toyTag;
+}
+
+void Collect_Object::GenerateToys(float) {
+    const float W = winW(), H = winH();
+    float x = 100 + (W - 200) * random01();
+    float y = H + 200 * random01();
+    AddToy(x, y);
+}
+
+void Collect_Object::CheckBox(float) {
+    const Rect zone = catchZone->getBoundingBox();
+    for (int tag = FIRST_TOY_TAG; tag <= toyTag; ++tag) {
+        Node* toy = getChildByTag(tag);
+        if (!toy) continue;
+        // Only from above: a toy that meets the zone from below has already missed the box.
+        if (!toy->getBoundingBox().intersectsRect(zone) || toy->getOpacity() != 255 ||
+            !(toy->getPositionY() > catchZone->getPositionY()))
+            continue;
+
+        playEffect("Putitem.mp3");
+        toy->setOpacity(254);
+        toy->stopAllActions();   // its fall must not count it a second time
+        toy->setScale(0);
+
+        const std::string image = static_cast<Sprite*>(toy)->getImageName();
+        Sprite* inBox = Sprite::create(image);
+        inBox->setAnchorPoint(Vec2(0.5f, 0));
+        const float w = inBox->getContentSize().width;
+        const float B = boxBack->getContentSize().width;
+        float x = w / 2 + (B - w) * random01();
+        float y = 50 + 20 * random01();
+        inBox->setPosition(x, y);
+        inBox->runAction(JumpBy::create(0.2f, Vec2(0, 0), 20, 1));
+        boxBack->addChild(inBox);
+
+        SetCnt();
+        if (!isScheduled("CheckBox")) break;   // that catch ended the round
+    }
+}
+
+void Collect_Object::SetCnt() {
+    const int before = moveCnt++;
+    eng::log("MoveCnt...%d", moveCnt);
+    if (!(before > 10)) return;
+
+    // The round is over. Toys still on their way call this again when they leave the screen;
+    // running these steps again only replays the fanfare.
+    hand->stopAllActions();
+    hand->setScale(0);
+    for (int tag = FIRST_TOY_TAG; tag <= toyTag; ++tag)
+        if (Node* toy = getChildByTag(tag)) toy->setVisible(false);
+
+    dragging = false;
+    dimOverlay->runAction(FadeTo::create(0.3f, 120));
+
+    dimOverlay->setLocalZOrder(20);
+    panel->setLocalZOrder(20);
+    replayButton->setLocalZOrder(25);
+    nextButton->setLocalZOrder(25);
+
+    unschedule("GenerateToys");
+    unschedule("CheckBox");
+
+    nextButton->runAction(
+        Sequence::create(DelayTime::create(0.1f), SoundAction::create("Level_Up.mp3", 1.0)));
+    nextButton->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1.0f)));
+    replayButton->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1.0f)));
+    panel->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1.0f)));
+}
+
+bool Collect_Object::onTouchBegan(Touch* touch, Event*) {
+    touchPoint = touchInLayer(this, touch);
+    const Vec2 p = touchPoint;
+
+    if (dimOverlay->getOpacity() != 120) {
+        // The round runs: grab the box.
+        if (boxFront->getBoundingBox().containsPoint(p)) {
+            hand->stopAllActions();
+            hand->setVisible(false);
+            dragging = true;
+        }
+        return true;
+    }
+
+    // The round has ended; buttons react once their pop is over.
+    if (nextButton->getBoundingBox().containsPoint(p) &&
+        nextButton->getNumberOfRunningActions() == 0) {
+        nextButton->runAction(tapPulse());
+        mHelper::showFullScreenAd();
+        playEffect("btn_tap.mp3");
+        if (Scene* s = LevelScreen::createScene()) Director::getInstance()->replaceScene(s);
+    } else if (replayButton->getBoundingBox().containsPoint(p) &&
+               replayButton->getNumberOfRunningActions() == 0) {
+        mHelper::showFullScreenAd();
+        playEffect("btn_tap.mp3");
+        replayButton->runAction(tapPulse());
+        GotoPlayFromBonus(LevelNo);
+    }
+    return true;
+}
+
+void Collect_Object::MoveBoxTo(float x) {
+    boxBack->setPositionX(x);
+    catchZone->setPositionX(x);
+    boxFront->setPosition(boxBack->getPosition());
+}
+
+void Collect_Object::onTouchMoved(Touch* touch, Event*) {
+    touchPoint = touchInLayer(this, touch);
+    if (dragging) MoveBoxTo(touchPoint.x);
+}
+
+void Collect_Object::onTouchEnded(Touch* touch, Event*) {
+    touchPoint = touchInLayer(this, touch);
+    if (dragging) {
+        MoveBoxTo(touchPoint.x);
+        dragging = false;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "core/ScreenFrame.h"
+
+// The toy-catching bonus round after every finished activity: drag the box, catch falling toys;
+// after twelve resolved toys the "LEVEL COMPLETE" panel offers replay and next.
+class Collect_Object : public eng::Layer {
+    PC_SCREEN(Collect_Object)
+public:
+    bool init() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchMoved(eng::Touch* touch, eng::Event* event);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+
+    // One toy just above the top edge, falling.
+    void GenerateToys(float dt);
+    // Catches the toys that reach the box this frame.
+    void CheckBox(float dt);
+    // One toy resolved (caught, or fallen out); from the twelfth on it ends the round.
+    void SetCnt();
+
+    static constexpr int FIRST_TOY_TAG = 101;
+    int toyTag = FIRST_TOY_TAG;   // tag of the next toy
+    int moveCnt = 0;              // toys resolved
+    bool dragging = false;
+
+    eng::Sprite *background = nullptr, *boxBack = nullptr, *boxFront = nullptr,
+                *catchZone = nullptr, *hand = nullptr, *dimOverlay = nullptr, *panel = nullptr,
+                *star = nullptr, *replayButton = nullptr, *nextButton = nullptr;
+    eng::Label* panelText = nullptr;
+
+private:
+    void AddToy(float x, float y);
+    void MoveBoxTo(float x);
+};

@@ -1,0 +1,92 @@
+#include "menus/Complete_Screen.h"
+
+#include "core/Globals.h"
+#include "host/mHelper.h"
+#include "menus/Collect_Object.h"
+
+using namespace eng;
+
+bool Complete_Screen::init() {
+    if (!Layer::init()) return false;
+
+    // Effects come back at full volume with every activity, but a muted game stays muted:
+    // the sound switch would otherwise show "off" while effects are heard.
+    if (!isSoundOnOff) AudioEngine::get()->setEffectsVolume(1.0f);
+
+    const float H = winH();
+    homeButton = ui::Button::create("Home.png", "Home.png");
+    if (!homeButton) return false;
+    homeButton->setPosition(55 - mrXMaxGap, H - 55 + mrYMaxGap);
+    homeButton->setTouchEnabled(true);
+    addChild(homeButton, 8);
+    homeButton->addClickEventListener([this](Ref*) { OnHomeClicked(); });
+    // No listeners and no fit scale of its own: it lives inside the activity's scaled layer.
+    return true;
+}
+
+void Complete_Screen::OnHomeClicked() {
+    AudioEngine::get()->stopAllEffects();
+    playEffect("btn_tap.mp3");
+    homeButton->runAction(tapPulse());
+    OpenKeyBackDialog();
+}
+
+void Complete_Screen::ShowComplete() {
+    // One popup per activity: a second call (a late callback) must not stack another overlay.
+    if (shown_) return;
+    shown_ = true;
+    const float W = winW(), H = winH();
+
+    // A touch-enabled button over the whole window: it swallows every touch, so the
+    // activity underneath gets none while the popup is shown.
+    dimOverlay = ui::Button::create("Black_image.png");
+    dimOverlay->setPosition(W / 2, H / 2);
+    dimOverlay->setOpacity(0);
+    dimOverlay->setTouchEnabled(true);
+    addChild(dimOverlay);
+
+    const Size os = dimOverlay->getContentSize();
+    rays = Sprite::create("Pop_Rays.png");
+    rays->setPosition(os.width / 2, os.height / 2);
+    rays->setOpacity(0);
+    dimOverlay->addChild(rays);
+
+    nextButton = ui::Button::create("Right-Button.png", "Right-Button.png");
+    nextButton->setTouchEnabled(true);
+    addChild(nextButton, 8);
+    nextButton->addClickEventListener([this](Ref*) { OnNextClicked(); });
+    nextButton->setPosition(W / 2, H / 2);
+    nextButton->runAction(ScaleTo::create(0.2f, 1.0f));
+
+    dimOverlay->runAction(FadeTo::create(0.2f, 150));
+    playEffect("FullScreen.mp3");
+
+    auto* burst = ParticleSystem::create("Done_Screen.plist");
+    burst->setPosition(W / 2, H / 2);
+    dimOverlay->addChild(burst);
+
+    rays->runAction(FadeTo::create(0.2f, 255));
+    rays->runAction(RepeatForever::create(RotateBy::create(4.0f, 360)));
+
+    homeButton->setPosition(-5000, -50000);
+}
+
+void Complete_Screen::OnNextClicked() {
+    // One-shot guard: a double tap must open the bonus game once.
+    if (nextButton->getOpacity() != 255) return;
+    nextButton->setOpacity(254);
+
+    AudioEngine::get()->stopAllEffects();
+    nextButton->stopAllActions();
+    playEffect("btn_tap.mp3");
+    nextButton->runAction(tapPulse());
+    mHelper::showNativeFullScreenAd();
+    if (Scene* s = Collect_Object::createScene()) Director::getInstance()->replaceScene(s);
+}
+
+Complete_Screen* addCompletePopup(Node* activity, int z) {
+    Complete_Screen* popup = Complete_Screen::create();
+    if (!popup || !activity) return nullptr;
+    activity->addChild(popup, z);
+    return popup;
+}

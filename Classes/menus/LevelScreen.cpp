@@ -1,0 +1,119 @@
+#include "menus/LevelScreen.h"
+
+#include "core/Globals.h"
+#include "core/Navigation.h"
+#include "core/SoundAction.h"
+
+using namespace eng;
+
+PC_REGISTER_SCREEN(LevelScreen);
+
+bool LevelScreen::init() {
+    if (!Layer::init()) return false;
+    const float W = winW(), H = winH();
+
+    Complet_Cnt = 0;
+
+    background = Sprite::create("Level_Bg.png");
+    background->setPosition(W / 2, H / 2);
+    addChild(background, 0);
+    homeButton = Sprite::create("Home.png");
+    homeButton->setPosition(55 - mrXMaxGap, H - 55 + mrYMaxGap);
+    addChild(homeButton, 0);
+    charButton = Sprite::create("Char_Change.png");
+    charButton->setPosition(W - 55 + mrXMaxGap, H - 55 + mrYMaxGap);
+    addChild(charButton, 0);
+    charButtonAnim = Sprite::create("Char_Change1.png");
+    const Size cs = charButton->getContentSize();
+    charButtonAnim->setPosition(cs.width / 2, cs.height / 2);
+    charButton->addChild(charButtonAnim, 0);
+    Animation* anim = Animation::create(
+        {"Char_Change1.png", "Char_Change2.png", "Char_Change3.png", "Char_Change4.png"}, 0.35f);
+    charButtonAnim->runAction(RepeatForever::create(Animate::create(anim)));
+
+    // Three to a row, laid out from each thumbnail's own size; row sounds ride on the last of
+    // each row.
+    float x = 120, y = 905, d = 0.1f;
+    for (int n = 1; n <= 12; ++n) {
+        Sprite* t = Sprite::create(fmt("Level_Thumb%d.png", n));
+        thumbs[n] = t;
+        t->setPosition(x, y);
+        addChild(t, 0);
+        t->setScale(0);
+        t->runAction(Sequence::create(DelayTime::create(d),
+                                      EaseBackOut::create(ScaleTo::create(0.3f, 1.0f))));
+
+        const Size ts = t->getContentSize();
+        Sprite* text = Sprite::create(fmt("Level_Text%d.png", n));
+        text->setPosition(ts.width * 0.5f, ts.height - text->getContentSize().height);
+        text->setAnchorPoint(Vec2(0.5f, 0));
+        t->addChild(text);
+
+        if (n % 3 != 0) {
+            x = x + ts.width + 13;
+        } else {
+            t->runAction(
+                Sequence::create(DelayTime::create(d), SoundAction::create("Level_Up.mp3", 1.0)));
+            d = d + 0.22f;
+            x = 120;
+            y = y - ts.height - 10;
+        }
+        eng::log("Pos[%d] x = %f, y = %f", n, t->getPositionX(), t->getPositionY());
+    }
+
+    // Levels 8 and 10 are not offered here: out of sight and out of reach.
+    for (int n : {8, 10}) {
+        thumbs[n]->setScale(0);
+        thumbs[n]->setVisible(false);
+        thumbs[n]->setPosition(10000, 10000);
+    }
+    // Close the gaps they leave.
+    thumbs[9]->setPosition(320, 391);
+    thumbs[11]->setPosition(520, 391);
+    thumbs[12]->setPosition(120, 134);
+
+    registerScreenListeners(this);
+    scaleToFit(this);
+    return true;
+}
+
+bool LevelScreen::onTouchBegan(Touch* touch, Event*) {
+    touchPoint = touchInLayer(this, touch);
+    return true;
+}
+
+void LevelScreen::onTouchMoved(Touch* touch, Event*) { touchPoint = touchInLayer(this, touch); }
+
+void LevelScreen::onTouchEnded(Touch* touch, Event*) {
+    touchPoint = touchInLayer(this, touch);
+    const Vec2 p = touchPoint;
+    if (background->getNumberOfRunningActions() > 0) return;
+
+    if (charButton->getBoundingBox().containsPoint(p)) {
+        playEffect("btn_tap.mp3");
+        charButton->runAction(tapPulse());
+        replaceWith("Character_Selection", 0.2f);
+        // and on: the same point is tested against the rest
+    }
+    if (homeButton->getBoundingBox().containsPoint(p)) {
+        playEffect("btn_tap.mp3");
+        homeButton->runAction(tapPulse());
+        replaceWith("MainScreen", 0.2f);
+        return;
+    }
+    for (int n = 1; n <= 12; ++n) {
+        if (!thumbs[n]->getBoundingBox().containsPoint(p)) continue;
+        playEffect("Level_Tap.mp3");
+        thumbs[n]->runAction(tapPulse());
+        background->runAction(Sequence::create(DelayTime::create(0.2f),
+                                               CallFunc::create([n] { GotoPlayFromLevelScreen(n); }),
+                                               DelayTime::create(1.0f)));
+    }
+}
+
+void LevelScreen::onKeyReleased(KeyCode key, Event*) {
+    if (key != KeyCode::BACK) return;
+    AudioEngine::get()->stopAllEffects();
+    playEffect("btn_tap.mp3");
+    replaceWith("Character_Selection");
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "core/ScreenFrame.h"
+
+// The grid of activities: ten level thumbnails, a home button and a character button.
+class LevelScreen : public eng::Layer {
+    PC_SCREEN(LevelScreen)
+public:
+    bool init() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchMoved(eng::Touch* touch, eng::Event* event);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+
+    eng::Sprite* background = nullptr;   // also the busy guard
+    eng::Sprite* homeButton = nullptr;
+    eng::Sprite* charButton = nullptr;
+    eng::Sprite* charButtonAnim = nullptr;
+    eng::Sprite* thumbs[13] = {};        // by level, 1..12
+};

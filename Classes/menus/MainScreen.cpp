@@ -1,0 +1,145 @@
+#include "menus/MainScreen.h"
+
+#include "core/Globals.h"
+#include "core/Navigation.h"
+#include "host/mHelper.h"
+
+using namespace eng;
+
+PC_REGISTER_SCREEN(MainScreen);
+
+namespace {
+Sprite* addSprite(Node* parent, const char* image, float x, float y, int z = 0) {
+    Sprite* s = Sprite::create(image);
+    s->setPosition(x, y);
+    parent->addChild(s, z);
+    return s;
+}
+
+// One jump in place and a settle from the enlarged entry scale.
+void entrance(Node* n) {
+    n->runAction(JumpBy::create(0.3f, Vec2(0, 0), 40, 1));
+    n->runAction(ScaleTo::create(0.4f, 1.0f));
+}
+}  // namespace
+
+bool MainScreen::init() {
+    if (!Layer::init()) return false;
+    const float W = winW(), H = winH();
+
+    background = addSprite(this, "Main_BG.jpg", W / 2, H / 2);
+    soundButton = addSprite(this, isSoundOnOff ? "Sound_Off.png" : "Sound_On.png",
+                            48 - mrXMaxGap, 1084 + mrYMaxGap);
+    moreAppsButton = addSprite(this, "More_Apps.png", 591 + mrXMaxGap, 1084 + mrYMaxGap);
+
+    playButton = addSprite(this, "Main_Button.png", 170.78f, 170.4f, 5);
+    playButton->setScale(1.45f);
+    entrance(playButton);
+    Sprite* play = playButton;
+    playButton->runAction(Sequence::create(DelayTime::create(0.7f), CallFunc::create([play] {
+        auto* grow = Spawn::create(EaseElasticInOut::create(ScaleTo::create(0.5f, 1.2f), 0.3f),
+                                   RotateBy::create(0.5f, 360));
+        auto* settle = EaseElasticIn::create(ScaleTo::create(0.5f, 1.0f), 0.3f);
+        play->runAction(RepeatForever::create(Sequence::create(grow, settle, DelayTime::create(0.3f))));
+    })));
+
+    fountain = addSprite(this, "Fountain_Water1.png", 37.44f, 558.37f);
+    fountain->setScale(0.47f);
+    Animation* water = Animation::create({"Fountain_Water1.png", "Fountain_Water2.png",
+                                          "Fountain_Water3.png", "Fountain_Water4.png"},
+                                         0.2f);
+    fountain->runAction(RepeatForever::create(Animate::create(water)));
+
+    kennelBack = addSprite(this, "Puppy_House_Back.png", 430.23f, 469.32f);
+    playEffect("Title.mp3");
+
+    puppy = buildDogFigure(this, "MainScreen");
+    if (puppy.face) {
+        const float d = 0.5f + 0.5f * random01();
+        puppy.face->runAction(Sequence::create(DelayTime::create(d), RotateBy::create(0.2f, -5),
+                                               RotateBy::create(0.2f, 5), RotateBy::create(0.2f, 5),
+                                               RotateTo::create(0.2f, 0)));
+    }
+
+    kennelFront = addSprite(this, "Main_Puppy_House_Front.png", 430.23f, 469.32f);
+    flowerPot = addSprite(this, "Main_Flower_Pot.png", 575.6f, 173.77f);
+    foodBowl = addSprite(this, "Main_Food_Bowl.png", 380.65f, 191.58f);
+    boneToy = addSprite(this, "Main_Bone_Toy.png", 151.52f, 315.77f);
+    toy = addSprite(this, "Main_Toy1.png", 384.02f, 42.84f);
+
+    title = addSprite(this, "Main_Title.png", 321.44f, 818.3f + mrYMaxGap);
+    title->setAnchorPoint(Vec2(0.5f, 0.2f));
+    title->setScale(1.4f);
+    entrance(title);
+    title->runAction(RepeatForever::create(Sequence::create(
+        SkewTo::create(0.3f, 0, -5), SkewTo::create(0.3f, 0, 5), SkewTo::create(0.3f, 0, 0))));
+
+    ApplySound();
+
+    registerScreenListeners(this);
+    scaleToFit(this);
+    return true;
+}
+
+void MainScreen::ApplySound() {
+    auto* audio = AudioEngine::get();
+    if (isSoundOnOff) {
+        soundButton->setTexture("Sound_Off.png");
+        audio->setEffectsVolume(0);
+        audio->setBackgroundMusicVolume(0);
+    } else {
+        soundButton->setTexture("Sound_On.png");
+        audio->setEffectsVolume(1.0f);
+        audio->setBackgroundMusicVolume(0.055f);
+    }
+}
+
+void MainScreen::GotoCharacter() { replaceWith("Character_Selection", 0.3f); }
+
+bool MainScreen::onTouchBegan(Touch* touch, Event*) {
+    touchPoint = touchInLayer(this, touch);
+    const Vec2 p = touchPoint;
+
+    // The play button reacts once per visit: its opacity drops to 254 on the first tap.
+    if (playButton->getBoundingBox().containsPoint(p) && playButton->getOpacity() == 255) {
+        playButton->stopAllActions();
+        playButton->setRotation(0);
+        playButton->setOpacity(254);
+        playEffect("Level_Tap.mp3");
+        playButton->runAction(tapPulse());
+        scheduleOnce([this](float) { GotoCharacter(); }, 0.4f, "GotoCharacter");
+    } else if (soundButton->getBoundingBox().containsPoint(p) &&
+               soundButton->getNumberOfRunningActions() == 0) {
+        playEffect("btn_tap.mp3");
+        soundButton->runAction(tapPulse());
+        isSoundOnOff = !isSoundOnOff;
+        ApplySound();
+    } else if (moreAppsButton->getBoundingBox().containsPoint(p) &&
+               moreAppsButton->getNumberOfRunningActions() == 0) {
+        moreAppsButton->runAction(tapPulse());
+        playEffect("btn_tap.mp3");
+        mHelper::MoreApps();
+    } else if (title->getBoundingBox().containsPoint(p) &&
+               title->getNumberOfRunningActions() == 1) {
+        // Only the endless skew runs: the replay's own sequence keeps a second tap out.
+        playEffect("Title.mp3");
+        title->setScale(1.4f);
+        title->runAction(JumpBy::create(0.3f, Vec2(0, 0), 40, 1));
+        title->runAction(Sequence::create(ScaleTo::create(0.4f, 1.0f), DelayTime::create(1.5f)));
+    }
+    return true;
+}
+
+void MainScreen::onTouchMoved(Touch* touch, Event*) { touchPoint = touchInLayer(this, touch); }
+
+void MainScreen::onTouchEnded(Touch* touch, Event*) {
+    touchPoint = touchInLayer(this, touch);
+    eng::log("Fountain position: %f, %f", fountain->getPositionX(), fountain->getPositionY());
+}
+
+void MainScreen::onKeyReleased(KeyCode key, Event*) {
+    if (key != KeyCode::BACK) return;
+    AudioEngine::get()->stopAllEffects();
+    playEffect("tap.mp3");
+    ExitPopUp();
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "core/DogFigure.h"
+#include "core/ScreenFrame.h"
+
+// The title screen: the garden, the kennel with puppy 1, the title, play, sound and more apps.
+class MainScreen : public eng::Layer {
+    PC_SCREEN(MainScreen)
+public:
+    bool init() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchMoved(eng::Touch* touch, eng::Event* event);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+
+    eng::Sprite* background = nullptr;
+    eng::Sprite* soundButton = nullptr;
+    eng::Sprite* moreAppsButton = nullptr;
+    eng::Sprite* playButton = nullptr;
+    eng::Sprite* title = nullptr;
+    eng::Sprite* fountain = nullptr;
+    eng::Sprite* kennelBack = nullptr;
+    eng::Sprite* kennelFront = nullptr;
+    eng::Sprite* flowerPot = nullptr;
+    eng::Sprite* foodBowl = nullptr;
+    eng::Sprite* boneToy = nullptr;
+    eng::Sprite* toy = nullptr;
+    DogFigure puppy;   // puppy.layer is the holder
+
+private:
+    // Shows the switch's image and sets both volumes from isSoundOnOff.
+    void ApplySound();
+    void GotoCharacter();
+};

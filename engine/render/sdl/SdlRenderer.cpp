@@ -1,0 +1,329 @@
+#include "engine/render/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+
+namespace eng {
+
+// ---- fonts --------------------------------------------------------------------------------------
+
+SdlFontCache::~SdlFontCache() { clear(); }
+
+int SdlFontCache::pointSize(float size) { return std::max(1, (int)std::lround(size)); }
+
+TTF_Font* SdlFontCache::get(const std::string& path, float size) {
+    if (path.empty() || !TTF_WasInit()) return nullptr;
+    int pt = pointSize(size);
+    std::string key = path + '\x1f' + std::to_string(pt);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), pt);
+    if (!f) logTagged("sdl", "cannot open font %s: %s", path.c_str(), TTF_GetError());
+    fonts_.emplace(key, f);   // a failure is cached too, so it is logged once
+    return f;
+}
+
+void SdlFontCache::clear() {
+    if (TTF_WasInit())
+        for (auto& [k, f] : fonts_)
+            if (f) TTF_CloseFont(f);
+    fonts_.clear();
+}
+
+Size SdlTextMeasurer::measure(const std::string& fontPath, float size, const std::string& text) {
+    TTF_Font* f = fonts_ ? fonts_->get(fontPath, size) : nullptr;
+    if (!f) return {size * 0.6f * (float)text.size(), size * 1.2f};
+    int w = 0, h = 0;
+    if (!text.empty() && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) return {(float)w, (float)h};
+    return {0.f, (float)TTF_FontHeight(f)};
+}
+
+// ---- renderer -----------------------------------------------------------------------------------
+
+bool sdlSavePng(SDL_Surface* s, const std::string& path) {
+    if (!s) return false;
+    if (IMG_SavePNG(s, path.c_str()) != 0) {
+        logTagged("sdl", "cannot write %s: %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, int frameW, int frameH)
+    : r_(r), frameW_(frameW), frameH_(frameH) {
+    placeholder_ = makePlaceholder();
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto* m : {&images_, &texts_})
+        for (auto& [k, t] : *m)
+            if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : targets_) SDL_DestroyTexture(t.tex);
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
+    fonts_.clear();
+}
+
+// Magenta and white squares: impossible to miss, impossible to mistake for art.
+SDL_Texture* SdlRenderer::makePlaceholder() {
+    const int n = 64, cell = 8;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < n; ++y) {
+        auto* row = (Uint32*)((Uint8*)s->pixels + y * s->pitch);
+        for (int x = 0; x < n; ++x)
+            row[x] = ((x / cell + y / cell) & 1) ? 0xFFFFFFFFu : 0xFFFF00FFu;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+Size SdlRenderer::designSize() const {
+    if (design_.width > 0 && design_.height > 0) return design_;
+    Size d = Director::getInstance()->getDesignResolutionSize();
+    if (d.width <= 0 || d.height <= 0) return {640, 1136};
+    return d;
+}
+
+SDL_Texture* SdlRenderer::imageTexture(const std::string& path) {
+    if (path.empty()) return placeholder_;
+    auto it = images_.find(path);
+    if (it == images_.end()) {
+        Tex t;
+        if (SDL_Surface* s = IMG_Load(path.c_str())) {
+            t.tex = SDL_CreateTextureFromSurface(r_, s);
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+            if (t.tex) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        }
+        if (!t.tex) logTagged("sdl", "cannot load image %s: %s", path.c_str(), SDL_GetError());
+        it = images_.emplace(path, t).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.tex ? it->second.tex : placeholder_;
+}
+
+SDL_Texture* SdlRenderer::textTexture(const DrawCmd& c) {
+    if (c.text.empty()) return nullptr;
+    std::string key = c.key;
+    key += '\x1f';
+    key += std::to_string(SdlFontCache::pointSize(c.fontSize));
+    key += '\x1f';
+    key += c.text;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        Tex t;
+        if (TTF_Font* f = fonts_.get(c.key, c.fontSize)) {
+            // White glyphs: the vertex colour carries the label's colour and opacity.
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, c.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                t.tex = SDL_CreateTextureFromSurface(r_, s);
+                t.w = s->w;
+                t.h = s->h;
+                SDL_FreeSurface(s);
+                if (t.tex) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+            }
+        }
+        it = texts_.emplace(std::move(key), t).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.tex;
+}
+
+SDL_Texture* SdlRenderer::textureFor(const DrawCmd& c) {
+    switch (c.kind) {
+        case TexKind::None: return nullptr;
+        case TexKind::Image: return imageTexture(c.key);
+        case TexKind::Text: return textTexture(c);
+        case TexKind::Target: {
+            auto it = targets_.find(std::atoi(c.key.c_str()));
+            if (it == targets_.end()) return nullptr;
+            it->second.lastUsed = frame_;
+            return it->second.tex;
+        }
+    }
+    return nullptr;
+}
+
+void SdlRenderer::flush(SDL_Texture* tex, SDL_BlendMode mode) {
+    if (batch_.empty()) return;
+    if (tex)
+        SDL_SetTextureBlendMode(tex, mode);
+    else
+        SDL_SetRenderDrawBlendMode(r_, mode);
+    SDL_RenderGeometry(r_, tex, batch_.data(), (int)batch_.size(), nullptr, 0);
+    ++geometryCalls_;
+    batch_.clear();
+}
+
+// Canvas (y up) to renderer pixels (y down): x * sx, (height - y) * sy.
+void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, float sx, float sy, float height) {
+    batch_.clear();
+    SDL_Texture* cur = nullptr;
+    SDL_BlendMode curMode = SDL_BLENDMODE_BLEND;
+    bool open = false;
+    for (const DrawCmd& c : cmds) {
+        size_t n = c.verts.size() / 3 * 3;
+        if (n == 0) continue;
+        SDL_Texture* tex = textureFor(c);
+        if (c.kind != TexKind::None && !tex) continue;   // nothing to sample (empty text, no target)
+        SDL_BlendMode mode = c.blend.isAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        if (open && (tex != cur || mode != curMode)) flush(cur, curMode);
+        cur = tex;
+        curMode = mode;
+        open = true;
+        for (size_t i = 0; i < n; ++i) {
+            const Vertex& v = c.verts[i];
+            batch_.push_back(SDL_Vertex{{v.x * sx, (height - v.y) * sy},
+                                        {v.color.r, v.color.g, v.color.b, v.color.a},
+                                        {v.u, v.v}});
+        }
+    }
+    if (open) flush(cur, curMode);
+}
+
+void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* screenTarget) {
+    for (const TargetOp& op : ops) {
+        if (op.width <= 0 || op.height <= 0) continue;
+        Tex& t = targets_[op.targetId];
+        bool fresh = false;
+        if (!t.tex || t.w != op.width || t.h != op.height) {
+            if (t.tex) SDL_DestroyTexture(t.tex);
+            t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      op.width, op.height);
+            t.w = op.width;
+            t.h = op.height;
+            fresh = true;
+            if (!t.tex) {
+                logTagged("sdl", "cannot create a %dx%d render target: %s", op.width, op.height,
+                          SDL_GetError());
+                targets_.erase(op.targetId);
+                continue;
+            }
+            SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        }
+        t.lastUsed = frame_;
+        SDL_SetRenderTarget(r_, t.tex);
+        if (op.clear || fresh) {
+            Color4B c = op.clear ? op.clearColor : Color4B{0, 0, 0, 0};
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+            SDL_RenderClear(r_);
+        }
+        drawCmds(op.cmds, 1.f, 1.f, (float)op.height);
+    }
+    SDL_SetRenderTarget(r_, screenTarget);
+}
+
+void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
+    geometryCalls_ = 0;
+    runTargetOps(list.targetOps, screenTarget);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, list.clearColor.r, list.clearColor.g, list.clearColor.b, 255);
+    SDL_RenderClear(r_);
+    Size d = designSize();
+    drawCmds(list.cmds, frameW_ / d.width, frameH_ / d.height, d.height);
+}
+
+void SdlRenderer::render(const DrawList& list) {
+    ++frame_;
+    drawScreen(list, nullptr);
+    if (present_) SDL_RenderPresent(r_);
+    sweep();
+}
+
+void SdlRenderer::releaseUnused() {
+    sweepFrom_ = frame_;
+    sweepUntil_ = frame_ + SWEEP_WINDOW_FRAMES;
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (frame_ - it->second.lastUsed > TARGET_IDLE_FRAMES) {
+            SDL_DestroyTexture(it->second.tex);
+            it = targets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::sweep() {
+    auto drop = [&](std::unordered_map<std::string, Tex>& m, uint64_t idle) {
+        for (auto it = m.begin(); it != m.end();) {
+            if (frame_ - it->second.lastUsed > idle) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = m.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    // Images only go after a scene change: a screen keeps what it shows now and then.
+    if (frame_ <= sweepUntil_ && frame_ % 10 == 0) drop(images_, IMAGE_IDLE_FRAMES);
+    // Texts churn (counters, timers), so they are swept all the time.
+    if (frame_ % TEXT_IDLE_FRAMES == 0) drop(texts_, TEXT_IDLE_FRAMES);
+}
+
+static SDL_Surface* readPixels(SDL_Renderer* r, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+        logTagged("sdl", "cannot read pixels: %s", SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    if (surface_) return sdlSavePng(surface_, path);
+    // Windowed: the letterboxed picture in output pixels.
+    SDL_Rect vp;
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(r_, &vp);
+    SDL_RenderGetScale(r_, &sx, &sy);
+    SDL_Surface* s = readPixels(r_, (int)std::lround(vp.w * sx), (int)std::lround(vp.h * sy));
+    bool ok = sdlSavePng(s, path);
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+bool SdlRenderer::saveTarget(int targetId, const std::string& path) {
+    auto it = targets_.find(targetId);
+    if (it == targets_.end()) {
+        logTagged("sdl", "no render target %d to save as %s", targetId, path.c_str());
+        return false;
+    }
+    SDL_Texture* prev = SDL_GetRenderTarget(r_);
+    SDL_SetRenderTarget(r_, it->second.tex);
+    SDL_Surface* s = readPixels(r_, it->second.w, it->second.h);
+    SDL_SetRenderTarget(r_, prev);
+    bool ok = sdlSavePng(s, path);
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+bool SdlRenderer::renderToFile(const DrawList& list, const std::string& path) {
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       frameW_, frameH_);
+    if (!t) {
+        logTagged("sdl", "cannot create the screenshot target: %s", SDL_GetError());
+        return false;
+    }
+    ++frame_;
+    SDL_Texture* prev = SDL_GetRenderTarget(r_);
+    SDL_SetRenderTarget(r_, t);
+    drawScreen(list, t);
+    SDL_Surface* s = readPixels(r_, frameW_, frameH_);
+    SDL_SetRenderTarget(r_, prev);
+    SDL_DestroyTexture(t);
+    bool ok = sdlSavePng(s, path);
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace eng

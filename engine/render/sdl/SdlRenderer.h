@@ -1,0 +1,124 @@
+#pragma once
+// The SDL2 renderer backend: executes a DrawList with SDL_RenderGeometry, batching consecutive
+// commands that share a texture and blend mode. Images come from SDL2_image, text from SDL2_ttf,
+// render textures are SDL render targets.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Label.h"
+
+namespace eng {
+
+// Fonts opened on demand, one per (file, point size). A font that fails to open is logged once.
+class SdlFontCache {
+public:
+    SdlFontCache() = default;
+    SdlFontCache(const SdlFontCache&) = delete;
+    SdlFontCache& operator=(const SdlFontCache&) = delete;
+    ~SdlFontCache();
+    TTF_Font* get(const std::string& path, float size);
+    static int pointSize(float size);
+    void clear();
+
+private:
+    std::unordered_map<std::string, TTF_Font*> fonts_;
+};
+
+// The font's real metrics; falls back to an estimate when the font cannot be opened.
+class SdlTextMeasurer : public TextMeasurer {
+public:
+    explicit SdlTextMeasurer(SdlFontCache* fonts) : fonts_(fonts) {}
+    Size measure(const std::string& fontPath, float size, const std::string& text) override;
+
+private:
+    SdlFontCache* fonts_;
+};
+
+class SdlRenderer : public Renderer {
+public:
+    // frameW x frameH: the picture's size in renderer coordinates (the logical size when windowed).
+    SdlRenderer(SDL_Renderer* r, int frameW, int frameH);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void render(const DrawList& list) override;
+    bool saveScreenshot(const std::string& path) override;
+    bool saveTarget(int targetId, const std::string& path) override;
+    void releaseUnused() override;
+
+    // Renders a list into an offscreen picture of the frame size and writes it as PNG.
+    bool renderToFile(const DrawList& list, const std::string& path);
+    // The design canvas; a zero size (the default) asks the director every frame.
+    void setDesignSize(Size s) { design_ = s; }
+    // When off, render() leaves presenting to the caller (the windowed loop draws an overlay first).
+    void setPresent(bool on) { present_ = on; }
+    // The surface a headless renderer draws into (saveScreenshot writes it directly).
+    void setOutputSurface(SDL_Surface* s) { surface_ = s; }
+
+    SDL_Renderer* sdl() const { return r_; }
+    SdlFontCache& fonts() { return fonts_; }
+    int frameWidth() const { return frameW_; }
+    int frameHeight() const { return frameH_; }
+
+    // Cached textures: decoded images, rendered texts and render targets (not the placeholder).
+    size_t textureCount() const { return images_.size() + texts_.size() + targets_.size(); }
+    size_t imageCount() const { return images_.size(); }
+    size_t textCount() const { return texts_.size(); }
+    size_t targetCount() const { return targets_.size(); }
+    // SDL_RenderGeometry calls of the last render() (batching shows here).
+    int lastGeometryCalls() const { return geometryCalls_; }
+    uint64_t frameNumber() const { return frame_; }
+
+    // How long a texture may stay unused before a sweep drops it, in frames.
+    static constexpr uint64_t IMAGE_IDLE_FRAMES = 30;
+    static constexpr uint64_t TEXT_IDLE_FRAMES = 120;
+    static constexpr uint64_t TARGET_IDLE_FRAMES = 3600;
+    // After releaseUnused(), idle images are swept for this many frames (covers long fades).
+    static constexpr uint64_t SWEEP_WINDOW_FRAMES = 240;
+
+private:
+    struct Tex {
+        SDL_Texture* tex = nullptr;   // null when the image could not be loaded (placeholder used)
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    SDL_Texture* textureFor(const DrawCmd& c);
+    SDL_Texture* imageTexture(const std::string& path);
+    SDL_Texture* textTexture(const DrawCmd& c);
+    void runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* screenTarget);
+    void drawCmds(const std::vector<DrawCmd>& cmds, float sx, float sy, float height);
+    void flush(SDL_Texture* tex, SDL_BlendMode mode);
+    void drawScreen(const DrawList& list, SDL_Texture* screenTarget);
+    void sweep();
+    Size designSize() const;
+    SDL_Texture* makePlaceholder();
+
+    SDL_Renderer* r_;
+    SDL_Surface* surface_ = nullptr;
+    int frameW_, frameH_;
+    Size design_;
+    bool present_ = true;
+    SdlFontCache fonts_;
+    SDL_Texture* placeholder_ = nullptr;
+    std::unordered_map<std::string, Tex> images_;
+    std::unordered_map<std::string, Tex> texts_;
+    std::unordered_map<int, Tex> targets_;
+    std::vector<SDL_Vertex> batch_;
+    uint64_t frame_ = 0;
+    uint64_t sweepUntil_ = 0;       // image sweeps run until this frame
+    uint64_t sweepFrom_ = 0;        // frame of the last releaseUnused()
+    int geometryCalls_ = 0;
+};
+
+// Writes an ARGB surface as PNG; false (logged) on failure.
+bool sdlSavePng(SDL_Surface* s, const std::string& path);
+
+}  // namespace eng

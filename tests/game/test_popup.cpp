@@ -1,0 +1,227 @@
+// The completion popup inside a small stand-in activity: mute, one popup per activity, the
+// one-shot next button, the touch shield, the back key and the home button.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/Globals.h"
+#include "core/Navigation.h"
+#include "engine/Engine.h"
+#include "engine/audio/null/NullAudio.h"
+#include "engine/platform/headless/HeadlessDriver.h"
+#include "host/RecordingHost.h"
+#include "menus/Complete_Screen.h"
+
+using namespace eng;
+
+namespace {
+
+// An activity as the care scenes build one: its own swallowing listener, a tool button below
+// the popup, the popup at z 20 and the activity back key.
+class PopupTestActivity : public Layer {
+    PC_SCREEN(PopupTestActivity)
+public:
+    bool init() override {
+        if (!Layer::init()) return false;
+        tool = ui::Button::create("Color_Brush_1.png");
+        tool->setPosition(320, 300);
+        tool->setTouchEnabled(true);
+        tool->addClickEventListener([this](Ref*) { ++toolClicks; });
+        addChild(tool, 5);
+        popup = addCompletePopup(this);
+        if (!popup) return false;
+        registerScreenListeners(this);
+        scaleToFit(this);
+        return true;
+    }
+    bool onTouchBegan(Touch*, Event*) { ++touches; return true; }
+    void onTouchMoved(Touch*, Event*) {}
+    void onTouchEnded(Touch*, Event*) {}
+    void onKeyReleased(KeyCode k, Event*) {
+        if (k != KeyCode::BACK) return;
+        ++backs;
+        activityBackKey();
+    }
+    ui::Button* tool = nullptr;
+    Complete_Screen* popup = nullptr;
+    int touches = 0, toolClicks = 0, backs = 0;
+};
+
+class PopupTest : public ::testing::Test {
+protected:
+    NullAudio* audio = nullptr;
+    RecordingHost* host = nullptr;
+    HeadlessDriver driver;
+
+    void SetUp() override {
+        Director::reset();
+        Director::getInstance()->setFrameSize(640, 1136);
+        Director::getInstance()->setDesignResolutionSize(640, 1136);
+        auto a = std::make_unique<NullAudio>();
+        audio = a.get();
+        AudioEngine::set(std::move(a));
+        auto h = std::make_unique<RecordingHost>();
+        host = h.get();
+        Host::set(std::move(h));
+        FileUtils::getInstance()->setDefaultResourceRoot(PC_ASSETS_PATH);
+        setLogToStderr(false);
+        resetGlobals();
+        randomSeed(1);
+    }
+    void TearDown() override { Director::reset(); }
+
+    PopupTestActivity* startActivity() {
+        Director::getInstance()->runWithScene(PopupTestActivity::createScene());
+        driver.frame();
+        return activity();
+    }
+    PopupTestActivity* activity() { return layerOf<PopupTestActivity>(); }
+    template <class T>
+    T* layerOf() {
+        Scene* s = Director::getInstance()->getRunningScene();
+        if (!s) return nullptr;
+        for (Node* c : s->getChildren())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    std::string runningClass() {
+        Scene* s = Director::getInstance()->getRunningScene();
+        if (!s) return "";
+        for (Node* c : s->getChildren())
+            if (*c->getClassName()) return c->getClassName();
+        return "";
+    }
+    int hostCount(const std::string& m) { return (int)std::count(host->calls.begin(), host->calls.end(), m); }
+    int effectCount(const std::string& f) {
+        auto e = audio->effectFiles();
+        return (int)std::count(e.begin(), e.end(), f);
+    }
+    // Index of the first call of op (and file) at or after `from`, -1 when none.
+    int callIndex(const std::string& op, const std::string& file = "", size_t from = 0) {
+        for (size_t i = from; i < audio->calls.size(); ++i)
+            if (audio->calls[i].op == op &&
+                (file.empty() || audio->calls[i].file.find(file) != std::string::npos))
+                return (int)i;
+        return -1;
+    }
+    int countChildrenShowing(Node* parent, const std::string& image) {
+        int n = 0;
+        for (Node* c : parent->getChildren())
+            if (auto* s = dynamic_cast<Sprite*>(c); s && s->getImageName() == image) ++n;
+        return n;
+    }
+};
+
+TEST_F(PopupTest, EffectsVolumeOnEntryFollowsTheMuteSwitch) {
+    struct Case { bool muted; float expected; };
+    for (Case c : {Case{true, 0.0f}, Case{false, 1.0f}}) {
+        SCOPED_TRACE(c.muted ? "muted" : "sound on");
+        isSoundOnOff = c.muted;
+        AudioEngine::get()->setBackgroundMusicVolume(c.muted ? 0.0f : 0.055f);
+        AudioEngine::get()->setEffectsVolume(0.0f);
+        auto* act = PopupTestActivity::create();
+        ASSERT_NE(act, nullptr);
+        EXPECT_FLOAT_EQ(AudioEngine::get()->getEffectsVolume(), c.expected);
+        EXPECT_FLOAT_EQ(AudioEngine::get()->getBackgroundMusicVolume(), c.muted ? 0.0f : 0.055f);
+        EXPECT_EQ(isSoundOnOff, c.muted);
+        EXPECT_EQ(act->popup->getParent(), act);
+        EXPECT_EQ(act->popup->getLocalZOrder(), 20);
+    }
+    EXPECT_EQ(addCompletePopup(nullptr), nullptr);
+}
+
+TEST_F(PopupTest, ShowCompleteBuildsThePopupOnceAndNextOpensTheBonusGameOnce) {
+    auto* act = startActivity();
+    ASSERT_NE(act, nullptr);
+    Complete_Screen* p = act->popup;
+    EXPECT_EQ(p->homeButton->getPosition(), Vec2(55, 1136 - 55));
+    audio->clear();
+
+    p->ShowComplete();
+    p->ShowComplete();   // a late second call
+    EXPECT_EQ(countChildrenShowing(p, "Right-Button.png"), 1);
+    EXPECT_EQ(countChildrenShowing(p, "Black_image.png"), 1);
+    EXPECT_EQ(effectCount("FullScreen.mp3"), 1);
+    EXPECT_EQ(p->homeButton->getPosition(), Vec2(-5000, -50000));
+    ASSERT_NE(p->rays, nullptr);
+    EXPECT_EQ(p->rays->getParent(), p->dimOverlay);
+    EXPECT_EQ(p->nextButton->getPosition(), Vec2(320, 568));
+    EXPECT_EQ(p->nextButton->getLocalZOrder(), 8);
+
+    driver.advance(0.5);
+    EXPECT_EQ(p->dimOverlay->getOpacity(), 150);
+    EXPECT_EQ(p->rays->getOpacity(), 255);
+    float r1 = p->rays->getRotation();
+    driver.advance(1.0);
+    EXPECT_NEAR(std::fmod(p->rays->getRotation() - r1 + 720.f, 360.f), 90.f, 2.f);   // 360° per 4 s
+
+    // Two taps in the same frame: the one-shot guard lets one through.
+    audio->clear();
+    driver.touchDown({320, 568});
+    driver.touchUp({320, 568});
+    driver.touchDown({320, 568});
+    driver.touchUp({320, 568});
+    driver.frame();
+    EXPECT_EQ(hostCount("showLevelCompleteFullAd"), 1);
+    EXPECT_EQ(effectCount("btn_tap.mp3"), 1);
+    int stopAll = callIndex("stopAllEffects");
+    ASSERT_GE(stopAll, 0);
+    EXPECT_GT(callIndex("playEffect", "btn_tap.mp3"), stopAll);
+    driver.advance(0.1);
+    EXPECT_EQ(runningClass(), "Collect_Object");
+    EXPECT_EQ(hostCount("showLevelCompleteFullAd"), 1);
+}
+
+TEST_F(PopupTest, WhileShownTouchesReachNeitherTheActivityNorItsTools) {
+    auto* act = startActivity();
+    ASSERT_NE(act, nullptr);
+    // Before: the tool and the activity take their touches.
+    driver.tap({320, 300});
+    driver.tap({500, 800});
+    driver.frame();
+    EXPECT_EQ(act->toolClicks, 1);
+    EXPECT_EQ(act->touches, 1);
+
+    act->popup->ShowComplete();
+    driver.advance(0.3);
+    for (Vec2 p : {Vec2{320, 300}, Vec2{500, 800}, Vec2{10, 10}, Vec2{630, 1126}, Vec2{55, 1081}}) {
+        driver.tap(p);
+        driver.drag(p, p + Vec2(40, 40), 0.2);
+    }
+    driver.frame();
+    EXPECT_EQ(act->toolClicks, 1);
+    EXPECT_EQ(act->touches, 1);
+    EXPECT_EQ(hostCount("openKeyBackDialog"), 0);   // the home button is gone
+    EXPECT_EQ(runningClass(), "PopupTestActivity");
+}
+
+TEST_F(PopupTest, BackKeyStillLeavesTheActivityWhileShown) {
+    auto* act = startActivity();
+    ASSERT_NE(act, nullptr);
+    act->popup->ShowComplete();
+    driver.advance(0.3);
+    driver.backKey();
+    driver.frame();
+    EXPECT_EQ(act->backs, 1);
+    EXPECT_EQ(hostCount("showFullAd"), 1);
+    driver.advance(0.1);
+    if (findScreen("LevelScreen")) EXPECT_EQ(runningClass(), "LevelScreen");
+}
+
+TEST_F(PopupTest, HomeButtonAsksForTheBackDialogBeforeTheEnd) {
+    auto* act = startActivity();
+    ASSERT_NE(act, nullptr);
+    audio->clear();
+    driver.tap({55, 1081});
+    driver.frame();
+    EXPECT_EQ(host->calls, std::vector<std::string>{"openKeyBackDialog"});
+    int stopAll = callIndex("stopAllEffects");
+    ASSERT_GE(stopAll, 0);
+    EXPECT_GT(callIndex("playEffect", "btn_tap.mp3"), stopAll);
+    EXPECT_GT(act->popup->homeButton->getNumberOfRunningActions(), 0u);   // tap pulse
+    EXPECT_EQ(act->touches, 0);   // the button swallowed it
+    EXPECT_EQ(runningClass(), "PopupTestActivity");
+}
+
+}  // namespace

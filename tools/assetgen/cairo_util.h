@@ -1,0 +1,72 @@
+#pragma once
+// Small drawing helpers shared by the art modules: colours, outlined and shaded shapes, text.
+// Everything is deterministic: colours chosen "at random" come from a hash of a name.
+#include <cairo.h>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gen {
+
+struct RGB {
+    double r = 0, g = 0, b = 0;
+};
+
+RGB rgb(uint32_t hex);                      // 0xRRGGBB
+RGB hsv(double h, double s, double v);      // h in degrees
+RGB mix(RGB a, RGB b, double t);            // t = 0 gives a
+RGB lighten(RGB c, double t);               // towards white
+RGB darken(RGB c, double t);                // towards black
+void setColor(cairo_t* cr, RGB c, double alpha = 1.0);
+
+uint32_t hashName(const std::string& s);    // FNV-1a, stable across runs and machines
+RGB colorFromName(const std::string& s);    // a bright, saturated colour picked by the hash
+// A tiny deterministic random source for scattering details (seeded from a name).
+struct Rand {
+    uint32_t state;
+    explicit Rand(uint32_t seed) : state(seed ? seed : 0x9e3779b9u) {}
+    uint32_t next();
+    double uniform();                       // [0, 1)
+    double range(double a, double b) { return a + (b - a) * uniform(); }
+};
+
+// Paths (they only build the path; fill or stroke afterwards).
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+void starPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points,
+              double rotationDeg = -90);
+void heartPath(cairo_t* cr, double cx, double cy, double size);
+void cloudPath(cairo_t* cr, double cx, double cy, double w, double h);
+void polygonPath(cairo_t* cr, const std::vector<std::pair<double, double>>& pts);
+
+// Fills the current path with a vertical gradient (lighter on top) and strokes it with a dark
+// outline of the base colour; the path is consumed.
+void shadedFill(cairo_t* cr, RGB base, double lineWidth);
+// Same, with an explicit outline colour.
+void shadedFillOutline(cairo_t* cr, RGB base, RGB outline, double lineWidth);
+// Radial "ball" shading: light spot at the upper left.
+void ballFill(cairo_t* cr, RGB base, double lineWidth);
+// A soft white gloss on the upper part of a box.
+void gloss(cairo_t* cr, double x, double y, double w, double h, double alpha = 0.35);
+// A blurred-looking oval shadow (several transparent rings).
+void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.3);
+// Outline colour that goes with a fill colour.
+RGB outlineOf(RGB base);
+
+// Text with cairo's toy API (DejaVu Sans). size is the font size in pixels.
+// Centred on (cx, cy) by the ink extents; outlineWidth 0 draws no outline.
+void textCentered(cairo_t* cr, const std::string& text, double cx, double cy, double size,
+                  RGB fill, RGB outline, double outlineWidth, bool bold = true);
+// The largest font size (up to maxSize) at which text fits maxW x maxH.
+double fitTextSize(cairo_t* cr, const std::string& text, double maxW, double maxH,
+                   double maxSize, bool bold = true);
+
+// Small pictograms drawn in a box (x, y, w, h), coloured and outlined.
+void drawBone(cairo_t* cr, double cx, double cy, double len, double thick, double angleDeg, RGB c);
+void drawBall(cairo_t* cr, double cx, double cy, double r, RGB c);
+void drawFlower(cairo_t* cr, double cx, double cy, double r, RGB petal, RGB centre);
+void drawPaw(cairo_t* cr, double cx, double cy, double r, RGB c);
+void drawDrop(cairo_t* cr, double cx, double cy, double r, RGB c);
+void drawLeaf(cairo_t* cr, double cx, double cy, double len, double angleDeg, RGB c);
+
+}  // namespace gen

@@ -1,0 +1,464 @@
+// assetgen: draws every image and writes every sound, particle file and font the game loads,
+// as listed in the manifest. Incremental: a file is rewritten only when its manifest entry or
+// the generator itself changed, so an unchanged build writes nothing.
+#include <CLI/CLI.hpp>
+#include <cairo.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Gen.h"
+#include "cairo_util.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#include <stb/stb_image.h>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Bump when the output format of main.cpp changes; art changes are caught by the binary hash.
+constexpr const char* kGeneratorVersion = "assetgen-1";
+
+uint64_t fnv64(const void* data, size_t n, uint64_t h = 1469598103934665603ull) {
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string hex64(uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+// Any change to the generator's code (ours or another module's) changes its binary, which
+// must regenerate everything; an identical binary regenerates nothing.
+std::string selfHash() {
+    std::ifstream in("/proc/self/exe", std::ios::binary);
+    if (!in) return "no-self";
+    std::vector<char> buf(1 << 16);
+    uint64_t h = 1469598103934665603ull;
+    while (in) {
+        in.read(buf.data(), buf.size());
+        h = fnv64(buf.data(), static_cast<size_t>(in.gcount()), h);
+    }
+    return hex64(h);
+}
+
+std::string lowerExt(const std::string& name) {
+    auto dot = name.rfind('.');
+    if (dot == std::string::npos) return "";
+    std::string e = name.substr(dot + 1);
+    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (e == "jpeg") e = "jpg";
+    return e;
+}
+
+// Names come from a file we do not fully trust: keep every output inside the output folder.
+bool safeName(const std::string& n) {
+    if (n.empty() || n == "." || n == "..") return false;
+    if (n.find('/') != std::string::npos || n.find('\\') != std::string::npos) return false;
+    if (n.find('\0') != std::string::npos) return false;
+    return n.rfind("..", 0) != 0;
+}
+
+struct Task {
+    gen::AssetEntry entry;
+    std::string section;  // images, sounds, particles, fonts
+    std::string hash;
+    bool run = false;
+    bool ok = false;
+    std::string error;
+    std::vector<std::string> textures;
+};
+
+bool writeFileAtomic(const fs::path& path, const std::string& bytes) {
+    fs::path tmp = path;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    std::error_code ec;
+    fs::rename(tmp, path, ec);
+    return !ec;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool writeJpeg(cairo_surface_t* s, const std::string& path) {
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* px = cairo_image_surface_get_data(s);
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(px + y * stride);
+        for (int x = 0; x < w; ++x) {
+            uint32_t v = row[x];
+            unsigned a = v >> 24, r = (v >> 16) & 255, g = (v >> 8) & 255, b = v & 255;
+            // Premultiplied over white: JPEG has no alpha.
+            unsigned char* o = &rgb[(static_cast<size_t>(y) * w + x) * 3];
+            o[0] = static_cast<unsigned char>(r + (255 - a));
+            o[1] = static_cast<unsigned char>(g + (255 - a));
+            o[2] = static_cast<unsigned char>(b + (255 - a));
+        }
+    }
+    return stbi_write_jpg(path.c_str(), w, h, 3, rgb.data(), 90) != 0;
+}
+
+bool drawImage(Task& t, const fs::path& outDir) {
+    const auto& e = t.entry;
+    if (e.w <= 0 || e.h <= 0 || e.w > 8192 || e.h > 8192) {
+        t.error = "bad size " + std::to_string(e.w) + "x" + std::to_string(e.h);
+        return false;
+    }
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.w, e.h);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        t.error = "cannot create surface";
+        cairo_surface_destroy(s);
+        return false;
+    }
+    cairo_t* cr = cairo_create(s);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+    auto drawWith = [&](auto fn) {
+        cairo_save(cr);
+        bool done = fn();
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        return done;
+    };
+    bool drawn = drawWith([&] { return gen::drawDogArt(cr, e); }) ||
+                 drawWith([&] { return gen::drawTeethArt(cr, e); }) ||
+                 drawWith([&] { return gen::drawMenuArt(cr, e); });
+    if (!drawn) {
+        // Clear whatever a module may have left before it declined.
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        drawWith([&] {
+            gen::drawGenericArt(cr, e);
+            return true;
+        });
+    }
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    if (!ok) t.error = cairo_status_to_string(cairo_status(cr));
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    fs::path path = outDir / e.name;
+    fs::path tmp = path;
+    tmp += ".tmp";
+    if (ok) {
+        if (e.kind == "jpg") {
+            ok = writeJpeg(s, tmp.string());
+        } else {
+            ok = cairo_surface_write_to_png(s, tmp.c_str()) == CAIRO_STATUS_SUCCESS;
+        }
+        if (!ok) t.error = "cannot write " + tmp.string();
+    }
+    cairo_surface_destroy(s);
+    if (ok) {
+        std::error_code ec;
+        fs::rename(tmp, path, ec);
+        if (ec) {
+            t.error = "cannot rename into " + path.string();
+            ok = false;
+        }
+    } else {
+        std::error_code ec;
+        fs::remove(tmp, ec);
+    }
+    return ok;
+}
+
+bool runTask(Task& t, const fs::path& outDir) {
+    const auto& e = t.entry;
+    try {
+        if (t.section == "images") return drawImage(t, outDir);
+        if (t.section == "sounds") return gen::generateSound(e, (outDir / e.name).string());
+        if (t.section == "particles") return gen::generateParticle(e, outDir.string(), &t.textures);
+        if (t.section == "fonts") return gen::generateFont(e, (outDir / e.name).string());
+    } catch (const std::exception& ex) {
+        t.error = ex.what();
+        return false;
+    }
+    t.error = "unknown section";
+    return false;
+}
+
+// A grid of every image with its name underneath, for a person to look over.
+bool writeContactSheet(const std::vector<Task>& tasks, const fs::path& outDir) {
+    std::vector<const Task*> imgs;
+    for (const auto& t : tasks)
+        if (t.section == "images") imgs.push_back(&t);
+    if (imgs.empty()) return true;
+    const int cellW = 80, cellH = 96, picH = 80, cols = 36;
+    const int rows = static_cast<int>((imgs.size() + cols - 1) / cols);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cols * cellW, rows * cellH);
+    if (cairo_surface_status(sheet) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(sheet);
+        return false;
+    }
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 0.93, 0.93, 0.95);
+    cairo_paint(cr);
+    for (size_t i = 0; i < imgs.size(); ++i) {
+        const auto& e = imgs[i]->entry;
+        double x0 = (i % cols) * cellW, y0 = (i / cols) * cellH;
+        // Checkerboard so transparency shows.
+        for (int cy = 0; cy < picH; cy += 8)
+            for (int cx = 0; cx < cellW; cx += 8) {
+                bool dark = ((cx + cy) / 8) % 2;
+                cairo_set_source_rgb(cr, dark ? 0.80 : 0.88, dark ? 0.80 : 0.88, dark ? 0.82 : 0.90);
+                cairo_rectangle(cr, x0 + cx, y0 + cy, 8, 8);
+                cairo_fill(cr);
+            }
+        int w = 0, h = 0, n = 0;
+        std::string path = (outDir / e.name).string();
+        unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4);
+        if (px) {
+            cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            unsigned char* dst = cairo_image_surface_get_data(img);
+            int stride = cairo_image_surface_get_stride(img);
+            for (int y = 0; y < h; ++y) {
+                uint32_t* row = reinterpret_cast<uint32_t*>(dst + y * stride);
+                for (int x = 0; x < w; ++x) {
+                    const unsigned char* p = px + (static_cast<size_t>(y) * w + x) * 4;
+                    unsigned a = p[3];
+                    row[x] = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
+                }
+            }
+            stbi_image_free(px);
+            cairo_surface_mark_dirty(img);
+            double sc = std::min((cellW - 4.0) / w, (picH - 4.0) / h);
+            cairo_save(cr);
+            cairo_translate(cr, x0 + (cellW - w * sc) / 2, y0 + (picH - h * sc) / 2);
+            cairo_scale(cr, sc, sc);
+            cairo_set_source_surface(cr, img, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            cairo_surface_destroy(img);
+        } else {
+            cairo_set_source_rgb(cr, 0.9, 0.1, 0.1);
+            cairo_rectangle(cr, x0 + 10, y0 + 10, cellW - 20, picH - 20);
+            cairo_fill(cr);
+        }
+        std::string label = e.name.substr(0, e.name.rfind('.'));
+        double size = gen::fitTextSize(cr, label, cellW - 2, 12, 9, false);
+        gen::textCentered(cr, label, x0 + cellW / 2.0, y0 + picH + 8, size, {0.1, 0.1, 0.15}, {}, 0, false);
+    }
+    cairo_destroy(cr);
+    fs::path path = outDir / "contact_sheet.png", tmp = path;
+    tmp += ".tmp";
+    bool ok = cairo_surface_write_to_png(sheet, tmp.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(sheet);
+    std::error_code ec;
+    if (ok) fs::rename(tmp, path, ec);
+    return ok && !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Generates the game's images, sounds, particle files and fonts"};
+    std::string manifestPath, outPath, only;
+    bool sheet = false;
+    unsigned jobs = 0;
+    app.add_option("--manifest", manifestPath, "manifest.json")->required();
+    app.add_option("--out", outPath, "output folder")->required();
+    app.add_option("--only", only, "generate just this entry (always rewritten)");
+    app.add_flag("--sheet", sheet, "rewrite the contact sheet even when nothing changed");
+    app.add_option("--jobs", jobs, "worker threads (default: all cores, at most 8)");
+    CLI11_PARSE(app, argc, argv);
+
+    std::string manifestText = readFile(manifestPath);
+    if (manifestText.empty()) {
+        std::cerr << "assetgen: cannot read manifest " << manifestPath << "\n";
+        return 2;
+    }
+    json manifest;
+    try {
+        manifest = json::parse(manifestText);
+    } catch (const std::exception& ex) {
+        std::cerr << "assetgen: " << manifestPath << ": " << ex.what() << "\n";
+        return 2;
+    }
+    fs::path outDir(outPath);
+    std::error_code ec;
+    fs::create_directories(outDir, ec);
+    if (!fs::is_directory(outDir)) {
+        std::cerr << "assetgen: cannot create " << outPath << "\n";
+        return 2;
+    }
+
+    const std::string genId = std::string(kGeneratorVersion) + ":" + selfHash();
+    std::vector<Task> tasks;
+    std::map<std::string, size_t> byName;
+    for (const char* section : {"images", "sounds", "particles", "fonts"}) {
+        if (!manifest.contains(section)) continue;
+        if (!manifest[section].is_array()) {
+            std::cerr << "assetgen: \"" << section << "\" is not a list\n";
+            return 2;
+        }
+        for (const auto& j : manifest[section]) {
+            Task t;
+            t.section = section;
+            if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
+                std::cerr << "assetgen: an entry of \"" << section << "\" has no name: " << j.dump() << "\n";
+                return 2;
+            }
+            t.entry.name = j["name"].get<std::string>();
+            if (!safeName(t.entry.name)) {
+                std::cerr << "assetgen: refusing the file name \"" << t.entry.name << "\"\n";
+                return 2;
+            }
+            t.entry.kind = lowerExt(t.entry.name);
+            if (t.section == "images") {
+                if (t.entry.kind != "png" && t.entry.kind != "jpg") {
+                    std::cerr << "assetgen: " << t.entry.name << " is not a .png or .jpg\n";
+                    return 2;
+                }
+                t.entry.w = j.value("w", 0);
+                t.entry.h = j.value("h", 0);
+            }
+            t.entry.extra = j;
+            if (byName.count(t.entry.name)) {
+                std::cerr << "assetgen: " << t.entry.name << " is listed twice\n";
+                return 2;
+            }
+            std::string key = genId + "\n" + t.section + "\n" + j.dump();
+            t.hash = hex64(fnv64(key.data(), key.size()));
+            byName[t.entry.name] = tasks.size();
+            tasks.push_back(std::move(t));
+        }
+    }
+    if (!only.empty() && !byName.count(only)) {
+        std::cerr << "assetgen: no entry named \"" << only << "\" in the manifest\n";
+        return 2;
+    }
+
+    // Recorded hashes of the last run; a missing or broken record just means "regenerate".
+    const fs::path hashPath = outDir / ".hashes.json";
+    json recorded = json::object();
+    {
+        std::string text = readFile(hashPath);
+        if (!text.empty()) {
+            try {
+                json j = json::parse(text);
+                if (j.is_object() && j.contains("files") && j["files"].is_object()) recorded = j["files"];
+            } catch (const std::exception&) {
+                std::cerr << "assetgen: ignoring a broken " << hashPath.string() << "\n";
+            }
+        }
+    }
+    auto upToDate = [&](const Task& t) {
+        auto it = recorded.find(t.entry.name);
+        if (it == recorded.end() || !it->is_object()) return false;
+        if (it->value("hash", std::string()) != t.hash) return false;
+        if (!fs::exists(outDir / t.entry.name)) return false;
+        if (it->contains("textures") && (*it)["textures"].is_array())
+            for (const auto& tex : (*it)["textures"])
+                if (!tex.is_string() || !safeName(tex.get<std::string>()) ||
+                    !fs::exists(outDir / tex.get<std::string>()))
+                    return false;
+        return true;
+    };
+    std::vector<size_t> todo;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        if (!only.empty()) {
+            if (tasks[i].entry.name == only) todo.push_back(i);
+        } else if (!upToDate(tasks[i])) {
+            todo.push_back(i);
+        }
+    }
+    // Big pictures first, so no thread is left with a large one at the end.
+    std::stable_sort(todo.begin(), todo.end(), [&](size_t a, size_t b) {
+        return static_cast<long>(tasks[a].entry.w) * tasks[a].entry.h >
+               static_cast<long>(tasks[b].entry.w) * tasks[b].entry.h;
+    });
+
+    if (jobs == 0) jobs = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+    std::atomic<size_t> next{0};
+    std::mutex logMutex;
+    auto worker = [&] {
+        for (;;) {
+            size_t k = next.fetch_add(1);
+            if (k >= todo.size()) return;
+            Task& t = tasks[todo[k]];
+            t.run = true;
+            t.ok = runTask(t, outDir);
+            if (!t.ok) {
+                std::lock_guard<std::mutex> lock(logMutex);
+                std::cerr << "assetgen: failed " << t.entry.name << (t.error.empty() ? "" : ": ") << t.error
+                          << "\n";
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned i = 0; i < std::min<size_t>(jobs, std::max<size_t>(1, todo.size())); ++i)
+        pool.emplace_back(worker);
+    for (auto& th : pool) th.join();
+
+    // Record what is now on disk.
+    json files = json::object();
+    size_t written = 0, failed = 0, imagesWritten = 0;
+    for (const auto& t : tasks) {
+        if (t.run) {
+            if (t.ok) {
+                json rec = {{"hash", t.hash}};
+                if (!t.textures.empty()) rec["textures"] = t.textures;
+                files[t.entry.name] = rec;
+                ++written;
+                if (t.section == "images") ++imagesWritten;
+            } else {
+                ++failed;
+            }
+        } else if (recorded.contains(t.entry.name)) {
+            files[t.entry.name] = recorded[t.entry.name];
+        }
+    }
+    json record = {{"generator", kGeneratorVersion}, {"files", files}};
+    std::string recordText = record.dump(1) + "\n";
+    if (readFile(hashPath) != recordText) writeFileAtomic(hashPath, recordText);
+    // The game and the tests read the manifest beside the assets.
+    if (readFile(outDir / "manifest.json") != manifestText) writeFileAtomic(outDir / "manifest.json", manifestText);
+    if (sheet || imagesWritten > 0 || !fs::exists(outDir / "contact_sheet.png")) {
+        if (!writeContactSheet(tasks, outDir)) {
+            std::cerr << "assetgen: cannot write the contact sheet\n";
+            ++failed;
+        }
+    }
+    std::cout << "assetgen: " << written << " written, " << (tasks.size() - todo.size()) << " up to date, "
+              << failed << " failed\n";
+    return failed ? 1 : 0;
+}
