@@ -28,3 +28,11 @@ std::string fmt(const char* pattern, int n) {
     std::snprintf(buf, sizeof buf, pattern, n);
     return buf;
 }
+
+eng::Vec2 canvasToWorld(const eng::Vec2& c) {
+    return {320.0f + (c.x - 320.0f) * mrXscale, 568.0f + (c.y - 568.0f) * mrYscale};
+}
+
+eng::Vec2 worldToCanvas(const eng::Vec2& w) {
+    return {320.0f + (w.x - 320.0f) / mrXscale, 568.0f + (w.y - 568.0f) / mrYscale};
+}

@@ -73,6 +73,10 @@ void playVoiceLine();
 eng::Sequence* tapPulse();
 // A formatted name, e.g. fmt("Dog%d_Face.png", 3).
 std::string fmt(const char* pattern, int n);
+// The screen fit as a mapping between canvas units (a screen layer's own space) and the
+// director's GL space: the layer's scale (mrXscale, mrYscale) about the canvas centre.
+eng::Vec2 canvasToWorld(const eng::Vec2& canvas);
+eng::Vec2 worldToCanvas(const eng::Vec2& world);
 // The window size (the design canvas).
 inline float winW() { return eng::Director::getInstance()->getWinSize().width; }
 inline float winH() { return eng::Director::getInstance()->getWinSize().height; }

@@ -30,6 +30,7 @@ private:
         Node* target = nullptr;
         std::vector<Action*> actions;   // retained; null = removed during this frame
         bool paused = false;
+        std::vector<Action*> added;     // added while updating; they start stepping next frame
     };
     std::unordered_map<const Node*, Element*> byTarget_;
     std::vector<Element*> order_;   // insertion order of targets, so runs are repeatable

@@ -19,6 +19,8 @@ public:
     static Director* getInstance();
     // Tears everything down and makes a fresh director (tests, and the end of main()).
     static void reset();
+    // The director if one exists (no creation); for code that may run during tear-down.
+    static Director* instanceIfAny();
 
     // ---- resolution ------------------------------------------------------------------------
     // The exact-fit policy: the design canvas is stretched independently in x and y over the frame.
@@ -100,6 +102,10 @@ private:
     std::unique_ptr<ActionManager> actions_;
     std::unique_ptr<EventDispatcher> dispatcher_;
     void finishTransition();
+    void startTransition(Scene* s, float fade, Color3B color);
+    void swapTransition();
+    // Scene changes requested without a transition, applied in order at the end of the frame.
+    std::vector<std::pair<NextOp, Scene*>> pending_;   // retained
     void enterScene(Scene* s);
     void exitScene(Scene* s, bool cleanup);
 };

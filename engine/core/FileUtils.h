@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -28,6 +29,7 @@ private:
     std::string root_, writable_;
     std::vector<std::string> search_;
     mutable std::vector<std::pair<std::string, std::string>> cache_;
+    mutable std::unordered_map<std::string, std::string> found_;   // name -> full path
 };
 
 }  // namespace eng

@@ -24,6 +24,8 @@ public:
     void scheduleUpdate(Node* target, bool paused);
     void unscheduleUpdate(const Node* target);
     void update(float dt);
+    // Runs first in every update (the director puts the action manager here).
+    void setSystemUpdate(Func fn) { system_ = std::move(fn); }
     size_t timerCount() const;
 
 private:
@@ -43,6 +45,7 @@ private:
     std::vector<Timer*> timers_;
     std::vector<Updater> updaters_;
     bool updating_ = false;
+    Func system_;
     void sweep();
 public:
     ~Scheduler();

@@ -31,6 +31,7 @@ private:
     void updateSize();
     std::string text_, font_, fontPath_;
     float size_ = 12;
+    Color4B textColor_{255, 255, 255, 255};
 };
 
 }  // namespace eng

@@ -161,6 +161,11 @@ public:
     uint64_t getVisitOrder() const { return visitOrder_; }
     // Stamps visit order for a subtree without drawing (used when no frame was drawn yet).
     void stampVisitOrder(uint64_t& counter);
+    // The running visit-order counter shared by drawing and stamping.
+    static uint64_t& visitCounter();
+    // A node whose input should be asked before its own children (a scroll view) stamps itself
+    // after its subtree.
+    virtual bool stampsAfterChildren() const { return false; }
 
 protected:
     Node();

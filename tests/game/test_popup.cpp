@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/null/NullAudio.h"
 #include "engine/platform/headless/HeadlessDriver.h"
+#include "GameTestUtil.h"
 #include "host/RecordingHost.h"
 #include "menus/Complete_Screen.h"
 
@@ -48,29 +49,21 @@ public:
     int touches = 0, toolClicks = 0, backs = 0;
 };
 
-class PopupTest : public ::testing::Test {
+class PopupTest : public GameTest {
 protected:
-    NullAudio* audio = nullptr;
     RecordingHost* host = nullptr;
-    HeadlessDriver driver;
 
     void SetUp() override {
-        Director::reset();
-        Director::getInstance()->setFrameSize(640, 1136);
-        Director::getInstance()->setDesignResolutionSize(640, 1136);
-        auto a = std::make_unique<NullAudio>();
-        audio = a.get();
-        AudioEngine::set(std::move(a));
+        GameTest::SetUp();
         auto h = std::make_unique<RecordingHost>();
         host = h.get();
         Host::set(std::move(h));
-        FileUtils::getInstance()->setDefaultResourceRoot(PC_ASSETS_PATH);
-        setLogToStderr(false);
-        resetGlobals();
-        randomSeed(1);
     }
-    void TearDown() override { Director::reset(); }
-
+    // A fresh director between the cases of a table.
+    void restart() {
+        Director::reset();
+        useFrame(640, 1136);
+    }
     PopupTestActivity* startActivity() {
         Director::getInstance()->runWithScene(PopupTestActivity::createScene());
         driver.frame();
@@ -93,15 +86,11 @@ protected:
         return "";
     }
     int hostCount(const std::string& m) { return (int)std::count(host->calls.begin(), host->calls.end(), m); }
-    int effectCount(const std::string& f) {
-        auto e = audio->effectFiles();
-        return (int)std::count(e.begin(), e.end(), f);
-    }
-    // Index of the first call of op (and file) at or after `from`, -1 when none.
+    int effectCount(const std::string& f) { return countEffect(f); }
+    // Index of the first audio call of op (and file) at or after `from`, -1 when none.
     int callIndex(const std::string& op, const std::string& file = "", size_t from = 0) {
         for (size_t i = from; i < audio->calls.size(); ++i)
-            if (audio->calls[i].op == op &&
-                (file.empty() || audio->calls[i].file.find(file) != std::string::npos))
+            if (audio->calls[i].op == op && (file.empty() || sameFile(audio->calls[i].file, file)))
                 return (int)i;
         return -1;
     }
@@ -112,6 +101,7 @@ protected:
         return n;
     }
 };
+
 
 TEST_F(PopupTest, EffectsVolumeOnEntryFollowsTheMuteSwitch) {
     struct Case { bool muted; float expected; };
@@ -206,7 +196,7 @@ TEST_F(PopupTest, BackKeyStillLeavesTheActivityWhileShown) {
     EXPECT_EQ(act->backs, 1);
     EXPECT_EQ(hostCount("showFullAd"), 1);
     driver.advance(0.1);
-    if (findScreen("LevelScreen")) EXPECT_EQ(runningClass(), "LevelScreen");
+    if (findScreen("LevelScreen")) { EXPECT_EQ(runningClass(), "LevelScreen"); }
 }
 
 TEST_F(PopupTest, HomeButtonAsksForTheBackDialogBeforeTheEnd) {

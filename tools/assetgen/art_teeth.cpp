@@ -1,5 +1,1000 @@
 #include "Gen.h"
-// Placeholder until the teeth art lands: everything falls through to the generic art.
+// Teeth cleaning: the bathroom, the mouth close-up and its dirt, the magnifier and germs,
+// the tray and the eleven tools. Drawn in image coordinates (y down). Where a tool's working
+// end has to sit at the scene's probe offset from the finger, the comment gives the point.
+#include <cmath>
+#include <string>
+
 namespace gen {
-bool drawTeethArt(cairo_t*, const AssetEntry&) { return false; }
+namespace {
+
+struct C { double r, g, b; };
+C mix(C a, C b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+C lighten(C c, double t) { return mix(c, {1, 1, 1}, t); }
+C darken(C c, double t) { return mix(c, {0, 0, 0}, t); }
+void setC(cairo_t* cr, C c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+void rrect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min(r, std::min(w, h) / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+}
+void shadeFill(cairo_t* cr, C c, double x0, double y0, double x1, double y1, double a = 1) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    C l = lighten(c, 0.35), d = darken(c, 0.18);
+    cairo_pattern_add_color_stop_rgba(p, 0, l.r, l.g, l.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, c.r, c.g, c.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, a);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+void radialFill(cairo_t* cr, C c, double cx, double cy, double r, double a = 1) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r * 0.05, cx, cy, r);
+    C l = lighten(c, 0.35), d = darken(c, 0.15);
+    cairo_pattern_add_color_stop_rgba(p, 0, l.r, l.g, l.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, a);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+void outline(cairo_t* cr, C c, double w = 3) {
+    setC(cr, c);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+const C kInk{0.16, 0.16, 0.28};
+
+struct Rng {
+    unsigned s;
+    explicit Rng(unsigned seed) : s(seed * 2654435761u + 7u) {}
+    double operator()() { s = s * 1664525u + 1013904223u; return (s >> 8) / double(1 << 24); }
+};
+
+// A bar from (x0,y0) to (x1,y1) of width w, shaded across its width (handles, rods).
+void bar(cairo_t* cr, double x0, double y0, double x1, double y1, double w, C c, double r = -1, bool line = true) {
+    double L = std::hypot(x1 - x0, y1 - y0);
+    cairo_save(cr);
+    cairo_translate(cr, x0, y0);
+    cairo_rotate(cr, std::atan2(y1 - y0, x1 - x0));
+    rrect(cr, 0, -w / 2, L, w, r < 0 ? w / 2 : r);
+    shadeFill(cr, c, 0, -w / 2, 0, w / 2);
+    if (line) outline(cr, darken(c, 0.5), 2.5); else cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
+// ---- mouth geometry (Main_Mouth and the layers drawn over it share it) -------------------
+constexpr double MW = 500, MH = 400, MCX = 250, MCY = 200, MRX = 236, MRY = 182;
+double upperV(double u) { double t = (u - 250) / 210; return 62 + 38 * t * t; }
+double lowerV(double u) { double t = (u - 250) / 185; return 330 - 55 * t * t; }
+
+void toothPath(cairo_t* cr, double cx, double cy, double w, double h, bool upper, bool pointed) {
+    double x0 = cx - w / 2, x1 = cx + w / 2;
+    double root = upper ? cy - h / 2 : cy + h / 2, tip = upper ? cy + h / 2 : cy - h / 2;
+    double dir = upper ? 1 : -1;
+    cairo_move_to(cr, x0, root);
+    if (pointed) {
+        cairo_curve_to(cr, x0, root + dir * h * 0.6, cx - w * 0.1, tip, cx, tip + dir * 4);
+        cairo_curve_to(cr, cx + w * 0.1, tip, x1, root + dir * h * 0.6, x1, root);
+    } else {
+        cairo_line_to(cr, x0, tip - dir * 12);
+        cairo_curve_to(cr, x0, tip, x0 + 6, tip, cx, tip);
+        cairo_curve_to(cr, x1 - 6, tip, x1, tip, x1, tip - dir * 12);
+        cairo_line_to(cr, x1, root);
+    }
+    cairo_close_path(cr);
+}
+
+template <class F> void forEachTooth(F f) {
+    for (int k = 0; k < 9; ++k) {
+        double u = 48 + k * 50.5;
+        f(u, upperV(u), 46.0, 66.0, true, k == 0 || k == 8);
+    }
+    for (int k = 0; k < 8; ++k) {
+        double u = 73 + k * 50.5;
+        f(u, lowerV(u), 44.0, 58.0, false, k == 0 || k == 7);
+    }
+}
+
+void mouthOpening(cairo_t* cr) { ellipse(cr, MCX, MCY, MRX, MRY); }
+
+void tonguePath(cairo_t* cr) {
+    cairo_move_to(cr, 140, 300);
+    cairo_curve_to(cr, 130, 220, 190, 182, 250, 182);
+    cairo_curve_to(cr, 310, 182, 370, 220, 360, 300);
+    cairo_close_path(cr);
+}
+
+void drawMouth(cairo_t* cr) {
+    // soft shadow of the muzzle around the lips
+    ellipse(cr, MCX, MCY + 6, MRX + 14, MRY + 14);
+    setC(cr, {0.3, 0.1, 0.15}, 0.25);
+    cairo_fill(cr);
+    mouthOpening(cr);
+    {
+        cairo_pattern_t* p = cairo_pattern_create_radial(MCX, MCY, 20, MCX, MCY, 240);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.03, 0.08);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.62, 0.12, 0.20);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+    cairo_save(cr);
+    mouthOpening(cr);
+    cairo_clip(cr);
+    // tongue lying on the lower jaw
+    tonguePath(cr);
+    shadeFill(cr, {0.96, 0.46, 0.55}, 250, 180, 250, 310);
+    outline(cr, {0.70, 0.20, 0.30}, 3);
+    cairo_move_to(cr, 250, 200);
+    cairo_curve_to(cr, 246, 230, 254, 250, 250, 280);
+    outline(cr, {0.80, 0.32, 0.42}, 3);
+    // gums
+    C gum{0.98, 0.55, 0.62};
+    cairo_move_to(cr, 0, 0);
+    for (int u = 0; u <= 500; u += 10) cairo_line_to(cr, u, upperV(u) - 14);
+    cairo_line_to(cr, 500, 0);
+    cairo_close_path(cr);
+    shadeFill(cr, gum, 0, 10, 0, 90);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 400);
+    for (int u = 0; u <= 500; u += 10) cairo_line_to(cr, u, lowerV(u) + 12);
+    cairo_line_to(cr, 500, 400);
+    cairo_close_path(cr);
+    shadeFill(cr, gum, 0, 390, 0, 300);
+    cairo_new_path(cr);
+    forEachTooth([&](double u, double v, double w, double h, bool up, bool pt) {
+        toothPath(cr, u, v, w, h, up, pt);
+        cairo_pattern_t* p = cairo_pattern_create_linear(u - w / 2, 0, u + w / 2, 0);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.86, 0.90, 0.96);
+        cairo_pattern_add_color_stop_rgb(p, 0.35, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.80, 0.85, 0.93);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        outline(cr, {0.55, 0.60, 0.72}, 2.5);
+        setC(cr, {1, 1, 1}, 0.9);
+        ellipse(cr, u - w * 0.18, v + (up ? -h * 0.1 : h * 0.1), 4, h * 0.2);
+        cairo_fill(cr);
+    });
+    cairo_restore(cr);
+    // lips
+    mouthOpening(cr);
+    setC(cr, {0.86, 0.36, 0.46});
+    cairo_set_line_width(cr, 20);
+    cairo_stroke_preserve(cr);
+    setC(cr, {1, 0.65, 0.72}, 0.7);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    cairo_new_path(cr);
+    ellipse(cr, MCX, MCY, MRX + 11, MRY + 11);
+    outline(cr, {0.45, 0.12, 0.2}, 4);
+}
+
+void drawMouthDirt(cairo_t* cr) {
+    Rng r(5);
+    forEachTooth([&](double u, double v, double w, double h, bool up, bool pt) {
+        cairo_save(cr);
+        toothPath(cr, u, v, w, h, up, pt);
+        cairo_clip_preserve(cr);
+        setC(cr, {0.86, 0.74, 0.30}, 0.55);
+        cairo_fill(cr);
+        for (int k = 0; k < 4; ++k) {
+            setC(cr, {0.70, 0.56, 0.18}, 0.35);
+            ellipse(cr, u + (r() - 0.5) * w, v + (r() - 0.5) * h, 6 + 8 * r(), 5 + 6 * r());
+            cairo_fill(cr);
+        }
+        // heavier along the gum line
+        setC(cr, {0.72, 0.58, 0.20}, 0.45);
+        cairo_rectangle(cr, u - w, up ? v - h / 2 : v + h / 2 - 14, 2 * w, 14);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    });
+}
+
+// Irregular blob made of overlapping ellipses.
+void blob(cairo_t* cr, unsigned seed, double cx, double cy, double rx, double ry, C c, double a) {
+    Rng r(seed);
+    cairo_push_group(cr);
+    for (int k = 0; k < 6; ++k) {
+        double x = cx + (r() - 0.5) * rx, y = cy + (r() - 0.5) * ry;
+        double ex = rx * (0.45 + 0.3 * r()), ey = ry * (0.45 + 0.3 * r());
+        ellipse(cr, x, y, ex, ey);
+        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 1, x, y, std::max(ex, ey));
+        C d = darken(c, 0.2);
+        cairo_pattern_add_color_stop_rgba(p, 0, d.r, d.g, d.b, 1);
+        cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 1);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, a);
+}
+
+void drawStain(cairo_t* cr, int k, double w, double h) {
+    blob(cr, 10 + k, w / 2, h / 2, w * 0.42, h * 0.40, {0.55, 0.36, 0.16}, 0.85);
+}
+void drawSpot(cairo_t* cr, int k, double w, double h) {
+    blob(cr, 30 + k, w / 2, h / 2, w * 0.40, h * 0.40, {0.45, 0.70, 0.22}, 0.85);
+    Rng r(50 + k);
+    for (int i = 0; i < 4; ++i) {
+        setC(cr, {0.25, 0.45, 0.10}, 0.8);
+        ellipse(cr, w * (0.3 + 0.4 * r()), h * (0.3 + 0.4 * r()), 3 + 2 * r(), 3 + 2 * r());
+        cairo_fill(cr);
+    }
+}
+void drawLump(cairo_t* cr, int k, double w, double h) {
+    Rng r(70 + k);
+    double cx = w / 2, cy = h / 2, R = std::min(w, h) * 0.40;
+    cairo_move_to(cr, cx + R, cy);
+    int n = 9;
+    for (int i = 1; i <= n; ++i) {
+        double a0 = 2 * M_PI * (i - 0.5) / n, a1 = 2 * M_PI * i / n;
+        double rr = R * (1.1 + 0.12 * r()), re = R * (0.85 + 0.1 * r());
+        cairo_curve_to(cr, cx + rr * std::cos(a0 - 0.2), cy + rr * std::sin(a0 - 0.2), cx + rr * std::cos(a0 + 0.2),
+                       cy + rr * std::sin(a0 + 0.2), cx + re * std::cos(a1), cy + re * std::sin(a1));
+    }
+    cairo_close_path(cr);
+    radialFill(cr, {0.85, 0.74, 0.45}, cx - R * 0.3, cy - R * 0.3, R * 1.4);
+    outline(cr, {0.50, 0.40, 0.18}, 2.5);
+    setC(cr, {0.6, 0.48, 0.2}, 0.6);
+    for (int i = 0; i < 4; ++i) { ellipse(cr, cx + (r() - 0.5) * R, cy + (r() - 0.5) * R, 2.5, 2.5); cairo_fill(cr); }
+}
+
+void drawTongueDirt(cairo_t* cr, double w, double h) {
+    cairo_save(cr);
+    cairo_scale(cr, w / 200, h / 120);
+    cairo_push_group(cr);
+    Rng r(91);
+    for (int k = 0; k < 9; ++k) {
+        ellipse(cr, 40 + 120 * r(), 30 + 60 * r(), 22 + 18 * r(), 14 + 12 * r());
+        setC(cr, k % 3 ? C{0.97, 0.95, 0.82} : C{0.90, 0.86, 0.60});
+        cairo_fill(cr);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.8);
+    cairo_restore(cr);
+}
+
+void drawBottle(cairo_t* cr, double w, double h) {
+    double cx = w / 2;
+    rrect(cr, cx - 18, 8, 36, 26, 5);
+    shadeFill(cr, {0.95, 0.95, 0.98}, cx - 18, 0, cx + 18, 0);
+    outline(cr, kInk, 2.5);
+    rrect(cr, cx - 14, 30, 28, 16, 3);
+    shadeFill(cr, {0.55, 0.32, 0.16}, cx - 14, 0, cx + 14, 0);
+    outline(cr, kInk, 2.5);
+    rrect(cr, cx - 42, 44, 84, h - 52, 18);
+    shadeFill(cr, {0.62, 0.36, 0.16}, cx - 42, 0, cx + 42, 0);
+    outline(cr, kInk, 3);
+    rrect(cr, cx - 32, 66, 64, 56, 6);
+    setC(cr, {1, 1, 1});
+    cairo_fill_preserve(cr);
+    outline(cr, {0.7, 0.7, 0.75}, 2);
+    setC(cr, {0.9, 0.15, 0.2});
+    cairo_rectangle(cr, cx - 6, 76, 12, 36);
+    cairo_rectangle(cr, cx - 18, 88, 36, 12);
+    cairo_fill(cr);
+    setC(cr, {1, 1, 1}, 0.35);
+    rrect(cr, cx - 36, 52, 10, h - 70, 5);
+    cairo_fill(cr);
+}
+void drawMedicine(cairo_t* cr, double w, double h) {
+    // a cotton pad soaked with the medicine
+    ellipse(cr, w / 2, h * 0.6, w * 0.42, h * 0.30);
+    radialFill(cr, {1.0, 0.96, 0.97}, w * 0.4, h * 0.5, w * 0.5);
+    outline(cr, {0.6, 0.6, 0.7}, 3);
+    cairo_save(cr);
+    ellipse(cr, w / 2, h * 0.6, w * 0.42, h * 0.30);
+    cairo_clip(cr);
+    blob(cr, 99, w / 2, h * 0.6, w * 0.3, h * 0.2, {0.95, 0.45, 0.60}, 0.7);
+    cairo_restore(cr);
+    for (int k = 0; k < 3; ++k) {
+        double x = w * (0.3 + 0.2 * k), y = h * (0.18 + 0.06 * (k % 2));
+        cairo_move_to(cr, x, y - 14);
+        cairo_curve_to(cr, x + 10, y, x + 8, y + 10, x, y + 10);
+        cairo_curve_to(cr, x - 8, y + 10, x - 10, y, x, y - 14);
+        shadeFill(cr, {0.95, 0.45, 0.60}, x - 8, y, x + 8, y);
+        outline(cr, {0.6, 0.2, 0.3}, 2);
+    }
+}
+void drawPlaster(cairo_t* cr, double w, double h) {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, -0.9);
+    double L = std::hypot(w, h) * 0.78, T = 44;
+    rrect(cr, -L / 2, -T / 2, L, T, T / 2);
+    shadeFill(cr, {0.98, 0.78, 0.60}, 0, -T / 2, 0, T / 2);
+    outline(cr, {0.6, 0.4, 0.25}, 2.5);
+    rrect(cr, -18, -T / 2 + 5, 36, T - 10, 5);
+    setC(cr, {1, 0.93, 0.88});
+    cairo_fill_preserve(cr);
+    outline(cr, {0.75, 0.55, 0.4}, 1.5);
+    setC(cr, {0.8, 0.55, 0.4}, 0.7);
+    for (int i = 0; i < 6; ++i) {
+        double x = -L / 2 + 10 + (i % 3) * 9 + (i >= 3 ? L - 40 : 0);
+        ellipse(cr, x, -6 + (i % 2) * 12, 1.8, 1.8);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+void drawMouthWater(cairo_t* cr, double w, double h) {
+    cairo_save(cr);
+    cairo_scale(cr, w / 500, h / 400);
+    ellipse(cr, 250, 200, 230, 176);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 20, 0, 380);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.75, 0.92, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.35, 0.70, 0.95, 0.45);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    Rng r(123);
+    for (int k = 0; k < 26; ++k) {
+        double x = 60 + 380 * r(), y = 60 + 280 * r(), rr = 6 + 14 * r();
+        ellipse(cr, x, y, rr, rr);
+        setC(cr, {1, 1, 1}, 0.35);
+        cairo_fill_preserve(cr);
+        outline(cr, {1, 1, 1}, 2);
+        ellipse(cr, x - rr * 0.35, y - rr * 0.35, rr * 0.25, rr * 0.25);
+        setC(cr, {1, 1, 1}, 0.9);
+        cairo_fill(cr);
+    }
+    setC(cr, {1, 1, 1}, 0.5);
+    cairo_move_to(cr, 90, 120);
+    cairo_curve_to(cr, 130, 60, 200, 40, 260, 40);
+    outline(cr, {1, 1, 1}, 8);
+    cairo_restore(cr);
+}
+
+void droplet(cairo_t* cr, double x, double y, double r) {
+    cairo_move_to(cr, x, y - r * 1.6);
+    cairo_curve_to(cr, x + r * 0.6, y - r * 0.7, x + r, y - r * 0.2, x + r, y + r * 0.2);
+    cairo_arc(cr, x, y + r * 0.2, r, 0, M_PI);
+    cairo_curve_to(cr, x - r, y - r * 0.2, x - r * 0.6, y - r * 0.7, x, y - r * 1.6);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.2, 1, x, y, r * 1.4);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.75);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.55, 0.80, 1, 0.45);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    outline(cr, {0.45, 0.70, 0.95}, 1.5);
+    ellipse(cr, x - r * 0.35, y, r * 0.22, r * 0.35);
+    setC(cr, {1, 1, 1}, 0.95);
+    cairo_fill(cr);
+}
+
+void drawScreenWater(cairo_t* cr, double w, double h) {
+    setC(cr, {0.6, 0.85, 1}, 0.10);
+    cairo_paint(cr);
+    Rng r(2024);
+    for (int k = 0; k < 70; ++k) droplet(cr, 20 + (w - 40) * r(), 30 + (h - 60) * r(), 7 + 16 * r());
+}
+
+// ---- magnifier ---------------------------------------------------------------------------
+void drawMagnifier(cairo_t* cr, double w, double h) {
+    // lens centred where the magnified view stands once the image sits at its place
+    double cx = 357, cy = h - 577, rx = 258, ry = 234;
+    (void)w;
+    bar(cr, cx - 0.68 * (rx + 10), cy + 0.68 * (ry + 10), 26, h - 20, 70, {0.35, 0.25, 0.75}, 30);
+    bar(cr, cx - 0.68 * (rx + 10), cy + 0.68 * (ry + 10), cx - 0.68 * (rx + 70), cy + 0.68 * (ry + 70), 86, {0.85, 0.75, 0.30}, 12);
+    ellipse(cr, cx, cy, rx, ry);
+    cairo_pattern_t* p = cairo_pattern_create_linear(cx - rx, cy - ry, cx + rx, cy + ry);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.92, 0.55);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.90, 0.70, 0.20);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.65, 0.45, 0.10);
+    cairo_set_source(cr, p);
+    cairo_set_line_width(cr, 34);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(p);
+    ellipse(cr, cx, cy, rx + 17, ry + 17);
+    outline(cr, {0.45, 0.30, 0.05}, 4);
+    ellipse(cr, cx, cy, rx - 17, ry - 17);
+    outline(cr, {0.45, 0.30, 0.05}, 4);
+    ellipse(cr, cx, cy, rx - 17, ry - 17);
+    setC(cr, {0.85, 0.95, 1}, 0.25);
+    cairo_fill(cr);
+}
+
+void drawMagView(cairo_t* cr, double w, double h) {
+    double cx = w / 2, cy = h / 2;
+    cairo_save(cr);
+    ellipse(cr, cx, cy, w / 2 - 1, h / 2 - 1);
+    cairo_clip(cr);
+    setC(cr, {0.55, 0.10, 0.18});
+    cairo_paint(cr);
+    // gum at the top, two giant teeth, a third at the edge
+    setC(cr, {0.98, 0.55, 0.62});
+    cairo_rectangle(cr, 0, 0, w, 80);
+    cairo_fill(cr);
+    for (int k = 0; k < 3; ++k) {
+        double x = 20 + k * 160;
+        rrect(cr, x, 40, 150, h + 40, 60);
+        cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + 150, 0);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.88, 0.88, 0.82);
+        cairo_pattern_add_color_stop_rgb(p, 0.4, 1, 1, 0.97);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.82, 0.82, 0.78);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        outline(cr, {0.6, 0.6, 0.62}, 4);
+    }
+    blob(cr, 7, 130, 300, 160, 110, {0.85, 0.78, 0.45}, 0.55);
+    blob(cr, 8, 360, 200, 140, 120, {0.80, 0.85, 0.45}, 0.45);
+    blob(cr, 9, 260, 110, 120, 60, {0.85, 0.78, 0.45}, 0.45);
+    cairo_pattern_t* v = cairo_pattern_create_radial(cx, cy, 100, cx, cy, w / 2);
+    cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(v, 1, 0.1, 0, 0.05, 0.45);
+    cairo_set_source(cr, v);
+    cairo_paint(cr);
+    cairo_pattern_destroy(v);
+    cairo_restore(cr);
+    setC(cr, {1, 1, 1}, 0.35);
+    cairo_move_to(cr, cx - w * 0.36, cy - h * 0.12);
+    cairo_curve_to(cr, cx - w * 0.32, cy - h * 0.32, cx - w * 0.18, cy - h * 0.40, cx - w * 0.02, cy - h * 0.42);
+    outline(cr, {1, 1, 1}, 12);
+}
+
+void drawGerm(cairo_t* cr, int k, double w, double h) {
+    static const C cols[7] = {{0.45, 0.80, 0.25}, {0.65, 0.40, 0.90}, {1.00, 0.60, 0.20}, {0.30, 0.65, 0.95},
+                              {0.98, 0.45, 0.70}, {0.95, 0.85, 0.25}, {0.90, 0.30, 0.30}};
+    C c = cols[(k - 1) % 7];
+    double cx = w / 2, cy = h / 2 + 2, R = std::min(w, h) * 0.33;
+    int bumps = 5 + k % 4;
+    double amp = 0.10 + 0.03 * (k % 3);
+    // little feelers first
+    for (int i = 0; i < bumps; ++i) {
+        double a = 2 * M_PI * i / bumps + k;
+        double x1 = cx + std::cos(a) * R * 1.45, y1 = cy + std::sin(a) * R * 1.45;
+        cairo_move_to(cr, cx + std::cos(a) * R, cy + std::sin(a) * R);
+        cairo_line_to(cr, x1, y1);
+        outline(cr, darken(c, 0.4), 3);
+        ellipse(cr, x1, y1, 4, 4);
+        setC(cr, darken(c, 0.2));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i <= 72; ++i) {
+        double a = 2 * M_PI * i / 72;
+        double rr = R * (1 + amp * std::sin(bumps * a + k));
+        double x = cx + std::cos(a) * rr, y = cy + std::sin(a) * rr * (k == 4 ? 0.85 : 1);
+        if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    radialFill(cr, c, cx - R * 0.3, cy - R * 0.4, R * 1.5);
+    outline(cr, darken(c, 0.5), 3);
+    // face
+    int eyes = (k == 4) ? 1 : 2;
+    for (int i = 0; i < eyes; ++i) {
+        double ex = eyes == 1 ? cx : cx + (i ? 1 : -1) * R * 0.38, ey = cy - R * 0.2;
+        double er = eyes == 1 ? R * 0.34 : R * 0.24;
+        ellipse(cr, ex, ey, er, er * 1.1);
+        setC(cr, {1, 1, 1});
+        cairo_fill_preserve(cr);
+        outline(cr, darken(c, 0.5), 2);
+        ellipse(cr, ex + er * 0.2, ey + er * 0.15, er * 0.5, er * 0.55);
+        setC(cr, {0.1, 0.1, 0.15});
+        cairo_fill(cr);
+        ellipse(cr, ex + er * 0.05, ey - er * 0.1, er * 0.16, er * 0.16);
+        setC(cr, {1, 1, 1});
+        cairo_fill(cr);
+        if (k == 7) {  // grumpy brows
+            cairo_move_to(cr, ex - er, ey - er * 1.5 + (i ? 6 : -2));
+            cairo_line_to(cr, ex + er, ey - er * 1.5 + (i ? -2 : 6));
+            outline(cr, darken(c, 0.6), 3);
+        }
+    }
+    double my = cy + R * 0.42;
+    if (k % 2) {  // cheeky grin with a tooth
+        cairo_move_to(cr, cx - R * 0.4, my - 3);
+        cairo_curve_to(cr, cx - R * 0.2, my + R * 0.35, cx + R * 0.2, my + R * 0.35, cx + R * 0.4, my - 3);
+        cairo_close_path(cr);
+        setC(cr, {0.35, 0.05, 0.1});
+        cairo_fill_preserve(cr);
+        outline(cr, darken(c, 0.6), 2);
+        rrect(cr, cx - 4, my - 3, 8, 7, 2);
+        setC(cr, {1, 1, 1});
+        cairo_fill(cr);
+    } else {
+        cairo_move_to(cr, cx - R * 0.3, my);
+        cairo_curve_to(cr, cx - R * 0.1, my + (k == 6 ? -6 : 8), cx + R * 0.1, my + (k == 6 ? -6 : 8), cx + R * 0.3, my);
+        outline(cr, darken(c, 0.6), 3);
+    }
+}
+
+// ---- tray and tools ----------------------------------------------------------------------
+void drawTray(cairo_t* cr, double w, double h) {
+    // a tray held by a gloved hand at its left end
+    cairo_move_to(cr, 20, h * 0.30);
+    cairo_line_to(cr, w - 20, h * 0.30);
+    cairo_line_to(cr, w - 45, h * 0.78);
+    cairo_line_to(cr, 45, h * 0.78);
+    cairo_close_path(cr);
+    shadeFill(cr, {0.55, 0.82, 0.98}, 0, h * 0.3, 0, h * 0.8);
+    outline(cr, kInk, 4);
+    rrect(cr, 10, h * 0.22, w - 20, h * 0.16, 16);
+    shadeFill(cr, {0.80, 0.93, 1.0}, 0, h * 0.22, 0, h * 0.38);
+    outline(cr, kInk, 4);
+    rrect(cr, 45, h * 0.74, w - 90, h * 0.12, 10);
+    shadeFill(cr, {0.30, 0.60, 0.88}, 0, h * 0.74, 0, h * 0.86);
+    outline(cr, kInk, 4);
+    // hand
+    ellipse(cr, 52, h * 0.86, 46, 30);
+    shadeFill(cr, {1.0, 0.82, 0.68}, 20, h * 0.8, 90, h * 0.95);
+    outline(cr, {0.55, 0.35, 0.25}, 3);
+    for (int k = 0; k < 3; ++k) {
+        rrect(cr, 24 + k * 26, h * 0.70, 22, 40, 11);
+        shadeFill(cr, {1.0, 0.82, 0.68}, 0, h * 0.7, 0, h * 0.8);
+        outline(cr, {0.55, 0.35, 0.25}, 3);
+    }
+}
+
+void bristles(cairo_t* cr, double x0, double x1, double top, double bottom, bool paste) {
+    for (double x = x0; x <= x1; x += 9) {
+        rrect(cr, x, top, 7, bottom - top, 3);
+        shadeFill(cr, (int(x) / 9) % 2 ? C{0.95, 0.98, 1} : C{0.55, 0.85, 1}, x, 0, x + 7, 0);
+        outline(cr, {0.4, 0.55, 0.75}, 1.2);
+    }
+    (void)paste;
+}
+
+void pasteStrip(cairo_t* cr, double x, double y, double w, double h) {
+    // a rope of striped paste lying on the bristles
+    cairo_move_to(cr, x + h / 2, y);
+    for (double t = 0; t <= 1.0001; t += 0.1)
+        cairo_line_to(cr, x + h / 2 + t * (w - h), y - h * 0.12 * std::sin(t * 12));
+    cairo_arc(cr, x + w - h / 2, y + h / 2, h / 2, -M_PI / 2, M_PI / 2);
+    for (double t = 1; t >= -0.0001; t -= 0.1)
+        cairo_line_to(cr, x + h / 2 + t * (w - h), y + h - h * 0.12 * std::sin(t * 12 + 1));
+    cairo_arc(cr, x + h / 2, y + h / 2, h / 2, M_PI / 2, 1.5 * M_PI);
+    cairo_close_path(cr);
+    shadeFill(cr, {0.96, 0.98, 1}, 0, y, 0, y + h);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    for (double sx = x + 8; sx < x + w; sx += 22) {
+        setC(cr, {0.35, 0.70, 1}, 0.9);
+        cairo_rectangle(cr, sx, y - 4, 6, h + 8);
+        cairo_fill(cr);
+        setC(cr, {1, 0.35, 0.4}, 0.9);
+        cairo_rectangle(cr, sx + 11, y - 4, 4, h + 8);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    outline(cr, {0.5, 0.6, 0.8}, 2);
+}
+
+// Horizontal toothbrush, head at the left; bristle tops at y = bristleTop.
+void drawBrush(cairo_t* cr, double w, double h, double bristleTop, bool paste) {
+    double headL = 4, headR = w * 0.36, base = bristleTop + 24;
+    bristles(cr, headL + 6, headR - 12, bristleTop, base + 4, paste);
+    rrect(cr, headL, base, headR - headL, 18, 9);
+    shadeFill(cr, {0.25, 0.55, 0.95}, 0, base, 0, base + 18);
+    outline(cr, kInk, 3);
+    cairo_move_to(cr, headR - 20, base + 2);
+    cairo_curve_to(cr, headR + 40, base + 4, w * 0.6, base + 8, w - 12, base - 6);
+    cairo_line_to(cr, w - 6, base + 20);
+    cairo_curve_to(cr, w * 0.6, base + 30, headR + 40, base + 22, headR - 20, base + 18);
+    cairo_close_path(cr);
+    shadeFill(cr, {0.25, 0.55, 0.95}, 0, base, 0, base + 28);
+    outline(cr, kInk, 3);
+    rrect(cr, w * 0.55, base + 6, w * 0.3, 10, 5);
+    setC(cr, {1, 1, 1}, 0.7);
+    cairo_fill(cr);
+    if (paste) pasteStrip(cr, headL + 2, bristleTop - 20, headR - headL - 8, 24);
+    (void)h;
+}
+
+void drawSprayBottle(cairo_t* cr, double w, double h, C liquid, bool nozzleLeft) {
+    double cx = w / 2;
+    // body
+    rrect(cr, cx - w * 0.36, h * 0.36, w * 0.72, h * 0.60, 22);
+    shadeFill(cr, {0.92, 0.96, 1.0}, cx - w * 0.36, 0, cx + w * 0.36, 0);
+    outline(cr, kInk, 3);
+    cairo_save(cr);
+    rrect(cr, cx - w * 0.36, h * 0.36, w * 0.72, h * 0.60, 22);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, h * 0.55, w, h);
+    shadeFill(cr, liquid, cx - w * 0.36, 0, cx + w * 0.36, 0, 0.85);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    rrect(cr, cx - w * 0.22, h * 0.62, w * 0.44, h * 0.2, 8);
+    setC(cr, {1, 1, 1}, 0.9);
+    cairo_fill(cr);
+    // neck and trigger head
+    rrect(cr, cx - w * 0.16, h * 0.27, w * 0.32, h * 0.11, 4);
+    shadeFill(cr, {0.3, 0.3, 0.4}, cx - w * 0.16, 0, cx + w * 0.16, 0);
+    outline(cr, kInk, 3);
+    double dir = nozzleLeft ? -1 : 1;
+    cairo_move_to(cr, cx - dir * w * 0.22, h * 0.28);
+    cairo_line_to(cr, cx - dir * w * 0.22, h * 0.10);
+    cairo_curve_to(cr, cx - dir * w * 0.10, h * 0.04, cx + dir * w * 0.20, h * 0.03, cx + dir * w * 0.40, h * 0.06);
+    cairo_line_to(cr, cx + dir * w * 0.40, h * 0.13);
+    cairo_line_to(cr, cx + dir * w * 0.10, h * 0.16);
+    cairo_line_to(cr, cx + dir * w * 0.10, h * 0.28);
+    cairo_close_path(cr);
+    shadeFill(cr, {0.95, 0.40, 0.45}, 0, 0, 0, h * 0.3);
+    outline(cr, kInk, 3);
+    // trigger
+    cairo_move_to(cr, cx + dir * w * 0.10, h * 0.16);
+    cairo_curve_to(cr, cx + dir * w * 0.25, h * 0.20, cx + dir * w * 0.26, h * 0.28, cx + dir * w * 0.20, h * 0.32);
+    outline(cr, {0.8, 0.25, 0.3}, 8);
+}
+
+void drawTube(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
+    // toothpaste tube: nozzle at (x0,y0), crimped end at (x1,y1)
+    double L = std::hypot(x1 - x0, y1 - y0);
+    cairo_save(cr);
+    cairo_translate(cr, x0, y0);
+    cairo_rotate(cr, std::atan2(y1 - y0, x1 - x0));
+    rrect(cr, 0, -width * 0.16, L * 0.16, width * 0.32, 4);
+    shadeFill(cr, {0.95, 0.30, 0.35}, 0, -width * 0.16, 0, width * 0.16);
+    outline(cr, kInk, 3);
+    cairo_move_to(cr, L * 0.15, -width * 0.22);
+    cairo_curve_to(cr, L * 0.25, -width * 0.5, L * 0.8, -width * 0.55, L * 0.94, -width * 0.55);
+    cairo_line_to(cr, L * 0.94, width * 0.55);
+    cairo_curve_to(cr, L * 0.8, width * 0.55, L * 0.25, width * 0.5, L * 0.15, width * 0.22);
+    cairo_close_path(cr);
+    shadeFill(cr, {0.97, 0.98, 1.0}, 0, -width * 0.55, 0, width * 0.55);
+    outline(cr, kInk, 3);
+    cairo_rectangle(cr, L * 0.4, -width * 0.53, L * 0.2, width * 1.06);
+    setC(cr, {0.30, 0.62, 0.98});
+    cairo_fill(cr);
+    rrect(cr, L * 0.92, -width * 0.6, L * 0.08, width * 1.2, 3);
+    shadeFill(cr, {0.30, 0.62, 0.98}, 0, -width * 0.6, 0, width * 0.6);
+    outline(cr, kInk, 3);
+    cairo_restore(cr);
+}
+
+void drawGripRod(cairo_t* cr, double tx, double ty, double gx0, double gy0, double gx1, double gy1, C grip) {
+    bar(cr, tx, ty, gx0, gy0, 8, {0.78, 0.80, 0.86});
+    bar(cr, gx0, gy0, gx1, gy1, 26, grip);
+}
+
+void drawScraper(cairo_t* cr, double w, double h, double tipx, double tipy, double endx, double endy) {
+    // dental scaler: hooked steel tip, steel shank, coloured grip
+    double dx = endx - tipx, dy = endy - tipy, L = std::hypot(dx, dy);
+    double ux = dx / L, uy = dy / L;
+    double sx = tipx + ux * 40 + 10, sy = tipy + uy * 40;
+    cairo_move_to(cr, tipx, tipy);
+    cairo_curve_to(cr, tipx - 6, tipy + 14, sx - 14, sy - 10, sx, sy);
+    outline(cr, {0.5, 0.52, 0.6}, 7);
+    cairo_move_to(cr, tipx, tipy);
+    cairo_curve_to(cr, tipx - 6, tipy + 14, sx - 14, sy - 10, sx, sy);
+    outline(cr, {0.85, 0.87, 0.92}, 3);
+    drawGripRod(cr, sx, sy, tipx + ux * L * 0.35, tipy + uy * L * 0.35, endx, endy, {0.35, 0.75, 0.55});
+    (void)w; (void)h;
+}
+
+void drawPlucker(cairo_t* cr, double tipx, double tipy, double hx, double hy, C grip) {
+    // forceps: two jaws meeting at the tip, hinge, two handles
+    double dx = hx - tipx, dy = hy - tipy, L = std::hypot(dx, dy), ux = dx / L, uy = dy / L, px = -uy, py = ux;
+    double jx = tipx + ux * L * 0.38, jy = tipy + uy * L * 0.38;
+    for (int s : {-1, 1}) {
+        cairo_move_to(cr, tipx, tipy);
+        cairo_curve_to(cr, tipx + ux * 20 + s * px * 8, tipy + uy * 20 + s * py * 8, jx + s * px * 4, jy + s * py * 4, jx, jy);
+        outline(cr, {0.5, 0.52, 0.6}, 9);
+        cairo_move_to(cr, tipx, tipy);
+        cairo_curve_to(cr, tipx + ux * 20 + s * px * 8, tipy + uy * 20 + s * py * 8, jx + s * px * 4, jy + s * py * 4, jx, jy);
+        outline(cr, {0.85, 0.87, 0.92}, 4);
+        bar(cr, jx, jy, hx + s * px * 30, hy + s * py * 30, 16, grip);
+    }
+    ellipse(cr, jx, jy, 9, 9);
+    radialFill(cr, {0.8, 0.8, 0.85}, jx - 3, jy - 3, 12);
+    outline(cr, kInk, 2);
+}
+
+void drawTweezers(cairo_t* cr, double tipx, double tipy, double ex, double ey, C c) {
+    double dx = ex - tipx, dy = ey - tipy, L = std::hypot(dx, dy), ux = dx / L, uy = dy / L, px = -uy, py = ux;
+    for (int s : {-1, 1}) {
+        cairo_move_to(cr, tipx + s * px * 3, tipy + s * py * 3);
+        cairo_curve_to(cr, tipx + ux * L * 0.3 + s * px * 14, tipy + uy * L * 0.3 + s * py * 14,
+                       tipx + ux * L * 0.7 + s * px * 22, tipy + uy * L * 0.7 + s * py * 22, ex + s * px * 12, ey + s * py * 12);
+        outline(cr, darken(c, 0.5), 14);
+        cairo_move_to(cr, tipx + s * px * 3, tipy + s * py * 3);
+        cairo_curve_to(cr, tipx + ux * L * 0.3 + s * px * 14, tipy + uy * L * 0.3 + s * py * 14,
+                       tipx + ux * L * 0.7 + s * px * 22, tipy + uy * L * 0.7 + s * py * 22, ex + s * px * 12, ey + s * py * 12);
+        outline(cr, c, 9);
+        // grip ridges
+        for (int k = 0; k < 4; ++k) {
+            double t = 0.55 + 0.07 * k;
+            double x = tipx + ux * L * t + s * px * 20, y = tipy + uy * L * t + s * py * 20;
+            cairo_move_to(cr, x - px * 4, y - py * 4);
+            cairo_line_to(cr, x + px * 4, y + py * 4);
+            outline(cr, darken(c, 0.3), 2);
+        }
+    }
+    ellipse(cr, ex, ey, 12, 12);
+    radialFill(cr, c, ex - 3, ey - 3, 15);
+    outline(cr, darken(c, 0.5), 2);
+}
+
+void drawTongueCleaner(cairo_t* cr, double topx, double topy, double endx, double endy) {
+    // loop head at the top, handle down to (endx, endy)
+    ellipse(cr, topx, topy + 20, 44, 24);
+    outline(cr, {0.5, 0.52, 0.6}, 12);
+    ellipse(cr, topx, topy + 20, 44, 24);
+    outline(cr, {0.88, 0.9, 0.95}, 6);
+    bar(cr, topx, topy + 44, topx + (endx - topx) * 0.3, topy + 44 + (endy - topy - 44) * 0.3, 10, {0.8, 0.82, 0.88});
+    bar(cr, topx + (endx - topx) * 0.3, topy + 44 + (endy - topy - 44) * 0.3, endx, endy, 30, {0.98, 0.55, 0.30});
+}
+
+void drawElectricBody(cairo_t* cr, double cx, double top, double bottom, double width) {
+    // neck up to the head, body with a button
+    bar(cr, cx, top, cx, top + (bottom - top) * 0.35, width * 0.34, {0.95, 0.96, 1.0});
+    rrect(cr, cx - width / 2, top + (bottom - top) * 0.3, width, (bottom - top) * 0.7, width / 2);
+    shadeFill(cr, {0.55, 0.40, 0.90}, cx - width / 2, 0, cx + width / 2, 0);
+    outline(cr, kInk, 3);
+    rrect(cr, cx - width * 0.32, top + (bottom - top) * 0.38, width * 0.64, (bottom - top) * 0.25, width * 0.3);
+    shadeFill(cr, {0.96, 0.96, 1.0}, cx - width * 0.3, 0, cx + width * 0.3, 0);
+    outline(cr, kInk, 2);
+    ellipse(cr, cx, top + (bottom - top) * 0.5, width * 0.16, width * 0.16);
+    radialFill(cr, {0.4, 0.9, 0.5}, cx - 2, top + (bottom - top) * 0.5 - 2, width * 0.2);
+    outline(cr, kInk, 2);
+}
+
+void drawBrushHead(cairo_t* cr, double cx, double cy, double r) {
+    ellipse(cr, cx, cy, r, r);
+    radialFill(cr, {0.95, 0.96, 1.0}, cx - r * 0.3, cy - r * 0.3, r * 1.4);
+    outline(cr, kInk, 2.5);
+    for (int ring = 0; ring < 2; ++ring) {
+        int n = ring ? 6 : 12;
+        double rr = ring ? r * 0.35 : r * 0.7;
+        for (int k = 0; k < n; ++k) {
+            double a = 2 * M_PI * k / n;
+            ellipse(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr, r * 0.13, r * 0.13);
+            setC(cr, (k % 3 == 0) ? C{0.3, 0.6, 1} : C{0.7, 0.88, 1});
+            cairo_fill(cr);
+        }
+    }
+    ellipse(cr, cx + r * 0.7, cy, r * 0.15, r * 0.15);
+    setC(cr, {1, 0.35, 0.45});
+    cairo_fill(cr);
+}
+
+// Syringe from its needle tip (tx,ty) towards (ex,ey); push 0..1 moves the plunger in.
+void drawSyringe(cairo_t* cr, double tx, double ty, double ex, double ey, double push) {
+    double dx = ex - tx, dy = ey - ty, L = std::hypot(dx, dy);
+    cairo_save(cr);
+    cairo_translate(cr, tx, ty);
+    cairo_rotate(cr, std::atan2(dy, dx));
+    double b0 = L * 0.22, b1 = L * 0.70, bw = 46;
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, b0, 0);
+    outline(cr, {0.55, 0.57, 0.65}, 5);
+    rrect(cr, b0 - 16, -8, 18, 16, 3);
+    shadeFill(cr, {0.8, 0.82, 0.9}, 0, -8, 0, 8);
+    outline(cr, kInk, 2);
+    double liquidEnd = b1 - (b1 - b0) * 0.85 * push;
+    // plunger rod and thumb rest
+    double pl = liquidEnd;
+    bar(cr, pl, 0, pl + (L - b1) + (b1 - b0) * 0.05 + 20, 0, 14, {0.95, 0.55, 0.70}, 4);
+    double thumb = pl + (L - b1) + 20;
+    rrect(cr, thumb, -30, 14, 60, 6);
+    shadeFill(cr, {0.95, 0.55, 0.70}, thumb, 0, thumb + 14, 0);
+    outline(cr, kInk, 2);
+    // barrel
+    rrect(cr, b0, -bw / 2, b1 - b0, bw, 8);
+    setC(cr, {0.92, 0.97, 1.0}, 0.85);
+    cairo_fill_preserve(cr);
+    outline(cr, kInk, 3);
+    rrect(cr, b0 + 3, -bw / 2 + 4, liquidEnd - b0 - 3, bw - 8, 6);
+    shadeFill(cr, {0.98, 0.45, 0.62}, 0, -bw / 2, 0, bw / 2, 0.9);
+    cairo_new_path(cr);
+    rrect(cr, liquidEnd - 3, -bw / 2 + 2, 12, bw - 4, 3);
+    setC(cr, {0.25, 0.25, 0.35});
+    cairo_fill(cr);
+    for (int k = 1; k < 6; ++k) {
+        double x = b0 + (b1 - b0) * k / 6;
+        cairo_move_to(cr, x, -bw / 2 + 2);
+        cairo_line_to(cr, x, -bw / 2 + 12);
+        outline(cr, kInk, 1.5);
+    }
+    rrect(cr, b1 - 4, -bw / 2 - 14, 10, bw + 28, 4);
+    shadeFill(cr, {0.85, 0.88, 0.95}, b1, 0, b1 + 10, 0);
+    outline(cr, kInk, 2);
+    cairo_restore(cr);
+}
+
+void drawTowel(cairo_t* cr, double w, double h) {
+    rrect(cr, w * 0.08, h * 0.18, w * 0.84, h * 0.70, 16);
+    shadeFill(cr, {1.0, 0.62, 0.75}, 0, h * 0.18, 0, h * 0.9);
+    outline(cr, {0.6, 0.25, 0.38}, 3);
+    rrect(cr, w * 0.08, h * 0.18, w * 0.84, h * 0.24, 14);
+    shadeFill(cr, {1.0, 0.75, 0.85}, 0, h * 0.18, 0, h * 0.42);
+    outline(cr, {0.6, 0.25, 0.38}, 3);
+    setC(cr, {1, 1, 1}, 0.8);
+    for (int k = 0; k < 2; ++k) {
+        cairo_rectangle(cr, w * 0.08, h * (0.62 + 0.1 * k), w * 0.84, h * 0.035);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 7; ++k) {
+        cairo_move_to(cr, w * (0.14 + 0.12 * k), h * 0.88);
+        cairo_line_to(cr, w * (0.14 + 0.12 * k), h * 0.95);
+        outline(cr, {0.9, 0.45, 0.6}, 3);
+    }
+}
+
+// ---- bathroom -----------------------------------------------------------------------------
+void drawBathroom(cairo_t* cr, double w, double h) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.72, 0.90, 0.96);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.55, 0.80, 0.90);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    double floorY = h * 0.80;
+    // wall tiles
+    for (double y = 0; y < floorY; y += 64)
+        for (double x = ((int(y) / 64) % 2) * -32; x < w; x += 64) {
+            rrect(cr, x + 2, y + 2, 60, 60, 6);
+            setC(cr, {1, 1, 1}, 0.22);
+            cairo_fill(cr);
+        }
+    // a band of darker tiles
+    cairo_rectangle(cr, 0, h * 0.52, w, 26);
+    setC(cr, {0.30, 0.62, 0.80});
+    cairo_fill(cr);
+    // mirror
+    rrect(cr, w * 0.18, h * 0.05, w * 0.64, h * 0.30, 60);
+    shadeFill(cr, {0.95, 0.80, 0.45}, 0, h * 0.05, 0, h * 0.35);
+    outline(cr, {0.55, 0.4, 0.15}, 4);
+    rrect(cr, w * 0.18 + 16, h * 0.05 + 16, w * 0.64 - 32, h * 0.30 - 32, 46);
+    cairo_pattern_t* g = cairo_pattern_create_linear(w * 0.2, h * 0.05, w * 0.8, h * 0.35);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.90, 0.97, 1.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.82, 0.95);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    outline(cr, {0.55, 0.4, 0.15}, 3);
+    setC(cr, {1, 1, 1}, 0.6);
+    cairo_move_to(cr, w * 0.30, h * 0.26);
+    cairo_line_to(cr, w * 0.42, h * 0.10);
+    cairo_move_to(cr, w * 0.36, h * 0.28);
+    cairo_line_to(cr, w * 0.48, h * 0.12);
+    outline(cr, {1, 1, 1}, 10);
+    // shelf with a cup of brushes and a soap
+    rrect(cr, w * 0.62, h * 0.40, w * 0.34, 16, 6);
+    shadeFill(cr, {0.98, 0.98, 1.0}, 0, h * 0.40, 0, h * 0.40 + 16);
+    outline(cr, kInk, 3);
+    bar(cr, w * 0.72, h * 0.40 - 20, w * 0.69, h * 0.40 - 90, 10, {0.3, 0.7, 1.0});
+    bar(cr, w * 0.75, h * 0.40 - 20, w * 0.79, h * 0.40 - 86, 10, {1.0, 0.5, 0.6});
+    rrect(cr, w * 0.68, h * 0.40 - 50, w * 0.12, 50, 10);
+    shadeFill(cr, {1.0, 0.85, 0.35}, w * 0.68, 0, w * 0.8, 0);
+    outline(cr, kInk, 3);
+    ellipse(cr, w * 0.88, h * 0.40 - 14, 26, 14);
+    shadeFill(cr, {0.75, 0.95, 0.70}, 0, h * 0.40 - 28, 0, h * 0.40);
+    outline(cr, kInk, 3);
+    // towel on a rail at the left
+    bar(cr, w * 0.02, h * 0.42, w * 0.26, h * 0.42, 12, {0.85, 0.87, 0.92});
+    rrect(cr, w * 0.05, h * 0.42, w * 0.18, h * 0.16, 10);
+    shadeFill(cr, {1.0, 0.65, 0.75}, w * 0.05, 0, w * 0.23, 0);
+    outline(cr, {0.6, 0.25, 0.38}, 3);
+    cairo_rectangle(cr, w * 0.05, h * 0.52, w * 0.18, 10);
+    setC(cr, {1, 1, 1}, 0.8);
+    cairo_fill(cr);
+    // sink at the right edge behind the puppy
+    cairo_move_to(cr, w * 0.70, h * 0.62);
+    cairo_line_to(cr, w * 1.02, h * 0.62);
+    cairo_line_to(cr, w * 1.02, h * 0.70);
+    cairo_curve_to(cr, w * 0.95, h * 0.74, w * 0.78, h * 0.74, w * 0.72, h * 0.68);
+    cairo_close_path(cr);
+    shadeFill(cr, {0.98, 0.99, 1.0}, 0, h * 0.62, 0, h * 0.74);
+    outline(cr, kInk, 3);
+    bar(cr, w * 0.84, h * 0.62, w * 0.84, h * 0.57, 12, {0.8, 0.82, 0.9});
+    bar(cr, w * 0.84, h * 0.57, w * 0.76, h * 0.57, 12, {0.8, 0.82, 0.9});
+    bar(cr, w * 0.86, h * 0.74, w * 0.86, floorY, 40, {0.95, 0.96, 1.0}, 8);
+    // floor
+    cairo_rectangle(cr, 0, floorY, w, h - floorY);
+    shadeFill(cr, {0.95, 0.82, 0.62}, 0, floorY, 0, h);
+    cairo_new_path(cr);
+    for (double y = floorY; y < h; y += 50) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, w, y);
+    }
+    for (double x = 0; x < w; x += 80) {
+        cairo_move_to(cr, x, floorY);
+        cairo_line_to(cr, x - 40, h);
+    }
+    outline(cr, {0.80, 0.65, 0.45}, 2);
+    // bath mat
+    ellipse(cr, w * 0.5, h * 0.93, w * 0.40, h * 0.05);
+    shadeFill(cr, {0.55, 0.85, 0.60}, 0, h * 0.88, 0, h * 0.98);
+    outline(cr, {0.3, 0.55, 0.35}, 3);
+}
+
+int numAfter(const std::string& n, const std::string& prefix) {
+    if (n.compare(0, prefix.size(), prefix) != 0) return 0;
+    std::string rest = n.substr(prefix.size());
+    int v = 0;
+    size_t i = 0;
+    while (i < rest.size() && std::isdigit(static_cast<unsigned char>(rest[i]))) v = v * 10 + (rest[i++] - '0');
+    if (i == 0 || rest.substr(i) != ".png") return 0;
+    return v;
+}
+
+}  // namespace
+
+bool drawTeethArt(cairo_t* cr, const AssetEntry& e) {
+    const std::string& n = e.name;
+    const double w = e.w, h = e.h;
+    cairo_save(cr);
+    bool done = true;
+    auto fitTo = [&](double dw, double dh) { cairo_scale(cr, w / dw, h / dh); };
+    if (n == "Teeth_BG.jpg") drawBathroom(cr, w, h);
+    else if (n == "Main_Mouth.png") { fitTo(MW, MH); drawMouth(cr); }
+    else if (n == "Teeth_Dirt_1_1.png") { fitTo(MW, MH); drawMouthDirt(cr); }
+    else if (int k = numAfter(n, "Teeth_Dirt_2_")) drawStain(cr, k, w, h);
+    else if (int k = numAfter(n, "Teeth_Dirt_5_")) drawSpot(cr, k, w, h);
+    else if (int k = numAfter(n, "Teeth_Dirt_3_")) drawLump(cr, k, w, h);
+    else if (n == "Teeth_Dirt_4_1.png") drawTongueDirt(cr, w, h);
+    else if (n == "Teeth_Dirt_6_1.png") drawBottle(cr, w, h);
+    else if (n == "Teeth_Dirt_6_2.png") drawMedicine(cr, w, h);
+    else if (n == "Teeth_Dirt_6_3.png") drawPlaster(cr, w, h);
+    else if (n == "Mouth_Water.png") drawMouthWater(cr, w, h);
+    else if (n == "screen_water.png") drawScreenWater(cr, w, h);
+    else if (n == "Teeth_magin.png") drawMagnifier(cr, w, h);
+    else if (n == "Teeth_maginbg.png") drawMagView(cr, w, h);
+    else if (int k = numAfter(n, "Teeth_magin_germ")) drawGerm(cr, k, w, h);
+    else if (n == "Teeth_Hand.png") drawTray(cr, w, h);
+    else if (int k = numAfter(n, "Tith_Tool_")) {
+        switch (k) {
+        case 1: drawSprayBottle(cr, w, h, {0.45, 0.85, 0.75}, false); break;  // nozzle at (80, 15) spraying right
+        case 2: drawTube(cr, w * 0.15, h * 0.85, w * 0.85, h * 0.12, w * 0.36); break;
+        case 3: drawBrush(cr, w, h, h - 69.35 + 8, false); break;         // bristle tops under the paste line
+        case 4: drawScraper(cr, w, h, w * 0.2, h * 0.08, w * 0.8, h * 0.92); break;
+        case 5: drawPlucker(cr, w * 0.2, h * 0.1, w * 0.7, h * 0.85, {0.95, 0.55, 0.25}); break;
+        case 6: drawTweezers(cr, w * 0.2, h * 0.08, w * 0.75, h * 0.88, {0.55, 0.75, 0.98}); break;
+        case 7: drawTongueCleaner(cr, w * 0.5, h * 0.04, w * 0.5, h * 0.95); break;
+        case 8: drawBrushHead(cr, w * 0.5, h * 0.12, 20); drawElectricBody(cr, w * 0.5, h * 0.2, h * 0.96, w * 0.36); break;
+        case 9: drawSyringe(cr, w * 0.1, h * 0.1, w * 0.92, h * 0.9, 0); break;
+        case 10: drawSprayBottle(cr, w, h, {0.40, 0.70, 1.0}, true); break;
+        case 11: drawTowel(cr, w, h); break;
+        default: done = false;
+        }
+    } else if (n == "Tith_ToolUse_2_1.png") pasteStrip(cr, 1, 3, w - 2, h - 6);
+    else if (n == "Tith_ToolUse_Part8.png") drawBrushHead(cr, w / 2, h / 2, std::min(w, h) / 2 - 3);
+    else if (n == "Tith_ToolUse_9.png") drawSyringe(cr, 20, 20, w - 8, h - 8, 0);
+    else if (n == "Tith_ToolUse_9_1.png") drawSyringe(cr, 20, 20, w - 8, h - 8, 0.5);
+    else if (n == "Tith_ToolUse_9_2.png") drawSyringe(cr, 20, 20, w - 8, h - 8, 1);
+    else if (int k = numAfter(n, "Tith_ToolUse_")) {
+        switch (k) {
+        // nozzle at the lower left, 115 left of and 210 below the centre
+        case 2: drawTube(cr, w / 2 - 115, h / 2 + 210, w - 20, 24, 96); break;
+        // held just right of the head; bristles 80 left of the finger
+        case 3: drawBrush(cr, w, h, 38, true); break;
+        // anchor (0.4, 0.5): tip 40 left and 210 above it
+        case 4: drawScraper(cr, w, h, 0.4 * w - 40, 0.5 * h - 210, w * 0.62, h - 10); break;
+        // anchor (0.65, 0.45): tips 95 left and 80 above it
+        case 5: drawPlucker(cr, 0.65 * w - 95, 0.55 * h - 80, w - 20, h - 16, {0.95, 0.55, 0.25}); break;
+        // anchor (0.6, 0.4), shown turned by 40 degrees: tips where the germ is held
+        case 6: drawTweezers(cr, 52, 15, w - 14, h - 10, {0.55, 0.75, 0.98}); break;
+        // anchor (0.5, 0.2): loop 215 above it
+        case 7: drawTongueCleaner(cr, w / 2, 4, w / 2, h - 6); break;
+        // anchor (0.5, 0.2): the round head (a child) sits at the top
+        case 8: drawElectricBody(cr, w / 2, 16, h - 4, w * 0.62); break;
+        // centre anchor: nozzle 30 left of and 140 above the finger
+        case 10: drawSprayBottle(cr, w, h, {0.40, 0.70, 1.0}, true); break;
+        default: done = false;
+        }
+    } else done = false;
+    cairo_restore(cr);
+    return done;
+}
+
 }  // namespace gen

@@ -19,6 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
+#include <png.h>
+
 #include "Gen.h"
 #include "cairo_util.h"
 
@@ -215,73 +218,108 @@ bool runTask(Task& t, const fs::path& outDir) {
     return false;
 }
 
-// A grid of every image with its name underneath, for a person to look over.
+// A grid of every image with its name underneath, for a person to look over. Drawn and
+// written a band of cells at a time so the whole sheet never sits in memory.
 bool writeContactSheet(const std::vector<Task>& tasks, const fs::path& outDir) {
     std::vector<const Task*> imgs;
     for (const auto& t : tasks)
         if (t.section == "images") imgs.push_back(&t);
     if (imgs.empty()) return true;
-    const int cellW = 80, cellH = 96, picH = 80, cols = 36;
+    const int cellW = 80, cellH = 96, picH = 80, cols = 36, bandRows = 4;
     const int rows = static_cast<int>((imgs.size() + cols - 1) / cols);
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cols * cellW, rows * cellH);
-    if (cairo_surface_status(sheet) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(sheet);
-        return false;
-    }
-    cairo_t* cr = cairo_create(sheet);
-    cairo_set_source_rgb(cr, 0.93, 0.93, 0.95);
-    cairo_paint(cr);
-    for (size_t i = 0; i < imgs.size(); ++i) {
-        const auto& e = imgs[i]->entry;
-        double x0 = (i % cols) * cellW, y0 = (i / cols) * cellH;
-        // Checkerboard so transparency shows.
-        for (int cy = 0; cy < picH; cy += 8)
-            for (int cx = 0; cx < cellW; cx += 8) {
-                bool dark = ((cx + cy) / 8) % 2;
-                cairo_set_source_rgb(cr, dark ? 0.80 : 0.88, dark ? 0.80 : 0.88, dark ? 0.82 : 0.90);
-                cairo_rectangle(cr, x0 + cx, y0 + cy, 8, 8);
-                cairo_fill(cr);
-            }
-        int w = 0, h = 0, n = 0;
-        std::string path = (outDir / e.name).string();
-        unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4);
-        if (px) {
-            cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-            unsigned char* dst = cairo_image_surface_get_data(img);
-            int stride = cairo_image_surface_get_stride(img);
-            for (int y = 0; y < h; ++y) {
-                uint32_t* row = reinterpret_cast<uint32_t*>(dst + y * stride);
-                for (int x = 0; x < w; ++x) {
-                    const unsigned char* p = px + (static_cast<size_t>(y) * w + x) * 4;
-                    unsigned a = p[3];
-                    row[x] = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
-                }
-            }
-            stbi_image_free(px);
-            cairo_surface_mark_dirty(img);
-            double sc = std::min((cellW - 4.0) / w, (picH - 4.0) / h);
-            cairo_save(cr);
-            cairo_translate(cr, x0 + (cellW - w * sc) / 2, y0 + (picH - h * sc) / 2);
-            cairo_scale(cr, sc, sc);
-            cairo_set_source_surface(cr, img, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-            cairo_paint(cr);
-            cairo_restore(cr);
-            cairo_surface_destroy(img);
-        } else {
-            cairo_set_source_rgb(cr, 0.9, 0.1, 0.1);
-            cairo_rectangle(cr, x0 + 10, y0 + 10, cellW - 20, picH - 20);
-            cairo_fill(cr);
-        }
-        std::string label = e.name.substr(0, e.name.rfind('.'));
-        double size = gen::fitTextSize(cr, label, cellW - 2, 12, 9, false);
-        gen::textCentered(cr, label, x0 + cellW / 2.0, y0 + picH + 8, size, {0.1, 0.1, 0.15}, {}, 0, false);
-    }
-    cairo_destroy(cr);
+    const int width = cols * cellW, height = rows * cellH;
     fs::path path = outDir / "contact_sheet.png", tmp = path;
     tmp += ".tmp";
-    bool ok = cairo_surface_write_to_png(sheet, tmp.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(sheet);
+    FILE* fp = std::fopen(tmp.c_str(), "wb");
+    if (!fp) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    cairo_surface_t* band = nullptr;
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        if (band) cairo_surface_destroy(band);
+        std::fclose(fp);
+        std::error_code ec;
+        fs::remove(tmp, ec);
+        return false;
+    }
+    png_init_io(png, fp);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    band = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, bandRows * cellH);
+    for (int r0 = 0; r0 < rows; r0 += bandRows) {
+        cairo_t* cr = cairo_create(band);
+        cairo_set_source_rgb(cr, 0.93, 0.93, 0.95);
+        cairo_paint(cr);
+        for (int rr = 0; rr < bandRows && r0 + rr < rows; ++rr)
+            for (int c = 0; c < cols; ++c) {
+                size_t i = static_cast<size_t>(r0 + rr) * cols + c;
+                if (i >= imgs.size()) break;
+                const auto& e = imgs[i]->entry;
+                double x0 = c * cellW, y0 = rr * cellH;
+                // Checkerboard so transparency shows.
+                for (int cy = 0; cy < picH; cy += 8)
+                    for (int cx = 0; cx < cellW; cx += 8) {
+                        bool dark = ((cx + cy) / 8) % 2;
+                        cairo_set_source_rgb(cr, dark ? 0.80 : 0.88, dark ? 0.80 : 0.88, dark ? 0.82 : 0.90);
+                        cairo_rectangle(cr, x0 + cx, y0 + cy, 8, 8);
+                        cairo_fill(cr);
+                    }
+                int w = 0, h = 0, n = 0;
+                std::string file = (outDir / e.name).string();
+                unsigned char* px = stbi_load(file.c_str(), &w, &h, &n, 4);
+                if (px) {
+                    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+                    unsigned char* dst = cairo_image_surface_get_data(img);
+                    int stride = cairo_image_surface_get_stride(img);
+                    for (int y = 0; y < h; ++y) {
+                        uint32_t* out = reinterpret_cast<uint32_t*>(dst + y * stride);
+                        for (int x = 0; x < w; ++x) {
+                            const unsigned char* p = px + (static_cast<size_t>(y) * w + x) * 4;
+                            unsigned a = p[3];
+                            out[x] = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
+                        }
+                    }
+                    stbi_image_free(px);
+                    cairo_surface_mark_dirty(img);
+                    double sc = std::min((cellW - 4.0) / w, (picH - 4.0) / h);
+                    cairo_save(cr);
+                    cairo_translate(cr, x0 + (cellW - w * sc) / 2, y0 + (picH - h * sc) / 2);
+                    cairo_scale(cr, sc, sc);
+                    cairo_set_source_surface(cr, img, 0, 0);
+                    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+                    cairo_paint(cr);
+                    cairo_restore(cr);
+                    cairo_surface_destroy(img);
+                } else {
+                    cairo_set_source_rgb(cr, 0.9, 0.1, 0.1);
+                    cairo_rectangle(cr, x0 + 10, y0 + 10, cellW - 20, picH - 20);
+                    cairo_fill(cr);
+                }
+                std::string label = e.name.substr(0, e.name.rfind('.'));
+                double size = gen::fitTextSize(cr, label, cellW - 2, 12, 9, false);
+                gen::textCentered(cr, label, x0 + cellW / 2.0, y0 + picH + 8, size, {0.1, 0.1, 0.15}, {}, 0, false);
+            }
+        cairo_destroy(cr);
+        cairo_surface_flush(band);
+        const unsigned char* data = cairo_image_surface_get_data(band);
+        int stride = cairo_image_surface_get_stride(band);
+        for (int y = 0; y < bandRows * cellH && r0 * cellH + y < height; ++y) {
+            const uint32_t* in = reinterpret_cast<const uint32_t*>(data + y * stride);
+            for (int x = 0; x < width; ++x) {
+                row[x * 3] = (in[x] >> 16) & 255;
+                row[x * 3 + 1] = (in[x] >> 8) & 255;
+                row[x * 3 + 2] = in[x] & 255;
+            }
+            png_write_row(png, row.data());
+        }
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    cairo_surface_destroy(band);
+    bool ok = std::fclose(fp) == 0;
     std::error_code ec;
     if (ok) fs::rename(tmp, path, ec);
     return ok && !ec;
@@ -300,6 +338,8 @@ int main(int argc, char** argv) {
     app.add_flag("--sheet", sheet, "rewrite the contact sheet even when nothing changed");
     app.add_option("--jobs", jobs, "worker threads (default: all cores, at most 8)");
     CLI11_PARSE(app, argc, argv);
+    // Few malloc arenas: each worker would otherwise keep its own cache of big surfaces.
+    mallopt(M_ARENA_MAX, 2);
 
     std::string manifestText = readFile(manifestPath);
     if (manifestText.empty()) {
@@ -428,6 +468,7 @@ int main(int argc, char** argv) {
     for (unsigned i = 0; i < std::min<size_t>(jobs, std::max<size_t>(1, todo.size())); ++i)
         pool.emplace_back(worker);
     for (auto& th : pool) th.join();
+    malloc_trim(0);
 
     // Record what is now on disk.
     json files = json::object();

@@ -61,6 +61,7 @@ private:
     Mix_Music* music_ = nullptr;
     std::string musicPath_;
     uint64_t starts_ = 0;
+    float effectsVol_ = 1, musicVol_ = 1;
 };
 
 }  // namespace eng

@@ -1,0 +1,91 @@
+#pragma once
+// Level 1: open the puppy's mouth and clean it with eleven tools in a fixed order.
+#include "core/CareKit.h"
+#include "core/DogFigure.h"
+#include "core/ScreenFrame.h"
+
+class Complete_Screen;
+
+class TeethClean : public eng::Layer {
+    PC_SCREEN(TeethClean)
+public:
+    static constexpr int kTools = 11;
+    static constexpr int kMedicine = 101;   // CurTool while the medicine is dragged
+    static constexpr int kPlaster = 102;    // CurTool while the plaster is dragged
+
+    bool init() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchMoved(eng::Touch* touch, eng::Event* event);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+
+    void SetTool(int N);
+    // 1: tap pulse on the lips; 2: tap pulse on the parked syringe; 3: drag from the medicine
+    // to the ring.
+    void SetHand(int step);
+    void ToolComplete(const eng::Vec2& point);
+    void Eyerotation(const eng::Vec2& p) { figure.Eyerotation(p); }
+    void Stopeyerotion() { figure.Stopeyerotion(); }
+
+    // The step the probe sits from the finger while tool N is held.
+    eng::Vec2 probeOffset(int N) const;
+    // The pieces of the touch handlers, public so that tests can reach them by touch point too.
+    void touchBegan(const eng::Vec2& p);
+    void touchMoved(const eng::Vec2& p);
+    void touchEnded(const eng::Vec2& p);
+
+    // ---- state -------------------------------------------------------------------------------
+    int CurTool = 0;
+    int RubCount = 0;
+    int DoneCount = 0;
+    unsigned LoopSound = 0;
+    int heldGerm = 0;          // germ held by the tweezers, 0 = none
+    eng::Vec2 homePosition;    // where the picked thumbnail stood
+
+    // ---- the set -----------------------------------------------------------------------------
+    DogFigure figure;
+    Complete_Screen* completeScreen = nullptr;
+    eng::Sprite* background = nullptr;
+    eng::Sprite* mouth = nullptr;        // close-up
+    eng::Sprite* mouthDirt = nullptr;
+    eng::ParticleSystem* RingHint = nullptr;   // the main ring, blue
+    eng::Sprite* stains[5] = {};
+    eng::Sprite* spots[5] = {};
+    eng::Sprite* lumps[4] = {};
+    eng::Sprite* bottle = nullptr;
+    eng::Sprite* medicine = nullptr;
+    eng::Sprite* plasterPiece = nullptr;  // the third set piece: the plaster on the tooth
+    eng::Sprite* tongueDirt = nullptr;
+    eng::Sprite* mouthWater = nullptr;
+    eng::ParticleSystem* ringsA[5] = {};
+    eng::ParticleSystem* ringsB[4] = {};
+    eng::Sprite* Dimmer = nullptr;
+    eng::Sprite* magnifier = nullptr;
+    eng::Sprite* magnifierView = nullptr;
+    eng::Sprite* germs[7] = {};
+    eng::Sprite* holder = nullptr;
+    eng::Sprite* thumbs[kTools + 1] = {};   // 1..11
+    eng::Sprite* uses[kTools + 1] = {};     // 1..11
+    eng::Sprite* brushHead = nullptr;
+    eng::Sprite* germInTweezers = nullptr;
+    eng::Sprite* HitProbe = nullptr;
+    eng::Sprite* plasterInHand = nullptr;
+    eng::Sprite* pasteStrip = nullptr;
+    eng::Sprite* screenWater = nullptr;
+    kit::ToolProgress ToolProgress;
+    eng::Sprite* HandHint = nullptr;
+
+private:
+    void openMouth();
+    bool pickThumbnail(const eng::Vec2& p);
+    void startTool(int N);
+    void rubTool(int N);
+    void finishTool(int N);
+    void releaseTool();
+    void startPaste();
+    void tapSyringe();
+    void stopBrushSpin();
+    void showRings(int N);
+    void hideAllRings(bool stop);
+    void startGermWobble(eng::Sprite* germ);
+};

@@ -1,0 +1,146 @@
+#include "Script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace {
+
+bool toFloat(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (*end != '\0' || errno == ERANGE || !std::isfinite(v) || std::fabs(v) > 3.0e38) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+bool toInt(const std::string& s, long& out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || v < -2147483647L - 1 || v > 2147483647L) return false;
+    out = v;
+    return true;
+}
+
+struct Spec {
+    ScriptCmd::Kind kind;
+    int minArgs, maxArgs;
+    const char* usage;
+};
+
+const std::map<std::string, Spec>& specs() {
+    static const std::map<std::string, Spec> m = {
+        {"wait", {ScriptCmd::Wait, 1, 1, "wait S"}},
+        {"tap", {ScriptCmd::Tap, 2, 2, "tap X Y"}},
+        {"down", {ScriptCmd::Down, 2, 2, "down X Y"}},
+        {"move", {ScriptCmd::Move, 2, 2, "move X Y"}},
+        {"up", {ScriptCmd::Up, 2, 2, "up X Y"}},
+        {"drag", {ScriptCmd::Drag, 4, 5, "drag X1 Y1 X2 Y2 [S]"}},
+        {"tapnode", {ScriptCmd::TapNode, 1, 2, "tapnode IMAGE [N]"}},
+        {"back", {ScriptCmd::Back, 0, 0, "back"}},
+        {"background", {ScriptCmd::Background, 0, 0, "background"}},
+        {"foreground", {ScriptCmd::Foreground, 0, 0, "foreground"}},
+        {"host", {ScriptCmd::Host, 1, 2, "host NAME [ARG]"}},
+        {"dump", {ScriptCmd::Dump, 1, 1, "dump FILE"}},
+        {"screenshot", {ScriptCmd::Screenshot, 1, 1, "screenshot FILE"}},
+    };
+    return m;
+}
+
+// Fills cmd from the words after the command; "" when fine, else the message.
+std::string parseArgs(const std::string& word, const std::vector<std::string>& a, ScriptCmd& cmd) {
+    switch (cmd.kind) {
+    case ScriptCmd::Wait: {
+        float s;
+        if (!toFloat(a[0], s) || s < 0) return "wait needs a number of seconds >= 0, got '" + a[0] + "'";
+        cmd.num = {s};
+        return "";
+    }
+    case ScriptCmd::Tap: case ScriptCmd::Down: case ScriptCmd::Move: case ScriptCmd::Up:
+    case ScriptCmd::Drag: {
+        for (size_t i = 0; i < a.size(); ++i) {
+            float v;
+            if (!toFloat(a[i], v)) return word + ": '" + a[i] + "' is not a number";
+            cmd.num.push_back(v);
+        }
+        if (cmd.kind == ScriptCmd::Drag) {
+            if (cmd.num.size() == 4) cmd.num.push_back(0.5f);
+            if (cmd.num[4] < 0) return "drag: the seconds must be >= 0";
+        }
+        return "";
+    }
+    case ScriptCmd::TapNode: {
+        cmd.text = a[0];
+        if (a.size() == 2) {
+            long n;
+            if (!toInt(a[1], n) || n < 1) return "tapnode: N must be a whole number >= 1, got '" + a[1] + "'";
+            cmd.index = static_cast<int>(n);
+        }
+        return "";
+    }
+    case ScriptCmd::Host: {
+        cmd.text = a[0];
+        cmd.arg = a.size() == 2 ? a[1] : "";
+        if (cmd.text == "BannerAdLoaded") {
+            float v;
+            if (!cmd.arg.empty() && !toFloat(cmd.arg, v)) return "host BannerAdLoaded: '" + cmd.arg + "' is not a number";
+        } else if (cmd.text == "adBannerSize") {
+            long v;
+            if (!cmd.arg.empty() && !toInt(cmd.arg, v)) return "host adBannerSize: '" + cmd.arg + "' is not a whole number";
+        } else if (cmd.text != "isFileDownloaded") {
+            return "host: unknown callback '" + cmd.text +
+                   "' (BannerAdLoaded, adBannerSize or isFileDownloaded)";
+        }
+        return "";
+    }
+    case ScriptCmd::Dump: case ScriptCmd::Screenshot:
+        cmd.text = a[0];
+        return "";
+    default:
+        return "";
+    }
+}
+
+}  // namespace
+
+bool parseScript(std::istream& in, const std::string& name, Script& out, std::string& error) {
+    out.name = name;
+    out.cmds.clear();
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+        auto fail = [&](const std::string& msg) {
+            error = name + ":" + std::to_string(lineNo) + ": " + msg;
+            return false;
+        };
+        auto it = specs().find(w[0]);
+        if (it == specs().end()) return fail("unknown command '" + w[0] + "'");
+        const Spec& sp = it->second;
+        std::vector<std::string> args(w.begin() + 1, w.end());
+        if ((int)args.size() < sp.minArgs || (int)args.size() > sp.maxArgs)
+            return fail(std::string("usage: ") + sp.usage);
+        ScriptCmd cmd;
+        cmd.kind = sp.kind;
+        cmd.line = lineNo;
+        std::string msg = parseArgs(w[0], args, cmd);
+        if (!msg.empty()) return fail(msg);
+        out.cmds.push_back(std::move(cmd));
+    }
+    if (in.bad()) {
+        error = name + ": cannot be read";
+        return false;
+    }
+    return true;
+}

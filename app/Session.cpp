@@ -1,0 +1,166 @@
+#include "Session.h"
+
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "core/GameApp.h"
+#include "core/Globals.h"
+#include "core/ScreenFrame.h"
+#include "engine/Engine.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "host/mHelper.h"
+
+using nlohmann::json;
+
+std::string screenClassOf(const eng::Node* scene) {
+    if (!scene) return "";
+    if (*scene->getClassName()) return scene->getClassName();
+    for (const eng::Node* c : scene->getChildren())
+        if (*c->getClassName()) return c->getClassName();
+    return "";
+}
+
+json dumpGame() {
+    auto* d = eng::Director::getInstance();
+    json stack = json::array();
+    for (const eng::Scene* s : d->getSceneStack()) stack.push_back(screenClassOf(s));
+    eng::Scene* running = d->getRunningScene();
+    json j;
+    j["t"] = d->getTotalTime();
+    j["running"] = screenClassOf(running);
+    j["stack"] = stack;
+    j["transition"] = d->isInTransition();
+    j["globals"] = {
+        {"Selected_Charater", Selected_Charater}, {"LevelNo", LevelNo},
+        {"DreamObj", DreamObj},                   {"Complet_Cnt", Complet_Cnt},
+        {"isSoundOnOff", isSoundOnOff},
+        {"SCREEN_SIZE", {SCREEN_SIZE.width, SCREEN_SIZE.height}},
+        {"mrXscale", mrXscale},                   {"mrYscale", mrYscale},
+        {"mrXMaxGap", mrXMaxGap},                 {"mrYMaxGap", mrYMaxGap},
+        {"mrXGap", mrXGap},                       {"mrYGap", mrYGap},
+    };
+    auto* audio = eng::AudioEngine::get();
+    j["audio"] = {{"music_volume", audio->getBackgroundMusicVolume()},
+                  {"effects_volume", audio->getEffectsVolume()}};
+    j["tree"] = running ? eng::dumpNode(running, worldToCanvas) : json(nullptr);
+    return j;
+}
+
+bool writeJsonFile(const std::string& path, const json& j) {
+    std::ofstream out(path, std::ios::trunc);
+    if (out) out << j.dump(1, ' ', false, json::error_handler_t::replace) << "\n";
+    if (!out) {
+        std::cerr << "puppycare: cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+namespace {
+bool shownInTree(const eng::Node* n) {
+    for (; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+// Draw order: children below zero, the node, then the rest.
+void collectInDrawOrder(eng::Node* n, const std::string& image, std::vector<eng::Node*>& out) {
+    if (!n->isVisible()) return;
+    const auto& kids = n->getChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) collectInDrawOrder(kids[i], image, out);
+    if (auto* s = dynamic_cast<eng::Sprite*>(n); s && s->getImageName() == image) out.push_back(n);
+    for (; i < kids.size(); ++i) collectInDrawOrder(kids[i], image, out);
+}
+}  // namespace
+
+Session::Session(GameApp* app, eng::SdlPlatform* platform) : app_(app), platform_(platform) {
+    driver_.setCanvasMapping(canvasToWorld);
+}
+
+bool Session::screenshot(const std::string& path, std::string& error) {
+    if (!platform_) {
+        error = "screenshots need the SDL renderer, which could not start";
+        return false;
+    }
+    if (!platform_->screenshot(path)) {
+        error = "cannot write the screenshot " + path;
+        return false;
+    }
+    return true;
+}
+
+bool Session::run(const Script& s, std::string& error) {
+    auto fail = [&](const ScriptCmd& c, const std::string& msg) {
+        error = s.name + ":" + std::to_string(c.line) + ": " + msg;
+        return false;
+    };
+    for (const ScriptCmd& c : s.cmds) {
+        const auto& v = c.num;
+        switch (c.kind) {
+        case ScriptCmd::Wait: driver_.advance(v[0]); break;
+        case ScriptCmd::Tap: driver_.tap({v[0], v[1]}); driver_.frame(); break;
+        case ScriptCmd::Down: driver_.touchDown({v[0], v[1]}); driver_.frame(); break;
+        case ScriptCmd::Move: driver_.touchMove({v[0], v[1]}); driver_.frame(); break;
+        case ScriptCmd::Up: driver_.touchUp({v[0], v[1]}); driver_.frame(); break;
+        case ScriptCmd::Drag: driver_.drag({v[0], v[1]}, {v[2], v[3]}, v[4]); driver_.frame(); break;
+        case ScriptCmd::TapNode: {
+            std::vector<eng::Node*> found;
+            if (auto* scene = eng::Director::getInstance()->getRunningScene())
+                collectInDrawOrder(scene, c.text, found);
+            if ((int)found.size() < c.index)
+                return fail(c, "no visible node #" + std::to_string(c.index) + " showing " + c.text +
+                                   " (" + std::to_string(found.size()) + " found)");
+            eng::Node* n = found[found.size() - c.index];   // topmost first
+            const eng::Rect box = n->getBoundingBox();
+            eng::Vec2 centre(box.getMidX(), box.getMidY());
+            if (n->getParent()) centre = n->getParent()->convertToWorldSpace(centre);
+            driver_.tap(worldToCanvas(centre));
+            driver_.frame();
+            break;
+        }
+        case ScriptCmd::Back: driver_.backKey(); driver_.frame(); break;
+        case ScriptCmd::Background: app_->applicationDidEnterBackground(); break;
+        case ScriptCmd::Foreground: app_->applicationWillEnterForeground(); break;
+        case ScriptCmd::Host:
+            if (c.text == "BannerAdLoaded") BannerAdLoaded(c.arg.empty() ? 0.f : std::stof(c.arg));
+            else if (c.text == "adBannerSize") adBannerSize(c.arg.empty() ? 0 : std::stoi(c.arg));
+            else isFileDownloaded(c.arg);
+            break;
+        case ScriptCmd::Dump:
+            if (!writeJsonFile(c.text, dumpGame())) return fail(c, "cannot write " + c.text);
+            break;
+        case ScriptCmd::Screenshot: {
+            std::string msg;
+            if (!screenshot(c.text, msg)) return fail(c, msg);
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+void Session::monkey(long n, uint64_t seed) {
+    std::mt19937_64 rng(seed ^ 0x6d6f6e6b6579ULL);
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    // Anywhere on the visible screen, margins included.
+    auto point = [&] {
+        return eng::Vec2(-mrXMaxGap + u(rng) * (640 + 2 * mrXMaxGap),
+                         -mrYMaxGap + u(rng) * (1136 + 2 * mrYMaxGap));
+    };
+    for (long i = 0; i < n; ++i) {
+        const float r = u(rng);
+        if (r < 0.72f) {
+            driver_.tap(point());
+        } else if (r < 0.92f) {
+            eng::Vec2 a = point(), b = point();
+            driver_.drag(a, b, 0.1 + 0.2 * u(rng));
+        } else if (r < 0.95f) {
+            driver_.backKey();
+        } else {
+            driver_.advance(0.1 + 0.4 * u(rng));
+        }
+        driver_.frame();
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A headless run: fixed frames, scripted input in canvas units, dumps, screenshots, the monkey.
+#include <cstdint>
+#include <string>
+#include <nlohmann/json.hpp>
+
+#include "Script.h"
+#include "engine/platform/headless/HeadlessDriver.h"
+
+namespace eng { class SdlPlatform; class Node; }
+class GameApp;
+
+// The dump of the running game (scene graph, globals, audio).
+nlohmann::json dumpGame();
+// Writes JSON to a file; false (with a message on stderr) when it cannot.
+bool writeJsonFile(const std::string& path, const nlohmann::json& j);
+// The class name of a scene's screen layer ("" when it has none).
+std::string screenClassOf(const eng::Node* scene);
+
+class Session {
+public:
+    Session(GameApp* app, eng::SdlPlatform* platform);
+    eng::HeadlessDriver& driver() { return driver_; }
+    // Runs a parsed script; on a failing command returns false with "NAME:LINE: message".
+    bool run(const Script& s, std::string& error);
+    void runSeconds(double s) { driver_.advance(s); }
+    // n seeded pseudo-random taps, drags, back keys and short waits.
+    void monkey(long n, uint64_t seed);
+    bool screenshot(const std::string& path, std::string& error);
+
+private:
+    GameApp* app_;
+    eng::SdlPlatform* platform_;
+    eng::HeadlessDriver driver_;
+};

@@ -1,0 +1,229 @@
+// puppycare: the game in a window, or headless with scripted input for tests and tools.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <regex>
+
+#include "DesktopHost.h"
+#include "EventLog.h"
+#include "Script.h"
+#include "Session.h"
+#include "core/GameApp.h"
+#include "core/Globals.h"
+#include "core/Navigation.h"
+#include "engine/Engine.h"
+#include "engine/audio/null/NullAudio.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "host/RecordingHost.h"
+
+#ifndef PC_DEFAULT_ASSETS
+#define PC_DEFAULT_ASSETS "assets"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::string screen;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir, assets = PC_DEFAULT_ASSETS, start = "MainScreen";
+    int level = 0, puppy = 0, dream = 0;
+    std::string script, events, dump, screenshot;
+    double seconds = 0;
+    long monkey = 0;
+};
+
+int usageError(const std::string& msg) {
+    std::cerr << "puppycare: " << msg << "\n";
+    return 2;
+}
+
+std::string defaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/puppycare";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/puppycare";
+    return (fs::temp_directory_path() / "puppycare").string();
+}
+
+// A fresh folder for a headless run; removed again at the end.
+std::string makeTempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "puppycare-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return "";
+    return tmpl;
+}
+
+std::string joinNames(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& n : v) s += (s.empty() ? "" : ", ") + n;
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App cli{"Puppy Care: a puppy-care game. Without options it opens in a window."};
+    cli.add_flag("--headless", o.headless, "No window and no sound device; fixed 1/60 s frames");
+    cli.add_option("--screen", o.screen, "Frame size WxH in pixels for the screen fit (default 640x1136)");
+    cli.add_option("--seed", o.seed, "Seed of the game's random source")->each([&](const std::string&) { o.seedGiven = true; });
+    cli.add_option("--data-dir", o.dataDir, "The writable folder (settings, saved files)");
+    cli.add_option("--assets", o.assets, "The packaged assets folder")->capture_default_str();
+    cli.add_option("--start", o.start, "First screen, a screen class name")->capture_default_str();
+    cli.add_option("--level", o.level, "Preset LevelNo")->check(CLI::Range(1, 12));
+    cli.add_option("--puppy", o.puppy, "Preset Selected_Charater")->check(CLI::Range(1, 4));
+    cli.add_option("--dream", o.dream, "Preset DreamObj")->check(CLI::Range(1, 5));
+    cli.add_option("--script", o.script, "Scripted input file, - for standard input");
+    cli.add_option("--seconds", o.seconds, "Game seconds to run after the script")->check(CLI::NonNegativeNumber);
+    cli.add_option("--events", o.events, "Write the event log (JSON lines)");
+    cli.add_option("--dump", o.dump, "Write the scene graph and globals (JSON) at the end");
+    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
+    cli.add_option("--monkey", o.monkey, "N seeded pseudo-random events after the script")->check(CLI::NonNegativeNumber);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::string what = e.what();
+        if (auto nl = what.find('\n'); nl != std::string::npos) what.erase(nl);
+        return usageError(what + " (see --help)");
+    }
+
+    int frameW = 640, frameH = 1136;
+    bool screenGiven = !o.screen.empty();
+    if (screenGiven) {
+        std::smatch m;
+        if (!std::regex_match(o.screen, m, std::regex("([0-9]{1,5})x([0-9]{1,5})")))
+            return usageError("--screen: expected WxH, e.g. 1080x1920, got '" + o.screen + "'");
+        frameW = std::stoi(m[1]);
+        frameH = std::stoi(m[2]);
+        if (frameW < 1 || frameH < 1 || frameW > 16384 || frameH > 16384)
+            return usageError("--screen: width and height must be 1..16384");
+    }
+    if (!o.headless && (!o.script.empty() || o.monkey > 0 || o.seconds > 0))
+        return usageError("--script, --seconds and --monkey need --headless");
+    if (!findScreen(o.start))
+        return usageError("--start: no screen named '" + o.start + "'; screens: " + joinNames(screenNames()));
+
+    // The whole script is checked before anything runs.
+    Script script;
+    if (!o.script.empty()) {
+        std::string err;
+        bool ok;
+        if (o.script == "-") {
+            ok = parseScript(std::cin, "<stdin>", script, err);
+        } else {
+            std::ifstream in(o.script);
+            if (!in) return usageError("--script: cannot read " + o.script);
+            ok = parseScript(in, o.script, script, err);
+        }
+        if (!ok) {
+            std::cerr << err << "\n";
+            return 2;
+        }
+    }
+
+    std::string tempDir;
+    if (o.dataDir.empty()) {
+        if (o.headless) {
+            tempDir = makeTempDir();
+            if (tempDir.empty()) return usageError("cannot create a temporary data folder");
+            o.dataDir = tempDir;
+        } else {
+            o.dataDir = defaultDataDir();
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(o.dataDir, ec);
+    if (!fs::is_directory(o.dataDir)) return usageError("--data-dir: cannot use " + o.dataDir);
+    if (!fs::is_directory(o.assets))
+        std::cerr << "puppycare: the assets folder " << o.assets << " is missing; images show as placeholders\n";
+
+    EventLog events;
+    if (!o.events.empty() && !events.open(o.events)) return usageError("--events: cannot write " + o.events);
+
+    eng::randomSeed(o.seedGiven ? o.seed : (o.headless ? 0 : std::random_device{}()));
+    auto* files = eng::FileUtils::getInstance();
+    files->setDefaultResourceRoot(o.assets);
+    files->setWritablePath(o.dataDir);
+
+    eng::SdlPlatform platform;
+    eng::SdlOptions sdl;
+    sdl.headless = o.headless;
+    if (o.headless || screenGiven) {
+        sdl.width = frameW;
+        sdl.height = frameH;
+    }
+    bool haveSdl = platform.init(sdl);
+    if (!haveSdl && !o.headless) return usageError("cannot open the window");
+    if (!haveSdl) eng::log("No SDL renderer: screenshots are not available in this run");
+    if (!o.headless) {
+        eng::Size fs = platform.frameSize();
+        frameW = (int)fs.width;
+        frameH = (int)fs.height;
+    }
+    eng::Director::getInstance()->setFrameSize((float)frameW, (float)frameH);
+
+    std::unique_ptr<eng::AudioEngine> audio;
+    if (!o.headless) audio = eng::SdlPlatform::createAudio();
+    if (!audio) audio = std::make_unique<eng::NullAudio>();
+    eng::AudioEngine::set(std::move(audio));
+    if (o.headless) Host::set(std::make_unique<RecordingHost>());
+    else Host::set(std::make_unique<DesktopHost>(&platform));
+
+    if (o.level) LevelNo = o.level;
+    if (o.puppy) Selected_Charater = o.puppy;
+    if (o.dream) DreamObj = o.dream;
+
+    GameApp* app = nativeAppInit();
+    app->startScreen = o.start;
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+
+    int rc = 0;
+    if (o.headless) {
+        Session session(app, haveSdl ? &platform : nullptr);
+        session.driver().frame();   // the first frame
+        if (!eng::Director::getInstance()->getRunningScene()) {
+            std::cerr << "puppycare: the screen " << o.start << " could not be built\n";
+            rc = 1;
+        } else {
+            std::string err;
+            if (!session.run(script, err)) {
+                std::cerr << err << "\n";
+                rc = 2;
+            } else {
+                if (o.seconds > 0) session.runSeconds(o.seconds);
+                if (o.monkey > 0) session.monkey(o.monkey, o.seed);
+            }
+            if (rc == 0 && !o.screenshot.empty() && !session.screenshot(o.screenshot, err)) {
+                std::cerr << "puppycare: " << err << "\n";
+                rc = 1;
+            }
+        }
+    } else {
+        platform.run([app] { app->applicationDidEnterBackground(); },
+                     [app] { app->applicationWillEnterForeground(); });
+        if (!o.screenshot.empty() && !platform.screenshot(o.screenshot)) {
+            std::cerr << "puppycare: cannot write the screenshot " << o.screenshot << "\n";
+            rc = 1;
+        }
+    }
+    if (!o.dump.empty() && !writeJsonFile(o.dump, dumpGame()) && rc == 0) rc = 1;
+
+    events.close();
+    eng::Director::reset();
+    Host::set(nullptr);
+    eng::AudioEngine::set(nullptr);
+    eng::UserDefault::destroyInstance();
+    platform.shutdown();
+    if (!tempDir.empty()) fs::remove_all(tempDir, ec);
+    return rc;
+}

@@ -1,0 +1,360 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "engine/audio/sdl/SdlAudio.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/RenderTexture.h"
+
+namespace eng {
+
+namespace {
+constexpr float DESIGN_W = 640, DESIGN_H = 1136;
+SDL_Window* g_window = nullptr;   // for askYesNo, which is static
+}  // namespace
+
+struct SdlPlatform::Impl {
+    SdlOptions opt;
+    bool inited = false;
+    Uint32 sdlSystems = 0;       // subsystems this platform started
+    bool ttf = false, img = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;   // headless output
+    SDL_Renderer* sdlRenderer = nullptr;
+    bool vsync = false;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SdlTextMeasurer> measurer;
+    SdlFontCache measureFonts;
+    int frameW = 640, frameH = 1136;
+    bool quit = false;
+
+    // input
+    enum class Source { None, Mouse, Finger } touch = Source::None;
+    SDL_FingerID finger = 0;
+    bool minimized = false, focused = true, background = false;
+    bool fullscreen = false;
+
+    // the F3 overlay
+    bool overlay = false;
+    std::deque<float> frameMs;
+
+    void handle(const SDL_Event& e, const std::function<void()>& onBg,
+                const std::function<void()>& onFg);
+    void updateBackground(const std::function<void()>& onBg, const std::function<void()>& onFg);
+    Vec2 mouseView(int x, int y) const { return {(float)x, (float)y}; }
+    bool inside(const Vec2& v) const { return v.x >= 0 && v.y >= 0 && v.x < frameW && v.y < frameH; }
+    Vec2 clampView(Vec2 v) const {
+        return {std::clamp(v.x, 0.f, (float)frameW - 1), std::clamp(v.y, 0.f, (float)frameH - 1)};
+    }
+    void drawOverlay();
+};
+
+SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {}
+SdlPlatform::~SdlPlatform() { shutdown(); }
+
+Size SdlPlatform::frameSize() const { return {(float)impl_->frameW, (float)impl_->frameH}; }
+Renderer* SdlPlatform::renderer() const { return impl_->renderer.get(); }
+
+bool SdlPlatform::init(const SdlOptions& opt) {
+    Impl& m = *impl_;
+    if (m.inited) return true;
+    m.opt = opt;
+
+    if (!opt.headless) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            logTagged("sdl", "cannot start video: %s", SDL_GetError());
+            return false;
+        }
+        m.sdlSystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    }
+    // Text and images need no display, so headless works without any video driver.
+    if (TTF_Init() != 0) {
+        logTagged("sdl", "cannot start SDL_ttf: %s", TTF_GetError());
+    } else {
+        m.ttf = true;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    m.img = true;
+
+    if (opt.headless) {
+        m.frameW = opt.width > 0 ? opt.width : 640;
+        m.frameH = opt.height > 0 ? opt.height : 1136;
+        m.surface = SDL_CreateRGBSurfaceWithFormat(0, m.frameW, m.frameH, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (m.surface) m.sdlRenderer = SDL_CreateSoftwareRenderer(m.surface);
+        if (!m.sdlRenderer) {
+            logTagged("sdl", "cannot create the offscreen renderer: %s", SDL_GetError());
+            shutdown();
+            return false;
+        }
+    } else {
+        // Portrait at the canvas aspect, about 85 % of the usable display height.
+        int w = opt.width, h = opt.height;
+        if (w <= 0 || h <= 0) {
+            SDL_Rect usable{0, 0, 1280, 1024};
+            if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+            if (w <= 0 && h <= 0) h = std::max(200, (int)std::lround(usable.h * 0.85));
+            if (w <= 0) w = std::max(1, (int)std::lround(h * DESIGN_W / DESIGN_H));
+            if (h <= 0) h = std::max(1, (int)std::lround(w * DESIGN_H / DESIGN_W));
+        }
+        m.frameW = w;
+        m.frameH = h;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        m.window = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+        if (!m.window) {
+            logTagged("sdl", "cannot open a window: %s", SDL_GetError());
+            shutdown();
+            return false;
+        }
+        m.sdlRenderer = SDL_CreateRenderer(m.window, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!m.sdlRenderer) m.sdlRenderer = SDL_CreateRenderer(m.window, -1, 0);
+        if (!m.sdlRenderer) {
+            logTagged("sdl", "cannot create a renderer: %s", SDL_GetError());
+            shutdown();
+            return false;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(m.sdlRenderer, &info);
+        m.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // Letterboxed to the launch size whatever the window becomes.
+        SDL_RenderSetLogicalSize(m.sdlRenderer, w, h);
+        g_window = m.window;
+    }
+
+    m.renderer = std::make_unique<SdlRenderer>(m.sdlRenderer, m.frameW, m.frameH);
+    if (m.surface) m.renderer->setOutputSurface(m.surface);
+    m.measurer = std::make_unique<SdlTextMeasurer>(&m.measureFonts);
+    TextMeasurer::set(m.measurer.get());
+    setActiveRenderer(m.renderer.get());
+    Director* d = Director::getInstance();
+    d->setFrameSize((float)m.frameW, (float)m.frameH);
+    d->setRenderer(m.renderer.get());
+    m.inited = true;
+    return true;
+}
+
+std::unique_ptr<AudioEngine> SdlPlatform::createAudio() { return SdlAudio::open(); }
+
+void SdlPlatform::quit() { impl_->quit = true; }
+
+void SdlPlatform::Impl::updateBackground(const std::function<void()>& onBg,
+                                         const std::function<void()>& onFg) {
+    bool bg = minimized || !focused;
+    if (bg == background) return;
+    background = bg;
+    if (bg) {
+        // A drag in progress must not stay held while the game is away.
+        Director::getInstance()->getEventDispatcher()->cancelActiveTouch();
+        touch = Source::None;
+        if (onBg) onBg();
+    } else if (onFg) {
+        onFg();
+    }
+}
+
+void SdlPlatform::Impl::handle(const SDL_Event& e, const std::function<void()>& onBg,
+                               const std::function<void()>& onFg) {
+    EventDispatcher* disp = Director::getInstance()->getEventDispatcher();
+    switch (e.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F11 && window) {
+                fullscreen = !fullscreen;
+                SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            } else if (e.key.keysym.sym == SDLK_F3) {
+                overlay = !overlay;
+                frameMs.clear();
+            }
+            break;
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                e.key.keysym.sym == SDLK_AC_BACK)
+                disp->keyReleased(KeyCode::BACK);
+            break;
+        // Mouse coordinates arrive already mapped to the logical (launch) size by SDL.
+        case SDL_MOUSEBUTTONDOWN: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            Vec2 v = mouseView(e.button.x, e.button.y);
+            if (touch != Source::None || !inside(v)) break;
+            touch = Source::Mouse;
+            disp->touchBegan(0, v);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || touch != Source::Mouse) break;
+            disp->touchMoved(0, clampView(mouseView(e.motion.x, e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                touch != Source::Mouse)
+                break;
+            touch = Source::None;
+            disp->touchEnded(0, clampView(mouseView(e.button.x, e.button.y)));
+            break;
+        // Finger positions are normalised over the logical viewport.
+        case SDL_FINGERDOWN: {
+            Vec2 v{e.tfinger.x * frameW, e.tfinger.y * frameH};
+            if (touch != Source::None || !inside(v)) break;
+            touch = Source::Finger;
+            finger = e.tfinger.fingerId;
+            disp->touchBegan(0, v);
+            break;
+        }
+        case SDL_FINGERMOTION:
+            if (touch != Source::Finger || e.tfinger.fingerId != finger) break;
+            disp->touchMoved(0, clampView({e.tfinger.x * frameW, e.tfinger.y * frameH}));
+            break;
+        case SDL_FINGERUP:
+            if (touch != Source::Finger || e.tfinger.fingerId != finger) break;
+            touch = Source::None;
+            disp->touchEnded(0, clampView({e.tfinger.x * frameW, e.tfinger.y * frameH}));
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: minimized = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: minimized = false; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
+                default: return;
+            }
+            updateBackground(onBg, onFg);
+            break;
+        default: break;
+    }
+}
+
+// Last frames' times as bars, with a line at the 60 Hz budget; red bars missed it.
+void SdlPlatform::Impl::drawOverlay() {
+    SDL_Renderer* r = sdlRenderer;
+    const int x0 = 8, y0 = 8, barW = 3, hgt = 60;
+    const float scale = hgt / 33.3f;   // the box spans two frame budgets
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 160);
+    SDL_Rect box{x0 - 4, y0 - 4, (int)frameMs.size() * barW + 8, hgt + 8};
+    if (box.w < 40) box.w = 40;
+    SDL_RenderFillRect(r, &box);
+    int i = 0;
+    for (float ms : frameMs) {
+        int bh = std::min(hgt, (int)std::lround(ms * scale));
+        if (ms > 17.5f)
+            SDL_SetRenderDrawColor(r, 230, 60, 60, 255);
+        else
+            SDL_SetRenderDrawColor(r, 80, 220, 90, 255);
+        SDL_Rect bar{x0 + i * barW, y0 + hgt - bh, barW - 1, bh};
+        SDL_RenderFillRect(r, &bar);
+        ++i;
+    }
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 200);
+    int ly = y0 + hgt - (int)std::lround(16.7f * scale);
+    SDL_RenderDrawLine(r, x0, ly, x0 + std::max(32, (int)frameMs.size() * barW), ly);
+}
+
+int SdlPlatform::run(std::function<void()> onBackground, std::function<void()> onForeground) {
+    Impl& m = *impl_;
+    if (!m.inited || !m.window) {
+        logTagged("sdl", "run() needs a window");
+        return 1;
+    }
+    m.quit = false;
+    m.renderer->setPresent(false);
+    Director* d = Director::getInstance();
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    DrawList list;
+    while (!m.quit) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        SDL_Event e;
+        // While away, wait for events instead of spinning (no vsync on a minimised window).
+        if (m.background && SDL_WaitEventTimeout(&e, 100)) m.handle(e, onBackground, onForeground);
+        while (!m.quit && SDL_PollEvent(&e)) m.handle(e, onBackground, onForeground);
+        if (m.quit) break;
+        float interval = d->getAnimationInterval();
+        d->mainLoop(interval);
+        list.clear();
+        d->draw(list);
+        m.renderer->render(list);
+        if (m.overlay) m.drawOverlay();
+        SDL_RenderPresent(m.sdlRenderer);
+        if (!m.vsync) {
+            // No vsync: pace the loop to the frame interval ourselves.
+            double spent = (double)(SDL_GetPerformanceCounter() - start) / freq;
+            if (spent < interval) SDL_Delay((Uint32)((interval - spent) * 1000));
+        }
+        if (m.overlay) {
+            m.frameMs.push_back((float)((double)(SDL_GetPerformanceCounter() - start) * 1000 / freq));
+            while (m.frameMs.size() > 60) m.frameMs.pop_front();
+        }
+    }
+    m.renderer->setPresent(true);
+    return 0;
+}
+
+bool SdlPlatform::screenshot(const std::string& path) {
+    Impl& m = *impl_;
+    if (!m.renderer) return false;
+    DrawList list;
+    Director::getInstance()->draw(list);
+    if (m.surface) {
+        // The offscreen surface is the frame: render into it and write it.
+        m.renderer->render(list);
+        return m.renderer->saveScreenshot(path);
+    }
+    return m.renderer->renderToFile(list, path);
+}
+
+void SdlPlatform::shutdown() {
+    Impl& m = *impl_;
+    if (m.measurer && TextMeasurer::get() == m.measurer.get()) TextMeasurer::set(nullptr);
+    m.measurer.reset();
+    m.measureFonts.clear();
+    if (m.renderer) {
+        if (getActiveRenderer() == m.renderer.get()) setActiveRenderer(nullptr);
+        Director* d = Director::getInstance();
+        if (d->getRenderer() == m.renderer.get()) d->setRenderer(nullptr);
+    }
+    m.renderer.reset();
+    if (m.sdlRenderer) SDL_DestroyRenderer(m.sdlRenderer);
+    m.sdlRenderer = nullptr;
+    if (m.surface) SDL_FreeSurface(m.surface);
+    m.surface = nullptr;
+    if (m.window) {
+        if (g_window == m.window) g_window = nullptr;
+        SDL_DestroyWindow(m.window);
+    }
+    m.window = nullptr;
+    if (m.ttf) TTF_Quit();
+    m.ttf = false;
+    if (m.img) IMG_Quit();
+    m.img = false;
+    if (m.sdlSystems) SDL_QuitSubSystem(m.sdlSystems);
+    m.sdlSystems = 0;
+    m.inited = false;
+}
+
+bool SdlPlatform::askYesNo(const std::string& title, const std::string& question) {
+    if (!g_window) return false;
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, g_window, title.c_str(), question.c_str(),
+                            2, buttons, nullptr};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) return false;
+    return pressed == 1;
+}
+
+}  // namespace eng

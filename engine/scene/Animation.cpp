@@ -1,0 +1,16 @@
+#include "engine/scene/Animation.h"
+
+namespace eng {
+
+Animation* Animation::create(const std::vector<std::string>& frames, float delayPerUnit, unsigned loops) {
+    return createWith<Animation>(frames, delayPerUnit, loops);
+}
+
+bool Animation::init(const std::vector<std::string>& frames, float delayPerUnit, unsigned loops) {
+    frames_ = frames;
+    delay_ = delayPerUnit > 0 ? delayPerUnit : 0;
+    loops_ = loops > 0 ? loops : 1;
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,403 @@
+// The generated images and the manifest: every asset name the game's code loads is listed,
+// every listed image exists with the size the manifest gives, decodes, and the sizes meet the
+// layout constraints the screens rely on; the generator is incremental and deterministic.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+const fs::path kAssetDir = PC_ASSETS_PATH;
+const fs::path kSourceDir = PC_SOURCE_PATH;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+const json& sourceManifest() {
+    static const json m = [] {
+        try {
+            return json::parse(slurp(kSourceDir / "tools/assetgen/manifest.json"));
+        } catch (const std::exception&) {
+            return json();
+        }
+    }();
+    return m;
+}
+
+std::set<std::string> allNames(const json& m) {
+    std::set<std::string> out;
+    for (const char* s : {"images", "sounds", "particles", "fonts"})
+        if (m.contains(s))
+            for (const auto& e : m[s]) out.insert(e.value("name", std::string()));
+    return out;
+}
+
+std::map<std::string, std::pair<int, int>> imageSizes() {
+    std::map<std::string, std::pair<int, int>> out;
+    for (const auto& e : sourceManifest()["images"]) out[e["name"]] = {e.value("w", 0), e.value("h", 0)};
+    return out;
+}
+
+// A printf pattern as the code writes it ("Dog%d_Face.png", "%s%d.png") turned into a regex.
+std::regex patternRegex(const std::string& lit) {
+    std::string rx = "^";
+    for (size_t i = 0; i < lit.size(); ++i) {
+        char c = lit[i];
+        if (c == '%' && i + 1 < lit.size()) {
+            size_t j = i + 1;
+            while (j < lit.size() && (std::isdigit(static_cast<unsigned char>(lit[j])) || lit[j] == '.')) ++j;
+            if (j < lit.size() && (lit[j] == 'd' || lit[j] == 'i' || lit[j] == 'u')) {
+                rx += "[0-9]+";
+                i = j;
+                continue;
+            }
+            if (j < lit.size() && lit[j] == 's') {
+                rx += ".+";
+                i = j;
+                continue;
+            }
+        }
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) rx += '\\';
+        rx += c;
+    }
+    return std::regex(rx + "$");
+}
+
+// Reads the pixel size from a PNG or JPEG header; false when the file is not one.
+bool headerSize(const fs::path& p, int* w, int* h) {
+    std::string d = slurp(p);
+    auto u8 = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(d[i])); };
+    if (d.size() >= 24 && d.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 && d.compare(12, 4, "IHDR") == 0) {
+        *w = static_cast<int>((u8(16) << 24) | (u8(17) << 16) | (u8(18) << 8) | u8(19));
+        *h = static_cast<int>((u8(20) << 24) | (u8(21) << 16) | (u8(22) << 8) | u8(23));
+        return true;
+    }
+    if (d.size() >= 4 && u8(0) == 0xFF && u8(1) == 0xD8) {
+        size_t i = 2;
+        while (i + 9 < d.size()) {
+            if (u8(i) != 0xFF) return false;
+            unsigned marker = u8(i + 1);
+            size_t len = (u8(i + 2) << 8) | u8(i + 3);
+            bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (sof) {
+                *h = static_cast<int>((u8(i + 5) << 8) | u8(i + 6));
+                *w = static_cast<int>((u8(i + 7) << 8) | u8(i + 8));
+                return true;
+            }
+            i += 2 + len;
+        }
+    }
+    return false;
+}
+
+// Every string literal naming an asset file in the game's sources.
+std::vector<std::pair<std::string, std::string>> literalsInCode() {
+    std::vector<std::pair<std::string, std::string>> out;  // literal, file
+    static const std::regex lit(R"re("((?:[^"\\\n]|\\.)*\.(?:png|jpg|mp3|plist|ttf))")re");
+    fs::path classes = kSourceDir / "Classes";
+    if (!fs::exists(classes)) return out;
+    for (const auto& f : fs::recursive_directory_iterator(classes)) {
+        auto ext = f.path().extension().string();
+        if (ext != ".cpp" && ext != ".h" && ext != ".hpp") continue;
+        std::string text = slurp(f.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), lit), end; it != end; ++it)
+            out.push_back({(*it)[1].str(), fs::relative(f.path(), kSourceDir).string()});
+    }
+    return out;
+}
+
+TEST(AssetManifest, ListsEveryAssetTheGameLoads) {
+    ASSERT_TRUE(sourceManifest().is_object()) << "tools/assetgen/manifest.json is missing or broken";
+    auto names = allNames(sourceManifest());
+    auto lits = literalsInCode();
+    for (const auto& [l, file] : lits) {
+        bool found = false;
+        if (l.find('%') == std::string::npos) {
+            found = names.count(l) > 0;
+            // A fragment glued to a number in code ("_Face.png") must end some listed name.
+            if (!found && !l.empty() && !std::isalnum(static_cast<unsigned char>(l[0])))
+                for (const auto& n : names)
+                    if (n.size() > l.size() && n.compare(n.size() - l.size(), l.size(), l) == 0) found = true;
+        } else {
+            std::regex rx = patternRegex(l);
+            for (const auto& n : names)
+                if (std::regex_match(n, rx)) {
+                    found = true;
+                    break;
+                }
+        }
+        EXPECT_TRUE(found) << file << " loads \"" << l << "\", which the manifest does not list";
+    }
+}
+
+TEST(AssetManifest, EntriesAreWellFormed) {
+    const json& m = sourceManifest();
+    ASSERT_TRUE(m.is_object());
+    std::set<std::string> seen;
+    const std::map<std::string, std::vector<std::string>> exts = {
+        {"images", {".png", ".jpg"}}, {"sounds", {".mp3"}}, {"particles", {".plist"}}, {"fonts", {".ttf"}}};
+    for (const auto& [section, allowed] : exts) {
+        ASSERT_TRUE(m.contains(section) && m[section].is_array()) << section;
+        for (const auto& e : m[section]) {
+            std::string n = e.value("name", std::string());
+            ASSERT_FALSE(n.empty()) << e.dump();
+            EXPECT_TRUE(seen.insert(n).second) << n << " is listed twice";
+            EXPECT_EQ(n.find('/'), std::string::npos) << n;
+            std::string ext = fs::path(n).extension().string();
+            EXPECT_NE(std::find(allowed.begin(), allowed.end(), ext), allowed.end()) << n << " in " << section;
+            if (section == "images") {
+                EXPECT_GT(e.value("w", 0), 0) << n;
+                EXPECT_GT(e.value("h", 0), 0) << n;
+                EXPECT_TRUE(e.contains("group")) << n;
+            }
+            if (section == "sounds") {
+                std::string k = e.value("kind", std::string());
+                EXPECT_TRUE(k == "effect" || k == "voice" || k == "music") << n;
+            }
+        }
+    }
+}
+
+// Sizes the screens' layouts depend on (positions read back from image sizes).
+TEST(AssetManifest, SizesMeetTheLayoutConstraints) {
+    auto sz = imageSizes();
+    auto size = [&](const std::string& n) {
+        auto it = sz.find(n);
+        EXPECT_NE(it, sz.end()) << n << " is not listed";
+        return it == sz.end() ? std::pair<int, int>{0, 0} : it->second;
+    };
+    struct Rule {
+        std::string what;
+        std::function<bool()> ok;
+    };
+    auto eachOf = [&](const std::string& fmt, int from, int to, const std::function<bool(int, int)>& f) {
+        for (int i = from; i <= to; ++i) {
+            char buf[128];
+            std::snprintf(buf, sizeof buf, fmt.c_str(), i);
+            auto [w, h] = size(buf);
+            if (!f(w, h)) return false;
+        }
+        return true;
+    };
+    const std::vector<Rule> rules = {
+        {"full-screen backgrounds are 640 x 1136",
+         [&] {
+             for (const auto& [n, wh] : sz)
+                 if (fs::path(n).extension() == ".jpg" && wh != std::pair<int, int>{640, 1136}) return false;
+             return size("Level_Bg.png") == std::pair<int, int>{640, 1136};
+         }},
+        {"level thumbnails are 187 x 247 (the grid closes only then)",
+         [&] { return eachOf("Level_Thumb%d.png", 1, 12, [](int w, int h) { return w == 187 && h == 247; }); }},
+        {"the bar frame parks off screen: 1.5 x width <= 100",
+         [&] { return size("Tool_Progress1.png").first * 1.5 <= 100; }},
+        {"the bar fill fits inside its frame",
+         [&] {
+             auto f = size("Tool_Progress1.png"), b = size("Tool_Progress2.png");
+             return b.first <= f.first && b.second <= f.second;
+         }},
+        {"the dimmer covers the canvas",
+         [&] { auto b = size("Black_image.png"); return b.first >= 640 && b.second >= 1136; }},
+        {"the probe stays small", [&] { auto p = size("Color_Brush_1.png"); return p.first <= 60 && p.second <= 60; }},
+        {"puppy cards: about 290 wide (name at x 145), under 410 high",
+         [&] { return eachOf("Char_Thumb_%d.png", 1, 4, [](int w, int h) { return w >= 280 && w <= 300 && h < 410; }); }},
+        {"the bonus panel holds the star 120 above its centre",
+         [&] { return size("Levl_Popuo.png").second >= 330; }},
+        {"toys are 80..100", [&] { return eachOf("Collect_Obj%d.png", 1, 20, [](int w, int h) { return w >= 80 && w <= 100 && h >= 80 && h <= 100; }); }},
+        {"the toy box is about 300 wide",
+         [&] { return size("Toy_Back.png").first >= 280 && size("Toy_Front.png").first == size("Toy_Back.png").first; }},
+        {"the paw tap area (Level_Text1 at 0.51) is at least 99 x 127",
+         [&] { auto t = size("Level_Text1.png"); return t.first >= 99 && t.second >= 127; }},
+        {"level texts fit their thumbnails",
+         [&] { return eachOf("Level_Text%d.png", 1, 12, [](int w, int h) { return w <= 187 && h <= 247; }); }},
+        {"slide-puzzle tiles are 204 x 202 and the full picture 612 x 606",
+         [&] {
+             for (int d = 1; d <= 5; ++d) {
+                 if (size("Puzzle_Full_" + std::to_string(d) + ".png") != std::pair<int, int>{612, 606}) return false;
+                 for (int i = 1; i <= 9; ++i)
+                     if (size("Puzzel" + std::to_string(d) + "_Box" + std::to_string(i) + ".png") != std::pair<int, int>{204, 202})
+                         return false;
+             }
+             return true;
+         }},
+        {"dream bubbles are one size, at most 310 wide",
+         [&] {
+             auto first = size("DogThink1_1.png");
+             for (int s = 1; s <= 2; ++s)
+                 for (int i = 1; i <= 5; ++i)
+                     if (size("DogThink" + std::to_string(s) + "_" + std::to_string(i) + ".png") != first) return false;
+             return first.first <= 310;
+         }},
+        {"colouring pages are all the size of the paper",
+         [&] {
+             auto paper = size("Color_Draw.png");
+             return eachOf("Color_Page_%d.png", 1, 10, [&](int w, int h) { return std::pair<int, int>{w, h} == paper; });
+         }},
+        {"pencils are at most 86 wide (86 apart)", [&] { return size("PencilBox.png").first <= 86; }},
+        {"dot pictures cover their dots", [&] { return eachOf("Connect_Dot_%d.png", 1, 5, [](int w, int h) { return w >= 552 && h >= 516; }); }},
+        {"the mouth close-up covers its dirt", [&] { auto m = size("Main_Mouth.png"); return m.first >= 420 && m.second >= 280; }},
+        {"the plate holds its lice and reaches the drop zone",
+         [&] { auto p = size("PlateinHand.png"); return p.first >= 340 && p.second >= 410 && p.second <= 510; }},
+        {"dress-up buttons fit their 140 spacing",
+         [&] { return size("DressBtn.png").first <= 120 && size("Dress_Thumb.png").first <= 120; }},
+        {"kitchen items parked at x 900 keep off screen", [&] { return size("Stove_Pan.png").first < 520; }},
+    };
+    for (const auto& r : rules) EXPECT_TRUE(r.ok()) << r.what;
+}
+
+class GeneratedAssets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+    static void TearDownTestSuite() { IMG_Quit(); }
+};
+
+TEST_F(GeneratedAssets, EveryListedFileExistsAndImagesHaveTheirSize) {
+    ASSERT_TRUE(fs::exists(kAssetDir)) << kAssetDir;
+    const json& m = sourceManifest();
+    ASSERT_TRUE(m.is_object());
+    for (const char* section : {"sounds", "particles", "fonts"})
+        for (const auto& e : m[section]) EXPECT_TRUE(fs::exists(kAssetDir / e["name"].get<std::string>())) << e["name"];
+    for (const auto& e : m["images"]) {
+        std::string n = e["name"];
+        int w = 0, h = 0;
+        ASSERT_TRUE(fs::exists(kAssetDir / n)) << n << " was not generated";
+        ASSERT_TRUE(headerSize(kAssetDir / n, &w, &h)) << n << " is neither a PNG nor a JPEG";
+        bool jpeg = fs::path(n).extension() == ".jpg";
+        std::string head = slurp(kAssetDir / n).substr(0, 4);
+        EXPECT_EQ(jpeg, head[0] == '\xFF') << n << ": content does not match its extension";
+        EXPECT_EQ(w, e["w"].get<int>()) << n;
+        EXPECT_EQ(h, e["h"].get<int>()) << n;
+    }
+}
+
+TEST_F(GeneratedAssets, ImagesDecodeAndAreNotBlank) {
+    const json& m = sourceManifest();
+    ASSERT_TRUE(m.is_object());
+    size_t i = 0;
+    for (const auto& e : m["images"]) {
+        std::string n = e["name"];
+        bool jpeg = fs::path(n).extension() == ".jpg";
+        if (!jpeg && (i++ % 5) != 0) continue;  // every JPEG, a fifth of the PNGs
+        SDL_Surface* s = IMG_Load((kAssetDir / n).string().c_str());
+        ASSERT_NE(s, nullptr) << n << ": " << IMG_GetError();
+        EXPECT_EQ(s->w, e["w"].get<int>()) << n;
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        ASSERT_NE(c, nullptr);
+        // Something is drawn: not every pixel is transparent (the probe and shadows included).
+        bool drawn = false;
+        const auto* px = static_cast<const unsigned char*>(c->pixels);
+        for (int y = 0; y < c->h && !drawn; ++y)
+            for (int x = 0; x < c->w && !drawn; ++x) drawn = px[y * c->pitch + x * 4 + 3] != 0;
+        EXPECT_TRUE(drawn) << n << " is fully transparent";
+        SDL_FreeSurface(c);
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST_F(GeneratedAssets, CopyOfTheManifestMatchesTheSource) {
+    std::string copy = slurp(kAssetDir / "manifest.json");
+    ASSERT_FALSE(copy.empty()) << "the generated folder carries no manifest.json";
+    EXPECT_EQ(allNames(json::parse(copy)), allNames(sourceManifest())) << "the generated assets are stale";
+}
+
+// The generator's own contract: nothing is rewritten when nothing changed, the same bytes come
+// out every run, and a changed entry rewrites only itself.
+fs::path assetgenBinary() {
+    for (fs::path p : {kAssetDir.parent_path() / "tools/assetgen/assetgen",
+                       kAssetDir.parent_path() / "assetgen/assetgen"})
+        if (fs::exists(p)) return p;
+    return {};
+}
+
+int run(const std::string& cmd, std::string* out) {
+    FILE* f = popen(cmd.c_str(), "r");
+    if (!f) return -1;
+    std::array<char, 512> buf;
+    while (fgets(buf.data(), buf.size(), f)) *out += buf.data();
+    return pclose(f);
+}
+
+TEST(Assetgen, IncrementalAndDeterministic) {
+    fs::path bin = assetgenBinary();
+    if (bin.empty()) GTEST_SKIP() << "assetgen binary not found beside " << kAssetDir;
+    fs::path dir = fs::temp_directory_path() / ("assetgen_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "a");
+    auto writeManifest = [&](int thumbW) {
+        json m = {{"images",
+                   {{{"name", "Main_Button.png"}, {"w", 180}, {"h", 180}, {"group", "main"}},
+                    {{"name", "Salon_BG.jpg"}, {"w", 640}, {"h", 1136}, {"group", "salon"}},
+                    {{"name", "Level_Thumb3.png"}, {"w", thumbW}, {"h", 247}, {"group", "level"}},
+                    {{"name", "Puzzel2_Box5.png"}, {"w", 204}, {"h", 202}, {"group", "puzzle"}}}},
+                  {"sounds", json::array()}, {"particles", json::array()}, {"fonts", json::array()}};
+        std::ofstream(dir / "m.json") << m.dump(1);
+    };
+    auto gen = [&](const fs::path& out, std::string* log) {
+        return run("'" + bin.string() + "' --manifest '" + (dir / "m.json").string() + "' --out '" + out.string() +
+                       "' 2>&1",
+                   log);
+    };
+    writeManifest(187);
+    std::string log;
+    ASSERT_EQ(gen(dir / "a", &log), 0) << log;
+    ASSERT_TRUE(fs::exists(dir / "a/contact_sheet.png"));
+    std::map<std::string, fs::file_time_type> times;
+    std::map<std::string, std::string> bytes;
+    for (auto& f : fs::directory_iterator(dir / "a")) {
+        times[f.path().filename()] = fs::last_write_time(f.path());
+        bytes[f.path().filename()] = slurp(f.path());
+    }
+    log.clear();
+    ASSERT_EQ(gen(dir / "a", &log), 0) << log;
+    EXPECT_NE(log.find(" 0 written"), std::string::npos) << log;
+    for (auto& f : fs::directory_iterator(dir / "a"))
+        EXPECT_EQ(fs::last_write_time(f.path()), times[f.path().filename()]) << f.path() << " was rewritten";
+    // A second folder gets the same bytes.
+    log.clear();
+    ASSERT_EQ(gen(dir / "b", &log), 0) << log;
+    for (const char* n : {"Main_Button.png", "Salon_BG.jpg", "Level_Thumb3.png", "Puzzel2_Box5.png"})
+        EXPECT_EQ(slurp(dir / "b" / n), bytes[n]) << n << " differs between runs";
+    // A changed entry rewrites itself only.
+    writeManifest(190);
+    log.clear();
+    ASSERT_EQ(gen(dir / "a", &log), 0) << log;
+    EXPECT_NE(log.find(" 1 written"), std::string::npos) << log;
+    int w = 0, h = 0;
+    ASSERT_TRUE(headerSize(dir / "a/Level_Thumb3.png", &w, &h));
+    EXPECT_EQ(w, 190);
+    EXPECT_EQ(fs::last_write_time(dir / "a/Main_Button.png"), times["Main_Button.png"]);
+    // A broken manifest is refused with a message, not a crash.
+    std::ofstream(dir / "m.json") << "{ not json";
+    log.clear();
+    EXPECT_EQ(WEXITSTATUS(gen(dir / "a", &log)), 2);
+    EXPECT_NE(log.find("m.json"), std::string::npos) << log;
+    // A name that would leave the output folder is refused.
+    std::ofstream(dir / "m.json") << R"({"images":[{"name":"../evil.png","w":4,"h":4,"group":"x"}]})";
+    log.clear();
+    EXPECT_EQ(WEXITSTATUS(gen(dir / "a", &log)), 2);
+    EXPECT_FALSE(fs::exists(dir / "evil.png"));
+    fs::remove_all(dir);
+}
+
+}  // namespace

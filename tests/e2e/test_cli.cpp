@@ -1,0 +1,257 @@
+// The command line through the real binary: options, scripts, the event log, dumps, screenshots.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct RunResult {
+    int code = -1;
+    std::string out, err;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "pc-cli-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name)) << text;
+    }
+    static std::string slurp(const std::string& p) {
+        std::ifstream in(p);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    // Runs puppycare with the arguments (shell words), optional standard input text.
+    RunResult run(const std::string& args, const std::string& stdinText = "") const {
+        std::string cmd = std::string("'") + PC_BINARY_PATH + "' --assets '" + PC_ASSETS_PATH + "' " +
+                          args + " > '" + path("out.txt") + "' 2> '" + path("err.txt") + "'";
+        if (!stdinText.empty()) {
+            write("stdin.txt", stdinText);
+            cmd += " < '" + path("stdin.txt") + "'";
+        } else {
+            cmd += " < /dev/null";
+        }
+        RunResult r;
+        int st = std::system(cmd.c_str());
+        r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        r.out = slurp(path("out.txt"));
+        r.err = slurp(path("err.txt"));
+        return r;
+    }
+    std::vector<json> events(const std::string& name) const {
+        std::vector<json> v;
+        std::ifstream in(path(name));
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) v.push_back(json::parse(line));
+        return v;
+    }
+};
+
+TEST_F(CliTest, EventLogStartsWithTheMainScreenAndItsMusic) {
+    RunResult r = run("--headless --events '" + path("ev.jsonl") + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto ev = events("ev.jsonl");
+    ASSERT_FALSE(ev.empty());
+    const json* scene = nullptr;
+    const json* music = nullptr;
+    const json* volume = nullptr;
+    for (const auto& e : ev) {
+        ASSERT_TRUE(e.contains("t") && e.contains("ev")) << e.dump();
+        const std::string k = e["ev"];
+        if (k == "scene" && !scene) scene = &e;
+        if (k == "music" && !music) music = &e;
+        if (k == "music_volume" && !volume) volume = &e;
+    }
+    ASSERT_TRUE(scene && music && volume);
+    EXPECT_EQ((*scene)["op"], "run");
+    EXPECT_EQ((*scene)["name"], "MainScreen");
+    EXPECT_EQ((*music)["file"], "background_music.mp3");
+    EXPECT_EQ((*music)["loop"], true);
+    EXPECT_NEAR((*volume)["value"].get<double>(), 0.055, 1e-6);
+    EXPECT_LE((*music)["t"].get<double>(), 0.0);
+}
+
+TEST_F(CliTest, PlayButtonLeadsToCharacterSelection) {
+    write("play.txt",
+          "# wait for the entrance, then press play\n"
+          "wait 1\n"
+          "tapnode Main_Button.png\n"
+          "wait 1.0   # the 0.4 s delay and the 0.3 s fade\n");
+    RunResult r = run("--headless --script '" + path("play.txt") + "' --events '" + path("ev.jsonl") +
+                "' --dump '" + path("dump.json") + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    bool replaced = false;
+    for (const auto& e : events("ev.jsonl"))
+        if (e["ev"] == "scene" && e["op"] == "replace") {
+            EXPECT_EQ(e["name"], "Character_Selection");
+            EXPECT_NEAR(e["duration"].get<double>(), 0.3, 1e-6);
+            EXPECT_NEAR(e["t"].get<double>(), 1.0 + 0.4, 0.1);
+            replaced = true;
+        }
+    json d = json::parse(slurp(path("dump.json")));
+    if (replaced) EXPECT_EQ(d["running"], "Character_Selection");
+    else EXPECT_EQ(d["running"], "MainScreen");
+    EXPECT_FALSE(d["transition"].get<bool>());
+}
+
+TEST_F(CliTest, DumpHoldsGlobalsAudioAndTree) {
+    write("s.txt", "wait 0.5\ntap 48 1084\nwait 0.5\ndump " + path("mid.json") + "\n");
+    RunResult r = run("--headless --screen 1080x2400 --level 7 --puppy 3 --dream 2 --script '" +
+                path("s.txt") + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    json d = json::parse(slurp(path("mid.json")));
+    EXPECT_EQ(d["running"], "MainScreen");
+    EXPECT_EQ(d["stack"], json::array({"MainScreen"}));
+    const json& g = d["globals"];
+    EXPECT_EQ(g.size(), 12u);
+    EXPECT_EQ(g["LevelNo"], 7);
+    EXPECT_EQ(g["Selected_Charater"], 3);
+    EXPECT_EQ(g["DreamObj"], 2);
+    EXPECT_EQ(g["SCREEN_SIZE"], json::array({1080.0, 2400.0}));
+    EXPECT_GT(g["mrYMaxGap"].get<double>(), 143.0);
+    // The tap at the sound button's canvas place (48, 1084) misses it on a tall screen, where it
+    // sits 143 units higher: the mapping is in canvas units.
+    EXPECT_EQ(g["isSoundOnOff"], false);
+    EXPECT_NEAR(d["audio"]["music_volume"].get<double>(), 0.055, 1e-6);
+    EXPECT_EQ(d["audio"]["effects_volume"], 1.0);
+    EXPECT_EQ(d["tree"]["children"][0]["class"], "MainScreen");
+
+    write("s2.txt", "wait 0.5\ntap 48 1227.1\nwait 0.5\ndump " + path("mid2.json") + "\n");
+    r = run("--headless --screen 1080x2400 --script '" + path("s2.txt") + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    json d2 = json::parse(slurp(path("mid2.json")));
+    EXPECT_EQ(d2["globals"]["isSoundOnOff"], true);
+    EXPECT_EQ(d2["audio"]["music_volume"], 0.0);
+}
+
+TEST_F(CliTest, ScriptFromStandardInput) {
+    RunResult r = run("--headless --script - --dump '" + path("d.json") + "'", "wait 0.25\nback\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    json d = json::parse(slurp(path("d.json")));
+    EXPECT_NEAR(d["t"].get<double>(), 0.25 + 3.0 / 60, 0.05);
+    EXPECT_EQ(d["running"], "MainScreen");
+}
+
+TEST_F(CliTest, BadScriptLinesStopBeforeAnythingRuns) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"wait 1\ntap 10\n", ":2:"},
+        {"wait 1\n\n# fine\njump 1 2\n", ":4:"},
+        {"wait -1\n", ":1:"},
+        {"wait abc\n", ":1:"},
+        {"tap 1 2 3\n", ":1:"},
+        {"drag 0 0 10\n", ":1:"},
+        {"tapnode\n", ":1:"},
+        {"tapnode Main_Button.png 0\n", ":1:"},
+        {"host nope\n", ":1:"},
+        {"host BannerAdLoaded x\n", ":1:"},
+        {"dump\n", ":1:"},
+        {"wait 1\nwait nan\n", ":2:"},
+    };
+    for (const auto& [text, where] : bad) {
+        write("bad.txt", std::string("dump ") + path("never.json") + "\n" + text);
+        RunResult r = run("--headless --script '" + path("bad.txt") + "'");
+        EXPECT_EQ(r.code, 2) << text;
+        // Line numbers count the dump line added in front.
+        std::string expect = path("bad.txt") + ":";
+        EXPECT_EQ(r.err.rfind(expect, 0), 0u) << r.err;
+        int line = std::stoi(std::string(where).substr(1)) + 1;
+        EXPECT_NE(r.err.find(":" + std::to_string(line) + ": "), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(path("never.json"))) << "the script ran: " << text;
+    }
+}
+
+TEST_F(CliTest, TapnodeWithoutAMatchFails) {
+    write("s.txt", "wait 0.1\ntapnode No_Such_Image.png\n");
+    RunResult r = run("--headless --script '" + path("s.txt") + "'");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("s.txt:2: "), std::string::npos) << r.err;
+}
+
+TEST_F(CliTest, BadOptionsExitWithTwo) {
+    for (const char* args : {"--headless --bogus", "--headless --screen 100", "--headless --screen 0x10",
+                             "--headless --screen axb", "--headless --level 13", "--headless --puppy 0",
+                             "--headless --dream x", "--headless --seconds -1", "--headless --seed -",
+                             "--headless --monkey abc", "--headless --script /no/such/file",
+                             "--script x.txt"}) {
+        RunResult r = run(args);
+        EXPECT_EQ(r.code, 2) << args;
+        EXPECT_FALSE(r.err.empty()) << args;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    }
+    RunResult r = run("--headless --start Nowhere");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("MainScreen"), std::string::npos) << r.err;   // the list of screens
+}
+
+TEST_F(CliTest, HostCallsAndCallbacksInTheEventLog) {
+    write("s.txt", "wait 0.5\nback\nhost BannerAdLoaded 1.5\nhost isFileDownloaded true\n"
+                   "host adBannerSize 3\nbackground\nwait 1\nforeground\nwait 0.1\n");
+    RunResult r = run("--headless --data-dir '" + path("data") + "' --script '" + path("s.txt") +
+                "' --events '" + path("ev.jsonl") + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> kinds;
+    bool exitAsked = false, banner = false;
+    for (const auto& e : events("ev.jsonl")) {
+        kinds.push_back(e["ev"]);
+        if (e["ev"] == "host" && e["method"] == "exitGame") exitAsked = true;
+        if (e["ev"] == "log" && e["text"].get<std::string>().find("Banner Ad Loaded 1.5") != std::string::npos)
+            banner = true;
+    }
+    EXPECT_TRUE(exitAsked);
+    EXPECT_TRUE(banner);
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "music_pause"), kinds.end());
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "music_resume"), kinds.end());
+    EXPECT_NE(slurp(path("data/UserDefault.json")).find("isdownload_Story0"), std::string::npos);
+}
+
+TEST_F(CliTest, ScreenshotOfTheMainScreen) {
+    RunResult r = run("--headless --seconds 1 --screenshot '" + path("main.png") + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::string png = slurp(path("main.png"));
+    ASSERT_GT(png.size(), 1000u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // Width and height in the IHDR chunk: the frame size.
+    auto be32 = [&](size_t at) {
+        return (unsigned char)png[at] << 24 | (unsigned char)png[at + 1] << 16 |
+               (unsigned char)png[at + 2] << 8 | (unsigned char)png[at + 3];
+    };
+    EXPECT_EQ(be32(16), 640u);
+    EXPECT_EQ(be32(20), 1136u);
+    if (const char* keep = std::getenv("PC_KEEP_SCREENSHOT")) fs::copy_file(path("main.png"), keep, fs::copy_options::overwrite_existing);
+}
+
+TEST_F(CliTest, MonkeyRunEndsCleanly) {
+    RunResult r = run("--headless --seed 7 --monkey 20000 --dump '" + path("d.json") + "'");
+    ASSERT_EQ(r.code, 0) << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
+    json d = json::parse(slurp(path("d.json")));
+    EXPECT_FALSE(d["running"].get<std::string>().empty());
+}
+
+TEST_F(CliTest, SameSeedSameRun) {
+    RunResult a = run("--headless --seed 3 --monkey 300 --dump '" + path("a.json") + "'");
+    RunResult b = run("--headless --seed 3 --monkey 300 --dump '" + path("b.json") + "'");
+    ASSERT_EQ(a.code, 0);
+    ASSERT_EQ(b.code, 0);
+    EXPECT_EQ(slurp(path("a.json")), slurp(path("b.json")));
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+// Pixels of the SDL renderer, drawn offscreen by the software renderer at half the canvas size
+// (320 x 568), so the exact-fit mapping is part of every check.
+#include <SDL.h>
+
+#include <memory>
+
+#include "SdlTestUtil.h"
+#include "engine/Engine.h"
+#include "engine/render/sdl/SdlRenderer.h"
+
+using namespace eng;
+using namespace sdltest;
+
+namespace {
+
+constexpr int FW = 320, FH = 568;
+
+// Canvas rect -> expected pixel box at the half-size frame.
+Box pxBox(float x, float y, float w, float h) {
+    Box b;
+    b.x0 = (int)std::lround(x / 2);
+    b.x1 = (int)std::lround((x + w) / 2);
+    b.y0 = (int)std::lround((1136 - (y + h)) / 2);
+    b.y1 = (int)std::lround((1136 - y) / 2);
+    return b;
+}
+
+void expectBox(const Box& got, const Box& want, int tol = 1) {
+    EXPECT_NEAR(got.x0, want.x0, tol);
+    EXPECT_NEAR(got.x1, want.x1, tol);
+    EXPECT_NEAR(got.y0, want.y0, tol);
+    EXPECT_NEAR(got.y1, want.y1, tol);
+}
+
+class SdlRenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(TTF_Init(), 0);
+        IMG_Init(IMG_INIT_PNG);
+        writeSolidPng("red.png", 40, 20, 0xFFFF0000);
+        writeSolidPng("white.png", 40, 40, 0xFFFFFFFF);
+        writeSolidPng("green_bar.png", 100, 20, 0xFF00FF00);
+        writeSolidPng("blue.png", 8, 8, 0xFF0000FF);
+        // Left half red, right half blue: shows flips.
+        writePng("halves.png", 40, 20, [](int x, int) { return x < 20 ? 0xFFFF0000u : 0xFF0000FFu; });
+    }
+    void SetUp() override {
+        Director::reset();
+        TextureCache::getInstance()->clear();
+        FileUtils::getInstance()->setSearchPaths({});
+        FileUtils::getInstance()->setDefaultResourceRoot(tempDir());
+        FileUtils::getInstance()->purgeCachedEntries();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, FW, FH, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(sdl_, nullptr) << SDL_GetError();
+        renderer_ = std::make_unique<SdlRenderer>(sdl_, FW, FH);
+        renderer_->setDesignSize({640, 1136});
+        renderer_->setOutputSurface(surface_);
+        measurer_ = std::make_unique<SdlTextMeasurer>(&renderer_->fonts());
+        TextMeasurer::set(measurer_.get());
+        setActiveRenderer(renderer_.get());
+        Director* d = Director::getInstance();
+        d->setFrameSize(FW, FH);
+        d->setDesignResolutionSize(640, 1136);
+        d->setRenderer(renderer_.get());
+        scene_ = Scene::create();
+        d->runWithScene(scene_);
+        d->mainLoop(1.f / 60);
+    }
+    void TearDown() override {
+        TextMeasurer::set(nullptr);
+        setActiveRenderer(nullptr);
+        Director::reset();
+        measurer_.reset();
+        renderer_.reset();
+        SDL_DestroyRenderer(sdl_);
+        SDL_FreeSurface(surface_);
+    }
+    // One director frame, drawn.
+    void frame() {
+        Director* d = Director::getInstance();
+        d->mainLoop(1.f / 60);
+        DrawList list;
+        d->draw(list);
+        renderer_->render(list);
+    }
+    Scene* scene() { return Director::getInstance()->getRunningScene(); }
+    Sprite* addSprite(const std::string& file, float x, float y) {
+        Sprite* s = Sprite::create(file);
+        s->setPosition(x, y);
+        scene()->addChild(s);
+        return s;
+    }
+    Box redBox() { return findBox(surface_, isRed); }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlTextMeasurer> measurer_;
+    Scene* scene_ = nullptr;
+};
+
+TEST_F(SdlRenderTest, SpriteLandsAtItsPlaceAndSizeUnderEachTransform) {
+    struct Case {
+        const char* name;
+        std::function<void(Sprite*)> setup;
+        Box want;
+    } cases[] = {
+        {"plain", [](Sprite*) {}, pxBox(80, 190, 40, 20)},
+        {"anchor 0,0", [](Sprite* s) { s->setAnchorPoint({0, 0}); }, pxBox(100, 200, 40, 20)},
+        {"anchor 1,1", [](Sprite* s) { s->setAnchorPoint({1, 1}); }, pxBox(60, 180, 40, 20)},
+        {"scale 2", [](Sprite* s) { s->setScale(2); }, pxBox(60, 180, 80, 40)},
+        {"rotation 90", [](Sprite* s) { s->setRotation(90); }, pxBox(90, 180, 20, 40)},
+        {"tint kept red", [](Sprite* s) { s->setColor({255, 255, 255}); }, pxBox(80, 190, 40, 20)},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene()->removeAllChildren();
+        c.setup(addSprite("red.png", 100, 200));
+        frame();
+        Box b = redBox();
+        expectBox(b, c.want);
+        EXPECT_EQ(findBox(surface_, isLit).count, b.count) << "nothing but the sprite is drawn";
+    }
+}
+
+TEST_F(SdlRenderTest, RotationIsClockwise) {
+    // A 40x20 sprite anchored at its left middle, rotated 90 degrees clockwise, points down.
+    Sprite* s = addSprite("red.png", 320, 568);
+    s->setAnchorPoint({0, 0.5f});
+    s->setRotation(90);
+    frame();
+    expectBox(redBox(), pxBox(310, 528, 20, 40));
+}
+
+TEST_F(SdlRenderTest, FlipMirrorsTheImage) {
+    Sprite* s = addSprite("halves.png", 320, 568);
+    auto blueish = [](const RGBA& p) { return p.b > 200 && p.r < 50; };
+    frame();
+    EXPECT_LT(redBox().x1, findBox(surface_, blueish).x0 + 1) << "red on the left unflipped";
+    s->setFlippedX(true);
+    frame();
+    EXPECT_GT(redBox().x0 + 1, findBox(surface_, blueish).x1 - 1) << "red on the right flipped";
+    expectBox(findBox(surface_, isLit), pxBox(300, 558, 40, 20));
+}
+
+TEST_F(SdlRenderTest, TintOpacityAndVisibility) {
+    Sprite* s = addSprite("white.png", 320, 568);
+    s->setColor({0, 255, 0});
+    frame();
+    RGBA p = pixel(surface_, 160, 284);
+    EXPECT_LT(p.r, 10);
+    EXPECT_GT(p.g, 245);
+    EXPECT_LT(p.b, 10);
+
+    s->setColor({255, 255, 255});
+    s->setOpacity(128);
+    frame();
+    p = pixel(surface_, 160, 284);
+    EXPECT_NEAR(p.r, 128, 3);   // over the black clear colour
+    EXPECT_NEAR(p.g, 128, 3);
+
+    s->setOpacity(255);
+    s->setVisible(false);
+    frame();
+    EXPECT_EQ(findBox(surface_, isLit).count, 0);
+}
+
+TEST_F(SdlRenderTest, ProgressBarAtHalfFillsHalf) {
+    ProgressTimer* bar = ProgressTimer::create(Sprite::create("green_bar.png"));
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(50);
+    bar->setPosition(320, 568);
+    scene()->addChild(bar);
+    frame();
+    auto green = [](const RGBA& p) { return p.g > 200 && p.r < 50; };
+    expectBox(findBox(surface_, green), pxBox(270, 558, 50, 20));
+    bar->setPercentage(100);
+    frame();
+    expectBox(findBox(surface_, green), pxBox(270, 558, 100, 20));
+}
+
+TEST_F(SdlRenderTest, LabelDrawsWithinItsMeasuredBox) {
+    Label* l = Label::createWithTTF("Hello", kFont, 40);
+    ASSERT_NE(l, nullptr);
+    l->setPosition(320, 568);
+    scene()->addChild(l);
+    TTF_Font* f = renderer_->fonts().get(kFont, 40);
+    ASSERT_NE(f, nullptr);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, "Hello", &w, &h);
+    EXPECT_EQ(l->getContentSize(), Size((float)w, (float)h)) << "the font's real metrics";
+    frame();
+    Box lit = findBox(surface_, isLit);
+    EXPECT_GT(lit.count, 50);
+    Rect bb = l->getBoundingBox();
+    Box want = pxBox(bb.getMinX(), bb.getMinY(), bb.size.width, bb.size.height);
+    EXPECT_GE(lit.x0, want.x0 - 1);
+    EXPECT_LE(lit.x1, want.x1 + 1);
+    EXPECT_GE(lit.y0, want.y0 - 1);
+    EXPECT_LE(lit.y1, want.y1 + 1);
+    EXPECT_EQ(renderer_->textCount(), 1u);
+    frame();
+    EXPECT_EQ(renderer_->textCount(), 1u) << "the rendered text is cached";
+}
+
+TEST_F(SdlRenderTest, MissingImageShowsTheChecker) {
+    Sprite* s = Sprite::create("no_such_image.png");
+    ASSERT_NE(s, nullptr);
+    s->setPosition(320, 568);
+    scene()->addChild(s);
+    frame();
+    auto magenta = [](const RGBA& p) { return p.r > 200 && p.g < 50 && p.b > 200; };
+    auto white = [](const RGBA& p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    EXPECT_GT(findBox(surface_, magenta).count, 20);
+    EXPECT_GT(findBox(surface_, white).count, 20);
+}
+
+TEST_F(SdlRenderTest, RenderTextureKeepsWhatWasDrawnUntilCleared) {
+    RenderTexture* rt = RenderTexture::create(100, 100);
+    ASSERT_NE(rt, nullptr);
+    rt->setPosition(320, 568);
+    scene()->addChild(rt);
+    Sprite* brush = Sprite::create("red.png");
+    brush->retain();
+    brush->setPosition(50, 70);
+    rt->begin();
+    rt->drawNode(brush);
+    rt->end();
+    frame();
+    Rect bb = rt->getBoundingBox();
+    Box want = pxBox(bb.getMinX() + 30, bb.getMinY() + 60, 40, 20);
+    expectBox(redBox(), want);
+    frame();
+    frame();
+    expectBox(redBox(), want);   // no new strokes: the target keeps its pixels
+
+    std::string saved = tempDir() + "rt.png";
+    ASSERT_TRUE(rt->saveToFile(saved));
+    SDL_Surface* img = IMG_Load(saved.c_str());
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->w, 100);
+    EXPECT_EQ(img->h, 100);
+    EXPECT_TRUE(isRed(pixel(img, 50, 30))) << "saved top-down: y 70 of 100 is row 30";
+    EXPECT_FALSE(isRed(pixel(img, 50, 70)));
+    SDL_FreeSurface(img);
+
+    rt->clear();
+    frame();
+    EXPECT_EQ(redBox().count, 0);
+    brush->release();
+}
+
+TEST_F(SdlRenderTest, ConsecutiveCommandsOfOneTextureAreBatched) {
+    for (int i = 0; i < 10; ++i) addSprite("red.png", 50 + i * 50, 300);
+    frame();
+    EXPECT_EQ(renderer_->lastGeometryCalls(), 1);
+    for (int i = 0; i < 10; ++i) addSprite(i % 2 ? "red.png" : "blue.png", 50 + i * 50, 600);
+    frame();
+    EXPECT_EQ(renderer_->lastGeometryCalls(), 11);
+}
+
+TEST_F(SdlRenderTest, AdditiveBlendAddsAndAlphaBlendCovers) {
+    Vec2 q[4] = {{0, 0}, {640, 0}, {640, 1136}, {0, 1136}};
+    for (bool additive : {true, false}) {
+        SCOPED_TRACE(additive ? "additive" : "alpha");
+        DrawList list;
+        list.addQuad(TexKind::None, "", q, 0, 0, 1, 1, {255, 0, 0, 255});
+        list.addQuad(TexKind::None, "", q, 0, 0, 1, 1, {0, 0, 200, 255},
+                     additive ? BlendFunc::ADDITIVE : BlendFunc::ALPHA);
+        renderer_->render(list);
+        RGBA p = pixel(surface_, 10, 10);
+        EXPECT_EQ(p.r, additive ? 255 : 0);
+        EXPECT_EQ(p.b, 200);
+        EXPECT_EQ(renderer_->lastGeometryCalls(), 2);
+    }
+}
+
+TEST_F(SdlRenderTest, ScreenshotIsTheFrame) {
+    addSprite("red.png", 100, 200);
+    frame();
+    std::string path = tempDir() + "shot.png";
+    ASSERT_TRUE(renderer_->saveScreenshot(path));
+    SDL_Surface* img = IMG_Load(path.c_str());
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->w, FW);
+    EXPECT_EQ(img->h, FH);
+    expectBox(findBox(img, isRed), pxBox(80, 190, 40, 20));
+    SDL_FreeSurface(img);
+}
+
+// A hundred scene changes through the director, each showing images the others do not: the
+// renderer must let go of what the old scenes used.
+TEST_F(SdlRenderTest, TexturesStayFlatOverManySceneChanges) {
+    for (int i = 0; i < 20; ++i)
+        writeSolidPng("scene" + std::to_string(i) + ".png", 4, 4, 0xFF000000u | (i * 12 << 16));
+    Director* d = Director::getInstance();
+    size_t most = 0;
+    for (int change = 0; change < 100; ++change) {
+        Scene* s = Scene::create();
+        for (int k = 0; k < 3; ++k) {
+            Sprite* sp = Sprite::create("scene" + std::to_string((change * 3 + k) % 20) + ".png");
+            sp->setPosition(100 + k * 100, 500);
+            s->addChild(sp);
+        }
+        d->replaceScene(s);
+        for (int f = 0; f < 45; ++f) frame();
+        most = std::max(most, renderer_->textureCount());
+    }
+    EXPECT_LE(most, 9u);
+    EXPECT_LE(renderer_->textureCount(), 6u);
+}
+
+}  // namespace

@@ -1,0 +1,318 @@
+// Start-up, the level tables, the back key of every screen and SoundAction.
+#include <gtest/gtest.h>
+
+#include "AppTestEnv.h"
+#include "core/SoundAction.h"
+
+using namespace apptest;
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+protected:
+    AppEnv env;
+    void SetUp() override { env.setUp(); }
+    void TearDown() override { env.tearDown(); }
+};
+
+// ---- launch -------------------------------------------------------------------------------
+
+TEST_F(FrameTest, LaunchSequence) {
+    isSoundOnOff = false;
+    env.setUp(1080, 2400);
+    env.launch();
+    auto* d = eng::Director::getInstance();
+    EXPECT_FLOAT_EQ(d->getAnimationInterval(), 0.016666668f);
+    EXPECT_FALSE(d->isDisplayStats());
+    auto* files = eng::FileUtils::getInstance();
+    ASSERT_EQ(files->getSearchPaths().size(), 1u);
+    EXPECT_EQ(files->getSearchPaths()[0], files->getWritablePath());
+    EXPECT_EQ(SCREEN_SIZE, eng::Size(1080, 2400));
+    EXPECT_EQ(d->getDesignResolutionSize(), eng::Size(640, 1136));
+    FitValues f = computeFit(1080, 2400);
+    EXPECT_EQ(mrYscale, f.mrYscale);
+    EXPECT_EQ(mrYMaxGap, f.mrYMaxGap);
+    EXPECT_EQ(mrYGap, f.mrYGap);
+    EXPECT_EQ(mrXscale, 1.0f);
+
+    // The music: looping, at 0.055, before the main screen's own sounds.
+    ASSERT_FALSE(env.audio->calls.empty());
+    EXPECT_EQ(env.audio->calls[0].op, "playMusic");
+    EXPECT_TRUE(env.audio->calls[0].loop);
+    EXPECT_EQ(env.audio->calls[1].op, "musicVolume");
+    EXPECT_FLOAT_EQ(env.audio->calls[1].value, 0.055f);
+    EXPECT_EQ(env.runningClass(), "MainScreen");
+    EXPECT_FLOAT_EQ(env.runningLayer()->getScaleY(), mrYscale);
+
+    // One "main" line from the app-init entry; the ten fit lines after it.
+    int mainLines = 0;
+    size_t firstFit = 0;
+    for (size_t i = 0; i < env.logs.size(); ++i) {
+        if (env.logs[i].first == "main") ++mainLines;
+        if (!firstFit && env.logs[i].second.find("SCREEN_SIZE") != std::string::npos) firstFit = i;
+    }
+    EXPECT_EQ(mainLines, 1);
+    ASSERT_GE(env.logs.size(), firstFit + 10);
+    EXPECT_NE(env.logs[firstFit + 2].second.find("mrXscale"), std::string::npos);
+    EXPECT_NE(env.logs[firstFit + 8].second.find("640"), std::string::npos);
+    EXPECT_NE(env.logs[firstFit + 9].second.find("1136"), std::string::npos);
+
+    // A scene entered without the selection screens sees puppy 1, level 1, dream 1.
+    EXPECT_EQ(Selected_Charater, 1);
+    EXPECT_EQ(LevelNo, 1);
+    EXPECT_EQ(DreamObj, 1);
+}
+
+TEST_F(FrameTest, AppInitReplacesTheInstance) {
+    GameApp* a = nativeAppInit();
+    EXPECT_EQ(GameApp::getInstance(), a);
+    GameApp* b = nativeAppInit();
+    EXPECT_EQ(GameApp::getInstance(), b);
+    GLContextAttrs attrs = b->initGLContextAttrs();
+    EXPECT_EQ(attrs.redBits + attrs.greenBits + attrs.blueBits + attrs.alphaBits, 32);
+    EXPECT_EQ(attrs.depthBits, 24);
+    EXPECT_EQ(attrs.stencilBits, 8);
+    EXPECT_EQ(attrs.multisamplingCount, 0);
+}
+
+TEST_F(FrameTest, BackgroundAndForegroundKeepTheMuteFlag) {
+    GameApp* app = env.launch();
+    isSoundOnOff = true;
+    eng::AudioEngine::get()->setEffectsVolume(0);
+    eng::AudioEngine::get()->setBackgroundMusicVolume(0);
+    env.audio->clear();
+    app->applicationDidEnterBackground();
+    EXPECT_TRUE(eng::Director::getInstance()->isAnimationStopped());
+    const double t = eng::Director::getInstance()->getTotalTime();
+    env.driver.advance(1.0);
+    EXPECT_EQ(eng::Director::getInstance()->getTotalTime(), t);   // the loop stands still
+    app->applicationWillEnterForeground();
+    EXPECT_FALSE(eng::Director::getInstance()->isAnimationStopped());
+    EXPECT_EQ(env.audioOps(), (std::vector<std::string>{"pauseMusic", "pauseAllEffects",
+                                                        "resumeMusic", "resumeAllEffects"}));
+    // Resumed, yet still inaudible.
+    EXPECT_EQ(eng::AudioEngine::get()->getBackgroundMusicVolume(), 0.0f);
+    EXPECT_EQ(eng::AudioEngine::get()->getEffectsVolume(), 0.0f);
+    EXPECT_TRUE(isSoundOnOff);
+}
+
+// ---- level tables ---------------------------------------------------------------------------
+
+TEST_F(FrameTest, LevelNamesAndOutsideNumbers) {
+    const char* names[13] = {"", "TeethClean", "DressUp", "DreamView", "Dog_Salon", "Sleep_View",
+                             "Dog_Eat", "Garden_View", "Dog_Rescue", "HomeMaking", "SurgeryView",
+                             "Dog_Puzzel", "DrawingView"};
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(levelSceneName(n), names[n]) << n;
+    EXPECT_EQ(levelSceneName(0), "");
+    EXPECT_EQ(levelSceneName(13), "");
+    EXPECT_EQ(levelSceneName(-1), "");
+}
+
+struct TableCase {
+    bool bonus;
+    int level;
+};
+
+class LevelTable : public FrameTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(LevelTable, StoresLevelNoAndChangesSceneOnlyWhenListedAndRegistered) {
+    const auto [bonus, level] = GetParam();
+    env.launch();
+    env.events.clear();
+    const bool listed = level >= 1 && level <= 12 && (bonus ? level != 12 : level != 8 && level != 10);
+    const std::string name = levelSceneName(level);
+    const bool exists = !name.empty() && findScreen(name) != nullptr;
+    const bool began = bonus ? GotoPlayFromBonus(level) : GotoPlayFromLevelScreen(level);
+    EXPECT_EQ(LevelNo, level);
+    EXPECT_EQ(began, listed && exists);
+    auto scenes = env.eventsOf("scene");
+    if (listed && exists) {
+        ASSERT_EQ(scenes.size(), 1u);
+        EXPECT_EQ(scenes[0]["op"], "replace");
+        EXPECT_EQ(scenes[0]["name"], name);
+        EXPECT_NEAR(scenes[0]["duration"].get<double>(), 0.2, 1e-6);
+        env.driver.advance(0.5);
+        EXPECT_EQ(env.runningClass(), name);
+    } else {
+        EXPECT_TRUE(scenes.empty());
+        env.driver.advance(0.5);
+        EXPECT_EQ(env.runningClass(), "MainScreen");
+    }
+}
+
+std::vector<TableCase> tableCases() {
+    std::vector<TableCase> v;
+    for (bool bonus : {false, true})
+        for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -3}) v.push_back({bonus, n});
+    return v;
+}
+INSTANTIATE_TEST_SUITE_P(BothTables, LevelTable, ::testing::ValuesIn(tableCases()),
+                         [](const auto& info) {
+                             return std::string(info.param.bonus ? "Bonus" : "LevelScreen") + "_" +
+                                    (info.param.level < 0 ? "minus" + std::to_string(-info.param.level)
+                                                          : std::to_string(info.param.level));
+                         });
+
+TEST_F(FrameTest, RegistryFindsScreensByName) {
+    EXPECT_NE(findScreen("MainScreen"), nullptr);
+    EXPECT_EQ(findScreen("NoSuchScreen"), nullptr);
+    EXPECT_EQ(createScreenScene("NoSuchScreen"), nullptr);
+    EXPECT_FALSE(replaceWith("NoSuchScreen", 0.2f));
+    auto names = screenNames();
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_NE(std::find(names.begin(), names.end(), "MainScreen"), names.end());
+}
+
+// ---- the back key of every screen -----------------------------------------------------------
+
+struct BackCase {
+    const char* screen;
+    bool ad;             // "showFullAd" first
+    const char* sound;   // after stopping all effects; null: no reaction at all
+    const char* host;    // host call after the sound, or null
+    const char* target;  // the screen afterwards
+};
+
+class BackKey : public FrameTest, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackKey, FollowsTheTable) {
+    const BackCase c = GetParam();
+    if (!findScreen(c.screen)) GTEST_SKIP() << c.screen << " is not built yet";
+    env.launch(c.screen);
+    env.driver.advance(0.5);
+    env.audio->clear();
+    env.host->calls.clear();
+    env.driver.backKey();
+    env.driver.frame();
+    env.driver.frame();
+    std::vector<std::string> hostCalls, expectHost;
+    if (c.ad) expectHost.push_back("showFullAd");
+    if (c.host) expectHost.push_back(c.host);
+    // Only what the back key itself asked for (the next screen may call the host as it builds).
+    for (const auto& m : env.host->calls)
+        if (m == "showFullAd" || m == "exitGame") hostCalls.push_back(m);
+    EXPECT_EQ(hostCalls, expectHost);
+    auto ops = env.audioOps();
+    if (c.sound) {
+        ASSERT_GE(ops.size(), 2u);
+        EXPECT_EQ(ops[0], "stopAllEffects");
+        EXPECT_EQ(ops[1], std::string("play ") + c.sound);
+    } else {
+        EXPECT_TRUE(std::find(ops.begin(), ops.end(), "stopAllEffects") == ops.end());
+    }
+    if (findScreen(c.target)) EXPECT_EQ(env.runningClass(), c.target);
+}
+
+const BackCase kBackCases[] = {
+    {"MainScreen", false, "tap.mp3", "exitGame", "MainScreen"},
+    {"Character_Selection", false, "btn_tap.mp3", nullptr, "MainScreen"},
+    {"LevelScreen", false, "btn_tap.mp3", nullptr, "Character_Selection"},
+    {"TeethClean", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"DressUp", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"DreamView", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"Dog_Salon", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"Sleep_View", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"Dog_Eat", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"Garden_View", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"Dog_Rescue", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"HomeMaking", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"SurgeryView", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"Dog_Puzzel", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"DrawingView", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"Dog_ConnectTheDot", true, "btn_tap.mp3", nullptr, "LevelScreen"},
+    {"Collect_Object", false, nullptr, nullptr, "Collect_Object"},
+};
+INSTANTIATE_TEST_SUITE_P(EveryScreen, BackKey, ::testing::ValuesIn(kBackCases),
+                         [](const auto& info) { return std::string(info.param.screen); });
+
+TEST_F(FrameTest, BackKeyDuringATransitionIsHarmless) {
+    if (!findScreen("Character_Selection")) GTEST_SKIP();
+    env.launch();
+    auto* ms = env.runningLayer();
+    ASSERT_NE(ms, nullptr);
+    env.driver.advance(1.0);
+    env.driver.tap({170.78f, 170.4f});   // the play button
+    env.driver.advance(0.45);            // the 0.3 s fade has begun
+    ASSERT_TRUE(eng::Director::getInstance()->isInTransition());
+    env.driver.backKey();
+    env.driver.frame();
+    env.driver.backKey();
+    env.driver.advance(1.0);
+    EXPECT_FALSE(eng::Director::getInstance()->isInTransition());
+    EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 1u);
+    const std::string now = env.runningClass();
+    EXPECT_TRUE(now == "Character_Selection" || now == "MainScreen") << now;
+}
+
+// ---- SoundAction ----------------------------------------------------------------------------
+
+class SoundActionTest : public FrameTest {
+protected:
+    eng::Node* node = nullptr;
+    void SetUp() override {
+        FrameTest::SetUp();
+        eng::Scene* s = eng::Scene::create();
+        node = eng::Node::create();
+        s->addChild(node);
+        eng::Director::getInstance()->runWithScene(s);
+        env.driver.frame();
+        env.audio->clear();
+    }
+    bool playing(unsigned id) const {
+        const auto& p = env.audio->playing;
+        return std::find(p.begin(), p.end(), id) != p.end();
+    }
+};
+
+TEST_F(SoundActionTest, CutWhenItsSlotEnds) {
+    SoundAction* a = SoundAction::create("long.mp3", 1.0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_FLOAT_EQ(a->getDuration(), 1.0f);
+    EXPECT_EQ(a->getID(), 0u);
+    node->runAction(eng::Sequence::create(a, eng::DelayTime::create(2.0f)));
+    env.driver.frame();
+    ASSERT_EQ(env.audio->calls.size(), 1u);
+    const auto& play = env.audio->calls[0];
+    EXPECT_EQ(play.op, "playEffect");
+    EXPECT_EQ(play.file, "long.mp3");
+    EXPECT_FALSE(play.loop);
+    EXPECT_EQ(play.pitch, 1.0f);
+    EXPECT_EQ(play.pan, 0.0f);
+    EXPECT_EQ(play.gain, 1.0f);
+    const unsigned id = a->getID();
+    EXPECT_EQ(id, play.id);
+    env.driver.advance(0.9);
+    EXPECT_TRUE(playing(id));
+    env.driver.advance(0.2);
+    EXPECT_FALSE(playing(id));   // cut after 1.0 s though the sequence runs on
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(SoundActionTest, CutAtOnceWhenTheNodesActionsStop) {
+    SoundAction* a = SoundAction::create("long.mp3", 2.5);
+    node->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), a));
+    env.driver.advance(0.6);
+    const unsigned id = a->getID();
+    ASSERT_NE(id, 0u);
+    EXPECT_TRUE(playing(id));
+    node->stopAllActions();
+    EXPECT_FALSE(playing(id));
+}
+
+TEST_F(SoundActionTest, RepeatPlaysAgainAndCloneKeepsFileAndDuration) {
+    SoundAction* a = SoundAction::create("beep.mp3", 0.5);
+    node->runAction(eng::Repeat::create(a, 2));
+    env.driver.advance(1.2);
+    EXPECT_EQ(env.audio->effectFiles(), (std::vector<std::string>{"beep.mp3", "beep.mp3"}));
+    EXPECT_TRUE(env.audio->playing.empty());
+    SoundAction* c = a->clone();
+    SoundAction* r = a->reverse();
+    for (SoundAction* x : {c, r}) {
+        ASSERT_NE(x, nullptr);
+        EXPECT_NE(x, a);
+        EXPECT_EQ(x->getFileName(), "beep.mp3");
+        EXPECT_FLOAT_EQ(x->getDuration(), 0.5f);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,649 @@
+// Generic art for the later activities: outlined, shaded "sticker" shapes with a small
+// pictogram or the item's short name, themed rooms for backgrounds, and the pictures that must
+// match game data (dot outlines, puzzle pictures and their tiles, colouring pages).
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Gen.h"
+#include "cairo_util.h"
+
+namespace gen {
+
+namespace {
+
+using Pts = std::vector<std::pair<double, double>>;
+
+bool has(const std::string& lower, const char* word) { return lower.find(word) != std::string::npos; }
+
+std::string lowerOf(const std::string& s) {
+    std::string r = s;
+    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return std::tolower(c); });
+    return r;
+}
+
+std::string stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
+
+// ---- dream objects: the dot outlines of the connect-the-dots pictures ---------------------
+
+// Dot positions in canvas units (y up), the last one closing the outline.
+const Pts kDots[5] = {
+    {{431.04, 548.3}, {515.83, 485.95}, {508.17, 406.08}, {523.49, 349.19}, {440.34, 296.13},
+     {306.32, 291.76}, {191.45, 309.26}, {119.25, 355.76}, {109.4, 429.06}, {137.85, 508.37},
+     {211.14, 554.87}, {289.37, 553.77}, {184.89, 603.55}, {148.79, 689.98}, {220.99, 758.36},
+     {318.36, 773.67}, {429.95, 750.7}, {481.37, 686.7}, {441.43, 633.09}, {402.6, 580.58},
+     {348.44, 547.21}, {431.04, 548.3}},
+    {{44.31, 563.07}, {84.79, 632.54}, {125.26, 695.45}, {268.58, 694.9}, {322.73, 734.83},
+     {384.55, 704.75}, {498.87, 703.65}, {588.03, 559.24}, {583.11, 409.91}, {532.79, 339.35},
+     {489.57, 374.36}, {141.67, 372.17}, {112.68, 326.77}, {66.19, 382.01}, {44.31, 563.07}},
+    {{69.47, 415.38}, {112.14, 466.25}, {158.09, 484.85}, {109.4, 559.79}, {109.4, 662.08},
+     {187.08, 592.61}, {201.3, 642.39}, {282.26, 669.19}, {379.62, 667.0}, {446.36, 586.59},
+     {472.07, 523.69}, {558.49, 495.24}, {528.41, 422.49}, {416.82, 388.58}, {309.06, 368.34},
+     {170.67, 363.96}, {69.47, 415.38}},
+    {{146.05, 314.19}, {150.97, 536.27}, {165.74, 631.45}, {320.0, 785.71}, {467.14, 652.78},
+     {496.14, 555.96}, {476.99, 435.62}, {481.91, 311.45}, {324.38, 290.66}, {146.05, 314.19}},
+    {{67.83, 499.07}, {95.73, 590.42}, {149.88, 659.89}, {248.89, 693.26}, {328.2, 679.04},
+     {410.26, 688.34}, {518.56, 656.06}, {568.89, 561.98}, {560.68, 454.77}, {478.63, 390.77},
+     {349.54, 364.51}, {211.14, 359.59}, {123.08, 422.49}, {67.83, 499.07}},
+};
+const uint32_t kDreamColour[5] = {0xff8a3d, 0x4fb3ff, 0x8bd64a, 0xff5fa2, 0xffd23f};
+
+// Draws dream object k (1..5) as a filled outline whose dot box maps onto (x, y, w, h).
+void drawDreamShape(cairo_t* cr, int k, double x, double y, double w, double h, double lw,
+                    double fillAlpha = 1.0) {
+    const Pts& d = kDots[(k - 1) % 5];
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (auto& p : d) {
+        x0 = std::min(x0, p.first); x1 = std::max(x1, p.first);
+        y0 = std::min(y0, p.second); y1 = std::max(y1, p.second);
+    }
+    double s = std::min(w / (x1 - x0), h / (y1 - y0));
+    double ox = x + (w - (x1 - x0) * s) / 2, oy = y + (h - (y1 - y0) * s) / 2;
+    Pts pts;
+    for (auto& p : d) pts.push_back({ox + (p.first - x0) * s, oy + (y1 - p.second) * s});
+    polygonPath(cr, pts);
+    RGB c = rgb(kDreamColour[(k - 1) % 5]);
+    if (fillAlpha >= 1.0) {
+        shadedFill(cr, c, lw);
+    } else {
+        setColor(cr, c, fillAlpha);
+        cairo_fill_preserve(cr);
+        setColor(cr, outlineOf(c));
+        cairo_set_line_width(cr, lw);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    }
+    // A friendly eye and smile make every object a character.
+    double cx = ox + (x1 - x0) * s * 0.5, cy = oy + (y1 - y0) * s * 0.5, r = std::min(w, h) * 0.05;
+    setColor(cr, {1, 1, 1});
+    cairo_arc(cr, cx - 2.2 * r, cy - r, r, 0, 2 * M_PI);
+    cairo_arc(cr, cx + 2.2 * r, cy - r, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    setColor(cr, {0.1, 0.1, 0.15});
+    cairo_arc(cr, cx - 2.0 * r, cy - 0.8 * r, r * 0.55, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_arc(cr, cx + 2.4 * r, cy - 0.8 * r, r * 0.55, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, std::max(1.5, r * 0.4));
+    cairo_arc(cr, cx, cy + 0.6 * r, 1.6 * r, 0.15 * M_PI, 0.85 * M_PI);
+    cairo_stroke(cr);
+}
+
+// The connect-the-dots picture: its outline runs through the dots at the game's positions.
+void drawConnectDot(cairo_t* cr, int k, int w, int h) {
+    const Pts& d = kDots[(k - 1) % 5];
+    // The picture is centred at (320, 528) in the canvas.
+    double ox = 320 - w / 2.0, oy = 528 - h / 2.0;
+    Pts pts;
+    for (auto& p : d) pts.push_back({p.first - ox, h - (p.second - oy)});
+    polygonPath(cr, pts);
+    RGB c = rgb(kDreamColour[(k - 1) % 5]);
+    setColor(cr, lighten(c, 0.35));
+    cairo_fill_preserve(cr);
+    setColor(cr, outlineOf(c));
+    cairo_set_line_width(cr, 6);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void drawPuzzleFull(cairo_t* cr, int k, double w, double h) {
+    RGB c = rgb(kDreamColour[(k - 1) % 5]);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    RGB sky = lighten(hsv(200 + 30 * k, 0.45, 1.0), 0.3), ground = lighten(hsv(100 + 15 * k, 0.5, 0.85), 0.1);
+    cairo_pattern_add_color_stop_rgb(p, 0, sky.r, sky.g, sky.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.7, lighten(sky, 0.5).r, lighten(sky, 0.5).g, lighten(sky, 0.5).b);
+    cairo_pattern_add_color_stop_rgb(p, 0.71, ground.r, ground.g, ground.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, darken(ground, 0.15).r, darken(ground, 0.15).g, darken(ground, 0.15).b);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // Sun and clouds so every tile has something to recognise.
+    cairo_arc(cr, w * 0.85, h * 0.14, w * 0.07, 0, 2 * M_PI);
+    ballFill(cr, rgb(0xffd23f), 3);
+    setColor(cr, {1, 1, 1}, 0.9);
+    cloudPath(cr, w * 0.2, h * 0.15, w * 0.25, h * 0.1);
+    cairo_fill(cr);
+    for (int i = 0; i < 6; ++i) drawFlower(cr, w * (0.08 + 0.17 * i), h * (0.9 - 0.04 * (i % 2)), w * 0.03,
+                                           hsv(60 * i, 0.6, 1), rgb(0xffd23f));
+    drawDreamShape(cr, k, w * 0.1, h * 0.14, w * 0.8, h * 0.68, 6);
+    (void)c;
+}
+
+// ---- colouring pages: black outlines on transparent ground -------------------------------
+
+void pageLine(cairo_t* cr, double lw) {
+    setColor(cr, {0.08, 0.08, 0.1});
+    cairo_set_line_width(cr, lw);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void drawColourPage(cairo_t* cr, int k, double w, double h) {
+    const double lw = 6;
+    roundedRect(cr, 8, 8, w - 16, h - 16, 24);
+    pageLine(cr, lw);
+    double cx = w / 2, cy = h / 2, s = std::min(w, h) * 0.38;
+    switch ((k - 1) % 10) {
+        case 0:  // puppy face
+            ellipsePath(cr, cx, cy, s, s * 0.85); pageLine(cr, lw);
+            ellipsePath(cr, cx - s * 0.95, cy - s * 0.2, s * 0.3, s * 0.6); pageLine(cr, lw);
+            ellipsePath(cr, cx + s * 0.95, cy - s * 0.2, s * 0.3, s * 0.6); pageLine(cr, lw);
+            ellipsePath(cr, cx - s * 0.35, cy - s * 0.2, s * 0.12, s * 0.15); pageLine(cr, lw);
+            ellipsePath(cr, cx + s * 0.35, cy - s * 0.2, s * 0.12, s * 0.15); pageLine(cr, lw);
+            ellipsePath(cr, cx, cy + s * 0.2, s * 0.18, s * 0.12); pageLine(cr, lw);
+            cairo_arc(cr, cx, cy + s * 0.3, s * 0.35, 0.2 * M_PI, 0.8 * M_PI); pageLine(cr, lw);
+            break;
+        case 1:  // bone
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy); cairo_rotate(cr, -0.5);
+            roundedRect(cr, -s * 0.8, -s * 0.18, s * 1.6, s * 0.36, s * 0.1); pageLine(cr, lw);
+            for (int sx : {-1, 1}) for (int sy : {-1, 1}) { cairo_new_sub_path(cr); cairo_arc(cr, sx * s * 0.85, sy * s * 0.2, s * 0.22, 0, 2 * M_PI); pageLine(cr, lw); }
+            cairo_restore(cr);
+            break;
+        case 2:  // ball
+            cairo_arc(cr, cx, cy, s, 0, 2 * M_PI); pageLine(cr, lw);
+            cairo_move_to(cr, cx - s, cy); cairo_curve_to(cr, cx - s * 0.3, cy - s * 0.5, cx + s * 0.3, cy - s * 0.5, cx + s, cy); pageLine(cr, lw);
+            cairo_move_to(cr, cx - s, cy); cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.5, cx + s * 0.3, cy + s * 0.5, cx + s, cy); pageLine(cr, lw);
+            break;
+        case 3:  // flower
+            for (int i = 0; i < 6; ++i) { double a = i * M_PI / 3; ellipsePath(cr, cx + s * 0.5 * std::cos(a), cy - s * 0.3 + s * 0.5 * std::sin(a), s * 0.3, s * 0.3); pageLine(cr, lw); }
+            cairo_arc(cr, cx, cy - s * 0.3, s * 0.25, 0, 2 * M_PI); pageLine(cr, lw);
+            cairo_move_to(cr, cx, cy + s * 0.2); cairo_line_to(cr, cx, cy + s * 1.2); pageLine(cr, lw);
+            ellipsePath(cr, cx + s * 0.3, cy + s * 0.7, s * 0.28, s * 0.12); pageLine(cr, lw);
+            break;
+        case 4:  // kennel
+            cairo_move_to(cr, cx - s, cy - s * 0.1); cairo_line_to(cr, cx, cy - s); cairo_line_to(cr, cx + s, cy - s * 0.1); cairo_close_path(cr); pageLine(cr, lw);
+            cairo_rectangle(cr, cx - s * 0.8, cy - s * 0.1, s * 1.6, s * 1.1); pageLine(cr, lw);
+            cairo_move_to(cr, cx - s * 0.35, cy + s); cairo_line_to(cr, cx - s * 0.35, cy + s * 0.35);
+            cairo_arc(cr, cx, cy + s * 0.35, s * 0.35, M_PI, 2 * M_PI); cairo_line_to(cr, cx + s * 0.35, cy + s); pageLine(cr, lw);
+            break;
+        case 5:  // sun
+            cairo_arc(cr, cx, cy, s * 0.5, 0, 2 * M_PI); pageLine(cr, lw);
+            for (int i = 0; i < 12; ++i) { double a = i * M_PI / 6; cairo_move_to(cr, cx + s * 0.65 * std::cos(a), cy + s * 0.65 * std::sin(a)); cairo_line_to(cr, cx + s * std::cos(a), cy + s * std::sin(a)); pageLine(cr, lw); }
+            break;
+        case 6:  // fish
+            ellipsePath(cr, cx - s * 0.1, cy, s * 0.75, s * 0.45); pageLine(cr, lw);
+            cairo_move_to(cr, cx + s * 0.6, cy); cairo_line_to(cr, cx + s, cy - s * 0.4); cairo_line_to(cr, cx + s, cy + s * 0.4); cairo_close_path(cr); pageLine(cr, lw);
+            cairo_arc(cr, cx - s * 0.5, cy - s * 0.1, s * 0.08, 0, 2 * M_PI); pageLine(cr, lw);
+            break;
+        case 7:  // star
+            starPath(cr, cx, cy, s, s * 0.45, 5); pageLine(cr, lw);
+            break;
+        case 8:  // heart
+            heartPath(cr, cx, cy, s * 1.3); pageLine(cr, lw);
+            break;
+        default:  // car
+            roundedRect(cr, cx - s, cy - s * 0.1, s * 2, s * 0.55, s * 0.15); pageLine(cr, lw);
+            cairo_move_to(cr, cx - s * 0.6, cy - s * 0.1); cairo_line_to(cr, cx - s * 0.35, cy - s * 0.55);
+            cairo_line_to(cr, cx + s * 0.35, cy - s * 0.55); cairo_line_to(cr, cx + s * 0.6, cy - s * 0.1); pageLine(cr, lw);
+            cairo_arc(cr, cx - s * 0.55, cy + s * 0.5, s * 0.22, 0, 2 * M_PI); pageLine(cr, lw);
+            cairo_arc(cr, cx + s * 0.55, cy + s * 0.5, s * 0.22, 0, 2 * M_PI); pageLine(cr, lw);
+            break;
+    }
+}
+
+// ---- rooms ---------------------------------------------------------------------------------
+
+struct Theme {
+    uint32_t wallTop, wallBottom, floorTop, floorBottom;
+    double horizon;  // share of the height that is wall
+    int motif;       // 0 tiles, 1 stripes, 2 dots, 3 sky, 4 night, 5 plain, 6 wood, 7 grid
+};
+
+Theme themeFor(const std::string& lower, const std::string& group) {
+    if (has(lower, "teeth")) return {0xbfe9ff, 0x8fd3f5, 0xe8f4fb, 0xb9d9ea, 0.62, 0};
+    if (has(lower, "salon")) return {0xffd6ec, 0xf7a8cf, 0xf3e1d0, 0xd9b99a, 0.6, 1};
+    if (has(lower, "rescu")) return {0xd4f5e4, 0xa5e4c4, 0xf2e6c9, 0xd8c39b, 0.58, 2};
+    if (has(lower, "garden")) return {0x8fd8ff, 0xd8f3ff, 0x8fdc5a, 0x4fa83a, 0.5, 3};
+    if (has(lower, "repairing")) return {0x9ad8ff, 0xe0f5ff, 0x9be06a, 0x5aa845, 0.45, 3};
+    if (has(lower, "eatting")) return {0xfff1b8, 0xffd873, 0xf5dcc0, 0xd9b48c, 0.6, 0};
+    if (has(lower, "food_making")) return {0xffe1c4, 0xffc48c, 0xc98a5a, 0x9a6238, 0.55, 0};
+    if (has(lower, "surgery")) return {0xd8fbf6, 0xa6ece3, 0xe9f1f4, 0xbfd3db, 0.6, 7};
+    if (has(lower, "dress")) return {0xe8d6ff, 0xc4a6f5, 0xf5dcc7, 0xd7b08d, 0.6, 1};
+    if (has(lower, "dream") || has(lower, "sleep")) return {0x2b3a86, 0x5866c2, 0x7c5f9e, 0x4b3b6d, 0.6, 4};
+    if (has(lower, "dot_")) return {0xfffbe8, 0xfff1c2, 0xfff1c2, 0xffe49a, 0.99, 7};
+    if (has(lower, "puzzle")) return {0xffe3b3, 0xf5c27a, 0xd99a5b, 0xb0733d, 0.55, 6};
+    (void)group;
+    return {0xe4f2ff, 0xbcdcf5, 0xf0e0c8, 0xd4b894, 0.6, 5};
+}
+
+void drawRoom(cairo_t* cr, const AssetEntry& e) {
+    const std::string lower = lowerOf(e.name);
+    Theme t = themeFor(lower, e.extra.value("group", std::string()));
+    double w = e.w, h = e.h, hy = h * t.horizon;
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, hy);
+    RGB a = rgb(t.wallTop), b = rgb(t.wallBottom);
+    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+    cairo_rectangle(cr, 0, 0, w, hy);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    Rand rnd(hashName(e.name));
+    // Wall motif.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, w, hy);
+    cairo_clip(cr);
+    switch (t.motif) {
+        case 0:
+            setColor(cr, {1, 1, 1}, 0.35);
+            cairo_set_line_width(cr, 2);
+            for (double x = 0; x < w; x += 64) { cairo_move_to(cr, x, 0); cairo_line_to(cr, x, hy); }
+            for (double y = 0; y < hy; y += 64) { cairo_move_to(cr, 0, y); cairo_line_to(cr, w, y); }
+            cairo_stroke(cr);
+            break;
+        case 1:
+            for (double x = 0; x < w; x += 80) { setColor(cr, {1, 1, 1}, 0.18); cairo_rectangle(cr, x, 0, 40, hy); cairo_fill(cr); }
+            break;
+        case 2:
+            setColor(cr, {1, 1, 1}, 0.35);
+            for (double y = 30; y < hy; y += 70)
+                for (double x = 30 + ((int)(y / 70) % 2) * 35; x < w; x += 70) { cairo_arc(cr, x, y, 9, 0, 2 * M_PI); cairo_fill(cr); }
+            break;
+        case 3:
+            setColor(cr, {1, 1, 1}, 0.9);
+            for (int i = 0; i < 4; ++i) { cloudPath(cr, rnd.range(60, w - 60), rnd.range(60, hy * 0.6), rnd.range(140, 220), rnd.range(60, 90)); cairo_fill(cr); }
+            cairo_arc(cr, w * 0.82, hy * 0.12, 50, 0, 2 * M_PI);
+            ballFill(cr, rgb(0xffd23f), 4);
+            break;
+        case 4:
+            for (int i = 0; i < 40; ++i) {
+                starPath(cr, rnd.range(0, w), rnd.range(0, hy), rnd.range(4, 10), 0, 4);
+                setColor(cr, {1, 1, 0.8}, rnd.range(0.5, 1.0));
+                cairo_fill(cr);
+            }
+            cairo_arc(cr, w * 0.78, hy * 0.18, 60, 0, 2 * M_PI);
+            setColor(cr, rgb(0xfff3b0)); cairo_fill(cr);
+            cairo_arc(cr, w * 0.78 + 26, hy * 0.18 - 14, 54, 0, 2 * M_PI);
+            setColor(cr, a); cairo_fill(cr);
+            break;
+        case 6:
+            for (double y = 0; y < hy; y += 48) { setColor(cr, darken(b, 0.1), 0.35); cairo_rectangle(cr, 0, y, w, 3); cairo_fill(cr); }
+            break;
+        case 7:
+            setColor(cr, darken(b, 0.2), 0.25);
+            cairo_set_line_width(cr, 1.5);
+            for (double x = 0; x < w; x += 40) { cairo_move_to(cr, x, 0); cairo_line_to(cr, x, hy); }
+            for (double y = 0; y < hy; y += 40) { cairo_move_to(cr, 0, y); cairo_line_to(cr, w, y); }
+            cairo_stroke(cr);
+            if (has(lower, "surgery")) {
+                double cx = w / 2, cy = hy * 0.25;
+                cairo_arc(cr, cx, cy, 70, 0, 2 * M_PI); setColor(cr, {1, 1, 1}, 0.9); cairo_fill(cr);
+                cairo_rectangle(cr, cx - 18, cy - 50, 36, 100); cairo_rectangle(cr, cx - 50, cy - 18, 100, 36);
+                shadedFill(cr, rgb(0xff4d5e), 0);
+            }
+            break;
+        default: break;
+    }
+    cairo_restore(cr);
+    // A window on indoor walls.
+    if (t.motif != 3 && t.motif != 7 && t.horizon < 0.9) {
+        double ww = w * 0.34, wh = hy * 0.32, wx = w * 0.08 + rnd.range(0, w * 0.5), wy = hy * 0.12;
+        roundedRect(cr, wx, wy, ww, wh, 12);
+        cairo_pattern_t* sky = cairo_pattern_create_linear(0, wy, 0, wy + wh);
+        bool night = t.motif == 4;
+        cairo_pattern_add_color_stop_rgb(sky, 0, night ? 0.1 : 0.55, night ? 0.15 : 0.82, night ? 0.4 : 1.0);
+        cairo_pattern_add_color_stop_rgb(sky, 1, night ? 0.25 : 0.85, night ? 0.3 : 0.95, night ? 0.6 : 1.0);
+        cairo_set_source(cr, sky);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(sky);
+        setColor(cr, rgb(0xffffff));
+        cairo_set_line_width(cr, 14);
+        cairo_stroke(cr);
+        cairo_move_to(cr, wx + ww / 2, wy); cairo_line_to(cr, wx + ww / 2, wy + wh);
+        cairo_move_to(cr, wx, wy + wh / 2); cairo_line_to(cr, wx + ww, wy + wh / 2);
+        cairo_set_line_width(cr, 8);
+        cairo_stroke(cr);
+        roundedRect(cr, wx - 7, wy - 7, ww + 14, wh + 14, 16);
+        setColor(cr, darken(b, 0.45));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    // Floor.
+    if (t.horizon < 0.99) {
+        RGB f0 = rgb(t.floorTop), f1 = rgb(t.floorBottom);
+        p = cairo_pattern_create_linear(0, hy, 0, h);
+        cairo_pattern_add_color_stop_rgb(p, 0, f0.r, f0.g, f0.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, f1.r, f1.g, f1.b);
+        cairo_rectangle(cr, 0, hy, w, h - hy);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        if (t.motif == 3) {
+            // Grass blades along the horizon.
+            for (int i = 0; i < 120; ++i) {
+                double x = rnd.range(0, w), y = rnd.range(hy, h), l = rnd.range(8, 18);
+                setColor(cr, darken(f1, 0.15), 0.6);
+                cairo_set_line_width(cr, 2);
+                cairo_move_to(cr, x, y); cairo_line_to(cr, x + rnd.range(-4, 4), y - l);
+                cairo_stroke(cr);
+            }
+        } else {
+            // Boards in perspective and a skirting board.
+            setColor(cr, darken(f1, 0.25), 0.35);
+            cairo_set_line_width(cr, 2);
+            for (int i = -8; i <= 8; ++i) {
+                cairo_move_to(cr, w / 2 + i * 40, hy);
+                cairo_line_to(cr, w / 2 + i * 140, h);
+            }
+            cairo_stroke(cr);
+            cairo_rectangle(cr, 0, hy - 10, w, 16);
+            shadedFill(cr, lighten(f1, 0.3), 2);
+        }
+    }
+}
+
+// ---- generic stickers -------------------------------------------------------------------
+
+// A short, readable label from a file name: "Srgy_Tool4_1.png" -> "Tool 4".
+std::string shortLabel(const std::string& name) {
+    std::string s = stem(name);
+    std::string out;
+    std::string word;
+    std::vector<std::string> words;
+    for (char c : s) {
+        if (c == '_' || c == '-' || c == ' ') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    // Drop scene prefixes that say nothing on the picture.
+    static const char* prefixes[] = {"Srgy", "Salon", "Res", "Home", "Make", "Mak3", "Eat", "Soup", "Souap",
+                                     "Soap", "Repair", "Repar", "Garden", "Dress", "Dog", "Sen", "Send", "Tith",
+                                     "Teeth", "Pop", "Color", "Fountain", "Oven", "Stove", "Egg"};
+    while (words.size() > 1) {
+        bool dropped = false;
+        for (auto* p : prefixes)
+            if (words.front() == p) { words.erase(words.begin()); dropped = true; break; }
+        if (!dropped) break;
+    }
+    for (size_t i = 0; i < words.size() && i < 2; ++i) {
+        if (!out.empty()) out += ' ';
+        out += words[i];
+    }
+    if (out.size() > 12) out = out.substr(0, 12);
+    return out;
+}
+
+enum class Pict { None, Leaf, Bone, Drop, Dirt, Flower, Paw, Star, Clock, Bowl, Egg, Bug, Thorn, Pipe, Plank,
+                  Nail, Food, Cross, Heart, Ball, Flame, Fan, Button, Hand, Shadow, Water, Bandage };
+
+Pict pictFor(const std::string& lower) {
+    if (has(lower, "shadow") || has(lower, "_s.png") || has(lower, "_shadow")) return Pict::Shadow;
+    if (has(lower, "leaf")) return Pict::Leaf;
+    if (has(lower, "bone")) return Pict::Bone;
+    if (has(lower, "lice") || has(lower, "germ")) return Pict::Bug;
+    if (has(lower, "spike")) return Pict::Thorn;
+    if (has(lower, "pipe")) return Pict::Pipe;
+    if (has(lower, "fence")) return Pict::Plank;
+    if (has(lower, "nailin") || has(lower, "nailon")) return Pict::Nail;
+    if (has(lower, "nain") || has(lower, "nail")) return Pict::Paw;
+    if (has(lower, "dirt") || has(lower, "dust") || has(lower, "smok")) return Pict::Dirt;
+    if (has(lower, "drop")) return Pict::Drop;
+    if (has(lower, "water") || has(lower, "flow")) return Pict::Water;
+    if (has(lower, "flower") || has(lower, "plant") || has(lower, "grass")) return Pict::Flower;
+    if (has(lower, "clock")) return Pict::Clock;
+    if (has(lower, "egg")) return Pict::Egg;
+    if (has(lower, "bowl") || has(lower, "dish") || has(lower, "plate") || has(lower, "plt")) return Pict::Bowl;
+    if (has(lower, "food") || has(lower, "pan_item") || has(lower, "soup_thumb") || has(lower, "send_use") ||
+        has(lower, "sen_thumb"))
+        return Pict::Food;
+    if (has(lower, "flame")) return Pict::Flame;
+    if (has(lower, "fan")) return Pict::Fan;
+    if (has(lower, "button") || has(lower, "switch") || has(lower, "btn")) return Pict::Button;
+    if (has(lower, "bandage") || has(lower, "tool5") || has(lower, "scar") || has(lower, "cut")) return Pict::Bandage;
+    if (has(lower, "srgy") || has(lower, "swelling") || has(lower, "cream")) return Pict::Cross;
+    if (has(lower, "toy")) return Pict::Ball;
+    if (has(lower, "hand")) return Pict::Hand;
+    return Pict::None;
+}
+
+void drawPict(cairo_t* cr, Pict p, double cx, double cy, double s, RGB base, Rand& rnd) {
+    double lw = std::max(1.5, s * 0.06);
+    switch (p) {
+        case Pict::Leaf: drawLeaf(cr, cx, cy, s * 1.6, -30, hsv(90 + rnd.range(-40, 30), 0.7, 0.8)); break;
+        case Pict::Bone: drawBone(cr, cx, cy, s * 1.7, s * 0.45, -20, rgb(0xfff4dc)); break;
+        case Pict::Drop: drawDrop(cr, cx, cy + s * 0.2, s * 0.5, rgb(0x5ec8ff)); break;
+        case Pict::Water:
+            for (int i = 0; i < 3; ++i) drawDrop(cr, cx + (i - 1) * s * 0.55, cy + ((i % 2) ? -0.3 : 0.3) * s, s * 0.25, rgb(0x5ec8ff));
+            break;
+        case Pict::Dirt:
+            for (int i = 0; i < 5; ++i) {
+                ellipsePath(cr, cx + rnd.range(-0.5, 0.5) * s, cy + rnd.range(-0.4, 0.4) * s, s * rnd.range(0.2, 0.4), s * rnd.range(0.15, 0.3));
+                setColor(cr, mix(rgb(0x7a5230), rgb(0x4a3a2a), rnd.uniform()), 0.85);
+                cairo_fill(cr);
+            }
+            break;
+        case Pict::Flower: drawFlower(cr, cx, cy, s * 0.8, hsv(rnd.range(0, 360), 0.6, 1), rgb(0xffd23f)); break;
+        case Pict::Paw: drawPaw(cr, cx, cy, s * 0.8, lighten(base, 0.5)); break;
+        case Pict::Star: starPath(cr, cx, cy, s, s * 0.45, 5); shadedFill(cr, rgb(0xffd23f), lw); break;
+        case Pict::Heart: heartPath(cr, cx, cy, s * 1.6); shadedFill(cr, rgb(0xff5f7e), lw); break;
+        case Pict::Clock:
+            cairo_arc(cr, cx, cy, s, 0, 2 * M_PI); shadedFill(cr, rgb(0xffffff), lw);
+            setColor(cr, {0.2, 0.2, 0.25}); cairo_set_line_width(cr, lw);
+            cairo_move_to(cr, cx, cy); cairo_line_to(cr, cx, cy - s * 0.7);
+            cairo_move_to(cr, cx, cy); cairo_line_to(cr, cx + s * 0.5, cy); cairo_stroke(cr);
+            break;
+        case Pict::Bowl:
+            cairo_move_to(cr, cx - s, cy - s * 0.2);
+            cairo_curve_to(cr, cx - s, cy + s * 0.7, cx + s, cy + s * 0.7, cx + s, cy - s * 0.2);
+            cairo_close_path(cr);
+            shadedFill(cr, base, lw);
+            ellipsePath(cr, cx, cy - s * 0.2, s, s * 0.22); shadedFill(cr, lighten(base, 0.4), lw);
+            break;
+        case Pict::Egg:
+            ellipsePath(cr, cx, cy, s * 0.6, s * 0.8); ballFill(cr, rgb(0xfff6e6), lw);
+            break;
+        case Pict::Food:
+            for (int i = 0; i < 3; ++i) { cairo_arc(cr, cx + (i - 1) * s * 0.5, cy + (i % 2) * s * 0.2, s * 0.38, 0, 2 * M_PI); ballFill(cr, hsv(20 + 40 * i + rnd.range(0, 30), 0.7, 0.95), lw); }
+            break;
+        case Pict::Bug:
+            ellipsePath(cr, cx, cy, s * 0.5, s * 0.65); ballFill(cr, hsv(rnd.range(80, 140), 0.7, 0.7), lw);
+            setColor(cr, {0.1, 0.1, 0.1}); cairo_set_line_width(cr, lw);
+            for (int i = -1; i <= 1; ++i) { cairo_move_to(cr, cx - s * 0.5, cy + i * s * 0.3); cairo_line_to(cr, cx - s * 0.9, cy + i * s * 0.4); cairo_move_to(cr, cx + s * 0.5, cy + i * s * 0.3); cairo_line_to(cr, cx + s * 0.9, cy + i * s * 0.4); }
+            cairo_stroke(cr);
+            setColor(cr, {1, 1, 1}); cairo_arc(cr, cx - s * 0.2, cy - s * 0.35, s * 0.14, 0, 2 * M_PI); cairo_arc(cr, cx + s * 0.2, cy - s * 0.35, s * 0.14, 0, 2 * M_PI); cairo_fill(cr);
+            setColor(cr, {0, 0, 0}); cairo_arc(cr, cx - s * 0.2, cy - s * 0.33, s * 0.07, 0, 2 * M_PI); cairo_arc(cr, cx + s * 0.2, cy - s * 0.33, s * 0.07, 0, 2 * M_PI); cairo_fill(cr);
+            break;
+        case Pict::Thorn:
+            cairo_move_to(cr, cx - s, cy - s * 0.25); cairo_line_to(cr, cx + s, cy); cairo_line_to(cr, cx - s, cy + s * 0.25); cairo_close_path(cr);
+            shadedFill(cr, rgb(0x8a5a2b), lw);
+            break;
+        case Pict::Pipe:
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            setColor(cr, outlineOf(rgb(0x9aa7b5))); cairo_set_line_width(cr, s * 0.62);
+            cairo_move_to(cr, cx - s * 1.2, cy); cairo_line_to(cr, cx, cy); cairo_line_to(cr, cx, cy - s * 1.2); cairo_stroke(cr);
+            setColor(cr, rgb(0xb7c4d1)); cairo_set_line_width(cr, s * 0.5);
+            cairo_move_to(cr, cx - s * 1.2, cy); cairo_line_to(cr, cx, cy); cairo_line_to(cr, cx, cy - s * 1.2); cairo_stroke(cr);
+            break;
+        case Pict::Button: cairo_arc(cr, cx, cy, s * 0.7, 0, 2 * M_PI); ballFill(cr, base, lw); break;
+        case Pict::Cross:
+            roundedRect(cr, cx - s * 0.25, cy - s * 0.75, s * 0.5, s * 1.5, s * 0.1);
+            roundedRect(cr, cx - s * 0.75, cy - s * 0.25, s * 1.5, s * 0.5, s * 0.1);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            shadedFill(cr, rgb(0xff4d5e), 0);
+            break;
+        case Pict::Bandage:
+            cairo_save(cr); cairo_translate(cr, cx, cy); cairo_rotate(cr, -0.4);
+            roundedRect(cr, -s, -s * 0.3, 2 * s, s * 0.6, s * 0.3); shadedFill(cr, rgb(0xf6d2b0), lw);
+            roundedRect(cr, -s * 0.35, -s * 0.3, s * 0.7, s * 0.6, s * 0.1); shadedFill(cr, rgb(0xfff0e0), lw * 0.7);
+            cairo_restore(cr);
+            break;
+        case Pict::Ball: drawBall(cr, cx, cy, s * 0.7, hsv(rnd.range(0, 360), 0.7, 1)); break;
+        default: break;
+    }
+}
+
+void drawSticker(cairo_t* cr, const AssetEntry& e) {
+    const std::string lower = lowerOf(e.name);
+    double w = e.w, h = e.h;
+    RGB base = colorFromName(stem(e.name));
+    Rand rnd(hashName(e.name));
+    Pict pict = pictFor(lower);
+    double lw = std::max(1.5, std::min(w, h) * 0.04);
+    double m = lw + 1;
+    double ar = w / h;
+    if (pict == Pict::Shadow) {
+        softShadow(cr, w / 2, h / 2, w / 2 - 1, h / 2 - 1, 0.45);
+        return;
+    }
+    // Small flat things (dirt, drops, leaves, bugs...) are just the pictogram.
+    bool bare = pict == Pict::Leaf || pict == Pict::Dirt || pict == Pict::Drop || pict == Pict::Bug ||
+                pict == Pict::Thorn || pict == Pict::Bone || pict == Pict::Egg || pict == Pict::Water ||
+                pict == Pict::Flower || pict == Pict::Nail;
+    if (bare) {
+        double s = std::min(w, h) * 0.45;
+        if (pict == Pict::Thorn || pict == Pict::Bone) s = std::min(w * 0.5, h * 1.2);
+        if (pict == Pict::Egg) s = std::min(w * 0.7, h * 0.55) ;
+        if (pict == Pict::Egg && h > 2.5 * w) s = w * 0.45;  // tall drop area, egg in the middle
+        if (pict == Pict::Nail) {
+            roundedRect(cr, w * 0.35, h * 0.25, w * 0.3, h * 0.7, w * 0.1); shadedFill(cr, rgb(0xb0b8c0), 1.5);
+            ellipsePath(cr, w / 2, h * 0.22, w * 0.45, h * 0.12); shadedFill(cr, rgb(0xd0d8e0), 1.5);
+            return;
+        }
+        drawPict(cr, pict, w / 2, h / 2, s, base, rnd);
+        return;
+    }
+    // Body shape by aspect ratio.
+    if (ar > 2.5 || ar < 0.4) {
+        roundedRect(cr, m, m, w - 2 * m, h - 2 * m, std::min(w, h) * 0.45);
+    } else if ((hashName(e.name) >> 3) % 3 == 0) {
+        ellipsePath(cr, w / 2, h / 2, w / 2 - m, h / 2 - m);
+    } else {
+        roundedRect(cr, m, m, w - 2 * m, h - 2 * m, std::min(w, h) * 0.22);
+    }
+    shadedFill(cr, base, lw);
+    gloss(cr, w * 0.15, m + lw, w * 0.7, (h - 2 * m) * 0.35, 0.35);
+    double s = std::min(w, h) * 0.3;
+    if (pict != Pict::None) {
+        drawPict(cr, pict, w / 2, h * 0.45, s, base, rnd);
+        if (std::min(w, h) >= 90) {
+            std::string label = shortLabel(e.name);
+            double fs = fitTextSize(cr, label, w * 0.85, h * 0.16, 22);
+            textCentered(cr, label, w / 2, h * 0.84, fs, {1, 1, 1}, outlineOf(base), std::max(1.0, fs * 0.12));
+        }
+    } else {
+        std::string label = shortLabel(e.name);
+        double fs = fitTextSize(cr, label, w * 0.8, h * 0.45, 40);
+        textCentered(cr, label, w / 2, h / 2, fs, {1, 1, 1}, outlineOf(base), std::max(1.0, fs * 0.12));
+    }
+}
+
+bool parse2(const std::string& name, const char* fmt, int* a, int* b) {
+    char tail = 0;
+    std::string f = std::string(fmt) + "%c";
+    return std::sscanf(name.c_str(), f.c_str(), a, b, &tail) == 2;
+}
+bool parse1(const std::string& name, const char* fmt, int* a) {
+    char tail = 0;
+    std::string f = std::string(fmt) + "%c";
+    return std::sscanf(name.c_str(), f.c_str(), a, &tail) == 1;
+}
+
+}  // namespace
+
+void drawGenericArt(cairo_t* cr, const AssetEntry& e) {
+    const std::string& n = e.name;
+    int a = 0, b = 0;
+    if (parse1(n, "Connect_Dot_%d.png", &a)) return drawConnectDot(cr, a, e.w, e.h);
+    if (parse1(n, "Puzzle_Full_%d.png", &a)) return drawPuzzleFull(cr, a, e.w, e.h);
+    if (parse2(n, "Puzzel%d_Box%d.png", &a, &b)) {
+        // Tile b of the 3 x 3 cut of the full picture, so the solved board shows the picture.
+        if (b == 9) {
+            roundedRect(cr, 4, 4, e.w - 8, e.h - 8, 14);
+            setColor(cr, {1, 1, 1}, 0.25);
+            cairo_fill(cr);
+            return;
+        }
+        int col = (b - 1) % 3, row = (b - 1) / 3;
+        cairo_save(cr);
+        cairo_translate(cr, -col * e.w, -row * e.h);
+        drawPuzzleFull(cr, a, e.w * 3.0, e.h * 3.0);
+        cairo_restore(cr);
+        roundedRect(cr, 1.5, 1.5, e.w - 3, e.h - 3, 10);
+        setColor(cr, {1, 1, 1}, 0.8);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        return;
+    }
+    if (parse2(n, "DogThink%d_%d.png", &a, &b)) {
+        // Thought bubble; the small puffs lead down-left towards the puppy's head.
+        RGB tint = a == 1 ? rgb(0xffffff) : rgb(0xf3e8ff);
+        cloudPath(cr, e.w * 0.56, e.h * 0.42, e.w * 0.8, e.h * 0.75);
+        shadedFillOutline(cr, tint, rgb(0x6a6aa8), 4);
+        cairo_arc(cr, e.w * 0.12, e.h * 0.86, e.w * 0.05, 0, 2 * M_PI);
+        shadedFillOutline(cr, tint, rgb(0x6a6aa8), 3);
+        cairo_arc(cr, e.w * 0.22, e.h * 0.76, e.w * 0.07, 0, 2 * M_PI);
+        shadedFillOutline(cr, tint, rgb(0x6a6aa8), 3);
+        drawDreamShape(cr, b, e.w * 0.3, e.h * 0.16, e.w * 0.52, e.h * 0.5, 3);
+        return;
+    }
+    if (parse1(n, "Color_Page_%d.png", &a)) return drawColourPage(cr, a, e.w, e.h);
+    if (n == "Color_Draw.png") {
+        roundedRect(cr, 0, 0, e.w, e.h, 24);
+        setColor(cr, {1, 1, 1});
+        cairo_fill(cr);
+        return;
+    }
+    if (n == "Counter.png") {
+        cairo_arc(cr, e.w / 2.0, e.h / 2.0, e.w / 2.0 - 2, 0, 2 * M_PI);
+        ballFill(cr, rgb(0xffffff), 2.5);
+        return;
+    }
+    if (n == "PencilColor.png") {
+        // White so the game's tint gives the colour: a pencil body with a sharpened tip.
+        double w = e.w, h = e.h;
+        cairo_move_to(cr, w * 0.2, h * 0.98); cairo_line_to(cr, w * 0.2, h * 0.3);
+        cairo_line_to(cr, w * 0.5, h * 0.02); cairo_line_to(cr, w * 0.8, h * 0.3); cairo_line_to(cr, w * 0.8, h * 0.98);
+        cairo_close_path(cr);
+        shadedFillOutline(cr, {1, 1, 1}, {0.55, 0.55, 0.6}, 2);
+        return;
+    }
+    if (n == "Pencil_Top.png") {
+        double w = e.w, h = e.h;
+        cairo_move_to(cr, w * 0.2, h * 0.3); cairo_line_to(cr, w * 0.5, h * 0.02); cairo_line_to(cr, w * 0.8, h * 0.3);
+        cairo_close_path(cr);
+        shadedFill(cr, rgb(0xf2c48d), 2);
+        cairo_move_to(cr, w * 0.4, h * 0.11); cairo_line_to(cr, w * 0.5, h * 0.02); cairo_line_to(cr, w * 0.6, h * 0.11);
+        cairo_close_path(cr);
+        setColor(cr, {0.2, 0.2, 0.2}, 0.6); cairo_fill(cr);
+        gloss(cr, w * 0.28, h * 0.32, w * 0.14, h * 0.6, 0.5);
+        return;
+    }
+    if (n == "Pencil_Shadow.png") {
+        softShadow(cr, e.w / 2.0 + 4, e.h / 2.0 + 6, e.w * 0.38, e.h * 0.48, 0.35);
+        return;
+    }
+    if (e.kind == "jpg" || (e.w >= 600 && e.h >= 1000)) return drawRoom(cr, e);
+    drawSticker(cr, e);
+}
+
+}  // namespace gen
