@@ -100,11 +100,11 @@ bool Session::run(const Script& s, std::string& error) {
         const auto& v = c.num;
         switch (c.kind) {
         case ScriptCmd::Wait: driver_.advance(v[0]); break;
-        case ScriptCmd::Tap: driver_.tap({v[0], v[1]}); driver_.frame(); break;
+        case ScriptCmd::Tap: driver_.tap({v[0], v[1]}); break;
         case ScriptCmd::Down: driver_.touchDown({v[0], v[1]}); driver_.frame(); break;
         case ScriptCmd::Move: driver_.touchMove({v[0], v[1]}); driver_.frame(); break;
         case ScriptCmd::Up: driver_.touchUp({v[0], v[1]}); driver_.frame(); break;
-        case ScriptCmd::Drag: driver_.drag({v[0], v[1]}, {v[2], v[3]}, v[4]); driver_.frame(); break;
+        case ScriptCmd::Drag: driver_.drag({v[0], v[1]}, {v[2], v[3]}, v[4]); break;
         case ScriptCmd::TapNode: {
             std::vector<eng::Node*> found;
             if (auto* scene = eng::Director::getInstance()->getRunningScene())
@@ -117,10 +117,9 @@ bool Session::run(const Script& s, std::string& error) {
             eng::Vec2 centre(box.getMidX(), box.getMidY());
             if (n->getParent()) centre = n->getParent()->convertToWorldSpace(centre);
             driver_.tap(worldToCanvas(centre));
-            driver_.frame();
             break;
         }
-        case ScriptCmd::Back: driver_.backKey(); driver_.frame(); break;
+        case ScriptCmd::Back: driver_.backKey(); break;
         case ScriptCmd::Background: app_->applicationDidEnterBackground(); break;
         case ScriptCmd::Foreground: app_->applicationWillEnterForeground(); break;
         case ScriptCmd::Host:

@@ -1,6 +1,7 @@
 #pragma once
 // Every concrete action. Factories return autoreleased objects, null on bad arguments.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/actions/Action.h"

@@ -45,6 +45,8 @@ protected:
 
     float musicVolume_ = 1.0f, effectsVolume_ = 1.0f;
     unsigned nextId_ = 1;
+    // The file name as the game gave it, set before doPlayMusic / doPlayEffect (for records).
+    std::string requestedFile_;
 };
 
 }  // namespace eng

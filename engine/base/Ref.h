@@ -1,6 +1,9 @@
 #pragma once
 // Intrusive reference counting with an autorelease pool that the director drains after each frame.
+#include <cstddef>
 #include <cstdint>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace eng {

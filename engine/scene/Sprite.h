@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 
 namespace eng {

@@ -77,6 +77,8 @@ public:
     void onExit() override;
     void update(float dt) override;
     void visit(DrawList& out, const AffineTransform& parentToWorld, uint8_t parentOpacity) override;
+    // Asked for touches before the buttons inside it, so a drag can take over from them.
+    bool stampsAfterChildren() const override { return true; }
 
 private:
     void clampInner();

@@ -247,6 +247,7 @@ inline Plan playthrough(float gx = 0, float gy = 0) {
     p.down(thumb(250));
     p.slide(water - P{-30, 140}, 0.3f);
     p.up();
+    p.mark("water spraying");
     p.wait(6.0f);
 
     p.mark("tool 11: towel, released halfway");

@@ -362,8 +362,8 @@ void earPath(cairo_t* cr, int sgn, bool pointed) {
     } else {
         P(-18, 18, true);
         Q(20, 32, 120, 32, 158, 16);
-        Q(190, -20, 198, -140, 194, -270);
-        Q(192, -330, 168, -342, 140, -336);
+        Q(190, -20, 198, -140, 194, -262);
+        Q(192, -315, 168, -330, 140, -326);
         Q(110, -330, 104, -280, 104, -200);
         Q(100, -130, 80, -70, 40, -30);
         Q(15, -8, -10, 0, -18, 20);
@@ -527,10 +527,10 @@ C pawColour(const Coat& c) {
 void drawHandRight(cairo_t* cr, const Coat& c, unsigned seed) {
     // leg from the chest down to the paw standing on the ground; toes at x 316..426
     auto leg = [&] {
-        cairo_move_to(cr, 305, 282);
-        cairo_curve_to(cr, 300, 200, 306, 130, 312, 70);
+        cairo_move_to(cr, 312, 272);
+        cairo_curve_to(cr, 302, 200, 306, 130, 312, 70);
         cairo_line_to(cr, 430, 70);
-        cairo_curve_to(cr, 436, 130, 444, 200, 440, 282);
+        cairo_curve_to(cr, 436, 130, 436, 200, 424, 272);
         cairo_close_path(cr);
     };
     leg();
@@ -552,12 +552,11 @@ void drawHandRight(cairo_t* cr, const Coat& c, unsigned seed) {
 void drawHandLeft(cairo_t* cr, const Coat& c, unsigned seed) {
     // a lifted front paw held out to the side; toes at x -20..50, y about 120
     auto leg = [&] {
-        cairo_move_to(cr, 60, 384);
-        cairo_curve_to(cr, 90, 392, 122, 380, 124, 340);
-        cairo_curve_to(cr, 120, 270, 80, 200, 62, 168);
+        cairo_move_to(cr, 40, 340);
+        cairo_curve_to(cr, 46, 376, 100, 384, 118, 352);
+        cairo_curve_to(cr, 122, 290, 84, 210, 62, 168);
         cairo_line_to(cr, -34, 172);
-        cairo_curve_to(cr, -10, 230, 20, 300, 30, 350);
-        cairo_curve_to(cr, 34, 372, 44, 382, 60, 384);
+        cairo_curve_to(cr, -10, 230, 20, 290, 40, 340);
         cairo_close_path(cr);
     };
     leg();
@@ -623,33 +622,34 @@ void drawPaw(cairo_t* cr, const Coat& c) {
 }
 
 void drawHair(cairo_t* cr, const Coat& c) {
-    // fluffy chest bib under the collar, scalloped at the bottom
-    auto bib = [&] {
-        cairo_move_to(cr, 156, 404);
-        cairo_curve_to(cr, 150, 330, 170, 280, 190, 250);
-        double xs[] = {190, 222, 250, 280, 308, 338};
-        double ys[] = {250, 214, 196, 190, 214, 250};
-        for (int k = 0; k < 5; ++k) {
-            double mx = (xs[k] + xs[k + 1]) / 2, my = std::min(ys[k], ys[k + 1]) - 26;
-            cairo_curve_to(cr, xs[k], ys[k] - 20, mx, my, xs[k + 1], ys[k + 1]);
+    // wide fluffy chest ruff under the collar; it also hides where the front legs join
+    auto ruff = [&] {
+        cairo_move_to(cr, 130, 414);
+        cairo_curve_to(cr, 108, 390, 98, 350, 104, 318);
+        cairo_curve_to(cr, 96, 300, 104, 282, 116, 276);
+        double xs[] = {116, 160, 205, 250, 296, 342, 384, 426};
+        double ys[] = {276, 244, 222, 210, 212, 226, 244, 262};
+        for (int k = 0; k < 7; ++k) {
+            double mx = (xs[k] + xs[k + 1]) / 2, my = std::min(ys[k], ys[k + 1]) - 34;
+            cairo_curve_to(cr, xs[k] + 4, ys[k] - 26, mx, my, xs[k + 1], ys[k + 1]);
         }
-        cairo_curve_to(cr, 358, 280, 380, 330, 374, 404);
+        cairo_curve_to(cr, 436, 300, 430, 370, 404, 414);
         cairo_close_path(cr);
     };
-    bib();
-    shadeFill(cr, c.kind == 4 ? C{1, 1, 1} : c.light, 200, 400, 330, 200);
+    C base = c.kind == 4 ? C{1, 1, 1} : c.light;
+    ruff();
+    shadeFill(cr, base, 200, 410, 340, 200);
     cairo_new_path(cr);
-    if (c.kind == 4) { setC(cr, c.spot); ellipse(cr, 300, 300, 16, 13); cairo_fill(cr); }
-    // fur strokes
-    C fl = darken(c.kind == 4 ? C{1, 1, 1} : c.light, 0.18);
-    for (int k = 0; k < 4; ++k) {
-        double x = 215 + 32 * k;
-        cairo_move_to(cr, x, 320);
-        cairo_curve_to(cr, x - 6, 290, x + 4, 270, x - 4, 248);
+    if (c.kind == 4) { setC(cr, c.spot); ellipse(cr, 330, 300, 16, 13); ellipse(cr, 170, 340, 12, 10); cairo_fill(cr); }
+    C fl = darken(base, 0.16);
+    for (int k = 0; k < 6; ++k) {
+        double x = 160 + 46 * k, y = 300 - 12 * std::sin(k / 5.0 * M_PI);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x - 4, y - 14, x + 4, y - 22, x - 2, y - 34);
         outline(cr, fl, 4);
     }
-    bib();
-    outline(cr, darken(c.light, 0.45), 5);
+    ruff();
+    outline(cr, darken(base, 0.42), 5);
 }
 
 void drawTail(cairo_t* cr, const Coat& c) {
@@ -696,15 +696,15 @@ void drawBelt(cairo_t* cr) {
 void drawDress(cairo_t* cr) {
     // a pink dress with a frilled hem and white dots, worn over the torso (figure coordinates)
     auto dress = [&] {
-        cairo_move_to(cr, 170, 440);
-        cairo_curve_to(cr, 150, 360, 140, 260, 128, 120);
+        cairo_move_to(cr, 150, 440);
+        cairo_curve_to(cr, 104, 380, 100, 260, 112, 120);
         for (int k = 0; k < 7; ++k) {
             double x0 = 128 + k * 62;
             cairo_curve_to(cr, x0 + 10, 80, x0 + 52, 80, x0 + 62, 116 + k * 2);
         }
         cairo_curve_to(cr, 570, 250, 540, 360, 470, 420);
         cairo_curve_to(cr, 430, 450, 380, 446, 340, 442);
-        cairo_curve_to(cr, 280, 430, 230, 430, 170, 440);
+        cairo_curve_to(cr, 280, 430, 220, 430, 150, 440);
         cairo_close_path(cr);
     };
     dress();
@@ -805,8 +805,8 @@ bool drawDogArt(cairo_t* cr, const AssetEntry& e) {
         else if (part == "EyebroLeft.png") { partSpace(cr, e, 0, 0, 0.5, 0.5); cairo_rotate(cr, kTilt); drawBrow(cr, c, -1); }
         else if (part == "EyebroRight.png") { partSpace(cr, e, 0, 0, 0.5, 0.5); cairo_rotate(cr, kTilt); drawBrow(cr, c, 1); }
         else if (part == "Lips1.png" || part == "Lips3.png") { headSpace(cr, e, -30.0, -190.0); drawLips(cr, part == "Lips3.png"); }
-        else if (part == "L_Ear.png") { partSpace(cr, e, 0, 0, 0.9, 0.9); cairo_rotate(cr, kTilt); drawEar(cr, c, -1); }
-        else if (part == "R_Ear.png") { partSpace(cr, e, 0, 0, 0.1, 0.9); cairo_rotate(cr, kTilt); drawEar(cr, c, 1); }
+        else if (part == "L_Ear.png") { partSpace(cr, e, 0, 0, 0.9, 0.9); drawEar(cr, c, -1); }
+        else if (part == "R_Ear.png") { partSpace(cr, e, 0, 0, 0.1, 0.9); drawEar(cr, c, 1); }
         else if (part == "Body.png") { partSpace(cr, e, 399.86, 291.21, 0.5, 0.5); drawBody(cr, c, seed + 1); }
         else if (part == "Hair.png") { partSpace(cr, e, 264.75, 296.68, 0.5, 0.5); drawHair(cr, c); }
         else if (part == "Hand_Right.png") { partSpace(cr, e, 371.42, 139.69, 0.5, 0.5); drawHandRight(cr, c, seed + 2); }

@@ -303,7 +303,7 @@ void drawRoom(cairo_t* cr, const AssetEntry& e) {
     cairo_restore(cr);
     // A window on indoor walls.
     if (t.motif != 3 && t.motif != 7 && t.horizon < 0.9) {
-        double ww = w * 0.34, wh = hy * 0.32, wx = w * 0.08 + rnd.range(0, w * 0.5), wy = hy * 0.12;
+        double ww = w * 0.34, wh = hy * 0.32, wx = w * 0.08 + rnd.range(0, w * 0.2), wy = hy * 0.12;
         roundedRect(cr, wx, wy, ww, wh, 12);
         cairo_pattern_t* sky = cairo_pattern_create_linear(0, wy, 0, wy + wh);
         bool night = t.motif == 4;
@@ -323,6 +323,16 @@ void drawRoom(cairo_t* cr, const AssetEntry& e) {
         setColor(cr, darken(b, 0.45));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
+    }
+    // Indoors: a framed paw picture and a round rug, so the room does not look empty.
+    if (t.motif != 3 && t.motif != 7 && t.horizon < 0.9 && t.horizon > 0.5) {
+        double fx = w * 0.78, fy = hy * 0.25;
+        roundedRect(cr, fx - 50, fy - 60, 100, 120, 10);
+        shadedFill(cr, rgb(0xc98a5a), 4);
+        roundedRect(cr, fx - 38, fy - 48, 76, 96, 6);
+        setColor(cr, rgb(0xfffbea));
+        cairo_fill(cr);
+        drawPaw(cr, fx, fy, 26, lighten(b, 0.1));
     }
     // Floor.
     if (t.horizon < 0.99) {
@@ -354,7 +364,134 @@ void drawRoom(cairo_t* cr, const AssetEntry& e) {
             cairo_stroke(cr);
             cairo_rectangle(cr, 0, hy - 10, w, 16);
             shadedFill(cr, lighten(f1, 0.3), 2);
+            if (t.motif != 7 && t.horizon > 0.5) {
+                ellipsePath(cr, w / 2, hy + (h - hy) * 0.55, w * 0.42, (h - hy) * 0.2);
+                RGB rug = lighten(rgb(t.wallBottom), 0.2);
+                shadedFill(cr, rug, 4);
+                ellipsePath(cr, w / 2, hy + (h - hy) * 0.55, w * 0.34, (h - hy) * 0.14);
+                setColor(cr, {1, 1, 1}, 0.35);
+                cairo_set_line_width(cr, 6);
+                cairo_stroke(cr);
+            }
         }
+    }
+}
+
+
+// ---- dress-up items --------------------------------------------------------------------
+
+const char* kWearStems[6] = {"Dress", "Cap", "Glass", "Belt", "Bowl", "Toy"};
+// Proportions of the worn pictures, so a list picture shows the item as it is worn.
+const double kWearAspect[6] = {340.0 / 260, 200.0 / 140, 260.0 / 90, 200.0 / 60, 180.0 / 90, 1.0};
+
+void drawWearable(cairo_t* cr, int cat, int item, double w, double h) {
+    RGB c = hsv((item * 67 + cat * 23) % 360, 0.65, 1.0);
+    double cx = w / 2, cy = h / 2, lw = std::max(2.0, std::min(w, h) * 0.025);
+    switch (cat) {
+        case 0: {  // dress
+            cairo_move_to(cr, cx - w * 0.18, h * 0.06);
+            cairo_line_to(cr, cx + w * 0.18, h * 0.06);
+            cairo_line_to(cr, cx + w * 0.22, h * 0.4);
+            cairo_line_to(cr, cx + w * 0.47, h * 0.95);
+            cairo_line_to(cr, cx - w * 0.47, h * 0.95);
+            cairo_line_to(cr, cx - w * 0.22, h * 0.4);
+            cairo_close_path(cr);
+            shadedFill(cr, c, lw);
+            roundedRect(cr, cx - w * 0.23, h * 0.36, w * 0.46, h * 0.08, h * 0.03);
+            shadedFill(cr, lighten(c, 0.5), lw * 0.7);
+            for (int i = 0; i < 7; ++i) {
+                cairo_arc(cr, cx + (i - 3) * w * 0.11, h * 0.7 + (i % 2) * h * 0.08, std::min(w, h) * 0.03, 0, 2 * M_PI);
+                setColor(cr, {1, 1, 1}, 0.85);
+                cairo_fill(cr);
+            }
+            break;
+        }
+        case 1:  // cap
+            cairo_move_to(cr, w * 0.12, h * 0.7);
+            cairo_curve_to(cr, w * 0.12, h * 0.05, w * 0.88, h * 0.05, w * 0.88, h * 0.7);
+            cairo_close_path(cr);
+            shadedFill(cr, c, lw);
+            ellipsePath(cr, w * 0.5, h * 0.74, w * 0.48, h * 0.12);
+            shadedFill(cr, darken(c, 0.15), lw);
+            cairo_arc(cr, w * 0.5, h * 0.14, std::min(w, h) * 0.07, 0, 2 * M_PI);
+            ballFill(cr, lighten(c, 0.5), lw * 0.7);
+            break;
+        case 2:  // glasses
+            for (int sd : {-1, 1}) {
+                double r = std::min(w * 0.2, h * 0.42);
+                if (item % 2) ellipsePath(cr, cx + sd * w * 0.24, cy, w * 0.2, h * 0.4);
+                else roundedRect(cr, cx + sd * w * 0.24 - w * 0.2, cy - h * 0.38, w * 0.4, h * 0.76, r * 0.4);
+                setColor(cr, lighten(hsv(200, 0.4, 1), 0.2), 0.7);
+                cairo_fill_preserve(cr);
+                setColor(cr, darken(c, 0.2));
+                cairo_set_line_width(cr, lw * 2.2);
+                cairo_stroke(cr);
+            }
+            setColor(cr, darken(c, 0.2));
+            cairo_set_line_width(cr, lw * 2);
+            cairo_move_to(cr, cx - w * 0.05, cy - h * 0.1);
+            cairo_line_to(cr, cx + w * 0.05, cy - h * 0.1);
+            cairo_stroke(cr);
+            break;
+        case 3:  // belt / collar
+            roundedRect(cr, w * 0.03, h * 0.2, w * 0.94, h * 0.45, h * 0.2);
+            shadedFill(cr, c, lw);
+            for (int i = 0; i < 5; ++i) {
+                cairo_arc(cr, w * (0.15 + 0.175 * i), h * 0.42, h * 0.06, 0, 2 * M_PI);
+                ballFill(cr, rgb(0xfff3a0), lw * 0.5);
+            }
+            cairo_arc(cr, cx, h * 0.78, h * 0.18, 0, 2 * M_PI);
+            ballFill(cr, rgb(0xffd23f), lw);
+            break;
+        case 4:  // bowl
+            ellipsePath(cr, cx, h * 0.35, w * 0.42, h * 0.16);
+            shadedFill(cr, rgb(0xb86b3a), lw);
+            cairo_move_to(cr, w * 0.05, h * 0.36);
+            cairo_curve_to(cr, w * 0.1, h * 1.0, w * 0.9, h * 1.0, w * 0.95, h * 0.36);
+            cairo_curve_to(cr, w * 0.8, h * 0.58, w * 0.2, h * 0.58, w * 0.05, h * 0.36);
+            cairo_close_path(cr);
+            shadedFill(cr, c, lw);
+            drawBone(cr, cx, h * 0.72, w * 0.3, h * 0.14, 0, rgb(0xffffff));
+            break;
+        default: {  // toy: one of the bonus game's toys
+            AssetEntry t;
+            t.name = "Collect_Obj" + std::to_string((item * 3) % 20 + 1) + ".png";
+            t.kind = "png";
+            t.w = static_cast<int>(w);
+            t.h = static_cast<int>(h);
+            drawMenuArt(cr, t);
+            break;
+        }
+    }
+}
+
+// A list picture: the worn item drawn by the puppy art where it has one, else our own.
+void drawDressItem(cairo_t* cr, int cat, int item, double w, double h) {
+    cairo_arc(cr, w / 2, h / 2, std::min(w, h) * 0.48, 0, 2 * M_PI);
+    setColor(cr, {1, 1, 1}, 0.6);
+    cairo_fill(cr);
+    double aspect = kWearAspect[cat];
+    double bw = w * 0.8, bh = bw / aspect;
+    if (bh > h * 0.8) { bh = h * 0.8; bw = bh * aspect; }
+    AssetEntry worn;
+    char name[64];
+    std::snprintf(name, sizeof name, cat == 0 ? "Dog_%s_%d.png" : "Dog_%s%d.png", kWearStems[cat], item);
+    worn.name = name;
+    worn.kind = "png";
+    worn.w = static_cast<int>(bw);
+    worn.h = static_cast<int>(bh);
+    cairo_save(cr);
+    cairo_translate(cr, (w - bw) / 2, (h - bh) / 2);
+    cairo_rectangle(cr, 0, 0, bw, bh);
+    cairo_clip(cr);
+    bool drawn = cat < 4 && drawDogArt(cr, worn);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    if (!drawn) {
+        cairo_save(cr);
+        cairo_translate(cr, (w - bw) / 2, (h - bh) / 2);
+        drawWearable(cr, cat, item, bw, bh);
+        cairo_restore(cr);
     }
 }
 
@@ -573,6 +710,23 @@ bool parse1(const std::string& name, const char* fmt, int* a) {
 void drawGenericArt(cairo_t* cr, const AssetEntry& e) {
     const std::string& n = e.name;
     int a = 0, b = 0;
+    for (int cat = 0; cat < 6; ++cat) {
+        char fmt[64];
+        std::snprintf(fmt, sizeof fmt, "DressItem_%s%%d.png", kWearStems[cat]);
+        if (parse1(n, fmt, &a)) return drawDressItem(cr, cat, a, e.w, e.h);
+        std::snprintf(fmt, sizeof fmt, cat == 0 ? "Dog_%s_%%d.png" : "Dog_%s%%d.png", kWearStems[cat]);
+        if (parse1(n, fmt, &a)) return drawWearable(cr, cat, a, e.w, e.h);
+    }
+    if (parse1(n, "Dress_Icn_%d.png", &a) && a >= 1 && a <= 6) {
+        cairo_arc(cr, e.w / 2.0, e.h / 2.0, e.w / 2.0 - 2, 0, 2 * M_PI);
+        ballFill(cr, rgb(0xffffff), 2);
+        cairo_save(cr);
+        double bw = e.w * 0.7, bh = std::min(e.h * 0.7, bw / kWearAspect[a - 1]);
+        cairo_translate(cr, (e.w - bw) / 2, (e.h - bh) / 2);
+        drawWearable(cr, a - 1, 1, bw, bh);
+        cairo_restore(cr);
+        return;
+    }
     if (parse1(n, "Connect_Dot_%d.png", &a)) return drawConnectDot(cr, a, e.w, e.h);
     if (parse1(n, "Puzzle_Full_%d.png", &a)) return drawPuzzleFull(cr, a, e.w, e.h);
     if (parse2(n, "Puzzel%d_Box%d.png", &a, &b)) {
@@ -598,7 +752,7 @@ void drawGenericArt(cairo_t* cr, const AssetEntry& e) {
         // Thought bubble; the small puffs lead down-left towards the puppy's head.
         RGB tint = a == 1 ? rgb(0xffffff) : rgb(0xf3e8ff);
         cloudPath(cr, e.w * 0.56, e.h * 0.42, e.w * 0.8, e.h * 0.75);
-        shadedFillOutline(cr, tint, rgb(0x6a6aa8), 4);
+        shadedFillSilhouette(cr, tint, rgb(0x6a6aa8), 4);
         cairo_arc(cr, e.w * 0.12, e.h * 0.86, e.w * 0.05, 0, 2 * M_PI);
         shadedFillOutline(cr, tint, rgb(0x6a6aa8), 3);
         cairo_arc(cr, e.w * 0.22, e.h * 0.76, e.w * 0.07, 0, 2 * M_PI);

@@ -204,11 +204,6 @@ void banner(cairo_t* cr, double x, double y, double w, double h, RGB base, const
     textCentered(cr, text, x + w / 2, y + h * 0.4, fs, {1, 1, 1}, outlineOf(base), std::max(1.5, fs * 0.1));
 }
 
-void textImage(cairo_t* cr, const AssetEntry& e, const std::string& text, RGB fill, RGB outline) {
-    double fs = fitTextSize(cr, text, e.w * 0.9, e.h * 0.75, 200);
-    textCentered(cr, text, e.w / 2.0, e.h / 2.0, fs, fill, outline, std::max(1.5, fs * 0.1));
-}
-
 void cloud(cairo_t* cr, double cx, double cy, double w, double h, double alpha = 0.95) {
     setColor(cr, {1, 1, 1}, alpha);
     cloudPath(cr, cx, cy, w, h);
@@ -363,7 +358,7 @@ void kennel(cairo_t* cr, double w, double h, bool front) {
     cairo_close_path(cr);
     shadedFill(cr, rgb(0xe0434f), 5);
     // Bone sign over the door.
-    drawBone(cr, w / 2, wallTop + 48, 120, 34, 0, rgb(0xfff4dc));
+    drawBone(cr, w / 2, wallTop - 30, 110, 32, 0, rgb(0xfff4dc));
 }
 
 void fountainWater(cairo_t* cr, double w, double h, int frame) {
@@ -471,7 +466,7 @@ void toy(cairo_t* cr, int k, double w, double h) {
         case 17:  // cupcake
             cairo_move_to(cr, cx - s * 0.7, cy); cairo_line_to(cr, cx - s * 0.5, cy + s * 0.9); cairo_line_to(cr, cx + s * 0.5, cy + s * 0.9);
             cairo_line_to(cr, cx + s * 0.7, cy); cairo_close_path(cr); shadedFill(cr, rgb(0x4fb3ff), lw);
-            cloudPath(cr, cx, cy - s * 0.2, s * 1.6, s * 0.9); shadedFill(cr, rgb(0xffc2dd), lw);
+            cloudPath(cr, cx, cy - s * 0.2, s * 1.6, s * 0.9); shadedFillSilhouette(cr, rgb(0xffc2dd), outlineOf(rgb(0xffc2dd)), lw);
             break;
         case 18:  // fish
             ellipsePath(cr, cx - s * 0.15, cy, s * 0.75, s * 0.45); shadedFill(cr, rgb(0xff9d2e), lw);
@@ -533,7 +528,7 @@ void activityPicture(cairo_t* cr, int level, double cx, double cy, double s) {
             heartPath(cr, cx, cy - s * 0.35, s * 0.3); shadedFill(cr, rgb(0xffd23f), lw * 0.6);
             break;
         case 3:  // dream cloud with a bone
-            cloudPath(cr, cx, cy, s * 1.7, s * 1.1); shadedFillOutline(cr, rgb(0xffffff), rgb(0x6a6aa8), lw);
+            cloudPath(cr, cx, cy, s * 1.7, s * 1.1); shadedFillSilhouette(cr, rgb(0xffffff), rgb(0x6a6aa8), lw);
             drawBone(cr, cx, cy, s * 0.9, s * 0.26, -15, rgb(0xffd9a0));
             for (int i = 0; i < 3; ++i) { starPath(cr, cx - s * 0.7 + i * s * 0.7, cy - s * 0.75, s * 0.1, s * 0.04, 5); setColor(cr, rgb(0xffd23f)); cairo_fill(cr); }
             break;
@@ -723,13 +718,14 @@ void toyBox(cairo_t* cr, double w, double h, bool front) {
         // Back wall and the inside.
         roundedRect(cr, 10, 20, w - 20, h - 30, 18);
         shadedFill(cr, darken(c, 0.25), 4);
-        roundedRect(cr, 24, 34, w - 48, h * 0.5, 12);
+        roundedRect(cr, 24, 34, w - 48, h * 0.62, 12);
         setColor(cr, darken(c, 0.5), 0.6);
         cairo_fill(cr);
         return;
     }
-    // Front panel, the lower 60 %, with a rim and a star.
-    double top = h * 0.42;
+    // Front panel, the lower half, with a rim and a star: caught toys stand at 50..70 from the
+    // bottom of the back and must show above it.
+    double top = h * 0.56;
     roundedRect(cr, 4, top, w - 8, h - top - 4, 18);
     shadedFill(cr, c, 5);
     roundedRect(cr, 0, top - 6, w, 22, 10);
@@ -915,7 +911,9 @@ const std::map<std::string, DrawFn>& table() {
                 shadedFill(cr, rgb(0xffffff), 3);
             };
             m["CharNames" + std::to_string(i) + ".png"] = [i](cairo_t* cr, const AssetEntry& e) {
-                textImage(cr, e, kPuppyNames[i - 1], rgb(0xff6a3d), rgb(0xffffff));
+                // One size for all four names, set by the longest.
+                double fs = fitTextSize(cr, "Charlie", e.w * 0.9, e.h * 0.75, 60);
+                textCentered(cr, kPuppyNames[i - 1], e.w / 2.0, e.h / 2.0, fs, rgb(0xff6a3d), rgb(0xffffff), fs * 0.1);
             };
             m["Char_Change" + std::to_string(i) + ".png"] = [i](cairo_t* cr, const AssetEntry& e) {
                 puppyFace(cr, e.w / 2.0, e.h / 2.0 + 2, e.w * 0.95, i);

@@ -520,29 +520,30 @@ void drawGerm(cairo_t* cr, int k, double w, double h) {
 
 // ---- tray and tools ----------------------------------------------------------------------
 void drawTray(cairo_t* cr, double w, double h) {
-    // a tray held by a gloved hand at its left end
-    cairo_move_to(cr, 20, h * 0.30);
-    cairo_line_to(cr, w - 20, h * 0.30);
-    cairo_line_to(cr, w - 45, h * 0.78);
-    cairo_line_to(cr, 45, h * 0.78);
+    // a tray held by a gloved hand; its rim runs along the top so the tools stand in it
+    cairo_move_to(cr, 20, h * 0.12);
+    cairo_line_to(cr, w - 20, h * 0.12);
+    cairo_line_to(cr, w - 45, h * 0.62);
+    cairo_line_to(cr, 45, h * 0.62);
     cairo_close_path(cr);
-    shadeFill(cr, {0.55, 0.82, 0.98}, 0, h * 0.3, 0, h * 0.8);
+    shadeFill(cr, {0.55, 0.82, 0.98}, 0, h * 0.12, 0, h * 0.62);
     outline(cr, kInk, 4);
-    rrect(cr, 10, h * 0.22, w - 20, h * 0.16, 16);
-    shadeFill(cr, {0.80, 0.93, 1.0}, 0, h * 0.22, 0, h * 0.38);
+    rrect(cr, 10, h * 0.04, w - 20, h * 0.16, 16);
+    shadeFill(cr, {0.80, 0.93, 1.0}, 0, h * 0.04, 0, h * 0.2);
     outline(cr, kInk, 4);
-    rrect(cr, 45, h * 0.74, w - 90, h * 0.12, 10);
-    shadeFill(cr, {0.30, 0.60, 0.88}, 0, h * 0.74, 0, h * 0.86);
+    rrect(cr, 45, h * 0.58, w - 90, h * 0.12, 10);
+    shadeFill(cr, {0.30, 0.60, 0.88}, 0, h * 0.58, 0, h * 0.70);
     outline(cr, kInk, 4);
-    // hand
-    ellipse(cr, 52, h * 0.86, 46, 30);
-    shadeFill(cr, {1.0, 0.82, 0.68}, 20, h * 0.8, 90, h * 0.95);
+    // hand under the left end
+    ellipse(cr, 60, h * 0.74, 50, 32);
+    shadeFill(cr, {1.0, 0.82, 0.68}, 20, h * 0.66, 100, h * 0.85);
     outline(cr, {0.55, 0.35, 0.25}, 3);
     for (int k = 0; k < 3; ++k) {
-        rrect(cr, 24 + k * 26, h * 0.70, 22, 40, 11);
-        shadeFill(cr, {1.0, 0.82, 0.68}, 0, h * 0.7, 0, h * 0.8);
+        rrect(cr, 30 + k * 27, h * 0.56, 23, 42, 11);
+        shadeFill(cr, {1.0, 0.82, 0.68}, 0, h * 0.56, 0, h * 0.7);
         outline(cr, {0.55, 0.35, 0.25}, 3);
     }
+    bar(cr, 40, h * 0.80, 10, h * 0.99, 60, {1.0, 0.82, 0.68}, 20);
 }
 
 void bristles(cairo_t* cr, double x0, double x1, double top, double bottom, bool paste) {

@@ -148,6 +148,14 @@ void shadedFillOutline(cairo_t* cr, RGB base, RGB outline, double lw) {
     }
 }
 
+void shadedFillSilhouette(cairo_t* cr, RGB base, RGB outline, double lw) {
+    setColor(cr, outline);
+    cairo_set_line_width(cr, lw * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    shadedFillOutline(cr, base, outline, 0);
+}
+
 void shadedFill(cairo_t* cr, RGB base, double lw) { shadedFillOutline(cr, base, outlineOf(base), lw); }
 
 void ballFill(cairo_t* cr, RGB base, double lw) {

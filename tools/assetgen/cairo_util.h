@@ -44,6 +44,9 @@ void polygonPath(cairo_t* cr, const std::vector<std::pair<double, double>>& pts)
 void shadedFill(cairo_t* cr, RGB base, double lineWidth);
 // Same, with an explicit outline colour.
 void shadedFillOutline(cairo_t* cr, RGB base, RGB outline, double lineWidth);
+// For paths made of overlapping pieces (clouds): the outline is drawn first and the fill over
+// it, so only the silhouette keeps a border.
+void shadedFillSilhouette(cairo_t* cr, RGB base, RGB outline, double lineWidth);
 // Radial "ball" shading: light spot at the upper left.
 void ballFill(cairo_t* cr, RGB base, double lineWidth);
 // A soft white gloss on the upper part of a box.

@@ -234,11 +234,12 @@ bool writeContactSheet(const std::vector<Task>& tasks, const fs::path& outDir) {
     if (!fp) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    cairo_surface_t* band = nullptr;
+    // Created before setjmp so the error path sees it unchanged.
+    cairo_surface_t* const band = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, bandRows * cellH);
     std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        if (band) cairo_surface_destroy(band);
+        cairo_surface_destroy(band);
         std::fclose(fp);
         std::error_code ec;
         fs::remove(tmp, ec);
@@ -248,7 +249,6 @@ bool writeContactSheet(const std::vector<Task>& tasks, const fs::path& outDir) {
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    band = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, bandRows * cellH);
     for (int r0 = 0; r0 < rows; r0 += bandRows) {
         cairo_t* cr = cairo_create(band);
         cairo_set_source_rgb(cr, 0.93, 0.93, 0.95);
@@ -470,6 +470,13 @@ int main(int argc, char** argv) {
     for (auto& th : pool) th.join();
     malloc_trim(0);
 
+    // A texture written by a particle file must not overwrite a listed image.
+    for (auto& t : tasks)
+        for (const auto& tex : t.textures)
+            if (byName.count(tex) && tasks[byName[tex]].section == "images" && t.ok) {
+                std::cerr << "assetgen: " << t.entry.name << " writes " << tex << ", which is a listed image\n";
+                t.ok = false;
+            }
     // Record what is now on disk.
     json files = json::object();
     size_t written = 0, failed = 0, imagesWritten = 0;

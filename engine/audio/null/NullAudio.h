@@ -12,7 +12,8 @@ public:
         std::string op;     // "playMusic", "stopMusic", "pauseMusic", "resumeMusic", "musicVolume",
                             // "playEffect", "stopEffect", "stopAllEffects", "pauseAllEffects",
                             // "resumeAllEffects", "effectsVolume"
-        std::string file;
+        std::string file;   // full path as resolved ("" when missing)
+        std::string name;   // the name the game asked for
         unsigned id = 0;
         bool loop = false;
         float pitch = 1, pan = 0, gain = 1, value = 0;
@@ -23,7 +24,7 @@ public:
     bool musicPaused = false;
     std::string music;
     void clear() { calls.clear(); }
-    // Files of every played effect, in order.
+    // Names (as asked for) of every played effect, in order.
     std::vector<std::string> effectFiles() const;
 
 protected:

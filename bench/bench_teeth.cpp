@@ -1,0 +1,169 @@
+// Teeth cleaning: building the scene, its busiest frames on the software renderer (the magnifier
+// with its wobbling germs over the dimmer; the water spray with the screen water fading in), and
+// a whole scripted playthrough headless as a multiple of real time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "../tests/e2e/TeethPlan.h"
+#include "care/TeethClean.h"
+#include "core/Globals.h"
+#include "engine/Engine.h"
+#include "engine/audio/null/NullAudio.h"
+#include "engine/platform/headless/HeadlessDriver.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+
+using namespace eng;
+
+namespace {
+
+struct World {
+    SdlPlatform platform;
+    HeadlessDriver driver;
+    bool ok = false;
+    explicit World(bool render) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setLogToStderr(false);
+        Director::reset();
+        Director::getInstance()->setFrameSize(640, 1136);
+        Director::getInstance()->setDesignResolutionSize(640, 1136);
+        AudioEngine::set(std::make_unique<NullAudio>());
+        FileUtils::getInstance()->setDefaultResourceRoot(PC_ASSETS_PATH);
+        resetGlobals();
+        randomSeed(9);
+        ok = true;
+        if (render) {
+            SdlOptions o;
+            o.width = 640;
+            o.height = 1136;
+            o.headless = true;
+            ok = platform.init(o);
+            if (ok) Director::getInstance()->setRenderer(platform.renderer());
+        }
+        Director::getInstance()->runWithScene(Scene::create());
+        driver.frame();
+    }
+    ~World() {
+        Director::reset();
+        platform.shutdown();
+    }
+    void drawFrame() {
+        DrawList list;
+        Director::getInstance()->draw(list);
+        platform.renderer()->render(list);
+    }
+    // A fresh teeth scene played by the scripted child up to a mark ("" = to the end).
+    // Returns the game seconds played.
+    double playTo(const std::string& mark) {
+        Director::getInstance()->replaceScene(TeethClean::createScene());
+        driver.frame();
+        double seconds = 0;
+        for (const auto& s : teethplan::playthrough().steps) {
+            using S = teethplan::Step;
+            switch (s.op) {
+                case S::Mark:
+                    if (!mark.empty() && s.text.rfind(mark, 0) == 0) return seconds;
+                    break;
+                case S::Down: driver.touchDown({s.p.x, s.p.y}); break;
+                case S::Move: driver.touchMove({s.p.x, s.p.y}); break;
+                case S::Up: driver.touchUp({s.p.x, s.p.y}); break;
+                case S::Wait: {
+                    int frames = std::max(1, (int)std::lround(s.seconds * 60));
+                    for (int i = 0; i < frames; ++i) driver.frame();
+                    seconds += frames / 60.0;
+                    break;
+                }
+                case S::Shot: break;
+            }
+        }
+        return seconds;
+    }
+};
+
+void BM_TeethBuild(benchmark::State& state) {
+    World w(false);
+    for (auto _ : state) {
+        Scene* s = TeethClean::createScene();
+        benchmark::DoNotOptimize(s);
+        AutoreleasePool::instance().clear();
+    }
+}
+BENCHMARK(BM_TeethBuild)->Unit(benchmark::kMicrosecond);
+
+void frameBench(benchmark::State& state, const std::string& mark, double after) {
+    World w(true);
+    if (!w.ok) {
+        state.SkipWithError("no SDL platform");
+        return;
+    }
+    auto setup = [&] {
+        w.playTo(mark);
+        w.driver.advance(after);
+    };
+    setup();
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames % 90 == 0) {   // stay inside the phase
+            state.PauseTiming();
+            setup();
+            state.ResumeTiming();
+        }
+        w.driver.frame();
+        w.drawFrame();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_TeethFrame_Magnifier(benchmark::State& state) { frameBench(state, "tool 6", 0.5); }
+BENCHMARK(BM_TeethFrame_Magnifier)->Unit(benchmark::kMicrosecond);
+
+void BM_TeethFrame_WaterSpray(benchmark::State& state) { frameBench(state, "water spraying", 0.6); }
+BENCHMARK(BM_TeethFrame_WaterSpray)->Unit(benchmark::kMicrosecond);
+
+// The whole level, scripted, headless; x_realtime = game seconds per wall second.
+void playthroughBench(benchmark::State& state, bool render) {
+    World w(render);
+    if (!w.ok) {
+        state.SkipWithError("no SDL platform");
+        return;
+    }
+    double game = 0, wall = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        if (render) {
+            // Draw every frame: the same loop with the picture made.
+            Director::getInstance()->replaceScene(TeethClean::createScene());
+            w.driver.frame();
+            for (const auto& s : teethplan::playthrough().steps) {
+                using S = teethplan::Step;
+                if (s.op == S::Down) w.driver.touchDown({s.p.x, s.p.y});
+                else if (s.op == S::Move) w.driver.touchMove({s.p.x, s.p.y});
+                else if (s.op == S::Up) w.driver.touchUp({s.p.x, s.p.y});
+                else if (s.op == S::Wait) {
+                    int frames = std::max(1, (int)std::lround(s.seconds * 60));
+                    for (int i = 0; i < frames; ++i) {
+                        w.driver.frame();
+                        w.drawFrame();
+                    }
+                    game += frames / 60.0;
+                }
+            }
+        } else {
+            game += w.playTo("");
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    if (wall > 0) state.counters["x_realtime"] = game / wall;
+}
+
+void BM_TeethPlaythrough_Logic(benchmark::State& state) { playthroughBench(state, false); }
+BENCHMARK(BM_TeethPlaythrough_Logic)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TeethPlaythrough_Rendered(benchmark::State& state) { playthroughBench(state, true); }
+BENCHMARK(BM_TeethPlaythrough_Rendered)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

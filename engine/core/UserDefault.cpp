@@ -1,0 +1,121 @@
+#include "engine/core/UserDefault.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
+
+namespace eng {
+
+namespace {
+UserDefault* g_inst = nullptr;
+}
+
+UserDefault* UserDefault::getInstance() {
+    if (!g_inst) g_inst = new UserDefault();
+    g_inst->load();
+    return g_inst;
+}
+
+void UserDefault::destroyInstance() {
+    delete g_inst;
+    g_inst = nullptr;
+}
+
+std::string UserDefault::filePath() const { return FileUtils::getInstance()->getWritablePath() + "UserDefault.json"; }
+
+void UserDefault::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    values_.clear();
+    std::string path = filePath();
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return;   // no file yet: defaults
+    std::stringstream ss;
+    ss << f.rdbuf();
+    nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        logTagged("engine", "settings file %s is unreadable; using defaults", path.c_str());
+        return;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const auto& v = it.value();
+        if (v.is_boolean()) values_[it.key()] = std::string("b:") + (v.get<bool>() ? "1" : "0");
+        else if (v.is_number_integer()) values_[it.key()] = "i:" + std::to_string(v.get<long long>());
+        else if (v.is_string()) values_[it.key()] = "s:" + v.get<std::string>();
+    }
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool def) {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second.rfind("b:", 0) != 0) return def;
+    return it->second == "b:1";
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int def) {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second.rfind("i:", 0) != 0) return def;
+    try {
+        return (int)std::stoll(it->second.substr(2));
+    } catch (...) {
+        return def;
+    }
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& def) {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second.rfind("s:", 0) != 0) return def;
+    return it->second.substr(2);
+}
+
+// Every change is written at once: a game closed from the task list keeps what was set.
+void UserDefault::setBoolForKey(const std::string& key, bool v) {
+    values_[key] = v ? "b:1" : "b:0";
+    flush();
+}
+void UserDefault::setIntegerForKey(const std::string& key, int v) {
+    values_[key] = "i:" + std::to_string(v);
+    flush();
+}
+void UserDefault::setStringForKey(const std::string& key, const std::string& v) {
+    values_[key] = "s:" + v;
+    flush();
+}
+
+bool UserDefault::flush() {
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [k, v] : values_) {
+        if (v.rfind("b:", 0) == 0) j[k] = v == "b:1";
+        else if (v.rfind("i:", 0) == 0) j[k] = std::stoll(v.substr(2));
+        else j[k] = v.substr(2);
+    }
+    std::string path = filePath();
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        if (!f) {
+            logTagged("engine", "cannot write settings file %s", tmp.c_str());
+            return false;
+        }
+        f << j.dump(2) << "\n";
+        f.flush();
+        if (!f) {
+            logTagged("engine", "cannot write settings file %s", tmp.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        logTagged("engine", "cannot replace settings file %s: %s", path.c_str(), ec.message().c_str());
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,131 @@
+#include "engine/platform/headless/HeadlessDriver.h"
+
+#include <cmath>
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+
+namespace eng {
+
+namespace {
+enum class In { Down, Move, Up, Back };
+struct Pending {
+    In kind;
+    Vec2 view;
+};
+// One queue for the process: there is one director.
+std::vector<Pending>& queue() {
+    static std::vector<Pending> q;
+    return q;
+}
+constexpr int kTouchId = 0;
+}  // namespace
+
+Vec2 HeadlessDriver::canvasToView(const Vec2& canvas) const {
+    Vec2 gl = map_ ? map_(canvas) : canvas;
+    return Director::getInstance()->convertToUI(gl);
+}
+
+void HeadlessDriver::frame() {
+    Director* d = Director::getInstance();
+    EventDispatcher* ed = d->getEventDispatcher();
+    std::vector<Pending> q;
+    q.swap(queue());
+    for (auto& p : q) {
+        switch (p.kind) {
+            case In::Down: ed->touchBegan(kTouchId, p.view); break;
+            case In::Move: ed->touchMoved(kTouchId, p.view); break;
+            case In::Up: ed->touchEnded(kTouchId, p.view); break;
+            case In::Back:
+                ed->keyPressed(KeyCode::BACK);
+                ed->keyReleased(KeyCode::BACK);
+                break;
+        }
+    }
+    d->mainLoop(d->getAnimationInterval());
+    ++frames_;
+}
+
+void HeadlessDriver::advance(double seconds) {
+    double interval = Director::getInstance()->getAnimationInterval();
+    long long n = interval > 0 ? std::llround(seconds / interval) : 0;
+    for (long long i = 0; i < n; ++i) frame();
+}
+
+void HeadlessDriver::touchDown(const Vec2& c) { queue().push_back({In::Down, canvasToView(c)}); }
+void HeadlessDriver::touchMove(const Vec2& c) { queue().push_back({In::Move, canvasToView(c)}); }
+void HeadlessDriver::touchUp(const Vec2& c) { queue().push_back({In::Up, canvasToView(c)}); }
+
+void HeadlessDriver::tap(const Vec2& c) {
+    touchDown(c);
+    frame();
+    touchUp(c);
+    frame();
+}
+
+void HeadlessDriver::drag(const Vec2& from, const Vec2& to, double seconds) {
+    touchDown(from);
+    frame();
+    double interval = Director::getInstance()->getAnimationInterval();
+    long long n = std::max(1LL, interval > 0 ? std::llround(seconds / interval) : 1);
+    for (long long i = 1; i <= n; ++i) {
+        float t = (float)i / (float)n;
+        touchMove(from + (to - from) * t);
+        frame();
+    }
+    touchUp(to);
+    frame();
+}
+
+void HeadlessDriver::backKey() {
+    queue().push_back({In::Back, {}});
+    frame();
+}
+
+void HeadlessDriver::drawTo(DrawList& out) { Director::getInstance()->draw(out); }
+
+nlohmann::json dumpNode(const Node* node, const std::function<Vec2(const Vec2&)>& worldToCanvas) {
+    using nlohmann::json;
+    json j = json::object();
+    if (!node) return j;
+    j["type"] = node->getTypeName();
+    j["class"] = node->getClassName() ? node->getClassName() : "";
+    if (auto* s = dynamic_cast<const Sprite*>(node)) j["image"] = s->getImageName();
+    else if (auto* p = dynamic_cast<const ProgressTimer*>(node)) j["image"] = p->getSprite() ? p->getSprite()->getImageName() : "";
+    if (auto* l = dynamic_cast<const Label*>(node)) j["text"] = l->getString();
+    j["tag"] = node->getTag();
+    j["z"] = node->getLocalZOrder();
+    j["x"] = node->getPositionX();
+    j["y"] = node->getPositionY();
+    j["anchor"] = {node->getAnchorPoint().x, node->getAnchorPoint().y};
+    j["scale"] = {node->getScaleX(), node->getScaleY()};
+    j["rotation"] = node->getRotation();
+    j["skew"] = {node->getSkewX(), node->getSkewY()};
+    j["opacity"] = node->getOpacity();
+    j["visible"] = node->isVisible();
+    j["color"] = {node->getColor().r, node->getColor().g, node->getColor().b};
+    // The world box's corners, mapped to canvas space, then boxed again.
+    AffineTransform w = node->getNodeToWorldTransform();
+    Size cs = node->getContentSize();
+    Vec2 corners[4] = {w.apply({0, 0}), w.apply({cs.width, 0}), w.apply({cs.width, cs.height}), w.apply({0, cs.height})};
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (int i = 0; i < 4; ++i) {
+        Vec2 c = worldToCanvas ? worldToCanvas(corners[i]) : corners[i];
+        if (i == 0 || c.x < minX) minX = c.x;
+        if (i == 0 || c.x > maxX) maxX = c.x;
+        if (i == 0 || c.y < minY) minY = c.y;
+        if (i == 0 || c.y > maxY) maxY = c.y;
+    }
+    j["box"] = {minX, minY, maxX - minX, maxY - minY};
+    j["actions"] = node->getNumberOfRunningActions();
+    json kids = json::array();
+    for (const Node* c : node->getChildren()) kids.push_back(dumpNode(c, worldToCanvas));
+    j["children"] = kids;
+    return j;
+}
+
+}  // namespace eng

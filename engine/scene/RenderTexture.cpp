@@ -1,0 +1,128 @@
+#include "engine/scene/RenderTexture.h"
+
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
+
+namespace eng {
+
+namespace {
+Renderer* g_renderer = nullptr;
+int g_nextId = 1;
+}  // namespace
+
+void setActiveRenderer(Renderer* r) { g_renderer = r; }
+Renderer* getActiveRenderer() { return g_renderer; }
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    auto* p = new (std::nothrow) RenderTexture();
+    if (p && p->initWithSize(width, height)) {
+        p->autorelease();
+        return p;
+    }
+    delete p;
+    return nullptr;
+}
+
+bool RenderTexture::initWithSize(int width, int height) {
+    if (!Node::init() || width <= 0 || height <= 0 || width > 8192 || height > 8192) return false;
+    id_ = g_nextId++;
+    w_ = width;
+    h_ = height;
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Size((float)width, (float)height));
+    return true;
+}
+
+void RenderTexture::begin() {
+    if (drawing_) return;
+    drawing_ = true;
+    TargetOp op;
+    op.targetId = id_;
+    op.width = w_;
+    op.height = h_;
+    pending_.push_back(std::move(op));
+}
+
+void RenderTexture::drawNode(Node* node) {
+    if (!node) return;
+    bool own = !drawing_;
+    if (own) begin();
+    DrawList tmp;
+    // The node's own transform places it relative to this texture's lower-left corner.
+    node->visit(tmp, AffineTransform::IDENTITY, 255);
+    auto& cmds = pending_.back().cmds;
+    for (auto& c : tmp.cmds) cmds.push_back(std::move(c));
+    // Targets the node itself carries (a nested texture) must run before this one.
+    if (!tmp.targetOps.empty()) pending_.insert(pending_.end() - 1, tmp.targetOps.begin(), tmp.targetOps.end());
+    ++strokes_;
+    if (own) end();
+}
+
+void RenderTexture::end() {
+    if (!drawing_) return;
+    drawing_ = false;
+    if (!pending_.empty() && !pending_.back().clear && pending_.back().cmds.empty()) pending_.pop_back();
+}
+
+void RenderTexture::clear(const Color4B& c) {
+    TargetOp op;
+    op.targetId = id_;
+    op.width = w_;
+    op.height = h_;
+    op.clear = true;
+    op.clearColor = c;
+    if (drawing_) {
+        // Clear first, keep drawing into a fresh op after it.
+        pending_.back() = op;
+        TargetOp next;
+        next.targetId = id_;
+        next.width = w_;
+        next.height = h_;
+        pending_.push_back(std::move(next));
+    } else {
+        pending_.push_back(std::move(op));
+    }
+    strokes_ = 0;
+}
+
+bool RenderTexture::saveToFile(const std::string& path) {
+    Renderer* r = getActiveRenderer();
+    if (!r) {
+        logTagged("engine", "RenderTexture::saveToFile(%s): no renderer", path.c_str());
+        return false;
+    }
+    std::string full = path;
+    if (path.empty() || path[0] != '/') {
+        if (!FileUtils::isSafeName(path)) {
+            logTagged("engine", "RenderTexture::saveToFile: refused file name %s", path.c_str());
+            return false;
+        }
+        full = FileUtils::getInstance()->getWritablePath() + path;
+    }
+    // Work not yet drawn must reach the pixels first.
+    if (!pending_.empty()) {
+        DrawList only;
+        only.targetOps = std::move(pending_);
+        pending_.clear();
+        r->render(only);
+    }
+    return r->saveTarget(id_, full);
+}
+
+void RenderTexture::visit(DrawList& out, const AffineTransform& parentToWorld, uint8_t parentOpacity) {
+    if (!drawing_ && !pending_.empty()) {
+        for (auto& op : pending_) out.targetOps.push_back(std::move(op));
+        pending_.clear();
+    }
+    Node::visit(out, parentToWorld, parentOpacity);
+}
+
+void RenderTexture::draw(DrawList& out, const AffineTransform& m, uint8_t opacity) {
+    const Size& s = contentSize_;
+    Vec2 c[4] = {m.apply({0, 0}), m.apply({s.width, 0}), m.apply({s.width, s.height}), m.apply({0, s.height})};
+    out.addQuad(TexKind::Target, std::to_string(id_), c, 0, 0, 1, 1, {color_.r, color_.g, color_.b, opacity});
+}
+
+}  // namespace eng

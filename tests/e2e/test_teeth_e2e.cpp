@@ -1,0 +1,168 @@
+// Teeth cleaning through the real binary: a child's playthrough, generated from the level's own
+// numbers, for each puppy, ending with the completion popup.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "TeethPlan.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct GameRun {
+    int rc = -1;
+    std::vector<json> events;
+    json dump;
+    std::string err;
+    fs::path dir;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Screenshots go to PC_TEETH_SHOTS when it is set (to look at them), else into the run folder.
+GameRun play(int puppy, const std::string& extra = "", bool shots = false) {
+    GameRun r;
+    r.dir = fs::temp_directory_path() / ("pc_teeth_e2e_" + std::to_string(getpid()) + "_p" + std::to_string(puppy));
+    fs::remove_all(r.dir);
+    fs::create_directories(r.dir / "data");
+    fs::path shotDir = r.dir;
+    if (const char* s = std::getenv("PC_TEETH_SHOTS"); s && *s) shotDir = s, fs::create_directories(shotDir);
+    std::ofstream(r.dir / "script.txt") << teethplan::playthrough().script(shots ? shotDir.string() : "");
+    std::string cmd = std::string("'") + PC_BINARY_PATH + "' --headless --seed 7 --start TeethClean --puppy " +
+                      std::to_string(puppy) + " --data-dir '" + (r.dir / "data").string() + "' --script '" +
+                      (r.dir / "script.txt").string() + "' --events '" + (r.dir / "events.jsonl").string() +
+                      "' --dump '" + (r.dir / "dump.json").string() + "' " + extra + " > '" +
+                      (r.dir / "out.txt").string() + "' 2> '" + (r.dir / "err.txt").string() + "'";
+    int st = std::system(cmd.c_str());
+    r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.err = slurp(r.dir / "err.txt");
+    std::ifstream ev(r.dir / "events.jsonl");
+    for (std::string line; std::getline(ev, line);)
+        if (!line.empty()) r.events.push_back(json::parse(line, nullptr, false));
+    std::string d = slurp(r.dir / "dump.json");
+    if (!d.empty()) r.dump = json::parse(d, nullptr, false);
+    return r;
+}
+
+// Files of the effects started, by name.
+std::vector<std::string> effects(const GameRun& r) {
+    std::vector<std::string> out;
+    for (const auto& e : r.events)
+        if (e.is_object() && e.value("ev", "") == "effect" && e.contains("file") && e["file"].is_string())
+            out.push_back(fs::path(e["file"].get<std::string>()).filename().string());
+    return out;
+}
+int count(const std::vector<std::string>& v, const std::string& x) { return (int)std::count(v.begin(), v.end(), x); }
+
+const json* findClass(const json& node, const std::string& cls) {
+    if (!node.is_object()) return nullptr;
+    if (node.value("class", "") == cls) return &node;
+    if (node.contains("children"))
+        for (const auto& c : node["children"])
+            if (const json* f = findClass(c, cls)) return f;
+    return nullptr;
+}
+
+bool hasVisibleImage(const json& node, const std::string& image) {
+    if (!node.is_object() || !node.value("visible", true)) return false;
+    if (node.value("image", "").find(image) != std::string::npos) return true;
+    if (node.contains("children"))
+        for (const auto& c : node["children"])
+            if (hasVisibleImage(c, image)) return true;
+    return false;
+}
+
+std::string describe(const GameRun& r) {
+    std::string tail = r.err.size() > 1500 ? r.err.substr(r.err.size() - 1500) : r.err;
+    return "rc " + std::to_string(r.rc) + " in " + r.dir.string() + "\n" + tail;
+}
+
+class TeethE2E : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(TeethE2E, EveryToolPlayedToTheCompletionPopup) {
+    if (!fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
+    const int puppy = GetParam();
+    GameRun r = play(puppy, puppy == 1 ? "--screenshot '" + (fs::temp_directory_path() / "pc_teeth_end.png").string() + "'" : "",
+                 puppy == 1);
+    ASSERT_EQ(r.rc, 0) << describe(r);
+    ASSERT_TRUE(r.dump.is_object()) << describe(r);
+    EXPECT_EQ(r.dump.value("running", ""), "TeethClean");
+    EXPECT_EQ(r.dump["globals"].value("Selected_Charater", 0), puppy);
+
+    // The popup is shown: its next button and dim overlay are in the tree.
+    const json* popup = findClass(r.dump["tree"], "Complete_Screen");
+    ASSERT_NE(popup, nullptr) << describe(r);
+    EXPECT_TRUE(hasVisibleImage(*popup, "Right-Button.png")) << "no next button";
+    EXPECT_TRUE(hasVisibleImage(*popup, "Black_image.png")) << "no dim overlay";
+    EXPECT_TRUE(hasVisibleImage(r.dump["tree"], "Dog" + std::to_string(puppy) + "_Face.png"));
+
+    auto fx = effects(r);
+    EXPECT_EQ(count(fx, "FullScreen.mp3"), 1) << describe(r);
+    EXPECT_EQ(count(fx, "View_1.mp3"), 1);
+    EXPECT_EQ(count(fx, "open_mouth.mp3"), 1);
+    EXPECT_EQ(count(fx, "Tith_spry.mp3"), 5);
+    EXPECT_EQ(count(fx, "Teeth_Tool4.mp3"), 4);
+    EXPECT_EQ(count(fx, "Teeth_plucker.mp3"), 7);
+    EXPECT_EQ(count(fx, "Effect_Teth.mp3"), 10);
+    EXPECT_EQ(count(fx, "injection_Push.mp3"), 1);
+    for (const char* f : {"sc3_kremica.mp3", "Teeth_Tool2.mp3", "Teeth_Tool3.mp3", "Teeth_jums.mp3",
+                          "Teeth_Tongue.mp3", "Teeth_Tool6.mp3", "Spray.mp3", "towel_Aly.mp3", "Complete.mp3"})
+        EXPECT_GE(count(fx, f), 1) << f;
+    // Every looping tool sound was stopped again.
+    std::set<long> loops;
+    for (const auto& e : r.events) {
+        if (e.value("ev", "") == "effect" && e.value("loop", false)) loops.insert(e.value("id", 0L));
+        if (e.value("ev", "") == "effect_stop") loops.erase(e.value("id", 0L));
+    }
+    EXPECT_TRUE(loops.empty()) << loops.size() << " looping sounds ran on";
+    // The popup came after the towel's last wipe.
+    double towel = -1, fanfare = -1;
+    for (const auto& e : r.events) {
+        if (e.value("ev", "") != "effect") continue;
+        std::string f = fs::path(e.value("file", "")).filename().string();
+        if (f == "towel_Aly.mp3") towel = e.value("t", 0.0);
+        if (f == "FullScreen.mp3") fanfare = e.value("t", 0.0);
+    }
+    EXPECT_GT(fanfare, towel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Puppies, TeethE2E, ::testing::Values(1, 2, 3, 4));
+
+TEST(TeethE2EScript, MarginsOfATallScreenStillReachEveryTarget) {
+    if (!fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
+    // 1080 x 2400: gy = 1136 * (r - 1) / 2 with r = 640 * 2400 / (1136 * 1080).
+    const float r = 640.f * 2400 / (1136.f * 1080), gy = 1136.f * (r - 1) / 2;
+    fs::path dir = fs::temp_directory_path() / ("pc_teeth_e2e_tall_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "script.txt") << teethplan::playthrough(0, gy).script();
+    std::string cmd = std::string("'") + PC_BINARY_PATH + "' --headless --screen 1080x2400 --start TeethClean --puppy 2 --data-dir '" +
+                      (dir / "data").string() + "' --script '" + (dir / "script.txt").string() + "' --events '" +
+                      (dir / "ev.jsonl").string() + "' --dump '" + (dir / "dump.json").string() + "' 2> '" +
+                      (dir / "err.txt").string() + "'";
+    int st = std::system(cmd.c_str());
+    ASSERT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 0) << slurp(dir / "err.txt");
+    json dump = json::parse(slurp(dir / "dump.json"), nullptr, false);
+    const json* popup = findClass(dump["tree"], "Complete_Screen");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(hasVisibleImage(*popup, "Right-Button.png"));
+}

@@ -1,0 +1,583 @@
+// Teeth cleaning, and the care kit through it: built headless, played by touches and time.
+#include <functional>
+#include <map>
+#include <set>
+
+#include "../e2e/TeethPlan.h"
+#include "GameTestUtil.h"
+#include "care/TeethClean.h"
+#include "menus/Complete_Screen.h"
+
+using namespace eng;
+
+namespace {
+
+Vec2 V(teethplan::P p) { return {p.x, p.y}; }
+
+class TeethTest : public GameTest {
+protected:
+    TeethClean* t = nullptr;
+    Vec2 finger;
+
+    void start() {
+        t = runScreen<TeethClean>();
+        ASSERT_NE(t, nullptr);
+    }
+    void SetUp() override {
+        GameTest::SetUp();
+        start();
+    }
+
+    Vec2 lips() const {
+        return t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(t->figure.lips->getPosition()));
+    }
+    void down(Vec2 p) {
+        finger = p;
+        driver.touchDown(p);
+        driver.frame();
+    }
+    void moveTo(Vec2 p) {
+        finger = p;
+        driver.touchMove(p);
+        driver.frame();
+    }
+    void up() {
+        driver.touchUp(finger);
+        driver.frame();
+    }
+    void hold(int n) { down(t->thumbs[n]->getPosition()); }
+    // Puts the probe of the held tool on a point (the finger goes there minus the offset).
+    void probeAt(Vec2 p) { moveTo(p - t->probeOffset(t->CurTool)); }
+    // Small moves round a probe point, one a frame.
+    void rubAt(Vec2 p, int moves) {
+        for (int i = 0; i < moves; ++i) probeAt(p + Vec2((i % 2) ? 2.f : -2.f, 0));
+    }
+
+    // Plays the scripted child up to (not including) the first mark starting with `until`.
+    // onFrame runs after every frame.
+    void play(const std::string& until, const std::function<void()>& onFrame = {}) {
+        teethplan::Plan plan = teethplan::playthrough(mrXMaxGap, mrYMaxGap);
+        for (const auto& s : plan.steps) {
+            switch (s.op) {
+                case teethplan::Step::Mark:
+                    if (!until.empty() && s.text.rfind(until, 0) == 0) return;
+                    break;
+                case teethplan::Step::Down: finger = V(s.p), driver.touchDown(V(s.p)); break;
+                case teethplan::Step::Move: finger = V(s.p), driver.touchMove(V(s.p)); break;
+                case teethplan::Step::Up: driver.touchUp(V(s.p)); break;
+                case teethplan::Step::Wait: {
+                    int frames = std::max(1, (int)std::lround(s.seconds * 60));
+                    for (int i = 0; i < frames; ++i) {
+                        driver.frame();
+                        if (onFrame) onFrame();
+                    }
+                    break;
+                }
+                case teethplan::Step::Shot: break;
+            }
+        }
+        ASSERT_TRUE(until.empty()) << "no mark " << until;
+    }
+
+    // Looping effects started and never stopped.
+    int loopsRunning() const {
+        int n = 0;
+        for (auto& c : audio->calls)
+            if (c.op == "playEffect" && c.loop && isPlaying(c.id)) ++n;
+        return n;
+    }
+};
+
+void expectNear(const Vec2& a, const Vec2& b, float eps, const std::string& what = "") {
+    EXPECT_NEAR(a.x, b.x, eps) << what;
+    EXPECT_NEAR(a.y, b.y, eps) << what;
+}
+
+}  // namespace
+
+// ---- the set ------------------------------------------------------------------------------------
+
+class TeethBuildTest : public TeethTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        useFrame(GetParam().first, GetParam().second);
+        start();
+    }
+};
+
+TEST_P(TeethBuildTest, BuildsTheSetAsListed) {
+    const float W = 640, H = 1136, gx = mrXMaxGap, gy = mrYMaxGap;
+    ASSERT_FALSE(audio->effectFiles().empty());
+    EXPECT_TRUE(sameFile(audio->effectFiles().front(), "View_1.mp3"));
+    EXPECT_FLOAT_EQ(t->getScaleX(), mrXscale);
+    EXPECT_FLOAT_EQ(t->getScaleY(), mrYscale);
+
+    ASSERT_NE(t->completeScreen, nullptr);
+    EXPECT_EQ(t->completeScreen->getParent(), t);
+    EXPECT_EQ(t->completeScreen->getLocalZOrder(), 20);
+    EXPECT_FALSE(t->completeScreen->isShown());
+    EXPECT_EQ(t->background->getImageName(), "Teeth_BG.jpg");
+    expectNear(t->figure.layer->getPosition(), {52.49f, 22.87f}, 1e-3f);
+
+    const std::map<int, Vec2> thumbAt = {{1, {-300, 280 - gy}}, {2, {-300, 190 - gy}}, {3, {W + 600, 300 - gy}},
+                                         {4, {-300 - gx, 190 - gy}}, {9, {-300 - gx, 190 - gy}},
+                                         {10, {-300 - gx, 250 - gy}}, {11, {-300 - gx, 250 - gy}}};
+    for (auto& [n, p] : thumbAt) expectNear(t->thumbs[n]->getPosition(), p, 1e-3f, "thumbnail " + std::to_string(n));
+    EXPECT_EQ(t->thumbs[3]->getOpacity(), 254);
+    EXPECT_EQ(t->thumbs[11]->getLocalZOrder(), 4);
+    expectNear(t->thumbs[3]->getAnchorPoint(), {0.3f, 0.5f}, 1e-6f);
+    EXPECT_FLOAT_EQ(t->pasteStrip->getScaleX(), 0);
+    EXPECT_EQ(t->pasteStrip->getParent(), t->thumbs[3]);
+    expectNear(t->uses[5]->getAnchorPoint(), {0.65f, 0.45f}, 1e-6f);
+    EXPECT_FLOAT_EQ(t->uses[6]->getRotation(), 40);
+    EXPECT_EQ(t->uses[11]->getLocalZOrder(), 3);
+    EXPECT_EQ(t->brushHead->getParent(), t->uses[8]);
+    EXPECT_EQ(t->brushHead->getLocalZOrder(), -1);
+    EXPECT_EQ(t->uses[1]->getImageName(), "Tith_Tool_1.png");
+
+    EXPECT_EQ(t->HitProbe->getLocalZOrder(), -1);
+    expectNear(t->HitProbe->getPosition(), {-300, -280}, 1e-3f);
+    EXPECT_EQ(t->RingHint->getLocalZOrder(), 5);
+    EXPECT_FALSE(t->RingHint->isVisible());
+    EXPECT_FALSE(t->Dimmer->isVisible());
+    EXPECT_EQ(t->Dimmer->getOpacity(), 190);
+    expectNear(t->Dimmer->getPosition(), {W / 2, H / 2}, 1e-3f);
+    expectNear(t->magnifier->getPosition(), {-45 - gx, -10 - gy}, 1e-3f);
+    EXPECT_EQ(t->screenWater->getOpacity(), 0);
+    EXPECT_EQ(t->mouthWater->getOpacity(), 0);
+
+    const auto& tp = t->ToolProgress;
+    EXPECT_EQ(tp.frame->getLocalZOrder(), 2);
+    expectNear(tp.frame->getPosition(), {W - tp.frame->getContentSize().width + gx + 100, H / 2}, 1e-3f);
+    EXPECT_EQ(tp.bar->getType(), ProgressTimer::Type::Bar);
+    expectNear(tp.bar->getMidpoint(), {0.5f, 0}, 1e-6f);
+    expectNear(tp.bar->getBarChangeRate(), {0, 1}, 1e-6f);
+    EXPECT_EQ(tp.bar->getPercentage(), 0);
+
+    // The hand asks for a tap on the lips.
+    run(0.3);
+    const Size hs = t->HandHint->getContentSize();
+    EXPECT_TRUE(t->HandHint->isVisible());
+    expectNear(t->HandHint->getPosition(), lips() + Vec2(hs.width / 2, -hs.height / 2), 1e-2f);
+    run(0.1);
+    EXPECT_LT(t->HandHint->getScaleY(), 0.99f);
+    EXPECT_FLOAT_EQ(t->HandHint->getScaleX(), 1);
+    // The germs wobble while hidden.
+    run(1.5);
+    int skewed = 0;
+    for (auto* g : t->germs) skewed += (g->getSkewX() != 0 || g->getSkewY() != 0);
+    EXPECT_GT(skewed, 0);
+    for (auto* g : t->germs) EXPECT_FALSE(g->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TeethBuildTest,
+                         ::testing::Values(std::make_pair(640, 1136), std::make_pair(1080, 2400),
+                                           std::make_pair(1536, 2048)));
+
+// ---- opening the mouth --------------------------------------------------------------------------
+
+TEST_F(TeethTest, LipsTappedTwiceOpenTheMouthOnce) {
+    driver.tap(lips());
+    driver.frame();
+    EXPECT_EQ(countEffect("open_mouth.mp3"), 1);
+    EXPECT_EQ(t->figure.lips->getTag(), 5);
+    EXPECT_TRUE(t->mouth->isVisible());
+    EXPECT_TRUE(t->mouthDirt->isVisible());
+    EXPECT_TRUE(t->medicine->isVisible());
+    for (auto* s : t->stains) EXPECT_TRUE(s->isVisible());
+    for (auto* s : t->lumps) EXPECT_TRUE(s->isVisible());
+    EXPECT_FALSE(t->HandHint->isVisible());
+    EXPECT_EQ(t->HandHint->getNumberOfRunningActions(), 0u);
+    run(0.5);
+    EXPECT_NEAR(t->thumbs[1]->getPositionX(), 300 - mrXMaxGap, 1e-3f);
+    driver.tap(lips());
+    driver.frame();
+    EXPECT_EQ(countEffect("open_mouth.mp3"), 1);
+    EXPECT_EQ(t->thumbs[1]->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(t->holder->getNumberOfRunningActions(), 0u);
+}
+
+// ---- picking ------------------------------------------------------------------------------------
+
+TEST_F(TeethTest, ASlidingThumbnailCannotBePickedAStandingOneCan) {
+    driver.tap(lips());
+    run(0.15);
+    ASSERT_GT(t->thumbs[1]->getNumberOfRunningActions(), 0u);
+    audio->clear();
+    down(t->thumbs[1]->getPosition());
+    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_FALSE(played("btn_tap.mp3"));
+    up();
+    run(0.3);
+    ASSERT_EQ(t->thumbs[1]->getNumberOfRunningActions(), 0u);
+    const Vec2 home = t->thumbs[1]->getPosition();
+    down(home + Vec2(5, 5));
+    EXPECT_EQ(t->CurTool, 1);
+    EXPECT_TRUE(played("btn_tap.mp3"));
+    EXPECT_FALSE(t->thumbs[1]->isVisible());
+    expectNear(t->uses[1]->getPosition(), home + Vec2(5, 5), 1e-3f);
+    expectNear(t->homePosition, home, 1e-3f);
+    up();
+    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_TRUE(t->thumbs[1]->isVisible());
+    expectNear(t->uses[1]->getPosition(), {-300, -300}, 1e-3f);
+}
+
+TEST_F(TeethTest, TheBrushWaitsAtOpacity254UntilThePasteIsOn) {
+    play("tool 2");
+    run(0.5);
+    Sprite* brush = t->thumbs[3];
+    ASSERT_EQ(brush->getNumberOfRunningActions(), 0u);
+    EXPECT_NEAR(brush->getPositionX(), 640 - 150 + mrXMaxGap, 1e-3f);
+    EXPECT_EQ(brush->getOpacity(), 254);
+    down(brush->getPosition());
+    EXPECT_EQ(t->CurTool, 0) << "the brush was taken before the paste";
+    up();
+
+    audio->clear();
+    driver.tap(t->thumbs[2]->getPosition());
+    driver.frame();
+    EXPECT_TRUE(played("sc3_kremica.mp3"));
+    EXPECT_EQ(t->CurTool, 0);
+    run(1.1);
+    EXPECT_FLOAT_EQ(t->pasteStrip->getScaleX(), 1);
+    EXPECT_TRUE(played("Complete.mp3"));
+    run(0.6);
+    EXPECT_EQ(brush->getOpacity(), 255);
+    expectNear(brush->getPosition(), {320, 200 - mrYMaxGap}, 1e-3f);
+    EXPECT_LT(t->uses[2]->getPositionY(), -250);
+    down(brush->getPosition());
+    EXPECT_EQ(t->CurTool, 3);
+    up();
+}
+
+// ---- rubbing ------------------------------------------------------------------------------------
+
+TEST_F(TeethTest, BrushWipeKeepsItsWorkOverReleasesAndItsSoundFollowsTheProbe) {
+    play("tool 3");
+    const Vec2 dirt = t->mouthDirt->getPosition();
+    hold(3);
+    ASSERT_EQ(t->CurTool, 3);
+    probeAt(dirt);
+    EXPECT_EQ(t->mouthDirt->getOpacity(), 254);
+    EXPECT_EQ(t->ToolProgress.percentage(), 0) << "the first step reads 0";
+    EXPECT_EQ(t->RubCount, 1);
+    const unsigned loop1 = t->LoopSound;
+    EXPECT_NE(loop1, 0u);
+    EXPECT_TRUE(isPlaying(loop1));
+    EXPECT_EQ(lastEffectId("Teeth_Tool2.mp3"), loop1);
+
+    rubAt(dirt, 59);
+    EXPECT_EQ(t->RubCount, 60);
+    // Off the dirt: the sound stops at once; back on: it starts again.
+    probeAt({600, 1000});
+    EXPECT_EQ(t->LoopSound, 0u);
+    EXPECT_FALSE(isPlaying(loop1));
+    EXPECT_EQ(t->RubCount, 60);
+    probeAt(dirt);
+    EXPECT_NE(t->LoopSound, 0u);
+    EXPECT_NE(t->LoopSound, loop1);
+    const unsigned loop2 = t->LoopSound;
+
+    up();   // let go halfway
+    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_FALSE(isPlaying(loop2));
+    EXPECT_EQ(t->LoopSound, 0u);
+    const int opacity = t->mouthDirt->getOpacity(), rubs = t->RubCount;
+    const float bar = t->ToolProgress.percentage();
+    EXPECT_EQ(opacity, 255 - 61);
+    EXPECT_EQ(rubs, 61);
+    EXPECT_EQ(bar, 60 * 100 / 235);
+    EXPECT_TRUE(t->thumbs[3]->isVisible());
+    run(1.0);
+    EXPECT_EQ(t->mouthDirt->getOpacity(), opacity);
+    EXPECT_EQ(t->ToolProgress.percentage(), bar);
+
+    hold(3);
+    probeAt(dirt);
+    EXPECT_EQ(t->mouthDirt->getOpacity(), opacity - 1);
+    EXPECT_EQ(t->ToolProgress.percentage(), rubs * 100 / 235);
+    float before = -1;
+    int steps = 0;
+    while (t->CurTool == 3 && steps < 400) {
+        before = t->ToolProgress.percentage();
+        rubAt(dirt, 1);
+        ++steps;
+    }
+    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(before, 99) << "just before the end";
+    EXPECT_EQ(t->ToolProgress.percentage(), 100);
+    EXPECT_EQ(t->mouthDirt->getOpacity(), 0);
+    EXPECT_EQ(t->RubCount, 0);
+    EXPECT_EQ(loopsRunning(), 0);
+    up();
+}
+
+TEST_F(TeethTest, PraiseIsAlwaysOneOfNineVoicesWithItsSparkle) {
+    std::set<int> seen;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        randomSeed(seed);
+        for (int i = 0; i < 50; ++i) {
+            int n = kit::praiseNumber();
+            ASSERT_GE(n, 1);
+            ASSERT_LE(n, 9);
+            seen.insert(n);
+        }
+    }
+    EXPECT_EQ(seen.size(), 9u);
+
+    audio->clear();
+    const size_t kids = t->getChildrenCount();
+    t->ToolComplete({400, 450});
+    auto fx = audio->effectFiles();
+    ASSERT_EQ(fx.size(), 2u);
+    EXPECT_NE(fx[0].find("Apprication_"), std::string::npos);
+    EXPECT_TRUE(sameFile(fx[1], "Complete.mp3"));
+    ASSERT_EQ(t->getChildrenCount(), kids + 1);
+    ParticleSystem* bl = nullptr;
+    for (Node* c : t->getChildren())
+        if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->getFileName().find("bl.plist") != std::string::npos)
+            bl = p;
+    ASSERT_NE(bl, nullptr);
+    EXPECT_EQ(bl->getLocalZOrder(), 10);
+    expectNear(bl->getPosition(), {400, 450}, 1e-3f);
+}
+
+// ---- teeth's own edge cases ------------------------------------------------------------------------
+
+TEST_F(TeethTest, SprayEndsOnTheFifthPuffAndKeepsItsCoolDown) {
+    driver.tap(lips());
+    run(0.5);
+    hold(1);
+    const Vec2 box(300.31f + 65, 452.03f + 50);
+    probeAt(box);
+    EXPECT_EQ(countEffect("Tith_spry.mp3"), 1);
+    EXPECT_EQ(t->ToolProgress.percentage(), 20);
+    rubAt(box, 10);   // inside the 0.3 s cool-down
+    EXPECT_EQ(countEffect("Tith_spry.mp3"), 1);
+    rubAt(box, 10);
+    EXPECT_EQ(countEffect("Tith_spry.mp3"), 2);
+    rubAt(box, 200);
+    EXPECT_EQ(countEffect("Tith_spry.mp3"), 5) << "no sixth spray";
+    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->DoneCount, 0);
+    EXPECT_EQ(t->ToolProgress.percentage(), 100);
+    expectNear(t->uses[1]->getPosition(), {-500, -400}, 1e-3f);
+    up();
+}
+
+TEST_F(TeethTest, PluckerTakesEachLumpExactlyOnce) {
+    play("tool 5");
+    hold(5);
+    ASSERT_EQ(t->CurTool, 5);
+    for (auto* r : t->ringsB) EXPECT_TRUE(r->isVisible());
+    Sprite* lump = t->lumps[2];
+    const Vec2 at = lump->getPosition();
+    rubAt(at, 11);
+    EXPECT_EQ(lump->getOpacity(), 200);
+    EXPECT_FALSE(t->ringsB[2]->isVisible());
+    EXPECT_EQ(countEffect("Teeth_Tool4.mp3"), 0);
+    rubAt(at, 1);
+    EXPECT_EQ(countEffect("Teeth_Tool4.mp3"), 1);
+    EXPECT_EQ(lump->getOpacity(), 185);
+    EXPECT_EQ(t->DoneCount, 1);
+    EXPECT_EQ(t->RubCount, 255);
+    for (int i = 0; i < 40; ++i) probeAt(at);   // rub on where it was
+    run(0.4);
+    EXPECT_EQ(countEffect("Teeth_Tool4.mp3"), 1);
+    EXPECT_EQ(t->DoneCount, 1);
+    EXPECT_NEAR(lump->getScaleX(), 0, 1e-4f);
+    up();
+    for (auto* r : t->ringsB) EXPECT_FALSE(r->isVisible()) << "rings hide on release";
+    hold(5);
+    EXPECT_FALSE(t->ringsB[2]->isVisible()) << "a plucked lump gets no ring";
+    EXPECT_TRUE(t->ringsB[3]->isVisible());
+    up();
+}
+
+TEST_F(TeethTest, AGermDroppedOutsideGoesBackAndOneInTheBoxCounts) {
+    play("tool 6");
+    EXPECT_TRUE(t->Dimmer->isVisible());
+    EXPECT_TRUE(t->magnifier->isVisible());
+    hold(6);
+    ASSERT_EQ(t->CurTool, 6);
+    Sprite* germ = t->germs[3];
+    probeAt(germ->getPosition());
+    EXPECT_TRUE(played("Teeth_jums.mp3"));
+    EXPECT_FALSE(germ->isVisible());
+    EXPECT_EQ(t->uses[6]->getTag(), 5);
+    EXPECT_FLOAT_EQ(t->uses[6]->getRotation(), 0);
+    ASSERT_NE(t->uses[6]->getChildByTag(10), nullptr);
+    EXPECT_TRUE(t->RingHint->isVisible());
+    expectNear(t->RingHint->getPosition(), {300, 200 - mrYMaxGap}, 1e-3f);
+    moveTo({450, 600});
+    up();
+    EXPECT_TRUE(germ->isVisible());
+    EXPECT_EQ(t->uses[6]->getTag(), 0);
+    EXPECT_FLOAT_EQ(t->uses[6]->getRotation(), 40);
+    EXPECT_EQ(t->uses[6]->getChildByTag(10), nullptr);
+    EXPECT_EQ(t->DoneCount, 0);
+    EXPECT_FALSE(t->RingHint->isVisible());
+
+    hold(6);
+    probeAt(germ->getPosition());
+    const Vec2 r = t->RingHint->getPosition();
+    probeAt({r.x - 80 + 37, r.y - 40 + 35});
+    EXPECT_EQ(t->DoneCount, 1);
+    EXPECT_TRUE(played("Teeth_plucker.mp3"));
+    EXPECT_EQ(t->uses[6]->getTag(), 0);
+    EXPECT_EQ(t->uses[6]->getChildByTag(10), nullptr);
+    EXPECT_NE(t->holder->getChildByTag(10), nullptr);
+    EXPECT_EQ(t->ToolProgress.percentage(), 100 / 7);
+    EXPECT_FALSE(germ->isVisible());
+    up();
+    EXPECT_FALSE(germ->isVisible()) << "a dropped germ stays in the tray";
+}
+
+TEST_F(TeethTest, SyringeMedicineAndPlasterSteps) {
+    play("tool 9");
+    const float gy = mrYMaxGap;
+    // The medicine cannot be taken before the syringe has pushed it.
+    down(t->medicine->getPosition());
+    EXPECT_EQ(t->CurTool, 0);
+    up();
+    hold(9);
+    ASSERT_EQ(t->CurTool, 9);
+    EXPECT_TRUE(t->RingHint->isVisible());
+    probeAt(t->bottle->getPosition() + Vec2(10, 10));
+    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->uses[9]->getTag(), 5);
+    expectNear(t->uses[9]->getPosition(), {282.93f, 180.51f}, 1e-3f);
+    EXPECT_FALSE(t->RingHint->isVisible());
+    int bandaid = 0;
+    for (int k = 1; k <= 3; ++k) bandaid += countEffect(fmt("remove_bandaid%d.mp3", k));
+    EXPECT_EQ(bandaid, 1);
+    up();
+    expectNear(t->uses[9]->getPosition(), {282.93f, 180.51f}, 1e-3f);
+    run(0.3);
+    EXPECT_TRUE(t->HandHint->isVisible());
+
+    audio->clear();
+    driver.tap({282.93f, 180.51f});
+    driver.frame();
+    EXPECT_EQ(t->uses[9]->getTag(), 0);
+    EXPECT_FALSE(t->HandHint->isVisible());
+    EXPECT_TRUE(played("btn_tap.mp3"));
+    EXPECT_TRUE(played("injection_Push.mp3"));
+    driver.tap({282.93f, 180.51f});   // a second tap is not a second push
+    driver.frame();
+    EXPECT_EQ(countEffect("injection_Push.mp3"), 1);
+    run(0.7);
+    EXPECT_EQ(t->medicine->getOpacity(), 254);
+    EXPECT_TRUE(played("Complete.mp3"));
+    run(1.2);
+    EXPECT_FALSE(isPlaying(lastEffectId("injection_Push.mp3"))) << "cut after 1.72 s";
+    EXPECT_LT(t->uses[9]->getPositionY(), -250);
+
+    // Let go of the medicine short of the ring: it goes back onto the bottle.
+    const Vec2 ring = t->RingHint->getPosition();
+    expectNear(ring, {300, 200 - gy}, 1e-3f);
+    down(t->medicine->getPosition());
+    EXPECT_EQ(t->CurTool, TeethClean::kMedicine);
+    EXPECT_TRUE(t->RingHint->isVisible());
+    EXPECT_EQ(t->medicine->getLocalZOrder(), 10);
+    moveTo({450, 700});
+    up();
+    expectNear(t->medicine->getPosition(), t->bottle->getPosition(), 1e-3f);
+    EXPECT_FALSE(t->RingHint->isVisible());
+    down(t->medicine->getPosition());
+    moveTo(ring + Vec2(20, 20));
+    EXPECT_EQ(t->CurTool, 0);
+    up();
+    run(0.5);
+    EXPECT_NEAR(t->medicine->getPositionX(), -400, 1e-3f);
+    EXPECT_NEAR(t->plasterInHand->getPositionX(), 248.28f, 1e-3f);
+
+    // The plaster: a miss returns it, a hit puts it on and brings the water spray.
+    down(t->plasterInHand->getPosition());
+    EXPECT_EQ(t->CurTool, TeethClean::kPlaster);
+    EXPECT_TRUE(t->bottle->isVisible());
+    moveTo({500, 700});
+    up();
+    expectNear(t->plasterInHand->getPosition(), {248.28f, 200 - gy}, 1e-3f);
+    EXPECT_FALSE(t->bottle->isVisible());
+    audio->clear();
+    down(t->plasterInHand->getPosition());
+    moveTo(t->plasterPiece->getPosition() + Vec2(10, -10));
+    EXPECT_TRUE(t->plasterPiece->isVisible());
+    expectNear(t->plasterInHand->getPosition(), {-900, -800}, 1e-3f);
+    EXPECT_TRUE(played("Complete.mp3"));
+    up();
+    expectNear(t->plasterInHand->getPosition(), {-900, -800}, 1e-3f);
+    run(0.7);
+    EXPECT_NEAR(t->thumbs[10]->getPositionX(), 300 - mrXMaxGap, 1e-3f);
+}
+
+TEST_F(TeethTest, BackKeyLeavesForTheLevelScreenRule) {
+    audio->clear();
+    driver.backKey();
+    driver.frame();
+    bool stopAll = false;
+    for (auto& c : audio->calls) stopAll |= c.op == "stopAllEffects";
+    EXPECT_TRUE(stopAll);
+    EXPECT_TRUE(played("btn_tap.mp3"));
+}
+
+// ---- the whole level ----------------------------------------------------------------------------
+
+class TeethPlayTest : public TeethTest, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        useFrame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+        Selected_Charater = std::get<2>(GetParam());
+        start();
+    }
+};
+
+TEST_P(TeethPlayTest, AChildPlaysEveryToolToThePopup) {
+    // A thumbnail comes in only once the one before it has left.
+    std::map<int, float> parked;
+    for (int n = 1; n <= 11; ++n) parked[n] = t->thumbs[n]->getPositionX();
+    std::map<int, bool> arrived;
+    std::vector<std::string> order;
+    bool magnifierSeen = false;
+    play("", [&] {
+        for (int n : {2, 5, 6, 7, 8, 9, 10}) {
+            if (arrived[n] || t->thumbs[n]->getPositionX() == parked[n]) continue;
+            arrived[n] = true;
+            Sprite* prev = t->thumbs[n - 1];
+            EXPECT_EQ(prev->getNumberOfRunningActions(), 0u) << "tool " << n << " came in during a slide-out";
+            EXPECT_LE(prev->getPositionX(), -300.f) << "tool " << n;
+            order.push_back(std::to_string(n));
+        }
+        magnifierSeen |= t->magnifierView->isVisible() && t->Dimmer->isVisible();
+    });
+    EXPECT_EQ(order.size(), 7u);
+    EXPECT_TRUE(magnifierSeen);
+    EXPECT_TRUE(t->completeScreen->isShown());
+    EXPECT_TRUE(played("FullScreen.mp3"));
+    EXPECT_EQ(loopsRunning(), 0) << "a looping tool sound ran on";
+    EXPECT_EQ(t->CurTool, 0);
+    for (const char* fx : {"Tith_spry.mp3", "sc3_kremica.mp3", "Teeth_Tool2.mp3", "Teeth_Tool3.mp3",
+                           "Teeth_Tool4.mp3", "Teeth_jums.mp3", "Teeth_plucker.mp3", "Teeth_Tongue.mp3",
+                           "Teeth_Tool6.mp3", "Effect_Teth.mp3", "injection_Push.mp3", "Spray.mp3",
+                           "towel_Aly.mp3"})
+        EXPECT_TRUE(played(fx)) << fx;
+    EXPECT_EQ(countEffect("Tith_spry.mp3"), 5);
+    EXPECT_EQ(countEffect("Teeth_Tool4.mp3"), 4);
+    EXPECT_EQ(countEffect("Teeth_plucker.mp3"), 7);
+    EXPECT_EQ(countEffect("Effect_Teth.mp3"), 10);
+    EXPECT_EQ(countEffect("Spray.mp3"), 5);
+    EXPECT_EQ(t->screenWater->getOpacity(), 0);
+    EXPECT_EQ(t->holder->getChildByTag(10), nullptr) << "the germs left with tool 7";
+    EXPECT_EQ(t->mouthDirt->getOpacity(), 0);
+    EXPECT_EQ(t->tongueDirt->getOpacity(), 0);
+    for (auto* s : t->stains) EXPECT_EQ(s->getOpacity(), 0);
+    for (auto* s : t->spots) EXPECT_EQ(s->getOpacity(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesAndPuppies, TeethPlayTest,
+                         ::testing::Values(std::make_tuple(640, 1136, 1), std::make_tuple(1080, 2400, 2),
+                                           std::make_tuple(1536, 2048, 4)));
