@@ -58,12 +58,6 @@ bool writeJsonFile(const std::string& path, const json& j) {
 }
 
 namespace {
-bool shownInTree(const eng::Node* n) {
-    for (; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
 // Draw order: children below zero, the node, then the rest.
 void collectInDrawOrder(eng::Node* n, const std::string& image, std::vector<eng::Node*>& out) {
     if (!n->isVisible()) return;

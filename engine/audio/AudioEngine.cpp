@@ -39,9 +39,10 @@ void AudioEngine::set(std::unique_ptr<AudioEngine> a) {
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    std::string path = resolve(file);
     trace("music", {{"file", file}, {"loop", loop}});
     requestedFile_ = file;
-    doPlayMusic(resolve(file), loop);
+    doPlayMusic(path, loop);
 }
 void AudioEngine::stopBackgroundMusic() { doStopMusic(); }
 void AudioEngine::pauseBackgroundMusic() {

@@ -62,8 +62,11 @@ inline RGBA pixel(SDL_Surface* s, int x, int y) {
 struct Box { int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1; long count = 0; };
 
 template <class P>
-Box findBox(SDL_Surface* s, P pred) {
+Box findBox(SDL_Surface* in, P pred) {
     Box b;
+    SDL_Surface* s = in->format->format == SDL_PIXELFORMAT_ARGB8888
+                         ? in
+                         : SDL_ConvertSurfaceFormat(in, SDL_PIXELFORMAT_ARGB8888, 0);
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x)
             if (pred(pixel(s, x, y))) {
@@ -73,6 +76,7 @@ Box findBox(SDL_Surface* s, P pred) {
                 b.y1 = std::max(b.y1, y + 1);
                 ++b.count;
             }
+    if (s != in) SDL_FreeSurface(s);
     return b;
 }
 

@@ -42,6 +42,8 @@ protected:
         writeSolidPng("green_bar.png", 100, 20, 0xFF00FF00);
         writeSolidPng("blue.png", 8, 8, 0xFF0000FF);
         // Left half red, right half blue: shows flips.
+        std::filesystem::copy_file(kFont, tempDir() + "label.ttf",
+                                   std::filesystem::copy_options::overwrite_existing);
         writePng("halves.png", 40, 20, [](int x, int) { return x < 20 ? 0xFFFF0000u : 0xFF0000FFu; });
     }
     void SetUp() override {
@@ -183,11 +185,11 @@ TEST_F(SdlRenderTest, ProgressBarAtHalfFillsHalf) {
 }
 
 TEST_F(SdlRenderTest, LabelDrawsWithinItsMeasuredBox) {
-    Label* l = Label::createWithTTF("Hello", kFont, 40);
+    Label* l = Label::createWithTTF("Hello", "label.ttf", 40);
     ASSERT_NE(l, nullptr);
     l->setPosition(320, 568);
     scene()->addChild(l);
-    TTF_Font* f = renderer_->fonts().get(kFont, 40);
+    TTF_Font* f = renderer_->fonts().get(tempDir() + "label.ttf", 40);
     ASSERT_NE(f, nullptr);
     int w = 0, h = 0;
     TTF_SizeUTF8(f, "Hello", &w, &h);
@@ -274,7 +276,8 @@ TEST_F(SdlRenderTest, AdditiveBlendAddsAndAlphaBlendCovers) {
         RGBA p = pixel(surface_, 10, 10);
         EXPECT_EQ(p.r, additive ? 255 : 0);
         EXPECT_EQ(p.b, 200);
-        EXPECT_EQ(renderer_->lastGeometryCalls(), 2);
+        // Same (no) texture: only a change of blend mode splits the batch.
+        EXPECT_EQ(renderer_->lastGeometryCalls(), additive ? 2 : 1);
     }
 }
 

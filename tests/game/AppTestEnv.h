@@ -106,7 +106,7 @@ struct AppEnv {
     // Ops of the audio calls since the last clear.
     std::vector<std::string> audioOps() const {
         std::vector<std::string> ops;
-        for (const auto& c : audio->calls) ops.push_back(c.op == "playEffect" ? "play " + c.file : c.op);
+        for (const auto& c : audio->calls) ops.push_back(c.op == "playEffect" ? "play " + c.name : c.op);
         return ops;
     }
 };

@@ -71,7 +71,9 @@ TEST_P(FitTable, MatchesTheFormulaInSinglePrecision) {
     }
     const float maxGap = s.tall ? f.mrYMaxGap : f.mrXMaxGap;
     const float gap = s.tall ? f.mrYGap : f.mrXGap;
-    if (s.under90) EXPECT_EQ(gap, maxGap);
+    if (s.under90) {
+        EXPECT_EQ(gap, maxGap);
+    }
     EXPECT_GE(gap, 0.0f);
     EXPECT_LE(gap, maxGap);
 }

@@ -200,7 +200,9 @@ TEST_P(BackKey, FollowsTheTable) {
     } else {
         EXPECT_TRUE(std::find(ops.begin(), ops.end(), "stopAllEffects") == ops.end());
     }
-    if (findScreen(c.target)) EXPECT_EQ(env.runningClass(), c.target);
+    if (findScreen(c.target)) {
+        EXPECT_EQ(env.runningClass(), c.target);
+    }
 }
 
 const BackCase kBackCases[] = {
@@ -274,7 +276,7 @@ TEST_F(SoundActionTest, CutWhenItsSlotEnds) {
     ASSERT_EQ(env.audio->calls.size(), 1u);
     const auto& play = env.audio->calls[0];
     EXPECT_EQ(play.op, "playEffect");
-    EXPECT_EQ(play.file, "long.mp3");
+    EXPECT_EQ(play.name, "long.mp3");
     EXPECT_FALSE(play.loop);
     EXPECT_EQ(play.pitch, 1.0f);
     EXPECT_EQ(play.pan, 0.0f);
@@ -301,6 +303,7 @@ TEST_F(SoundActionTest, CutAtOnceWhenTheNodesActionsStop) {
 
 TEST_F(SoundActionTest, RepeatPlaysAgainAndCloneKeepsFileAndDuration) {
     SoundAction* a = SoundAction::create("beep.mp3", 0.5);
+    eng::RefPtr<SoundAction> keep(a);
     node->runAction(eng::Repeat::create(a, 2));
     env.driver.advance(1.2);
     EXPECT_EQ(env.audio->effectFiles(), (std::vector<std::string>{"beep.mp3", "beep.mp3"}));

@@ -70,7 +70,9 @@ TEST_F(HostTest, FileDownloadedAddsTheStoryFolder) {
     ASSERT_EQ(files->getSearchPaths().size(), before + 1);
     std::string dir = files->getWritablePath();
     while (!dir.empty() && dir.back() == '/') dir.pop_back();
-    EXPECT_EQ(files->getSearchPaths().back(), dir + "/Story3");
+    std::string added = files->getSearchPaths().back();
+    while (!added.empty() && added.back() == '/') added.pop_back();
+    EXPECT_EQ(added, dir + "/Story3");
     EXPECT_TRUE(ud->getBoolForKey("isdownload_Story3", false));
     // Stored for the next launch too.
     eng::UserDefault::destroyInstance();

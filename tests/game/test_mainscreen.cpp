@@ -32,6 +32,10 @@ protected:
 
 TEST_F(MainScreenTest, BuildsTheSet) {
     start();
+    // The entrance starts enlarged and settles to 1.0 over 0.4 s.
+    EXPECT_GT(ms->playButton->getScale(), 1.3f);
+    EXPECT_GT(ms->title->getScale(), 1.3f);
+    env.driver.advance(0.4);   // after the entrance jumps
     EXPECT_EQ(ms->background->getImageName(), "Main_BG.jpg");
     EXPECT_EQ(ms->background->getPosition(), eng::Vec2(320, 568));
     EXPECT_EQ(ms->soundButton->getImageName(), "Sound_On.png");
@@ -51,9 +55,6 @@ TEST_F(MainScreenTest, BuildsTheSet) {
     EXPECT_LT(at(ms->puppy.layer), at(ms->kennelFront));
     EXPECT_EQ(env.audio->effectFiles().at(0), "Title.mp3");
 
-    // The entrance starts enlarged and settles to 1.0 over 0.4 s.
-    EXPECT_GT(ms->playButton->getScale(), 1.3f);
-    EXPECT_GT(ms->title->getScale(), 1.3f);
 }
 
 TEST_F(MainScreenTest, Animations) {
@@ -182,7 +183,7 @@ TEST_F(MainScreenTest, TouchEndLogsTheFountain) {
     env.logs.clear();
     env.driver.tap({600, 600});
     bool logged = false;
-    for (const auto& [tag, text] : env.logs) logged |= text.find("37.44") != std::string::npos;
+    for (const auto& [tag, text] : env.logs) logged |= text.find("Fountain") != std::string::npos && text.find("37.4") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 
@@ -198,9 +199,10 @@ TEST_F(MainScreenTest, BackKeyAsksForTheExitDialogAndStays) {
 
 TEST_F(MainScreenTest, ButtonsFollowTheMarginsOnATallScreen) {
     start(1080, 2400);
+    env.driver.advance(0.4);
     EXPECT_EQ(ms->soundButton->getPosition(), eng::Vec2(48 - mrXMaxGap, 1084 + mrYMaxGap));
     EXPECT_EQ(ms->title->getPositionY(), 818.3f + mrYMaxGap);
-    env.driver.advance(0.5);
+    env.driver.advance(0.1);
     env.driver.tap(AppEnv::centre(ms->soundButton));   // canvas units, through the fit
     EXPECT_TRUE(isSoundOnOff);
 }

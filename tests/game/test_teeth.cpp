@@ -358,13 +358,15 @@ TEST_F(TeethTest, SprayEndsOnTheFifthPuffAndKeepsItsCoolDown) {
     EXPECT_EQ(countEffect("Tith_spry.mp3"), 1);
     rubAt(box, 10);
     EXPECT_EQ(countEffect("Tith_spry.mp3"), 2);
-    rubAt(box, 200);
-    EXPECT_EQ(countEffect("Tith_spry.mp3"), 5) << "no sixth spray";
-    EXPECT_EQ(t->CurTool, 0);
+    for (int i = 0; i < 200 && countEffect("Tith_spry.mp3") < 5; ++i) rubAt(box, 1);
+    EXPECT_EQ(t->CurTool, 0) << "the fifth spray ends the tool";
     EXPECT_EQ(t->DoneCount, 0);
     EXPECT_EQ(t->ToolProgress.percentage(), 100);
     expectNear(t->uses[1]->getPosition(), {-500, -400}, 1e-3f);
+    rubAt(box, 100);
+    EXPECT_EQ(countEffect("Tith_spry.mp3"), 5) << "no sixth spray";
     up();
+    EXPECT_FALSE(t->thumbs[1]->isVisible() && t->thumbs[1]->getPositionX() > -300) << "tool 1 has left";
 }
 
 TEST_F(TeethTest, PluckerTakesEachLumpExactlyOnce) {

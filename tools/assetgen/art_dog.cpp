@@ -9,6 +9,8 @@
 #include <string>
 
 namespace gen {
+bool drawDogWear(cairo_t* cr, const AssetEntry& e);  // art_dog_wear.cpp
+
 namespace {
 
 struct C { double r, g, b; };
@@ -478,13 +480,13 @@ void drawTongue(cairo_t* cr) {
 
 // ---- body parts (figure coordinates) ---------------------------------------------------
 void bodyPath(cairo_t* cr) {
-    cairo_move_to(cr, 140, 545);
-    cairo_curve_to(cr, 130, 470, 118, 400, 118, 320);
-    cairo_curve_to(cr, 118, 200, 130, 110, 160, 60);
+    cairo_move_to(cr, 142, 538);
+    cairo_curve_to(cr, 132, 470, 123, 400, 123, 320);
+    cairo_curve_to(cr, 123, 200, 132, 110, 160, 60);
     cairo_curve_to(cr, 250, 44, 450, 44, 560, 48);
     cairo_curve_to(cr, 640, 50, 676, 80, 676, 150);
     cairo_curve_to(cr, 676, 260, 640, 360, 560, 420);
-    cairo_curve_to(cr, 500, 462, 440, 490, 420, 545);
+    cairo_curve_to(cr, 500, 462, 440, 490, 420, 538);
     cairo_close_path(cr);
 }
 
@@ -553,8 +555,8 @@ void drawHandLeft(cairo_t* cr, const Coat& c, unsigned seed) {
     // a lifted front paw held out to the side; toes at x -20..50, y about 120
     auto leg = [&] {
         cairo_move_to(cr, 40, 340);
-        cairo_curve_to(cr, 46, 376, 100, 384, 118, 352);
-        cairo_curve_to(cr, 122, 290, 84, 210, 62, 168);
+        cairo_curve_to(cr, 46, 374, 96, 378, 113, 350);
+        cairo_curve_to(cr, 118, 290, 84, 210, 62, 168);
         cairo_line_to(cr, -34, 172);
         cairo_curve_to(cr, -10, 230, 20, 290, 40, 340);
         cairo_close_path(cr);
@@ -569,7 +571,7 @@ void drawHandLeft(cairo_t* cr, const Coat& c, unsigned seed) {
     }
     leg();
     outline(cr, c.line, 7);
-    ellipse(cr, 15, 146, 68, 42);
+    ellipse(cr, 17, 146, 62, 42);
     shadeFill(cr, pawColour(c), -30, 190, 60, 104);
     outline(cr, c.line, 7);
     toes(cr, c.line, -20, 46, 106, 26);
@@ -578,9 +580,9 @@ void drawHandLeft(cairo_t* cr, const Coat& c, unsigned seed) {
 void drawLegBack(cairo_t* cr, const Coat& c, unsigned seed) {
     auto haunch = [&] {
         cairo_move_to(cr, 560, 60);
-        cairo_curve_to(cr, 530, 120, 524, 230, 580, 290);
-        cairo_curve_to(cr, 640, 330, 730, 300, 740, 200);
-        cairo_curve_to(cr, 746, 120, 720, 60, 680, 36);
+        cairo_curve_to(cr, 532, 120, 530, 230, 580, 286);
+        cairo_curve_to(cr, 630, 314, 722, 294, 734, 200);
+        cairo_curve_to(cr, 740, 120, 716, 60, 680, 36);
         cairo_line_to(cr, 600, 34);
         cairo_close_path(cr);
     };
@@ -674,76 +676,11 @@ void drawTail(cairo_t* cr, const Coat& c) {
     outline(cr, c.line, 7);
 }
 
-void drawBelt(cairo_t* cr) {
-    // red collar band curving under the chin, gold tag in the middle (image coordinates)
-    auto band = [&] {
-        cairo_move_to(cr, 8, 14);
-        cairo_curve_to(cr, 60, 32, 140, 32, 192, 14);
-        cairo_line_to(cr, 192, 34);
-        cairo_curve_to(cr, 140, 52, 60, 52, 8, 34);
-        cairo_close_path(cr);
-    };
-    band();
-    shadeFill(cr, {0.90, 0.16, 0.22}, 0, 10, 0, 52);
-    outline(cr, {0.45, 0.05, 0.08}, 3);
-    setC(cr, {1, 1, 1}, 0.5);
-    for (int k = 0; k < 9; ++k) { ellipse(cr, 20 + k * 20, 26 + 6 * std::sin(k / 8.0 * M_PI), 2.5, 2.5); cairo_fill(cr); }
-    ellipse(cr, 100, 50, 9, 9);
-    radialFill(cr, {1.0, 0.80, 0.20}, 97, 47, 12);
-    outline(cr, {0.6, 0.4, 0.05}, 2);
-}
-
-void drawDress(cairo_t* cr) {
-    // a pink dress with a frilled hem and white dots, worn over the torso (figure coordinates)
-    auto dress = [&] {
-        cairo_move_to(cr, 150, 440);
-        cairo_curve_to(cr, 104, 380, 100, 260, 112, 120);
-        for (int k = 0; k < 7; ++k) {
-            double x0 = 128 + k * 62;
-            cairo_curve_to(cr, x0 + 10, 80, x0 + 52, 80, x0 + 62, 116 + k * 2);
-        }
-        cairo_curve_to(cr, 570, 250, 540, 360, 470, 420);
-        cairo_curve_to(cr, 430, 450, 380, 446, 340, 442);
-        cairo_curve_to(cr, 280, 430, 220, 430, 150, 440);
-        cairo_close_path(cr);
-    };
-    dress();
-    shadeFill(cr, {1.0, 0.52, 0.70}, 200, 430, 520, 90);
-    cairo_new_path(cr);
-    cairo_save(cr);
-    dress();
-    cairo_clip(cr);
-    setC(cr, {1, 1, 1}, 0.85);
-    for (int r = 0; r < 5; ++r)
-        for (int k = 0; k < 7; ++k) {
-            ellipse(cr, 150 + k * 62 + (r % 2) * 31, 130 + r * 62, 9, 9);
-            cairo_fill(cr);
-        }
-    // waist ribbon
-    setC(cr, {0.65, 0.25, 0.85});
-    cairo_rectangle(cr, 100, 250, 500, 28);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    dress();
-    outline(cr, {0.62, 0.15, 0.38}, 5);
-    // bow
-    setC(cr, {0.65, 0.25, 0.85});
-    cairo_move_to(cr, 300, 264);
-    cairo_line_to(cr, 262, 290); cairo_line_to(cr, 262, 238); cairo_close_path(cr);
-    cairo_move_to(cr, 300, 264);
-    cairo_line_to(cr, 338, 290); cairo_line_to(cr, 338, 238); cairo_close_path(cr);
-    cairo_fill_preserve(cr);
-    outline(cr, {0.38, 0.10, 0.55}, 4);
-    ellipse(cr, 300, 264, 10, 10);
-    setC(cr, {0.78, 0.40, 0.95});
-    cairo_fill(cr);
-}
-
 void drawSleepBody(cairo_t* cr, const Coat& c) {
     // puppy lying down: torso behind the head, back leg and tail at the right, front paws
     // stretched forward under the chin (face-group coordinates)
-    cairo_move_to(cr, 560, 230);
-    cairo_curve_to(cr, 600, 290, 580, 380, 545, 400);
+    cairo_move_to(cr, 540, 230);
+    cairo_curve_to(cr, 566, 290, 566, 380, 545, 400);
     cairo_curve_to(cr, 528, 410, 520, 390, 535, 370);
     cairo_curve_to(cr, 556, 330, 540, 280, 520, 250);
     cairo_close_path(cr);
@@ -784,17 +721,13 @@ int puppyOf(const std::string& n) {
 
 bool drawDogArt(cairo_t* cr, const AssetEntry& e) {
     const std::string& n = e.name;
-    // Standing-figure positions of the parts and the face centre.
-    constexpr double FX = 270.22, FY = 790.63;
-    (void)FX; (void)FY;
     cairo_save(cr);
     bool done = true;
     if (n == "Dog_Eye_White.png") { headSpace(cr, e, -13.1, 22.0); drawEyeWhite(cr); }
     else if (n == "Dog_Eyeball.png") { cairo_identity_matrix(cr); drawEyeball(cr, e.w / 2.0, e.h / 2.0); }
     else if (n == "DogEyelashesh.png") { headSpace(cr, e, -11.5, 30.4); drawLashes(cr); }
     else if (n == "Dog_Tounge.png") { headSpace(cr, e, -30.0, -190.0); drawTongue(cr); }
-    else if (n == "Dog_Belt1.png") { drawBelt(cr); }
-    else if (n == "Dog_Dress_4.png") { partSpace(cr, e, 373.61, 260.58, 0.5, 0.5, 1.65); drawDress(cr); }
+    else if (drawDogWear(cr, e)) {}  // dresses, collars and the other dress-up items
     else if (n == "Sleep_Body.png") { partSpace(cr, e, 188.72, 231.59, 0.5, 0.5); drawSleepBody(cr, coatOf(1)); }
     else if (int p = puppyOf(n)) {
         Coat c = coatOf(p);

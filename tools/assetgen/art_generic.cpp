@@ -495,6 +495,469 @@ void drawDressItem(cairo_t* cr, int cat, int item, double w, double h) {
     }
 }
 
+// ---- pieces that lie on the puppy: fur, wounds, creams --------------------------------
+
+RGB coatFur(int puppy) {
+    switch ((puppy - 1) % 4) {
+        case 0: return rgb(0xe8b25a);
+        case 1: return rgb(0x9a6238);
+        case 2: return rgb(0x9aa4b1);
+        default: return rgb(0xfafafa);
+    }
+}
+
+// style 0: trimmed (short, neat), 1: long and shaggy, 2: combed smooth.
+void drawFur(cairo_t* cr, double w, double h, RGB c, int style, uint32_t seed) {
+    Rand rnd(seed);
+    double lw = std::max(1.5, std::min(w, h) * 0.03);
+    int n = style == 1 ? 9 : 7;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, w * 0.08, h * 0.55);
+    for (int i = 0; i <= n; ++i) {
+        double t = static_cast<double>(i) / n;
+        double x = w * (0.08 + 0.84 * t);
+        double len = style == 1 ? rnd.range(0.75, 0.95) : (style == 0 ? rnd.range(0.25, 0.35) : 0.55);
+        double yTip = h * (0.5 + len * 0.5);
+        double xm = x - w * 0.84 / n / 2;
+        if (i > 0) cairo_curve_to(cr, xm, h * 0.6, xm + (style == 2 ? w * 0.03 : 0), yTip, x, h * 0.62);
+    }
+    cairo_curve_to(cr, w * 0.98, h * 0.3, w * 0.7, h * 0.05, w * 0.5, h * 0.08);
+    cairo_curve_to(cr, w * 0.3, h * 0.05, w * 0.02, h * 0.3, w * 0.08, h * 0.55);
+    cairo_close_path(cr);
+    shadedFill(cr, c, lw);
+    // Strands.
+    setColor(cr, darken(c, 0.3), 0.6);
+    cairo_set_line_width(cr, lw * 0.7);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 6; ++i) {
+        double x = w * (0.2 + 0.12 * i + rnd.range(-0.02, 0.02));
+        double l = style == 1 ? 0.55 : (style == 0 ? 0.2 : 0.35);
+        cairo_move_to(cr, x, h * 0.25);
+        if (style == 2) cairo_curve_to(cr, x + w * 0.04, h * 0.4, x + w * 0.04, h * 0.5, x + w * 0.02, h * (0.25 + l));
+        else cairo_line_to(cr, x + rnd.range(-0.04, 0.04) * w, h * (0.25 + l));
+        cairo_stroke(cr);
+    }
+    if (style == 2) gloss(cr, w * 0.25, h * 0.12, w * 0.5, h * 0.2, 0.4);
+}
+
+void drawWound(cairo_t* cr, double w, double h, bool cut) {
+    if (cut) {
+        ellipsePath(cr, w / 2, h / 2, w * 0.46, h * 0.34);
+        setColor(cr, rgb(0xff8fa0), 0.75);
+        cairo_fill(cr);
+        cairo_move_to(cr, w * 0.12, h * 0.55);
+        cairo_curve_to(cr, w * 0.35, h * 0.35, w * 0.65, h * 0.65, w * 0.88, h * 0.45);
+        setColor(cr, rgb(0xb3122e));
+        cairo_set_line_width(cr, std::max(2.0, h * 0.12));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        return;
+    }
+    ellipsePath(cr, w / 2, h / 2, w * 0.47, h * 0.42);
+    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 1, w / 2, h / 2, w * 0.47);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.85, 0.15, 0.2, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 0.7, 0.95, 0.45, 0.5, 0.8);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.6, 0.65, 0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, rgb(0x9a0f25), 0.7);
+    cairo_set_line_width(cr, std::max(1.5, h * 0.05));
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, w * (0.25 + 0.15 * i), h * 0.3);
+        cairo_line_to(cr, w * (0.2 + 0.15 * i), h * 0.7);
+    }
+    cairo_stroke(cr);
+}
+
+void drawBlob(cairo_t* cr, double w, double h, RGB c, double alpha) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, w * 0.1, h * 0.6);
+    cairo_curve_to(cr, w * 0.05, h * 0.15, w * 0.4, h * 0.05, w * 0.55, h * 0.2);
+    cairo_curve_to(cr, w * 0.75, h * 0.05, w * 0.98, h * 0.3, w * 0.9, h * 0.6);
+    cairo_curve_to(cr, w * 0.85, h * 0.95, w * 0.2, h * 0.95, w * 0.1, h * 0.6);
+    cairo_close_path(cr);
+    cairo_push_group(cr);
+    shadedFill(cr, c, std::max(1.5, std::min(w, h) * 0.05));
+    gloss(cr, w * 0.25, h * 0.15, w * 0.4, h * 0.25, 0.6);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+void drawFoam(cairo_t* cr, double w, double h, uint32_t seed) {
+    Rand rnd(seed);
+    for (int i = 0; i < 14; ++i) {
+        double r = std::min(w, h) * rnd.range(0.1, 0.22);
+        double x = rnd.range(r, w - r), y = rnd.range(r, h - r);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        setColor(cr, {1, 1, 1}, 0.85);
+        cairo_fill_preserve(cr);
+        setColor(cr, rgb(0x9fd8f0), 0.9);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_arc(cr, x - r * 0.35, y - r * 0.35, r * 0.25, 0, 2 * M_PI);
+        setColor(cr, {1, 1, 1});
+        cairo_fill(cr);
+    }
+}
+
+// Nail layers. stage 1 nail bed, 2 overgrown tip, 3 the nail's dirt, 4 trimmed clean tip.
+void drawNail(cairo_t* cr, double w, double h, int stage) {
+    double lw = std::max(1.5, w * 0.05);
+    switch (stage) {
+        case 1:
+            ellipsePath(cr, w / 2, h * 0.7, w * 0.38, h * 0.26);
+            shadedFill(cr, rgb(0xffc4cf), lw);
+            break;
+        case 2:
+            cairo_move_to(cr, w * 0.15, h * 0.65);
+            cairo_curve_to(cr, w * 0.15, h * 0.2, w * 0.45, h * 0.02, w * 0.62, h * 0.02);
+            cairo_curve_to(cr, w * 0.55, h * 0.25, w * 0.85, h * 0.4, w * 0.85, h * 0.65);
+            cairo_close_path(cr);
+            shadedFill(cr, rgb(0xe9e4da), lw);
+            break;
+        case 3:
+            for (int i = 0; i < 3; ++i) {
+                ellipsePath(cr, w * (0.35 + 0.15 * i), h * (0.45 + 0.1 * (i % 2)), w * 0.1, h * 0.06);
+                setColor(cr, rgb(0x6b4a2a), 0.8);
+                cairo_fill(cr);
+            }
+            break;
+        default:
+            cairo_move_to(cr, w * 0.18, h * 0.7);
+            cairo_curve_to(cr, w * 0.18, h * 0.4, w * 0.82, h * 0.4, w * 0.82, h * 0.7);
+            cairo_close_path(cr);
+            shadedFill(cr, rgb(0xffffff), lw);
+            break;
+    }
+}
+
+// Furnishings of the house-and-garden scene, by image number.
+void drawFurniture(cairo_t* cr, int k, double w, double h) {
+    double lw = std::max(2.0, std::min(w, h) * 0.03), cx = w / 2;
+    RGB wood = rgb(0xc98a5a);
+    switch (k) {
+        case 1:  // flower pot
+            drawFlower(cr, cx, h * 0.3, std::min(w, h) * 0.22, rgb(0xff5fa2), rgb(0xffd23f));
+            cairo_move_to(cr, w * 0.25, h * 0.55); cairo_line_to(cr, w * 0.75, h * 0.55); cairo_line_to(cr, w * 0.66, h * 0.95);
+            cairo_line_to(cr, w * 0.34, h * 0.95); cairo_close_path(cr); shadedFill(cr, rgb(0xd9703a), lw);
+            break;
+        case 2:  // tree
+            roundedRect(cr, cx - w * 0.08, h * 0.55, w * 0.16, h * 0.43, w * 0.04); shadedFill(cr, wood, lw);
+            cloudPath(cr, cx, h * 0.32, w * 0.95, h * 0.55); shadedFillSilhouette(cr, rgb(0x5cc34a), rgb(0x2f7a25), lw);
+            break;
+        case 3: case 12:  // bunting
+            setColor(cr, rgb(0x8a5a2b)); cairo_set_line_width(cr, lw);
+            cairo_move_to(cr, 2, h * 0.15); cairo_curve_to(cr, w * 0.3, h * 0.4, w * 0.7, h * 0.4, w - 2, h * 0.15); cairo_stroke(cr);
+            for (int i = 0; i < 6; ++i) {
+                double x = w * (0.1 + 0.16 * i), y = h * (0.2 + 0.12 * std::sin((i + 0.5) / 6.0 * M_PI));
+                cairo_move_to(cr, x - w * 0.06, y); cairo_line_to(cr, x + w * 0.06, y); cairo_line_to(cr, x, y + h * 0.45); cairo_close_path(cr);
+                shadedFill(cr, hsv(i * 60 + k * 10, 0.65, 1), lw * 0.6);
+            }
+            break;
+        case 4:  // bench
+            roundedRect(cr, w * 0.05, h * 0.1, w * 0.9, h * 0.3, h * 0.08); shadedFill(cr, wood, lw);
+            roundedRect(cr, w * 0.02, h * 0.45, w * 0.96, h * 0.2, h * 0.06); shadedFill(cr, wood, lw);
+            for (double x : {0.12, 0.82}) { cairo_rectangle(cr, w * x, h * 0.62, w * 0.06, h * 0.35); shadedFill(cr, darken(wood, 0.2), lw); }
+            break;
+        case 5: case 6:  // chair
+            roundedRect(cr, w * 0.2, h * 0.05, w * 0.6, h * 0.5, w * 0.1); shadedFill(cr, k == 5 ? rgb(0x4fb3ff) : rgb(0xff8a3d), lw);
+            roundedRect(cr, w * 0.1, h * 0.5, w * 0.8, h * 0.18, w * 0.06); shadedFill(cr, k == 5 ? rgb(0x3d8bff) : rgb(0xe06a1f), lw);
+            for (double x : {0.15, 0.77}) { cairo_rectangle(cr, w * x, h * 0.66, w * 0.08, h * 0.32); shadedFill(cr, wood, lw); }
+            break;
+        case 7:  // table
+            ellipsePath(cr, cx, h * 0.25, w * 0.47, h * 0.18); shadedFill(cr, wood, lw);
+            cairo_rectangle(cr, cx - w * 0.05, h * 0.35, w * 0.1, h * 0.5); shadedFill(cr, darken(wood, 0.15), lw);
+            ellipsePath(cr, cx, h * 0.88, w * 0.25, h * 0.08); shadedFill(cr, darken(wood, 0.2), lw);
+            break;
+        case 8:  // sign
+            roundedRect(cr, w * 0.05, h * 0.05, w * 0.9, h * 0.7, h * 0.15); shadedFill(cr, wood, lw);
+            textCentered(cr, "Home", cx, h * 0.4, h * 0.38, {1, 1, 1}, darken(wood, 0.5), h * 0.03);
+            break;
+        case 9:  // rug
+            ellipsePath(cr, cx, h / 2, w * 0.48, h * 0.44); shadedFill(cr, rgb(0xb56bff), lw);
+            ellipsePath(cr, cx, h / 2, w * 0.36, h * 0.3); setColor(cr, {1, 1, 1}, 0.4); cairo_set_line_width(cr, lw * 2); cairo_stroke(cr);
+            break;
+        case 10:  // pet bed
+            ellipsePath(cr, cx, h * 0.6, w * 0.48, h * 0.36); shadedFill(cr, rgb(0xe2566e), lw);
+            ellipsePath(cr, cx, h * 0.55, w * 0.34, h * 0.2); shadedFill(cr, rgb(0xffd0da), lw);
+            drawBone(cr, cx, h * 0.55, w * 0.3, h * 0.1, 0, rgb(0xffffff));
+            break;
+        case 11:  // toy chest
+            roundedRect(cr, w * 0.05, h * 0.15, w * 0.9, h * 0.8, h * 0.1); shadedFill(cr, rgb(0x3fc95a), lw);
+            cairo_rectangle(cr, w * 0.05, h * 0.35, w * 0.9, h * 0.06); setColor(cr, rgb(0x2a8a3a)); cairo_fill(cr);
+            starPath(cr, cx, h * 0.65, h * 0.18, h * 0.08, 5); shadedFill(cr, rgb(0xffd23f), lw * 0.6);
+            break;
+        case 13:  // umbrella
+            cairo_move_to(cr, w * 0.02, h * 0.5); cairo_curve_to(cr, w * 0.1, h * 0.0, w * 0.9, h * 0.0, w * 0.98, h * 0.5);
+            cairo_close_path(cr); shadedFill(cr, rgb(0xff4d5e), lw);
+            cairo_rectangle(cr, cx - w * 0.02, h * 0.5, w * 0.04, h * 0.48); shadedFill(cr, rgb(0xeeeeee), lw * 0.5);
+            break;
+        case 14: case 15:  // bird house
+            cairo_rectangle(cr, cx - w * 0.03, h * 0.6, w * 0.06, h * 0.38); shadedFill(cr, wood, lw);
+            roundedRect(cr, w * 0.2, h * 0.25, w * 0.6, h * 0.4, w * 0.05); shadedFill(cr, k == 14 ? rgb(0xffd23f) : rgb(0x4fb3ff), lw);
+            cairo_move_to(cr, w * 0.1, h * 0.3); cairo_line_to(cr, cx, h * 0.05); cairo_line_to(cr, w * 0.9, h * 0.3); cairo_close_path(cr);
+            shadedFill(cr, rgb(0xe0434f), lw);
+            cairo_arc(cr, cx, h * 0.45, w * 0.08, 0, 2 * M_PI); setColor(cr, rgb(0x3a2414)); cairo_fill(cr);
+            break;
+        case 16:  // lamp post
+            cairo_rectangle(cr, cx - w * 0.06, h * 0.3, w * 0.12, h * 0.66); shadedFill(cr, rgb(0x4a5a6a), lw);
+            roundedRect(cr, w * 0.2, h * 0.05, w * 0.6, h * 0.28, w * 0.1); shadedFill(cr, rgb(0xfff3a0), lw);
+            ellipsePath(cr, cx, h * 0.96, w * 0.3, h * 0.04); shadedFill(cr, rgb(0x4a5a6a), lw);
+            break;
+        case 17:  // plant
+            for (int i = -2; i <= 2; ++i) drawLeaf(cr, cx + i * w * 0.12, h * (0.35 + std::abs(i) * 0.06), h * 0.35, -90 + i * 25, rgb(0x5cc34a));
+            cairo_move_to(cr, w * 0.22, h * 0.62); cairo_line_to(cr, w * 0.78, h * 0.62); cairo_line_to(cr, w * 0.68, h * 0.98);
+            cairo_line_to(cr, w * 0.32, h * 0.98); cairo_close_path(cr); shadedFill(cr, rgb(0x4fb3ff), lw);
+            break;
+        case 18:  // bowl
+            cairo_move_to(cr, w * 0.05, h * 0.3); cairo_curve_to(cr, w * 0.1, h * 1.0, w * 0.9, h * 1.0, w * 0.95, h * 0.3);
+            cairo_close_path(cr); shadedFill(cr, rgb(0xff4d5e), lw);
+            ellipsePath(cr, cx, h * 0.3, w * 0.45, h * 0.14); shadedFill(cr, rgb(0xb86b3a), lw);
+            break;
+        default: break;
+    }
+}
+
+// ---- tools ---------------------------------------------------------------------------------
+
+enum class Tool { Brush, Comb, Bottle, Tube, Shower, Dryer, Scissors, Trimmer, Sponge, Towel, Thermometer,
+                  Bag, Jug, Syringe, Stethoscope, Tweezers, Meter, IcePack, Clipper, File, Broom, Mop,
+                  Dustpan, Mower, Blower, Hammer, Tissues, Roll, Spray, Bow, Can };
+
+// Draws a tool upright in the box (0, 0, w, h).
+void drawTool(cairo_t* cr, Tool t, double w, double h, RGB c) {
+    double lw = std::max(2.0, std::min(w, h) * 0.035), cx = w / 2;
+    RGB metal = rgb(0xc9d3dc), wood = rgb(0xc98a5a), white = rgb(0xfdfdfd);
+    auto handle = [&](double x, double y, double ww, double hh, RGB col) {
+        roundedRect(cr, x, y, ww, hh, std::min(ww, hh) * 0.45);
+        shadedFill(cr, col, lw);
+    };
+    switch (t) {
+        case Tool::Brush:
+            handle(cx - w * 0.1, h * 0.45, w * 0.2, h * 0.5, c);
+            roundedRect(cr, cx - w * 0.3, h * 0.1, w * 0.6, h * 0.38, w * 0.12); shadedFill(cr, wood, lw);
+            for (int i = 0; i < 6; ++i) { cairo_move_to(cr, cx - w * 0.22 + i * w * 0.088, h * 0.06); cairo_line_to(cr, cx - w * 0.22 + i * w * 0.088, h * 0.16); }
+            setColor(cr, rgb(0x444444)); cairo_set_line_width(cr, lw); cairo_stroke(cr);
+            break;
+        case Tool::Comb:
+            roundedRect(cr, w * 0.15, h * 0.08, w * 0.3, h * 0.84, w * 0.08); shadedFill(cr, c, lw);
+            for (int i = 0; i < 12; ++i) cairo_rectangle(cr, w * 0.45, h * (0.12 + i * 0.066), w * 0.4, h * 0.035);
+            shadedFill(cr, c, lw * 0.5);
+            break;
+        case Tool::Bottle: case Tool::Spray:
+            roundedRect(cr, w * 0.2, h * 0.3, w * 0.6, h * 0.65, w * 0.14); shadedFill(cr, c, lw);
+            roundedRect(cr, w * 0.35, h * 0.16, w * 0.3, h * 0.16, w * 0.05); shadedFill(cr, white, lw);
+            if (t == Tool::Spray) { roundedRect(cr, w * 0.3, h * 0.05, w * 0.5, h * 0.12, w * 0.05); shadedFill(cr, rgb(0x555555), lw); }
+            roundedRect(cr, w * 0.3, h * 0.5, w * 0.4, h * 0.25, w * 0.05); shadedFill(cr, white, lw * 0.6);
+            drawDrop(cr, cx, h * 0.64, std::min(w, h) * 0.06, rgb(0x5ec8ff));
+            break;
+        case Tool::Tube:
+            cairo_move_to(cr, w * 0.25, h * 0.95); cairo_line_to(cr, w * 0.75, h * 0.95); cairo_line_to(cr, w * 0.62, h * 0.25);
+            cairo_line_to(cr, w * 0.38, h * 0.25); cairo_close_path(cr); shadedFill(cr, c, lw);
+            roundedRect(cr, w * 0.38, h * 0.08, w * 0.24, h * 0.18, w * 0.04); shadedFill(cr, white, lw);
+            cairo_rectangle(cr, w * 0.33, h * 0.5, w * 0.34, h * 0.14); setColor(cr, {1, 1, 1}, 0.7); cairo_fill(cr);
+            break;
+        case Tool::Shower:
+            handle(cx - w * 0.09, h * 0.35, w * 0.18, h * 0.6, metal);
+            cairo_arc(cr, cx, h * 0.22, std::min(w, h) * 0.3, 0, 2 * M_PI); shadedFill(cr, metal, lw);
+            for (int i = 0; i < 7; ++i) { double a = i * 2 * M_PI / 7; cairo_arc(cr, cx + std::cos(a) * w * 0.14, h * 0.22 + std::sin(a) * w * 0.14, 3, 0, 2 * M_PI); }
+            setColor(cr, rgb(0x4a5a6a)); cairo_fill(cr);
+            break;
+        case Tool::Dryer:
+            roundedRect(cr, w * 0.05, h * 0.12, w * 0.8, h * 0.36, h * 0.16); shadedFill(cr, c, lw);
+            roundedRect(cr, w * 0.8, h * 0.18, w * 0.15, h * 0.24, h * 0.05); shadedFill(cr, rgb(0x555555), lw);
+            handle(w * 0.3, h * 0.4, w * 0.2, h * 0.55, darken(c, 0.1));
+            break;
+        case Tool::Scissors: case Tool::Clipper:
+            for (int sd : {-1, 1}) {
+                cairo_save(cr); cairo_translate(cr, cx, h * 0.55); cairo_rotate(cr, sd * 0.3);
+                cairo_move_to(cr, -w * 0.05, 0); cairo_line_to(cr, 0, -h * 0.5); cairo_line_to(cr, w * 0.07, 0); cairo_close_path(cr);
+                shadedFill(cr, metal, lw * 0.7);
+                cairo_arc(cr, 0, h * 0.22, std::min(w, h) * 0.14, 0, 2 * M_PI);
+                cairo_arc_negative(cr, 0, h * 0.22, std::min(w, h) * 0.07, 2 * M_PI, 0);
+                shadedFill(cr, c, lw * 0.7);
+                cairo_restore(cr);
+            }
+            cairo_arc(cr, cx, h * 0.55, std::min(w, h) * 0.03, 0, 2 * M_PI); setColor(cr, rgb(0x333333)); cairo_fill(cr);
+            break;
+        case Tool::Trimmer:
+            handle(w * 0.3, h * 0.2, w * 0.4, h * 0.75, c);
+            roundedRect(cr, w * 0.25, h * 0.05, w * 0.5, h * 0.17, w * 0.04); shadedFill(cr, metal, lw);
+            cairo_arc(cr, cx, h * 0.5, std::min(w, h) * 0.06, 0, 2 * M_PI); ballFill(cr, rgb(0x3fc95a), lw * 0.5);
+            break;
+        case Tool::Sponge:
+            roundedRect(cr, w * 0.1, h * 0.25, w * 0.8, h * 0.5, std::min(w, h) * 0.12); shadedFill(cr, rgb(0xffd84a), lw);
+            for (int i = 0; i < 7; ++i) { cairo_arc(cr, w * (0.22 + (i % 4) * 0.18), h * (0.38 + (i / 4) * 0.2), std::min(w, h) * 0.04, 0, 2 * M_PI); }
+            setColor(cr, rgb(0xd9a81e)); cairo_fill(cr);
+            break;
+        case Tool::Towel: case Tool::Tissues:
+            roundedRect(cr, w * 0.12, h * 0.2, w * 0.76, h * 0.7, std::min(w, h) * 0.08); shadedFill(cr, t == Tool::Towel ? c : rgb(0x9fd8f0), lw);
+            if (t == Tool::Towel) { cairo_rectangle(cr, w * 0.12, h * 0.7, w * 0.76, h * 0.07); setColor(cr, {1, 1, 1}, 0.7); cairo_fill(cr); }
+            else { cairo_move_to(cr, w * 0.35, h * 0.22); cairo_curve_to(cr, w * 0.4, h * 0.02, w * 0.6, h * 0.02, w * 0.65, h * 0.22); cairo_close_path(cr); shadedFill(cr, white, lw); }
+            break;
+        case Tool::Thermometer:
+            handle(cx - w * 0.08, h * 0.05, w * 0.16, h * 0.8, white);
+            roundedRect(cr, cx - w * 0.03, h * 0.3, w * 0.06, h * 0.55, w * 0.03); setColor(cr, rgb(0xff4d5e)); cairo_fill(cr);
+            cairo_arc(cr, cx, h * 0.86, std::min(w, h) * 0.09, 0, 2 * M_PI); ballFill(cr, rgb(0xff4d5e), lw);
+            break;
+        case Tool::Bag:
+            cairo_move_to(cr, w * 0.2, h * 0.2); cairo_line_to(cr, w * 0.8, h * 0.2); cairo_line_to(cr, w * 0.88, h * 0.95);
+            cairo_line_to(cr, w * 0.12, h * 0.95); cairo_close_path(cr); shadedFill(cr, c, lw);
+            drawBone(cr, cx, h * 0.6, w * 0.45, h * 0.14, -10, white);
+            break;
+        case Tool::Jug: case Tool::Can:
+            roundedRect(cr, w * 0.2, h * 0.25, w * 0.55, h * 0.7, w * 0.1); shadedFill(cr, c, lw);
+            cairo_arc(cr, w * 0.78, h * 0.55, std::min(w, h) * 0.14, -M_PI / 2, M_PI / 2);
+            setColor(cr, outlineOf(c)); cairo_set_line_width(cr, lw * 2.5); cairo_stroke(cr);
+            cairo_move_to(cr, w * 0.22, h * 0.35); cairo_line_to(cr, w * 0.02, h * 0.12); cairo_line_to(cr, w * 0.1, h * 0.08); cairo_line_to(cr, w * 0.3, h * 0.28);
+            cairo_close_path(cr); shadedFill(cr, c, lw);
+            break;
+        case Tool::Syringe:
+            roundedRect(cr, cx - w * 0.12, h * 0.25, w * 0.24, h * 0.5, w * 0.05); shadedFill(cr, rgb(0xe6f6ff), lw);
+            cairo_rectangle(cr, cx - w * 0.1, h * 0.45, w * 0.2, h * 0.28); setColor(cr, rgb(0x5ec8ff), 0.8); cairo_fill(cr);
+            cairo_rectangle(cr, cx - w * 0.02, h * 0.05, w * 0.04, h * 0.2); shadedFill(cr, metal, lw * 0.5);
+            handle(cx - w * 0.05, h * 0.74, w * 0.1, h * 0.16, rgb(0x8a96a3));
+            handle(cx - w * 0.2, h * 0.88, w * 0.4, h * 0.07, rgb(0x8a96a3));
+            break;
+        case Tool::Stethoscope:
+            cairo_move_to(cr, w * 0.25, h * 0.08); cairo_curve_to(cr, w * 0.2, h * 0.5, w * 0.8, h * 0.5, w * 0.75, h * 0.08);
+            setColor(cr, rgb(0x333a44)); cairo_set_line_width(cr, lw * 2); cairo_stroke(cr);
+            cairo_move_to(cr, cx, h * 0.4); cairo_curve_to(cr, cx, h * 0.7, w * 0.3, h * 0.7, w * 0.35, h * 0.8);
+            cairo_stroke(cr);
+            cairo_arc(cr, w * 0.35, h * 0.85, std::min(w, h) * 0.12, 0, 2 * M_PI); ballFill(cr, metal, lw);
+            break;
+        case Tool::Tweezers:
+            cairo_move_to(cr, w * 0.05, h * 0.85); cairo_line_to(cr, w * 0.95, h * 0.1); cairo_line_to(cr, w * 0.95, h * 0.25);
+            cairo_line_to(cr, w * 0.1, h * 0.9); cairo_close_path(cr); shadedFill(cr, metal, lw);
+            break;
+        case Tool::Meter:
+            roundedRect(cr, w * 0.1, h * 0.05, w * 0.8, h * 0.45, w * 0.12); shadedFill(cr, c, lw);
+            roundedRect(cr, w * 0.2, h * 0.1, w * 0.6, h * 0.2, w * 0.05); shadedFill(cr, rgb(0xcff7d4), lw * 0.6);
+            cairo_move_to(cr, cx, h * 0.5); cairo_curve_to(cr, cx, h * 0.7, w * 0.2, h * 0.7, w * 0.3, h * 0.95);
+            setColor(cr, rgb(0x333a44)); cairo_set_line_width(cr, lw * 1.5); cairo_stroke(cr);
+            break;
+        case Tool::IcePack:
+            roundedRect(cr, w * 0.12, h * 0.2, w * 0.76, h * 0.6, std::min(w, h) * 0.18); shadedFill(cr, rgb(0x8fdcff), lw);
+            starPath(cr, cx, h * 0.5, std::min(w, h) * 0.18, std::min(w, h) * 0.05, 6); setColor(cr, {1, 1, 1}); cairo_fill(cr);
+            break;
+        case Tool::File:
+            cairo_save(cr); cairo_translate(cr, cx, h / 2); cairo_rotate(cr, 0.4);
+            roundedRect(cr, -w * 0.08, -h * 0.45, w * 0.16, h * 0.6, w * 0.06); shadedFill(cr, rgb(0xff8fb8), lw);
+            roundedRect(cr, -w * 0.09, h * 0.12, w * 0.18, h * 0.33, w * 0.06); shadedFill(cr, c, lw);
+            cairo_restore(cr);
+            break;
+        case Tool::Broom: case Tool::Mop:
+            handle(cx - w * 0.07, h * 0.02, w * 0.14, h * 0.72, wood);
+            if (t == Tool::Broom) {
+                cairo_move_to(cr, cx - w * 0.2, h * 0.7); cairo_line_to(cr, cx + w * 0.2, h * 0.7);
+                cairo_line_to(cr, cx + w * 0.45, h * 0.98); cairo_line_to(cr, cx - w * 0.45, h * 0.98); cairo_close_path(cr);
+                shadedFill(cr, rgb(0xffc94a), lw);
+            } else {
+                for (int i = 0; i < 7; ++i) { roundedRect(cr, cx - w * 0.42 + i * w * 0.12, h * 0.72, w * 0.1, h * 0.26, w * 0.05); }
+                shadedFill(cr, rgb(0xeef4f8), lw * 0.6);
+            }
+            break;
+        case Tool::Dustpan:
+            cairo_move_to(cr, w * 0.05, h * 0.3); cairo_line_to(cr, w * 0.6, h * 0.3); cairo_line_to(cr, w * 0.6, h * 0.9);
+            cairo_line_to(cr, w * 0.02, h * 0.9); cairo_close_path(cr); shadedFill(cr, c, lw);
+            handle(w * 0.58, h * 0.5, w * 0.4, h * 0.15, darken(c, 0.15));
+            break;
+        case Tool::Mower:
+            roundedRect(cr, w * 0.08, h * 0.55, w * 0.62, h * 0.25, h * 0.08); shadedFill(cr, rgb(0xff8a3d), lw);
+            setColor(cr, rgb(0x333333)); cairo_set_line_width(cr, lw * 2);
+            cairo_move_to(cr, w * 0.62, h * 0.6); cairo_line_to(cr, w * 0.9, h * 0.08); cairo_line_to(cr, w * 0.98, h * 0.1); cairo_stroke(cr);
+            for (double x : {0.2, 0.58}) { cairo_arc(cr, w * x, h * 0.84, std::min(w, h) * 0.1, 0, 2 * M_PI); ballFill(cr, rgb(0x333333), lw); }
+            break;
+        case Tool::Blower:
+            roundedRect(cr, w * 0.4, h * 0.3, w * 0.5, h * 0.4, h * 0.15); shadedFill(cr, rgb(0x3fc95a), lw);
+            roundedRect(cr, w * 0.05, h * 0.42, w * 0.4, h * 0.16, h * 0.06); shadedFill(cr, rgb(0x555555), lw);
+            handle(w * 0.55, h * 0.12, w * 0.25, h * 0.2, rgb(0x333333));
+            break;
+        case Tool::Hammer:
+            // Head at the top left, handle running down to the right.
+            cairo_save(cr); cairo_translate(cr, w * 0.5, h * 0.5); cairo_rotate(cr, -0.25);
+            handle(-w * 0.1, -h * 0.35, w * 0.2, h * 0.82, wood);
+            roundedRect(cr, -w * 0.45, -h * 0.48, w * 0.75, h * 0.16, w * 0.05); shadedFill(cr, rgb(0x8a96a3), lw);
+            cairo_restore(cr);
+            break;
+        case Tool::Roll:
+            cairo_arc(cr, cx, h / 2, std::min(w, h) * 0.4, 0, 2 * M_PI); shadedFill(cr, white, lw);
+            cairo_arc(cr, cx, h / 2, std::min(w, h) * 0.14, 0, 2 * M_PI); shadedFill(cr, rgb(0xd8d0c0), lw);
+            break;
+        case Tool::Bow:
+            for (int sd : {-1, 1}) {
+                cairo_move_to(cr, cx, h / 2); cairo_line_to(cr, cx + sd * w * 0.45, h * 0.2); cairo_line_to(cr, cx + sd * w * 0.45, h * 0.8); cairo_close_path(cr);
+                shadedFill(cr, c, lw);
+            }
+            cairo_arc(cr, cx, h / 2, std::min(w, h) * 0.1, 0, 2 * M_PI); ballFill(cr, darken(c, 0.1), lw);
+            break;
+    }
+}
+
+struct ToolPick {
+    bool found = false;
+    Tool tool = Tool::Brush;
+    bool thumb = false;
+};
+
+ToolPick toolFor(const std::string& n) {
+    int k = 0;
+    auto pick = [](Tool t, bool thumb) { ToolPick p; p.found = true; p.tool = t; p.thumb = thumb; return p; };
+    static const Tool salon[9] = {Tool::Brush, Tool::Brush, Tool::Comb, Tool::Bottle, Tool::Shower, Tool::Dryer,
+                                  Tool::Scissors, Tool::Trimmer, Tool::Bow};
+    static const Tool rescue[12] = {Tool::Spray, Tool::Spray, Tool::Sponge, Tool::Tube, Tool::Towel, Tool::Roll,
+                                    Tool::Tissues, Tool::Thermometer, Tool::Bag, Tool::Bag, Tool::Jug, Tool::Scissors};
+    static const Tool surgery[10] = {Tool::Meter, Tool::Meter, Tool::Stethoscope, Tool::Tweezers, Tool::Tube,
+                                     Tool::Roll, Tool::IcePack, Tool::Meter, Tool::Roll, Tool::Syringe};
+    static const Tool nail[4] = {Tool::Clipper, Tool::Clipper, Tool::File, Tool::File};
+    char tail = 0;
+    if (std::sscanf(n.c_str(), "Salon_Thumb_%d.png%c", &k, &tail) == 1 && k >= 1 && k <= 8) return pick(salon[k], true);
+    if ((std::sscanf(n.c_str(), "Salon_Tool_%d.png%c", &k, &tail) == 1 || std::sscanf(n.c_str(), "Salon_Tool_%d_2.png%c", &k, &tail) == 1) && k >= 1 && k <= 8)
+        return pick(salon[k], false);
+    if (std::sscanf(n.c_str(), "Salon_Res_tool%d.png%c", &k, &tail) == 1 && k >= 1 && k <= 11) return pick(rescue[k], true);
+    if ((std::sscanf(n.c_str(), "Salon_Res_Use_Tool%d.png%c", &k, &tail) == 1 ||
+         std::sscanf(n.c_str(), "Salon_Res_Use_Tool%d_2.png%c", &k, &tail) == 1) && k >= 1 && k <= 11 && k != 5 && k != 8)
+        return pick(rescue[k], false);
+    if (std::sscanf(n.c_str(), "Srgy_Thumb%d.png%c", &k, &tail) == 1 && k >= 1 && k <= 9 && k != 7) return pick(surgery[k], true);
+    if (std::sscanf(n.c_str(), "Srgy_Tool%d.png%c", &k, &tail) == 1 && k >= 1 && k <= 9 && k != 5 && k != 7)
+        return pick(surgery[k], false);
+    if ((std::sscanf(n.c_str(), "Srgy_Tool9_%d.png%c", &k, &tail) == 1)) return pick(Tool::Syringe, false);
+    if (std::sscanf(n.c_str(), "Nail_Thum_%d.png%c", &k, &tail) == 1 && k >= 1 && k <= 3) return pick(k == 2 ? Tool::File : nail[k], true);
+    if ((std::sscanf(n.c_str(), "Nail_Use_%d.png%c", &k, &tail) == 1 || std::sscanf(n.c_str(), "Nail_Use_%d_2.png%c", &k, &tail) == 1) && k >= 1 && k <= 3)
+        return pick(k == 2 ? Tool::File : nail[k], false);
+    if (n == "Make_Tool_1.png") return pick(Tool::Broom, false);
+    if (n == "Make_Tool_3.png") return pick(Tool::Mop, false);
+    if (n == "Make_Tool_2.png") return pick(Tool::Dustpan, false);
+    if (n == "GardenLawn_Mover.png") return pick(Tool::Mower, false);
+    if (n == "GardenLeaf_blower.png") return pick(Tool::Blower, false);
+    if (n == "Fance_Hammer.png") return pick(Tool::Hammer, false);
+    if (n == "SleepTool4.png") return pick(Tool::Spray, false);
+    if (n == "Ear_Drop_Thumb.png") return pick(Tool::Bottle, false);
+    if (n == "Souap_Water_Jug_Thumb.png" || n == "Souap_Water_Jag_Use.png") return pick(Tool::Jug, false);
+    if (n == "Home_MakeThumb_19.png" || n == "Home_Make_19.png") return pick(Tool::Can, false);
+    if (n == "Home_MakeThumb_20.png") return pick(Tool::Bag, false);
+    if (n == "Home_MakeThumb_21.png") return pick(Tool::Jug, false);
+    if (n == "Soup_Slt_thumb.png" || n == "Soup_Bpr_thumb.png") return pick(Tool::Bottle, false);
+    return {};
+}
+
+void drawToolImage(cairo_t* cr, const AssetEntry& e, const ToolPick& p) {
+    RGB c = colorFromName(stem(e.name));
+    double w = e.w, h = e.h;
+    if (p.thumb) {
+        roundedRect(cr, 3, 3, w - 6, h - 6, std::min(w, h) * 0.2);
+        shadedFill(cr, lighten(c, 0.55), 3);
+        gloss(cr, w * 0.12, 6, w * 0.76, h * 0.3, 0.35);
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.15, h * 0.12);
+        drawTool(cr, p.tool, w * 0.7, h * 0.76, c);
+        cairo_restore(cr);
+        return;
+    }
+    drawTool(cr, p.tool, w, h, c);
+}
+
 // ---- generic stickers -------------------------------------------------------------------
 
 // A short, readable label from a file name: "Srgy_Tool4_1.png" -> "Tool 4".
@@ -725,6 +1188,80 @@ void drawGenericArt(cairo_t* cr, const AssetEntry& e) {
         cairo_translate(cr, (e.w - bw) / 2, (e.h - bh) / 2);
         drawWearable(cr, a - 1, 1, bw, bh);
         cairo_restore(cr);
+        return;
+    }
+    if (parse1(n, "Home_Make_%d.png", &a) && a >= 1 && a <= 18) return drawFurniture(cr, a, e.w, e.h);
+    if (n == "Home_Make_18_F.png") {
+        // The bowl's front rim, drawn over its food and water.
+        cairo_move_to(cr, e.w * 0.05, e.h * 0.3);
+        cairo_curve_to(cr, e.w * 0.1, e.h * 1.0, e.w * 0.9, e.h * 1.0, e.w * 0.95, e.h * 0.3);
+        cairo_curve_to(cr, e.w * 0.8, e.h * 0.45, e.w * 0.2, e.h * 0.45, e.w * 0.05, e.h * 0.3);
+        cairo_close_path(cr);
+        shadedFill(cr, rgb(0xff4d5e), 2.5);
+        drawBone(cr, e.w / 2.0, e.h * 0.66, e.w * 0.3, e.h * 0.16, 0, rgb(0xffffff));
+        return;
+    }
+    if (parse1(n, "Home_MakeThumb_%d.png", &a) && a >= 1 && a <= 18) {
+        roundedRect(cr, 3, 3, e.w - 6, e.h - 6, e.w * 0.2);
+        shadedFill(cr, rgb(0xfff1c2), 3);
+        cairo_save(cr);
+        cairo_translate(cr, e.w * 0.12, e.h * 0.12);
+        drawFurniture(cr, a, e.w * 0.76, e.h * 0.76);
+        cairo_restore(cr);
+        return;
+    }
+    for (const char* paw : {"Back", "Center", "Front"}) {
+        char fmt[64];
+        std::snprintf(fmt, sizeof fmt, "%s_Use_Nain%%d.png", paw);
+        if (parse1(n, fmt, &a)) return drawNail(cr, e.w, e.h, a);
+    }
+    if (n == "Pop_nail_back.png") return drawNail(cr, e.w, e.h, 1);
+    if (n == "Pop_Full_Nail.png") return drawNail(cr, e.w, e.h, 2);
+    if (n == "Pop_Shape_Nail.png") return drawNail(cr, e.w, e.h, 4);
+    if (n == "Pop_Cut_Nail.png") {
+        drawNail(cr, e.w, e.h, 4);
+        setColor(cr, rgb(0x9a9082));
+        cairo_set_line_width(cr, 2);
+        cairo_move_to(cr, e.w * 0.25, e.h * 0.52);
+        for (int i = 1; i <= 6; ++i) cairo_line_to(cr, e.w * (0.25 + 0.083 * i), e.h * (i % 2 ? 0.47 : 0.53));
+        cairo_stroke(cr);
+        return;
+    }
+    if (n == "Pop_nail_skin.png") {
+        cairo_move_to(cr, e.w * 0.15, e.h * 0.75);
+        cairo_curve_to(cr, e.w * 0.3, e.h * 0.62, e.w * 0.7, e.h * 0.62, e.w * 0.85, e.h * 0.75);
+        cairo_curve_to(cr, e.w * 0.7, e.h * 0.7, e.w * 0.3, e.h * 0.7, e.w * 0.15, e.h * 0.75);
+        cairo_close_path(cr);
+        shadedFill(cr, rgb(0xf2d8c8), 2);
+        return;
+    }
+    if (ToolPick tp = toolFor(n); tp.found) return drawToolImage(cr, e, tp);
+    if (parse2(n, "Salon%d_Trim_Hair%d.png", &a, &b)) return drawFur(cr, e.w, e.h, coatFur(a), 0, hashName(n));
+    if (parse2(n, "Salon%d_hair%d.png", &a, &b)) return drawFur(cr, e.w, e.h, coatFur(a), 1, hashName(n));
+    if (parse2(n, "Salon%d_Cmb_Hair%d.png", &a, &b)) return drawFur(cr, e.w, e.h, coatFur(a), 2, hashName(n));
+    if (n == "DogTailHair.png") return drawFur(cr, e.w, e.h, rgb(0xd9c3a0), 1, hashName(n));
+    if (parse1(n, "Salon_Sham_Dirt%d.png", &a)) return drawFoam(cr, e.w, e.h, hashName(n));
+    if (n == "Dog_Scar.png") return drawWound(cr, e.w, e.h, false);
+    if (n == "Dog_SkinCut.png") return drawWound(cr, e.w, e.h, true);
+    if (n == "Head_Swelling.png") {
+        ellipsePath(cr, e.w / 2.0, e.h / 2.0, e.w * 0.46, e.h * 0.44);
+        cairo_pattern_t* p = cairo_pattern_create_radial(e.w * 0.45, e.h * 0.4, 2, e.w / 2.0, e.h / 2.0, e.w * 0.46);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.55, 0.55, 0.95);
+        cairo_pattern_add_color_stop_rgba(p, 0.75, 0.95, 0.3, 0.35, 0.7);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.95, 0.3, 0.35, 0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        return;
+    }
+    if (n == "ResCream_Use.png" || n == "Srgy_Tool4_1.png") return drawBlob(cr, e.w, e.h, rgb(0xfdfcf5), 0.95);
+    if (parse1(n, "Bandageroll%d.png", &a)) {
+        roundedRect(cr, 2, e.h * 0.2, e.w - 4, e.h * 0.6, e.h * 0.15);
+        shadedFill(cr, rgb(0xfdfaf2), 2);
+        setColor(cr, rgb(0xd8d0c0));
+        cairo_set_line_width(cr, 1.5);
+        for (double x = 10; x < e.w - 6; x += 10) { cairo_move_to(cr, x, e.h * 0.25); cairo_line_to(cr, x - 4, e.h * 0.75); }
+        cairo_stroke(cr);
         return;
     }
     if (parse1(n, "Connect_Dot_%d.png", &a)) return drawConnectDot(cr, a, e.w, e.h);

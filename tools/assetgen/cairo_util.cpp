@@ -261,7 +261,8 @@ void drawBone(cairo_t* cr, double cx, double cy, double len, double th, double a
             cairo_arc(cr, sx * (hl - r * 0.7), sy * th * 0.42, r, 0, 2 * M_PI);
         }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    shadedFill(cr, c, std::max(1.5, th * 0.12));
+    // The knobs overlap the shaft: outline the silhouette only.
+    shadedFillSilhouette(cr, c, outlineOf(c), std::max(1.5, th * 0.12) * 0.75);
     cairo_restore(cr);
 }
 

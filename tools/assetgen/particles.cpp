@@ -19,6 +19,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 enum class Tex { Dot, Sparkle, Star, Droplet, Hair, Confetti, Smoke, Kibble, Chunk };
 
+// The emitter releases maxParticles / particleLifespan particles a second, so a short burst
+// needs a larger maxParticles than it ever shows at once.
 struct Emitter {
     Tex tex = Tex::Dot;
     int texSize = 64;
@@ -51,20 +53,20 @@ const std::map<std::string, std::function<Emitter()>>& recipes() {
              color(e.sc, 1, 1, 1, 1); color(e.fc, 1, 1, 1, 0.1);
              e.startSize = 18; e.startSizeVar = 4; e.finishSize = 8; return e; }},
         {"bl.plist", [] {   // praise burst of coloured stars
-             Emitter e; e.tex = Tex::Star; e.maxParticles = 60; e.duration = 0.35;
+             Emitter e; e.tex = Tex::Star; e.maxParticles = 150; e.duration = 0.35;
              e.life = 1.0; e.lifeVar = 0.3; e.angle = 90; e.angleVar = 180; e.speed = 220; e.speedVar = 80;
              e.gy = -180; e.posVarX = 10; e.posVarY = 10;
              color(e.sc, 1, 0.85, 0.4, 1); color(e.scVar, 0.4, 0.4, 0.5, 0);
              color(e.fc, 1, 1, 1, 0); e.startSize = 34; e.startSizeVar = 12; e.finishSize = 8;
              e.rotStartVar = 180; e.rotEnd = 360; e.rotEndVar = 180; return e; }},
         {"Tith_Done.plist", [] {   // a clean tooth twinkles
-             Emitter e; e.tex = Tex::Sparkle; e.maxParticles = 24; e.duration = 0.3;
+             Emitter e; e.tex = Tex::Sparkle; e.maxParticles = 48; e.duration = 0.3;
              e.life = 0.7; e.lifeVar = 0.2; e.angleVar = 180; e.speed = 90; e.speedVar = 40;
              e.posVarX = 15; e.posVarY = 15;
              color(e.sc, 1, 1, 0.85, 1); color(e.scVar, 0, 0, 0.15, 0); color(e.fc, 1, 1, 1, 0);
              e.startSize = 30; e.startSizeVar = 10; e.finishSize = 4; e.rotEnd = 180; e.rotEndVar = 90; return e; }},
         {"Done_Screen.plist", [] {   // confetti over the completion popup
-             Emitter e; e.tex = Tex::Confetti; e.maxParticles = 160; e.duration = 0.9; e.additive = false;
+             Emitter e; e.tex = Tex::Confetti; e.maxParticles = 360; e.duration = 0.9; e.additive = false;
              e.life = 2.6; e.lifeVar = 0.6; e.angle = 90; e.angleVar = 75; e.speed = 420; e.speedVar = 160;
              e.gy = -380; e.posVarX = 60; e.posVarY = 20;
              color(e.sc, 0.6, 0.6, 0.6, 1); color(e.scVar, 0.4, 0.4, 0.4, 0); color(e.fc, 0.6, 0.6, 0.6, 0.9);
@@ -72,12 +74,12 @@ const std::map<std::string, std::function<Emitter()>>& recipes() {
              e.startSize = 26; e.startSizeVar = 8; e.finishSize = 22; e.finishSizeVar = 6;
              e.rotStartVar = 180; e.rotEnd = 720; e.rotEndVar = 360; return e; }},
         {"Teeth_spry.plist", [] {   // minty mist from the spray bottle
-             Emitter e; e.tex = Tex::Dot; e.maxParticles = 40; e.duration = 0.3;
+             Emitter e; e.tex = Tex::Dot; e.maxParticles = 55; e.duration = 0.3;
              e.life = 0.55; e.lifeVar = 0.15; e.angle = 180; e.angleVar = 18; e.speed = 230; e.speedVar = 60;
              color(e.sc, 0.75, 1, 0.95, 0.8); color(e.fc, 0.9, 1, 1, 0);
              e.startSize = 14; e.startSizeVar = 5; e.finishSize = 40; e.finishSizeVar = 10; return e; }},
         {"Tith_Blk_Dirt.plist", [] {   // scraped-off bits of tartar
-             Emitter e; e.tex = Tex::Chunk; e.texSize = 32; e.maxParticles = 14; e.duration = 0.2; e.additive = false;
+             Emitter e; e.tex = Tex::Chunk; e.texSize = 32; e.maxParticles = 30; e.duration = 0.2; e.additive = false;
              e.life = 0.6; e.lifeVar = 0.15; e.angle = 90; e.angleVar = 70; e.speed = 110; e.speedVar = 40;
              e.gy = -420; e.posVarX = 8; e.posVarY = 8;
              color(e.sc, 0.35, 0.28, 0.2, 1); color(e.scVar, 0.08, 0.06, 0.05, 0); color(e.fc, 0.3, 0.24, 0.18, 0);
@@ -119,19 +121,19 @@ const std::map<std::string, std::function<Emitter()>>& recipes() {
              color(e.sc, 0.55, 0.8, 1, 0.95); color(e.fc, 0.75, 0.9, 1, 0.4);
              e.startSize = 16; e.startSizeVar = 5; e.finishSize = 12; return e; }},
         {"Dog_Cut.plist", [] {   // snipped tufts of fur drift down
-             Emitter e; e.tex = Tex::Hair; e.maxParticles = 14; e.duration = 0.3; e.additive = false;
+             Emitter e; e.tex = Tex::Hair; e.maxParticles = 48; e.duration = 0.3; e.additive = false;
              e.life = 1.2; e.lifeVar = 0.3; e.angle = 270; e.angleVar = 60; e.speed = 70; e.speedVar = 30;
              e.gy = -260; e.posVarX = 12; e.posVarY = 6;
              color(e.sc, 0.8, 0.62, 0.4, 1); color(e.scVar, 0.1, 0.08, 0.06, 0); color(e.fc, 0.8, 0.62, 0.4, 0);
              e.startSize = 28; e.startSizeVar = 8; e.finishSize = 24; e.rotStartVar = 180; e.rotEnd = 90; e.rotEndVar = 180;
              return e; }},
         {"sleep_spry2.plist", [] {   // the spray leaving the nozzle
-             Emitter e; e.tex = Tex::Dot; e.maxParticles = 45; e.duration = 0.3;
+             Emitter e; e.tex = Tex::Dot; e.maxParticles = 60; e.duration = 0.3;
              e.life = 0.5; e.lifeVar = 0.15; e.angle = 180; e.angleVar = 20; e.speed = 260; e.speedVar = 70;
              color(e.sc, 0.85, 0.8, 1, 0.8); color(e.fc, 1, 1, 1, 0);
              e.startSize = 12; e.startSizeVar = 4; e.finishSize = 36; e.finishSizeVar = 10; return e; }},
         {"sleep_spry3.plist", [] {   // a soft cloud where the spray lands
-             Emitter e; e.tex = Tex::Smoke; e.maxParticles = 30; e.duration = 0.4;
+             Emitter e; e.tex = Tex::Smoke; e.maxParticles = 75; e.duration = 0.4;
              e.life = 1.2; e.lifeVar = 0.3; e.angle = 90; e.angleVar = 180; e.speed = 50; e.speedVar = 25;
              e.posVarX = 10; e.posVarY = 10;
              color(e.sc, 0.9, 0.85, 1, 0.6); color(e.fc, 1, 1, 1, 0);

@@ -57,6 +57,10 @@ bool sdlSavePng(SDL_Surface* s, const std::string& path) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, int frameW, int frameH)
     : r_(r), frameW_(frameW), frameH_(frameH) {
+    // Linear filtering costs the software renderer several times a nearest copy; it only pays
+    // on a GPU, where the window's scaling makes it visible.
+    SDL_RendererInfo info{};
+    smooth_ = SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
     placeholder_ = makePlaceholder();
 }
 
@@ -101,7 +105,7 @@ SDL_Texture* SdlRenderer::imageTexture(const std::string& path) {
             t.w = s->w;
             t.h = s->h;
             SDL_FreeSurface(s);
-            if (t.tex) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+            if (t.tex && smooth_) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
         }
         if (!t.tex) logTagged("sdl", "cannot load image %s: %s", path.c_str(), SDL_GetError());
         it = images_.emplace(path, t).first;
@@ -127,7 +131,7 @@ SDL_Texture* SdlRenderer::textTexture(const DrawCmd& c) {
                 t.w = s->w;
                 t.h = s->h;
                 SDL_FreeSurface(s);
-                if (t.tex) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+                if (t.tex && smooth_) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
             }
         }
         it = texts_.emplace(std::move(key), t).first;
@@ -152,22 +156,36 @@ SDL_Texture* SdlRenderer::textureFor(const DrawCmd& c) {
 }
 
 void SdlRenderer::flush(SDL_Texture* tex, SDL_BlendMode mode) {
-    if (batch_.empty()) return;
+    if (indices_.empty()) return;
     if (tex)
         SDL_SetTextureBlendMode(tex, mode);
     else
         SDL_SetRenderDrawBlendMode(r_, mode);
-    SDL_RenderGeometry(r_, tex, batch_.data(), (int)batch_.size(), nullptr, 0);
+    SDL_RenderGeometry(r_, tex, batch_.data(), (int)batch_.size(), indices_.data(),
+                       (int)indices_.size());
     ++geometryCalls_;
     batch_.clear();
+    indices_.clear();
 }
 
-// Canvas (y up) to renderer pixels (y down): x * sx, (height - y) * sy.
+static bool sameVertex(const Vertex& a, const Vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+}
+
+// Canvas (y up) to renderer pixels (y down): x * sx, (height - y) * sy. Quads (two triangles
+// sharing an edge, as addQuad makes them) go in as four indexed vertices: less to transform, and
+// the software renderer recognises an indexed axis-aligned quad and copies it as a rectangle.
 void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, float sx, float sy, float height) {
     batch_.clear();
+    indices_.clear();
     SDL_Texture* cur = nullptr;
     SDL_BlendMode curMode = SDL_BLENDMODE_BLEND;
     bool open = false;
+    auto put = [&](const Vertex& v) {
+        batch_.push_back(SDL_Vertex{{v.x * sx, (height - v.y) * sy},
+                                    {v.color.r, v.color.g, v.color.b, v.color.a},
+                                    {v.u, v.v}});
+    };
     for (const DrawCmd& c : cmds) {
         size_t n = c.verts.size() / 3 * 3;
         if (n == 0) continue;
@@ -178,11 +196,24 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, float sx, float sy,
         cur = tex;
         curMode = mode;
         open = true;
-        for (size_t i = 0; i < n; ++i) {
-            const Vertex& v = c.verts[i];
-            batch_.push_back(SDL_Vertex{{v.x * sx, (height - v.y) * sy},
-                                        {v.color.r, v.color.g, v.color.b, v.color.a},
-                                        {v.u, v.v}});
+        const Vertex* v = c.verts.data();
+        size_t i = 0;
+        while (i < n) {
+            int base = (int)batch_.size();
+            if (i + 6 <= n && sameVertex(v[i + 3], v[i]) && sameVertex(v[i + 4], v[i + 2])) {
+                put(v[i]);
+                put(v[i + 1]);
+                put(v[i + 2]);
+                put(v[i + 5]);
+                for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+                i += 6;
+            } else {
+                for (int k = 0; k < 3; ++k) {
+                    put(v[i + k]);
+                    indices_.push_back(base + k);
+                }
+                i += 3;
+            }
         }
     }
     if (open) flush(cur, curMode);

@@ -106,12 +106,14 @@ private:
     int frameW_, frameH_;
     Size design_;
     bool present_ = true;
+    bool smooth_ = false;   // linear texture filtering
     SdlFontCache fonts_;
     SDL_Texture* placeholder_ = nullptr;
     std::unordered_map<std::string, Tex> images_;
     std::unordered_map<std::string, Tex> texts_;
     std::unordered_map<int, Tex> targets_;
     std::vector<SDL_Vertex> batch_;
+    std::vector<int> indices_;
     uint64_t frame_ = 0;
     uint64_t sweepUntil_ = 0;       // image sweeps run until this frame
     uint64_t sweepFrom_ = 0;        // frame of the last releaseUnused()

@@ -1,0 +1,174 @@
+// Files: search and refusal, image headers, settings round trip, missing files, sound events.
+#include <filesystem>
+#include <fstream>
+
+#include "TestUtil.h"
+
+using namespace eng;
+using namespace enginetest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = fs::temp_directory_path() / ("pc_engine_files_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "assets" / "sub");
+        std::ofstream(dir / "assets" / "a.txt") << "root";
+        std::ofstream(dir / "assets" / "sub" / "a.txt") << "sub";
+        auto* fu = FileUtils::getInstance();
+        fu->setDefaultResourceRoot((dir / "assets").string());
+        fu->setSearchPaths({});
+        fu->setWritablePath((dir / "data").string());
+        UserDefault::destroyInstance();
+        TextureCache::getInstance()->clear();
+        sink = addTraceSink([this](const nlohmann::json& e) { events.push_back(e); });
+        logHandle = addLogObserver([this](const std::string&, const std::string& t) { logs.push_back(t); });
+    }
+    void TearDown() override {
+        removeTraceSink(sink);
+        removeLogObserver(logHandle);
+        UserDefault::destroyInstance();
+        auto* fu = FileUtils::getInstance();
+        fu->setDefaultResourceRoot("");
+        fu->setSearchPaths({});
+        fu->setWritablePath("");
+        TextureCache::getInstance()->clear();
+        fs::remove_all(dir);
+        EngineTest::TearDown();
+    }
+    int count(const std::string& ev) {
+        int n = 0;
+        for (auto& e : events) n += e["ev"] == ev;
+        return n;
+    }
+    fs::path dir;
+    int sink = 0, logHandle = 0;
+    std::vector<nlohmann::json> events;
+    std::vector<std::string> logs;
+};
+
+TEST_F(FilesTest, SearchOrderAndRefusedNames) {
+    auto* fu = FileUtils::getInstance();
+    std::string out;
+    ASSERT_TRUE(fu->getContents("a.txt", out));
+    EXPECT_EQ(out, "root");
+    fu->addSearchPath("sub", true);
+    ASSERT_TRUE(fu->getContents("a.txt", out));
+    EXPECT_EQ(out, "sub");
+    EXPECT_EQ(fu->fullPathForFilename("sub/a.txt"), (dir / "assets" / "sub" / "a.txt").string());
+    const char* refused[] = {"../a.txt", "sub/../../a.txt", "/etc/passwd", "..\\x", "C:\\x", ""};
+    for (const char* name : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fu->fullPathForFilename(name), "");
+    }
+    EXPECT_FALSE(FileUtils::isSafeName("../x"));
+    EXPECT_FALSE(FileUtils::isSafeName("/etc/passwd"));
+    EXPECT_TRUE(FileUtils::isSafeName("fonts/x..y.ttf"));
+    // An absolute path inside the asset root is fine.
+    EXPECT_EQ(fu->fullPathForFilename((dir / "assets" / "a.txt").string()), (dir / "assets" / "a.txt").string());
+    EXPECT_EQ(fu->getWritablePath().back(), '/');
+    EXPECT_TRUE(fs::is_directory(dir / "data"));
+}
+
+TEST_F(FilesTest, ImageSizesFromHeaders) {
+    struct Case {
+        const char* file;
+        bool ok;
+        int w, h;
+    };
+    const Case cases[] = {
+        {"engine_tiny_3x5.png", true, 3, 5},
+        {"engine_tiny_7x2.jpg", true, 7, 2},
+        {"engine_tiny_9x4_progressive.jpg", true, 9, 4},
+        {"engine_not_an_image.png", false, 0, 0},
+        {"engine_particle.plist", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        int w = 0, h = 0;
+        EXPECT_EQ(TextureCache::readImageSize(std::string(PC_FIXTURES) + "/" + c.file, w, h), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(w, c.w);
+            EXPECT_EQ(h, c.h);
+        }
+    }
+    int w, h;
+    EXPECT_FALSE(TextureCache::readImageSize("/no/such/file.png", w, h));
+}
+
+TEST_F(FilesTest, MissingImageIsAPlaceholderReportedOnce) {
+    const TextureInfo* t = TextureCache::getInstance()->get("nope.png");
+    EXPECT_TRUE(t->missing);
+    EXPECT_EQ(t->size, Size(64, 64));
+    Sprite::create("nope.png");
+    Sprite::create("nope.png");
+    EXPECT_EQ(count("missing"), 1);
+    for (auto& e : events)
+        if (e["ev"] == "missing") {
+            EXPECT_EQ(e["kind"], "image");
+            EXPECT_EQ(e["file"], "nope.png");
+        }
+    EXPECT_EQ(count("log"), 1);
+    EXPECT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("nope.png"), std::string::npos);
+}
+
+TEST_F(FilesTest, SettingsRoundTripAndCorruptFile) {
+    auto* ud = UserDefault::getInstance();
+    EXPECT_EQ(ud->getIntegerForKey("Current_Download", 7), 7);
+    ud->setIntegerForKey("Current_Download", 3);
+    ud->setBoolForKey("isdownload_Story2", true);
+    ud->setStringForKey("name", "Rex \"the\" dog");
+    UserDefault::destroyInstance();
+    ud = UserDefault::getInstance();
+    EXPECT_EQ(ud->getIntegerForKey("Current_Download"), 3);
+    EXPECT_TRUE(ud->getBoolForKey("isdownload_Story2"));
+    EXPECT_EQ(ud->getStringForKey("name"), "Rex \"the\" dog");
+    EXPECT_FALSE(ud->getBoolForKey("Current_Download", false));   // wrong type: the default
+    EXPECT_FALSE(fs::exists(ud->filePath() + ".tmp"));
+
+    std::ofstream(ud->filePath(), std::ios::trunc) << "{ this is not json";
+    UserDefault::destroyInstance();
+    logs.clear();
+    ud = UserDefault::getInstance();
+    EXPECT_EQ(ud->getIntegerForKey("Current_Download", 1), 1);
+    EXPECT_EQ(logs.size(), 1u);
+    ud->setBoolForKey("ok", true);   // and it writes a good file again
+    UserDefault::destroyInstance();
+    EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("ok"));
+}
+
+TEST_F(FilesTest, AudioCallsAreReportedAndResolved) {
+    std::ofstream(dir / "assets" / "btn_tap.mp3") << "x";
+    auto* a = AudioEngine::get();
+    unsigned id1 = a->playEffect("btn_tap.mp3");
+    unsigned id2 = a->playEffect("gone.mp3", true);
+    a->playEffect("gone.mp3");
+    EXPECT_EQ(id1, 1u);
+    EXPECT_EQ(id2, 2u);
+    a->stopEffect(id1);
+    a->setEffectsVolume(3);
+    EXPECT_EQ(a->getEffectsVolume(), 1.0f);
+    a->playBackgroundMusic("bg.mp3");
+    a->pauseAllEffects();
+    ASSERT_GE(audio->calls.size(), 3u);
+    EXPECT_EQ(audio->calls[0].file, (dir / "assets" / "btn_tap.mp3").string());
+    EXPECT_EQ(audio->calls[1].file, "");   // missing: silent, still an id
+    EXPECT_EQ(audio->effectFiles(), (std::vector<std::string>{"btn_tap.mp3", "gone.mp3", "gone.mp3"}));
+    std::vector<std::string> evs;
+    for (auto& e : events)
+        if (e["ev"] != "log") evs.push_back(e["ev"]);
+    EXPECT_EQ(evs, (std::vector<std::string>{"effect", "missing", "effect", "effect", "effect_stop", "effects_volume",
+                                             "missing", "music", "effects_pause_all"}));
+    for (auto& e : events) EXPECT_TRUE(e.contains("t"));
+    EXPECT_EQ(events[0]["file"], "btn_tap.mp3");
+    EXPECT_EQ(events[0]["loop"], false);
+    EXPECT_EQ(events[0]["id"], 1);
+}
+
+}  // namespace
