@@ -1,6 +1,7 @@
 // puppycare: the game in a window, or headless with scripted input for tests and tools.
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,21 @@ struct Options {
     double seconds = 0;
     long monkey = 0;
 };
+
+// "must be a number >= 0" rather than CLI11's range with the largest double spelled out.
+CLI::Validator nonNegative() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            try {
+                size_t used = 0;
+                double d = std::stod(v, &used);
+                if (used == v.size() && std::isfinite(d) && d >= 0) return "";
+            } catch (const std::exception&) {
+            }
+            return "must be a number >= 0, got '" + v + "'";
+        },
+        ">= 0");
+}
 
 int usageError(const std::string& msg) {
     std::cerr << "puppycare: " << msg << "\n";
@@ -79,11 +95,11 @@ int main(int argc, char** argv) {
     cli.add_option("--puppy", o.puppy, "Preset Selected_Charater")->check(CLI::Range(1, 4));
     cli.add_option("--dream", o.dream, "Preset DreamObj")->check(CLI::Range(1, 5));
     cli.add_option("--script", o.script, "Scripted input file, - for standard input");
-    cli.add_option("--seconds", o.seconds, "Game seconds to run after the script")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", o.seconds, "Game seconds to run after the script")->check(nonNegative());
     cli.add_option("--events", o.events, "Write the event log (JSON lines)");
     cli.add_option("--dump", o.dump, "Write the scene graph and globals (JSON) at the end");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
-    cli.add_option("--monkey", o.monkey, "N seeded pseudo-random events after the script")->check(CLI::NonNegativeNumber);
+    cli.add_option("--monkey", o.monkey, "N seeded pseudo-random events after the script")->check(nonNegative());
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

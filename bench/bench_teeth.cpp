@@ -1,6 +1,7 @@
 // Teeth cleaning: building the scene, its busiest frames on the software renderer (the magnifier
 // with its wobbling germs over the dimmer; the water spray with the screen water fading in), and
-// a whole scripted playthrough headless as a multiple of real time.
+// a whole scripted playthrough headless as a multiple of real time. The closed mouth is the
+// baseline frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -118,52 +119,27 @@ void frameBench(benchmark::State& state, const std::string& mark, double after) 
     state.SetItemsProcessed(state.iterations());
 }
 
+void BM_TeethFrame_ClosedMouth(benchmark::State& state) { frameBench(state, "closed mouth", 0.5); }
+BENCHMARK(BM_TeethFrame_ClosedMouth)->Unit(benchmark::kMicrosecond);
+
 void BM_TeethFrame_Magnifier(benchmark::State& state) { frameBench(state, "tool 6", 0.5); }
 BENCHMARK(BM_TeethFrame_Magnifier)->Unit(benchmark::kMicrosecond);
 
 void BM_TeethFrame_WaterSpray(benchmark::State& state) { frameBench(state, "water spraying", 0.6); }
 BENCHMARK(BM_TeethFrame_WaterSpray)->Unit(benchmark::kMicrosecond);
 
-// The whole level, scripted, headless; x_realtime = game seconds per wall second.
-void playthroughBench(benchmark::State& state, bool render) {
-    World w(render);
-    if (!w.ok) {
-        state.SkipWithError("no SDL platform");
-        return;
-    }
+// The whole level, scripted, headless (no picture is made, as in the binary's --headless runs);
+// x_realtime = game seconds per wall second.
+void BM_TeethPlaythrough(benchmark::State& state) {
+    World w(false);
     double game = 0, wall = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        if (render) {
-            // Draw every frame: the same loop with the picture made.
-            Director::getInstance()->replaceScene(TeethClean::createScene());
-            w.driver.frame();
-            for (const auto& s : teethplan::playthrough().steps) {
-                using S = teethplan::Step;
-                if (s.op == S::Down) w.driver.touchDown({s.p.x, s.p.y});
-                else if (s.op == S::Move) w.driver.touchMove({s.p.x, s.p.y});
-                else if (s.op == S::Up) w.driver.touchUp({s.p.x, s.p.y});
-                else if (s.op == S::Wait) {
-                    int frames = std::max(1, (int)std::lround(s.seconds * 60));
-                    for (int i = 0; i < frames; ++i) {
-                        w.driver.frame();
-                        w.drawFrame();
-                    }
-                    game += frames / 60.0;
-                }
-            }
-        } else {
-            game += w.playTo("");
-        }
+        game += w.playTo("");
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     if (wall > 0) state.counters["x_realtime"] = game / wall;
 }
-
-void BM_TeethPlaythrough_Logic(benchmark::State& state) { playthroughBench(state, false); }
-BENCHMARK(BM_TeethPlaythrough_Logic)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_TeethPlaythrough_Rendered(benchmark::State& state) { playthroughBench(state, true); }
-BENCHMARK(BM_TeethPlaythrough_Rendered)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TeethPlaythrough)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "TeethPlan.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -41,6 +43,7 @@ GameRun runGame(const std::string& tag, const std::vector<std::string>& args, co
     r.dir = fs::temp_directory_path() / ("pc_menus_e2e_" + std::to_string(getpid()) + "_" + tag);
     fs::remove_all(r.dir);
     fs::create_directories(r.dir / "data");
+    runDirs().push_back(r.dir);
     {
         std::ofstream(r.dir / "script.txt") << script;
     }
@@ -105,18 +108,36 @@ void collectTagged(const json& node, std::map<int, const json*>& out) {
         for (const auto& c : node["children"]) collectTagged(c, out);
 }
 
+// Run folders are kept for a look when a test fails, removed otherwise.
+std::vector<fs::path>& runDirs() {
+    static std::vector<fs::path> dirs;
+    return dirs;
+}
+class RunDirCleanup : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (!::testing::UnitTest::GetInstance()->Passed()) return;
+        std::error_code ec;
+        for (const auto& d : runDirs()) fs::remove_all(d, ec);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kCleanup =
+    ::testing::AddGlobalTestEnvironment(new RunDirCleanup);
+
 bool binaryReady() { return fs::exists(PC_BINARY_PATH); }
 
+std::string launchToTeeth() {
+    return "wait 1.5\n"
+           "tap 170.78 170.4      # play\n"
+           "wait 1.6\n"
+           "tap 150 338           # puppy 3\n"
+           "wait 1.5\n"
+           "tap 120 905           # level 1\n"
+           "wait 1.0\n";
+}
 TEST(MenusLoopE2E, FromLaunchPickPuppyThreeAndStartLevelOne) {
     if (!binaryReady()) GTEST_SKIP() << "no game binary";
-    const std::string script =
-        "wait 1.5\n"
-        "tap 170.78 170.4      # play\n"
-        "wait 1.6\n"
-        "tap 150 338           # puppy 3\n"
-        "wait 1.5\n"
-        "tap 120 905           # level 1\n"
-        "wait 1.0\n";
+    const std::string script = launchToTeeth();
     GameRun r = runGame("launch", {"--seed", "5"}, script);
     ASSERT_EQ(r.rc, 0) << describe(r);
     EXPECT_TRUE(inOrder(scenes(r), {"MainScreen", "Character_Selection", "LevelScreen", "TeethClean"}))
@@ -173,24 +194,36 @@ std::string steeringScript(std::vector<Fall> falls, float catchY, float endAt,
     return s.str();
 }
 
-GameRun probeAndSteer(const std::string& tag, int level, const std::string& ending, int& caughtPlanned) {
-    const std::vector<std::string> base = {"--start", "Collect_Object", "--level",
-                                           std::to_string(level), "--seed", "11"};
-    fs::path probeDir = fs::temp_directory_path() / ("pc_menus_e2e_" + std::to_string(getpid()) + "_dumps_" + tag);
+// Two runs with one seed: the first plays `prefix` (which ends by opening the bonus round),
+// dumps at once and twice more early in the round; the second plays the same prefix and then
+// steers the box under the toys read from the dumps, and finishes with `ending`.
+GameRun probeAndSteer(const std::string& tag, const std::vector<std::string>& args,
+                      const std::string& prefix, const std::string& ending, int& planned) {
+    fs::path probeDir = fs::temp_directory_path() /
+                        ("pc_menus_e2e_" + std::to_string(getpid()) + "_dumps_" + tag);
     fs::create_directories(probeDir);
-    std::string a = (probeDir / "a.json").string(), b = (probeDir / "b.json").string();
-    GameRun probe = runGame(tag + "_probe", base, "wait 1.5\ndump " + a + "\nwait 0.4\ndump " + b + "\n");
+    const std::string d0 = (probeDir / "0.json").string(), a = (probeDir / "a.json").string(),
+                      b = (probeDir / "b.json").string();
+    GameRun probe = runGame(tag + "_probe", args,
+                            prefix + "dump " + d0 + "\nwait 1.5\ndump " + a + "\nwait 0.4\ndump " + b + "\n");
     if (probe.rc != 0) return probe;
-    json ja = json::parse(slurp(a), nullptr, false), jb = json::parse(slurp(b), nullptr, false);
+    json j0 = json::parse(slurp(d0), nullptr, false), ja = json::parse(slurp(a), nullptr, false),
+         jb = json::parse(slurp(b), nullptr, false);
+    if (!j0.is_object() || j0.value("running", "") != "Collect_Object") return probe;
     auto falls = readFalls(ja, jb);
-    caughtPlanned = (int)falls.size();
-    return runGame(tag, base, steeringScript(falls, 235, 26, ending));
+    const float start = j0.value("t", 0.0f);
+    for (auto& f : falls) f.t0 -= start;   // times from the end of the prefix
+    planned = (int)falls.size();
+    fs::remove_all(probeDir);
+    return runGame(tag, args, prefix + steeringScript(falls, 235, 26, ending));
 }
+
+const std::vector<std::string> kBonusArgs = {"--start", "Collect_Object", "--level", "1", "--seed", "11"};
 
 TEST(MenusLoopE2E, BonusRoundCatchesSteeredToysAndNextGoesToTheLevelScreen) {
     if (!binaryReady()) GTEST_SKIP() << "no game binary";
     int planned = 0;
-    GameRun r = probeAndSteer("next", 1, "tap 380 468   # panel next\nwait 0.5\n", planned);
+    GameRun r = probeAndSteer("next", kBonusArgs, "", "tap 380 468   # panel next\nwait 0.5\n", planned);
     ASSERT_EQ(r.rc, 0) << describe(r);
     EXPECT_GE(planned, 4);
     auto fx = effects(r);
@@ -207,7 +240,7 @@ TEST(MenusLoopE2E, BonusRoundCatchesSteeredToysAndNextGoesToTheLevelScreen) {
 TEST(MenusLoopE2E, BonusReplayStartsTheSameLevelAgain) {
     if (!binaryReady()) GTEST_SKIP() << "no game binary";
     int planned = 0;
-    GameRun r = probeAndSteer("replay", 1, "tap 260 468   # panel replay\nwait 0.8\n", planned);
+    GameRun r = probeAndSteer("replay", kBonusArgs, "", "tap 260 468   # panel replay\nwait 0.8\n", planned);
     ASSERT_EQ(r.rc, 0) << describe(r);
     EXPECT_EQ(r.dump.value("running", ""), "TeethClean") << describe(r);
     EXPECT_EQ(r.dump["globals"].value("LevelNo", 0), 1);
@@ -215,6 +248,50 @@ TEST(MenusLoopE2E, BonusReplayStartsTheSameLevelAgain) {
     auto sc = scenes(r);
     EXPECT_TRUE(inOrder(sc, {"Collect_Object", "TeethClean"}));
     EXPECT_GE(count(effects(r), "View_1.mp3"), 1);
+}
+
+// From launch: play, puppy 3, level 1, the whole teeth level, the popup's next, a steered bonus
+// round, and then the panel's next (back to the level screen) or its replay (teeth again).
+std::string wholeLoopPrefix() {
+    return launchToTeeth() + teethplan::playthrough().script() +
+           "wait 2.0\n"
+           "tapnode Right-Button.png   # the popup's next\n";
+}
+
+TEST(MenusLoopE2E, WholeLoopFromLaunchThroughTeethAndBonusBackToTheLevels) {
+    if (!binaryReady()) GTEST_SKIP() << "no game binary";
+    int planned = 0;
+    GameRun r = probeAndSteer("loop_next", {"--seed", "21"}, wholeLoopPrefix(),
+                              "tap 380 468   # panel next\nwait 0.5\n", planned);
+    ASSERT_EQ(r.rc, 0) << describe(r);
+    EXPECT_GE(planned, 4);
+    EXPECT_TRUE(inOrder(scenes(r), {"MainScreen", "Character_Selection", "LevelScreen", "TeethClean",
+                                    "Collect_Object", "LevelScreen"}))
+        << describe(r);
+    EXPECT_EQ(r.dump.value("running", ""), "LevelScreen");
+    EXPECT_EQ(r.dump["globals"].value("Selected_Charater", 0), 3);
+    EXPECT_EQ(r.dump["globals"].value("LevelNo", 0), 1);
+    auto hc = hostCalls(r);
+    EXPECT_TRUE(inOrder(hc, {"showLevelCompleteFullAd", "showFullAd"}));
+    EXPECT_EQ(count(hc, "showLevelCompleteFullAd"), 1);
+    auto fx = effects(r);
+    EXPECT_TRUE(inOrder(fx, {"View_1.mp3", "FullScreen.mp3", "btn_tap.mp3", "effect_clap.mp3",
+                             "goodies.mp3", "Putitem.mp3", "Level_Up.mp3", "btn_tap.mp3"}));
+    EXPECT_GE(count(fx, "Putitem.mp3"), 2);
+}
+
+TEST(MenusLoopE2E, WholeLoopEndingWithReplayIsBackInTeethCleaning) {
+    if (!binaryReady()) GTEST_SKIP() << "no game binary";
+    int planned = 0;
+    GameRun r = probeAndSteer("loop_replay", {"--seed", "21"}, wholeLoopPrefix(),
+                              "tap 260 468   # panel replay\nwait 0.8\n", planned);
+    ASSERT_EQ(r.rc, 0) << describe(r);
+    EXPECT_TRUE(inOrder(scenes(r), {"TeethClean", "Collect_Object", "TeethClean"})) << describe(r);
+    EXPECT_EQ(r.dump.value("running", ""), "TeethClean");
+    EXPECT_EQ(r.dump["globals"].value("LevelNo", 0), 1);
+    EXPECT_EQ(r.dump["globals"].value("Selected_Charater", 0), 3);
+    EXPECT_TRUE(inOrder(hostCalls(r), {"showLevelCompleteFullAd", "showFullAd"}));
+    EXPECT_EQ(count(effects(r), "View_1.mp3"), 2);
 }
 
 }  // namespace

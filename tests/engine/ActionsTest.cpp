@@ -213,11 +213,10 @@ TEST_F(ActionsTest, CallbackMayRemoveItsOwnNode) {
     int64_t live = Ref::liveCount();
     s->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++after; })));
     s->runAction(RepeatForever::create(RotateBy::create(1, 360)));
-    frames(6);
-    EXPECT_EQ(s->getParent(), nullptr);
+    frames(6);   // removed in this frame and released after it: s is gone now
+    EXPECT_EQ(scene->getChildrenCount(), 1u);   // only the fixture's node is left
     EXPECT_EQ(after, 0);   // cleanup stopped the rest of the sequence
-    frames(2);
-    EXPECT_LT(Ref::liveCount(), live);   // released after the frame
+    EXPECT_LT(Ref::liveCount(), live);
     // A callback stopping every action of its node, mid sequence.
     int later = 0;
     node->runAction(Sequence::create(CallFunc::create([this] { node->stopAllActions(); }),

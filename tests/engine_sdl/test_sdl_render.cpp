@@ -266,19 +266,22 @@ TEST_F(SdlRenderTest, ConsecutiveCommandsOfOneTextureAreBatched) {
 
 TEST_F(SdlRenderTest, AdditiveBlendAddsAndAlphaBlendCovers) {
     Vec2 q[4] = {{0, 0}, {640, 0}, {640, 1136}, {0, 1136}};
-    for (bool additive : {true, false}) {
-        SCOPED_TRACE(additive ? "additive" : "alpha");
-        DrawList list;
-        list.addQuad(TexKind::None, "", q, 0, 0, 1, 1, {255, 0, 0, 255});
-        list.addQuad(TexKind::None, "", q, 0, 0, 1, 1, {0, 0, 200, 255},
-                     additive ? BlendFunc::ADDITIVE : BlendFunc::ALPHA);
-        renderer_->render(list);
-        RGBA p = pixel(surface_, 10, 10);
-        EXPECT_EQ(p.r, additive ? 255 : 0);
-        EXPECT_EQ(p.b, 200);
-        // Same (no) texture: only a change of blend mode splits the batch.
-        EXPECT_EQ(renderer_->lastGeometryCalls(), additive ? 2 : 1);
-    }
+    std::string white = FileUtils::getInstance()->fullPathForFilename("white.png");
+    for (TexKind kind : {TexKind::None, TexKind::Image})
+        for (bool additive : {true, false}) {
+            SCOPED_TRACE(std::string(additive ? "additive " : "alpha ") +
+                         (kind == TexKind::None ? "flat" : "textured"));
+            DrawList list;
+            list.addQuad(TexKind::None, "", q, 0, 0, 1, 1, {255, 0, 0, 255});
+            list.addQuad(kind, kind == TexKind::None ? "" : white, q, 0, 0, 1, 1, {0, 0, 200, 255},
+                         additive ? BlendFunc::ADDITIVE : BlendFunc::ALPHA);
+            renderer_->render(list);
+            RGBA p = pixel(surface_, 10, 10);
+            EXPECT_EQ(p.r, additive ? 255 : 0);
+            EXPECT_EQ(p.b, 200);
+            // Only a change of texture or blend mode splits the batch.
+            EXPECT_EQ(renderer_->lastGeometryCalls(), additive || kind != TexKind::None ? 2 : 1);
+        }
 }
 
 TEST_F(SdlRenderTest, ScreenshotIsTheFrame) {

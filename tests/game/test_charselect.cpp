@@ -93,10 +93,11 @@ TEST_F(CharSelectTest, ThumbnailsPopInTurnWithTheirSoundsAndTheGlowMarksTheCurre
         // Thumbnail n starts at 0.1 + 0.22 (n - 1) s, its sound 0.22 s later.
         driver.advance(0.30);
         EXPECT_GT(s->thumbs[1]->getScale(), 0.f);
-        EXPECT_GT(s->thumbs[2]->getScale(), 0.f);
-        EXPECT_EQ(s->thumbs[3]->getScale(), 0.f);
+        EXPECT_EQ(s->thumbs[2]->getScale(), 0.f);
         EXPECT_EQ(effectCount("Level_Up.mp3"), 0);
         driver.advance(0.05);   // 0.35 s
+        EXPECT_GT(s->thumbs[2]->getScale(), 0.f);
+        EXPECT_EQ(s->thumbs[3]->getScale(), 0.f);
         EXPECT_EQ(effectCount("Level_Up.mp3"), 1);
         driver.advance(0.75);   // 1.1 s
         EXPECT_EQ(effectCount("Level_Up.mp3"), 4);

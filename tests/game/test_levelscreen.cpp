@@ -89,7 +89,7 @@ TEST_F(LevelScreenTest, GridStandsAtItsPlacesAndRowsPopInTurn) {
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(Complet_Cnt, 0);
     EXPECT_NE(std::find(logs.begin(), logs.end(), "Pos[4] x = 120.000000, y = 648.000000"), logs.end());
-    EXPECT_NE(std::find(logs.begin(), logs.end(), "Pos[10] x = 320.000000, y = 134.000000"), logs.end());
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "Pos[12] x = 520.000000, y = 134.000000"), logs.end());
 
     for (int n : {8, 10}) {
         EXPECT_FALSE(l->thumbs[n]->isVisible());

@@ -144,6 +144,16 @@ C eyeRing(const Coat& c, bool left) {
     return c.fur;
 }
 
+// Cheek shading that gives the head some roundness (also used on the closed lids).
+void faceVignette(cairo_t* cr) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(-60, 120, 150, 0, 0, 420);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.14);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
 void drawFace(cairo_t* cr, const Coat& c) {
     headPath(cr);
     radialFill(cr, c.fur, -90, 170, 520);
@@ -186,15 +196,7 @@ void drawFace(cairo_t* cr, const Coat& c) {
                                 {-240, 215, 14}, {-20, 60, 13}};
         for (auto& s : sp) { ellipse(cr, s[0], s[1], s[2], s[2] * 0.85); cairo_fill(cr); }
     }
-    // cheek shading gives the head some roundness
-    {
-        cairo_pattern_t* p = cairo_pattern_create_radial(-60, 120, 150, 0, 0, 420);
-        cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.14);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
-    }
+    faceVignette(cr);
     cairo_restore(cr);
 
     // muzzle
@@ -310,16 +312,15 @@ void drawBlink(cairo_t* cr, const Coat& c) {
     for (int sgn : {-1, 1}) {
         double ex = sgn * kHalfEye;
         C ring = eyeRing(c, sgn < 0);
+        // the lid repeats the face's own shading so that it melts into the fur around it
         ellipse(cr, ex, 2, kHoleRX + 18, kHoleRY + 18);
-        {
-            cairo_pattern_t* p = cairo_pattern_create_linear(0, 90, 0, -90);
-            C l = lighten(ring, 0.12);
-            cairo_pattern_add_color_stop_rgb(p, 0, l.r, l.g, l.b);
-            cairo_pattern_add_color_stop_rgb(p, 1, ring.r, ring.g, ring.b);
-            cairo_set_source(cr, p);
-            cairo_fill_preserve(cr);
-            cairo_pattern_destroy(p);
-        }
+        bool furRing = c.kind != 3 && !(c.kind == 4 && sgn < 0);
+        if (furRing) radialFill(cr, c.fur, -90, 170, 520);
+        else { setC(cr, ring); cairo_fill_preserve(cr); }
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        faceVignette(cr);
+        cairo_restore(cr);
         cairo_new_path(cr);
         C ink = (c.kind == 4 && sgn < 0) ? C{0.55, 0.55, 0.6} : C{0.08, 0.05, 0.05};
         cairo_move_to(cr, ex - 52, 4);

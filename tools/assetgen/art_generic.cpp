@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Gen.h"
@@ -719,6 +720,243 @@ void drawFurniture(cairo_t* cr, int k, double w, double h) {
     }
 }
 
+// Pipe pieces drawn in a square: 1 and 4 straight, 5 an outlet, the others elbows.
+void drawPipePiece(cairo_t* cr, int k, double w, double h) {
+    double s = std::min(w, h), t = s * 0.3, cx = w / 2, cy = h / 2;
+    RGB c = rgb(0x9fb0c2);
+    auto seg = [&](double x0, double y0, double x1, double y1) {
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        setColor(cr, outlineOf(c));
+        cairo_set_line_width(cr, t + 5);
+        cairo_move_to(cr, x0, y0); cairo_line_to(cr, x1, y1); cairo_stroke(cr);
+        setColor(cr, c);
+        cairo_set_line_width(cr, t);
+        cairo_move_to(cr, x0, y0); cairo_line_to(cr, x1, y1); cairo_stroke(cr);
+        setColor(cr, {1, 1, 1}, 0.45);
+        cairo_set_line_width(cr, t * 0.2);
+        double dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+        double ox = -dy / len * t * 0.2, oy = dx / len * t * 0.2;
+        cairo_move_to(cr, x0 + ox, y0 + oy); cairo_line_to(cr, x1 + ox, y1 + oy); cairo_stroke(cr);
+    };
+    if (k == 1 || k == 4) {
+        seg(cx, 0, cx, h);
+    } else if (k == 5) {
+        seg(cx, 0, cx, cy);
+        cairo_arc(cr, cx, cy, t * 0.9, 0, 2 * M_PI);
+        ballFill(cr, c, 3);
+    } else {
+        seg(cx, 0, cx, cy + t / 2);
+        seg(cx - t / 2, cy, w, cy);
+        cairo_arc(cr, cx, cy, t * 0.62, 0, 2 * M_PI);
+        ballFill(cr, c, 3);
+    }
+    // Flanges at the open ends.
+    for (auto [x, y, horiz] : std::vector<std::tuple<double, double, bool>>{{cx, 4, true}}) {
+        roundedRect(cr, horiz ? x - t * 0.7 : x - 4, horiz ? y - 4 : y - t * 0.7, horiz ? t * 1.4 : 8, horiz ? 8 : t * 1.4, 3);
+        shadedFill(cr, darken(c, 0.1), 2);
+    }
+}
+
+void drawPlank(cairo_t* cr, double w, double h, bool broken, uint32_t seed) {
+    Rand rnd(seed);
+    RGB wood = rgb(0xe0b07a);
+    cairo_move_to(cr, w * 0.1, h * 0.98);
+    cairo_line_to(cr, w * 0.1, h * 0.12);
+    cairo_line_to(cr, w * 0.5, h * 0.02);
+    cairo_line_to(cr, w * 0.9, h * 0.12);
+    if (broken) {
+        cairo_line_to(cr, w * 0.9, h * 0.55);
+        for (int i = 0; i < 4; ++i) cairo_line_to(cr, w * (0.8 - 0.2 * i), h * rnd.range(0.45, 0.75));
+        cairo_line_to(cr, w * 0.1, h * 0.6);
+    } else {
+        cairo_line_to(cr, w * 0.9, h * 0.98);
+    }
+    cairo_close_path(cr);
+    shadedFill(cr, broken ? rgb(0xb08a60) : wood, std::max(2.0, w * 0.05));
+    setColor(cr, rgb(0x8a5a2b), 0.45);
+    cairo_set_line_width(cr, 1.5);
+    for (int i = 0; i < 3; ++i) {
+        double x = w * (0.3 + 0.2 * i);
+        cairo_move_to(cr, x, h * 0.18);
+        cairo_line_to(cr, x + rnd.range(-2, 2), h * (broken ? 0.45 : 0.9));
+    }
+    cairo_stroke(cr);
+}
+
+void drawFence(cairo_t* cr, double w, double h, bool broken) {
+    RGB wood = rgb(0xe0b07a);
+    for (double y : {h * 0.35, h * 0.72}) {
+        cairo_rectangle(cr, 0, y, w, h * 0.1);
+        shadedFill(cr, darken(wood, 0.1), 3);
+    }
+    int n = static_cast<int>(w / 64);
+    for (int i = 0; i < n; ++i) {
+        double x = i * (w / n) + 8, pw = w / n - 16;
+        bool cut = broken && (i % 3 == 1);
+        cairo_save(cr);
+        cairo_translate(cr, x, cut ? h * 0.35 : 0);
+        if (cut) cairo_rotate(cr, (i % 2 ? 0.25 : -0.2));
+        drawPlank(cr, pw, cut ? h * 0.6 : h, cut, 1000 + i);
+        cairo_restore(cr);
+    }
+}
+
+void drawFountainPart(cairo_t* cr, int k, double w, double h) {
+    RGB stone = rgb(0xc4ccd6);
+    double lw = std::max(2.0, std::min(w, h) * 0.04);
+    switch (k) {
+        case 1:  // base basin
+            ellipsePath(cr, w / 2, h * 0.3, w * 0.48, h * 0.22); shadedFill(cr, stone, lw);
+            cairo_move_to(cr, w * 0.02, h * 0.3); cairo_line_to(cr, w * 0.12, h * 0.95); cairo_line_to(cr, w * 0.88, h * 0.95);
+            cairo_line_to(cr, w * 0.98, h * 0.3); cairo_close_path(cr); shadedFill(cr, darken(stone, 0.08), lw);
+            ellipsePath(cr, w / 2, h * 0.28, w * 0.42, h * 0.15); shadedFill(cr, rgb(0x7fd0ff), lw * 0.6);
+            break;
+        case 2:  // column
+            roundedRect(cr, w * 0.3, h * 0.05, w * 0.4, h * 0.9, w * 0.1); shadedFill(cr, stone, lw);
+            for (double y : {0.1, 0.85}) { roundedRect(cr, w * 0.15, h * y - h * 0.05, w * 0.7, h * 0.1, h * 0.04); shadedFill(cr, darken(stone, 0.1), lw); }
+            break;
+        case 3:  // upper bowl
+            cairo_move_to(cr, w * 0.02, h * 0.25); cairo_curve_to(cr, w * 0.15, h * 1.0, w * 0.85, h * 1.0, w * 0.98, h * 0.25);
+            cairo_close_path(cr); shadedFill(cr, stone, lw);
+            ellipsePath(cr, w / 2, h * 0.25, w * 0.46, h * 0.18); shadedFill(cr, rgb(0x7fd0ff), lw * 0.6);
+            break;
+        default:  // top ornament
+            cairo_arc(cr, w / 2, h * 0.3, std::min(w, h) * 0.25, 0, 2 * M_PI); ballFill(cr, stone, lw);
+            roundedRect(cr, w * 0.35, h * 0.45, w * 0.3, h * 0.5, w * 0.08); shadedFill(cr, stone, lw);
+            break;
+    }
+}
+
+// ---- kitchen appliances ------------------------------------------------------------------
+
+bool drawKitchen(cairo_t* cr, const AssetEntry& e) {
+    const std::string& n = e.name;
+    double w = e.w, h = e.h, lw = std::max(2.0, std::min(w, h) * 0.015);
+    RGB steel = rgb(0xd5dde5), dark = rgb(0x3a4450);
+    if (n == "Eat_Stove.png") {
+        roundedRect(cr, 4, h * 0.2, w - 8, h * 0.78, 18); shadedFill(cr, rgb(0xf4f6f8), lw * 1.5);
+        roundedRect(cr, 0, h * 0.08, w, h * 0.16, 12); shadedFill(cr, dark, lw);
+        // Burner under the pan's place and the knob panel.
+        ellipsePath(cr, w * 0.47, h * 0.16, w * 0.2, h * 0.05); shadedFill(cr, rgb(0x1c2229), lw);
+        roundedRect(cr, w * 0.1, h * 0.35, w * 0.6, h * 0.5, 14); shadedFill(cr, rgb(0x2b333c), lw);
+        roundedRect(cr, w * 0.14, h * 0.4, w * 0.52, h * 0.4, 10); setColor(cr, rgb(0xff9d2e), 0.25); cairo_fill(cr);
+        return true;
+    }
+    if (n == "Eat_Flame1.png" || n == "Eat_Flame2.png") {
+        int f = n == "Eat_Flame1.png" ? 0 : 1;
+        for (int i = 0; i < 7; ++i) {
+            double x = w * (0.12 + 0.126 * i), fh = h * (0.55 + 0.35 * ((i + f) % 2));
+            cairo_move_to(cr, x - w * 0.06, h);
+            cairo_curve_to(cr, x - w * 0.06, h - fh * 0.5, x, h - fh * 0.7, x, h - fh);
+            cairo_curve_to(cr, x, h - fh * 0.7, x + w * 0.06, h - fh * 0.5, x + w * 0.06, h);
+            cairo_close_path(cr);
+            cairo_pattern_t* p = cairo_pattern_create_linear(0, h - fh, 0, h);
+            cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.85, 0.2);
+            cairo_pattern_add_color_stop_rgb(p, 1, 0.2, 0.5, 1.0);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+        }
+        return true;
+    }
+    if (n == "Stove_Switch.png") {
+        cairo_arc(cr, w / 2, h / 2, w * 0.45, 0, 2 * M_PI); ballFill(cr, steel, 2);
+        roundedRect(cr, w * 0.44, h * 0.08, w * 0.12, h * 0.45, 3); setColor(cr, rgb(0xff4d5e)); cairo_fill(cr);
+        return true;
+    }
+    if (n == "Stove_Pan.png" || n == "Stove_Panfront.png") {
+        // Handle on the left, body centred at x 340; drawn in the lower part, the rest is reach.
+        bool front = n == "Stove_Panfront.png";
+        double bx = 340, bw = 270, top = h * 0.55, bot = h * 0.92;
+        if (!front) {
+            roundedRect(cr, 10, top + 6, bx - bw / 2 + 10, 26, 12); shadedFill(cr, rgb(0x2b2b2b), lw);
+            ellipsePath(cr, bx, top, bw / 2, 26); shadedFill(cr, rgb(0x2b333c), lw);
+            return true;
+        }
+        cairo_move_to(cr, bx - bw / 2, top);
+        cairo_line_to(cr, bx - bw / 2 + 16, bot);
+        cairo_curve_to(cr, bx - bw / 4, bot + 10, bx + bw / 4, bot + 10, bx + bw / 2 - 16, bot);
+        cairo_line_to(cr, bx + bw / 2, top);
+        cairo_curve_to(cr, bx + bw / 4, top + 30, bx - bw / 4, top + 30, bx - bw / 2, top);
+        cairo_close_path(cr);
+        shadedFill(cr, rgb(0x4a5560), lw);
+        gloss(cr, bx - bw * 0.35, top + 18, bw * 0.7, 14, 0.3);
+        return true;
+    }
+    if (n == "OvenBody.png") {
+        roundedRect(cr, 4, 4, w - 8, h - 8, 24); shadedFill(cr, rgb(0xf4f6f8), lw * 1.5);
+        roundedRect(cr, 20, 20, w * 0.8, h - 40, 16); shadedFill(cr, rgb(0x2b333c), lw);
+        roundedRect(cr, w * 0.84, 24, w * 0.13, h - 48, 12); shadedFill(cr, rgb(0xdfe6ec), lw);
+        return true;
+    }
+    if (n == "Oven_CloseDoor.png") {
+        roundedRect(cr, 4, 4, w - 8, h - 8, 18); shadedFill(cr, rgb(0xe9eef2), lw * 1.5);
+        roundedRect(cr, w * 0.12, h * 0.22, w * 0.76, h * 0.6, 14);
+        setColor(cr, rgb(0x2b333c), 0.85); cairo_fill(cr);
+        gloss(cr, w * 0.15, h * 0.25, w * 0.5, h * 0.15, 0.35);
+        roundedRect(cr, w * 0.25, h * 0.06, w * 0.5, h * 0.08, 8); shadedFill(cr, steel, lw);
+        return true;
+    }
+    if (n == "Oven_OpenDoor.png") {
+        cairo_move_to(cr, w * 0.08, 4); cairo_line_to(cr, w * 0.92, 4); cairo_line_to(cr, w - 4, h - 4); cairo_line_to(cr, 4, h - 4);
+        cairo_close_path(cr); shadedFill(cr, rgb(0xe9eef2), lw * 1.5);
+        cairo_move_to(cr, w * 0.16, h * 0.2); cairo_line_to(cr, w * 0.84, h * 0.2); cairo_line_to(cr, w * 0.9, h * 0.8); cairo_line_to(cr, w * 0.1, h * 0.8);
+        cairo_close_path(cr); setColor(cr, rgb(0x2b333c), 0.85); cairo_fill(cr);
+        return true;
+    }
+    if (n == "Oven_ButtonGreen.png" || n == "Oven_ButtonRed.png") {
+        cairo_arc(cr, w / 2, h / 2, w * 0.45, 0, 2 * M_PI);
+        ballFill(cr, n == "Oven_ButtonGreen.png" ? rgb(0x3fc95a) : rgb(0xff4d5e), 2.5);
+        return true;
+    }
+    if (n == "Oven_HeatMeter.png") {
+        roundedRect(cr, 0, 0, w, h, w / 2);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+        cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.25, 0.2);
+        cairo_pattern_add_color_stop_rgb(p, 1, 1, 0.85, 0.2);
+        cairo_set_source(cr, p); cairo_fill(cr); cairo_pattern_destroy(p);
+        return true;
+    }
+    if (n == "Fan.png" || n == "Fan_Front.png") {
+        bool front = n == "Fan_Front.png";
+        double cy = h * 0.375 + 0, r = w * 0.48;  // the wing sits at the centre + (0, 120)
+        double wy = h / 2 - 120;
+        if (!front) {
+            roundedRect(cr, w * 0.42, wy, w * 0.16, h - wy - 30, 8); shadedFill(cr, steel, lw);
+            ellipsePath(cr, w / 2, h - 24, w * 0.4, 18); shadedFill(cr, rgb(0x4fb3ff), lw);
+            cairo_arc(cr, w / 2, wy, r, 0, 2 * M_PI); setColor(cr, rgb(0xbfe6ff), 0.5); cairo_fill(cr);
+            return true;
+        }
+        cairo_arc(cr, w / 2, wy, r - 3, 0, 2 * M_PI);
+        setColor(cr, rgb(0x8a96a3)); cairo_set_line_width(cr, 6); cairo_stroke(cr);
+        for (int i = 0; i < 8; ++i) {
+            double a = i * M_PI / 4;
+            cairo_move_to(cr, w / 2, wy); cairo_line_to(cr, w / 2 + r * std::cos(a), wy + r * std::sin(a));
+        }
+        cairo_set_line_width(cr, 2); cairo_stroke(cr);
+        cairo_arc(cr, w / 2, wy, 14, 0, 2 * M_PI); ballFill(cr, rgb(0x4fb3ff), 2);
+        (void)cy;
+        return true;
+    }
+    if (n == "Fan_Wing1.png") {
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr); cairo_translate(cr, w / 2, h / 2); cairo_rotate(cr, i * 2 * M_PI / 3);
+            ellipsePath(cr, 0, -h * 0.25, w * 0.14, h * 0.24); shadedFill(cr, rgb(0x4fb3ff), 2.5);
+            cairo_restore(cr);
+        }
+        return true;
+    }
+    if (n == "Eat_Plate.png" || n == "Send_Dish.png" || n == "Sendwich_Dish.png" || n == "Soup_Dish.png" ||
+        n == "egg_Plt.png") {
+        softShadow(cr, w / 2, h * 0.62, w * 0.48, h * 0.36, 0.25);
+        ellipsePath(cr, w / 2, h / 2, w * 0.47, h * 0.4); shadedFill(cr, rgb(0xffffff), 2.5);
+        ellipsePath(cr, w / 2, h / 2, w * 0.32, h * 0.24); setColor(cr, colorFromName(n), 0.35);
+        cairo_set_line_width(cr, 3); cairo_stroke(cr);
+        return true;
+    }
+    return false;
+}
+
 // ---- tools ---------------------------------------------------------------------------------
 
 enum class Tool { Brush, Comb, Bottle, Tube, Shower, Dryer, Scissors, Trimmer, Sponge, Towel, Thermometer,
@@ -1191,6 +1429,55 @@ void drawGenericArt(cairo_t* cr, const AssetEntry& e) {
         return;
     }
     if (parse1(n, "Home_Make_%d.png", &a) && a >= 1 && a <= 18) return drawFurniture(cr, a, e.w, e.h);
+    if (drawKitchen(cr, e)) return;
+    if (n == "Garden_Fence_Broken.png") return drawFence(cr, e.w, e.h, true);
+    if (n == "Garden_Fence_Repaired.png") return drawFence(cr, e.w, e.h, false);
+    if (n == "Repair_Fenc.png") {
+        // Close-up: two rails and posts; the boards are separate pictures.
+        RGB wood = rgb(0xd49a62);
+        for (double y : {e.h * 0.3, e.h * 0.65}) { roundedRect(cr, 0, y, e.w, e.h * 0.09, 8); shadedFill(cr, wood, 4); }
+        for (double x : {e.w * 0.05, e.w * 0.85}) {
+            cairo_save(cr);
+            cairo_translate(cr, x, 0);
+            drawPlank(cr, e.w * 0.1, e.h, false, 7);
+            cairo_restore(cr);
+        }
+        return;
+    }
+    if (parse1(n, "Fountain_Use%d.png", &a) && a >= 1 && a <= 4) return drawFountainPart(cr, a, e.w, e.h);
+    if (parse1(n, "Fountain_Thumb_%d.png", &a) && a >= 1 && a <= 4) {
+        roundedRect(cr, 3, 3, e.w - 6, e.h - 6, e.w * 0.2);
+        shadedFill(cr, rgb(0xe6f6ff), 3);
+        cairo_save(cr);
+        cairo_translate(cr, e.w * 0.12, e.h * 0.2);
+        drawFountainPart(cr, a, e.w * 0.76, e.h * 0.6);
+        cairo_restore(cr);
+        return;
+    }
+    if (parse1(n, "Repair_Pipe%d.png", &a) && a >= 1 && a <= 6) return drawPipePiece(cr, a, e.w, e.h);
+    if (n == "Repair_Pipe7.png") {
+        // The valve wheel.
+        double r = std::min(e.w, e.h) / 2.0 - 3;
+        cairo_arc(cr, e.w / 2.0, e.h / 2.0, r, 0, 2 * M_PI);
+        cairo_arc_negative(cr, e.w / 2.0, e.h / 2.0, r * 0.7, 2 * M_PI, 0);
+        shadedFill(cr, rgb(0xff4d5e), 3);
+        for (int i = 0; i < 4; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, e.w / 2.0, e.h / 2.0);
+            cairo_rotate(cr, i * M_PI / 4);
+            roundedRect(cr, -r * 0.8, -r * 0.1, r * 1.6, r * 0.2, r * 0.08);
+            shadedFill(cr, rgb(0xff4d5e), 2);
+            cairo_restore(cr);
+        }
+        cairo_arc(cr, e.w / 2.0, e.h / 2.0, r * 0.22, 0, 2 * M_PI);
+        ballFill(cr, rgb(0xc9d3dc), 2);
+        return;
+    }
+    if (n == "Repar_FenceCut1.png" || n == "Repar_FenceCut2.png" || n == "RepairingFenceCut1.png" ||
+        n == "RepairingFenceCut2.png")
+        return drawPlank(cr, e.w, e.h, true, hashName(n));
+    if (n == "Repair_FenceNew1.png" || n == "Repair_FenceNew2.png" || n == "Repair_FenceThumb.png")
+        return drawPlank(cr, e.w, e.h, false, hashName(n));
     if (n == "Home_Make_18_F.png") {
         // The bowl's front rim, drawn over its food and water.
         cairo_move_to(cr, e.w * 0.05, e.h * 0.3);

@@ -338,8 +338,9 @@ void drawPlaster(cairo_t* cr, double w, double h) {
 void drawMouthWater(cairo_t* cr, double w, double h) {
     cairo_save(cr);
     cairo_scale(cr, w / 500, h / 400);
-    ellipse(cr, 250, 200, 230, 176);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 20, 0, 380);
+    // the water stands 43.56 lower than the mouth; lift the sheet so it lies on the mouth
+    ellipse(cr, 250.6, 160, 232, 156);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 4, 0, 316);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.75, 0.92, 1, 0.55);
     cairo_pattern_add_color_stop_rgba(p, 1, 0.35, 0.70, 0.95, 0.45);
     cairo_set_source(cr, p);
@@ -347,7 +348,7 @@ void drawMouthWater(cairo_t* cr, double w, double h) {
     cairo_pattern_destroy(p);
     Rng r(123);
     for (int k = 0; k < 26; ++k) {
-        double x = 60 + 380 * r(), y = 60 + 280 * r(), rr = 6 + 14 * r();
+        double x = 60 + 380 * r(), y = 40 + 240 * r(), rr = 6 + 14 * r();
         ellipse(cr, x, y, rr, rr);
         setC(cr, {1, 1, 1}, 0.35);
         cairo_fill_preserve(cr);
@@ -357,8 +358,8 @@ void drawMouthWater(cairo_t* cr, double w, double h) {
         cairo_fill(cr);
     }
     setC(cr, {1, 1, 1}, 0.5);
-    cairo_move_to(cr, 90, 120);
-    cairo_curve_to(cr, 130, 60, 200, 40, 260, 40);
+    cairo_move_to(cr, 90, 90);
+    cairo_curve_to(cr, 130, 40, 200, 22, 260, 22);
     outline(cr, {1, 1, 1}, 8);
     cairo_restore(cr);
 }
@@ -413,43 +414,76 @@ void drawMagnifier(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+void softSpot(cairo_t* cr, double x, double y, double r, C c, double a) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a * 0.7);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, p);
+    ellipse(cr, x, y, r, r);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 void drawMagView(cairo_t* cr, double w, double h) {
+    // the tooth surface seen through the magnifier: gum at the top, three big teeth, plaque
     double cx = w / 2, cy = h / 2;
     cairo_save(cr);
     ellipse(cr, cx, cy, w / 2 - 1, h / 2 - 1);
     cairo_clip(cr);
-    setC(cr, {0.55, 0.10, 0.18});
+    setC(cr, {0.50, 0.08, 0.16});
     cairo_paint(cr);
-    // gum at the top, two giant teeth, a third at the edge
-    setC(cr, {0.98, 0.55, 0.62});
-    cairo_rectangle(cr, 0, 0, w, 80);
-    cairo_fill(cr);
+    const double tw = 150, gap = 12, x0 = cx - 1.5 * tw - gap;
     for (int k = 0; k < 3; ++k) {
-        double x = 20 + k * 160;
-        rrect(cr, x, 40, 150, h + 40, 60);
-        cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + 150, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.88, 0.88, 0.82);
-        cairo_pattern_add_color_stop_rgb(p, 0.4, 1, 1, 0.97);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.82, 0.82, 0.78);
+        double x = x0 + k * (tw + gap);
+        rrect(cr, x, 20, tw, h + 60, 50);
+        cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + tw, 0);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.84, 0.86, 0.90);
+        cairo_pattern_add_color_stop_rgb(p, 0.35, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.78, 0.80, 0.86);
         cairo_set_source(cr, p);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(p);
-        outline(cr, {0.6, 0.6, 0.62}, 4);
+        outline(cr, {0.55, 0.58, 0.68}, 4);
+        rrect(cr, x + 24, 90, 16, h - 120, 8);
+        setC(cr, {1, 1, 1}, 0.8);
+        cairo_fill(cr);
     }
-    blob(cr, 7, 130, 300, 160, 110, {0.85, 0.78, 0.45}, 0.55);
-    blob(cr, 8, 360, 200, 140, 120, {0.80, 0.85, 0.45}, 0.45);
-    blob(cr, 9, 260, 110, 120, 60, {0.85, 0.78, 0.45}, 0.45);
-    cairo_pattern_t* v = cairo_pattern_create_radial(cx, cy, 100, cx, cy, w / 2);
+    // scalloped gum over the roots
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 0, 70);
+    for (int k = 0; k < 3; ++k) {
+        double x = x0 + k * (tw + gap);
+        cairo_curve_to(cr, x + 10, 110, x + tw - 10, 110, x + tw + gap / 2, 62);
+    }
+    cairo_line_to(cr, w, 70);
+    cairo_line_to(cr, w, 0);
+    cairo_close_path(cr);
+    shadeFill(cr, {0.98, 0.55, 0.62}, 0, 0, 0, 110);
+    outline(cr, {0.75, 0.30, 0.38}, 4);
+    // plaque patches and specks
+    Rng r(17);
+    for (int k = 0; k < 9; ++k)
+        softSpot(cr, 40 + (w - 80) * r(), 110 + (h - 150) * r(), 40 + 40 * r(),
+                 k % 3 ? C{0.86, 0.78, 0.40} : C{0.72, 0.80, 0.35}, 0.55);
+    for (int k = 0; k < 40; ++k) {
+        ellipse(cr, 30 + (w - 60) * r(), 100 + (h - 120) * r(), 2 + 3 * r(), 2 + 3 * r());
+        setC(cr, {0.62, 0.55, 0.25}, 0.6);
+        cairo_fill(cr);
+    }
+    cairo_pattern_t* v = cairo_pattern_create_radial(cx, cy, 120, cx, cy, w / 2);
     cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(v, 1, 0.1, 0, 0.05, 0.45);
+    cairo_pattern_add_color_stop_rgba(v, 1, 0.1, 0, 0.05, 0.35);
     cairo_set_source(cr, v);
     cairo_paint(cr);
     cairo_pattern_destroy(v);
     cairo_restore(cr);
-    setC(cr, {1, 1, 1}, 0.35);
     cairo_move_to(cr, cx - w * 0.36, cy - h * 0.12);
     cairo_curve_to(cr, cx - w * 0.32, cy - h * 0.32, cx - w * 0.18, cy - h * 0.40, cx - w * 0.02, cy - h * 0.42);
-    outline(cr, {1, 1, 1}, 12);
+    setC(cr, {1, 1, 1}, 0.45);
+    cairo_set_line_width(cr, 12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
 }
 
 void drawGerm(cairo_t* cr, int k, double w, double h) {

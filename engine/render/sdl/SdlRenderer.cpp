@@ -205,7 +205,17 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, float sx, float sy,
                 put(v[i + 1]);
                 put(v[i + 2]);
                 put(v[i + 5]);
-                for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+                // The software renderer only takes the rectangle path when the shared diagonal
+                // runs top-left to bottom-right on screen; pick whichever diagonal does.
+                const SDL_FPoint& p1 = batch_[base + 1].position;
+                const SDL_FPoint& p3 = batch_[base + 3].position;
+                static constexpr int kViaP1P3[6] = {1, 2, 3, 1, 3, 0}, kViaP0P2[6] = {0, 1, 2, 0, 2, 3};
+                // Its untextured rectangle fill ignores additive blending, so such quads keep to
+                // the triangle path.
+                bool rectPath = (p1.x - p3.x) * (p1.y - p3.y) > 0;
+                if (!tex && mode == SDL_BLENDMODE_ADD) rectPath = !rectPath;
+                const int* order = rectPath ? kViaP1P3 : kViaP0P2;
+                for (int k = 0; k < 6; ++k) indices_.push_back(base + order[k]);
                 i += 6;
             } else {
                 for (int k = 0; k < 3; ++k) {
