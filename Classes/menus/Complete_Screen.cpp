@@ -61,8 +61,10 @@ void Complete_Screen::ShowComplete() {
     dimOverlay->runAction(FadeTo::create(0.2f, 150));
     playEffect("FullScreen.mp3");
 
+    // The overlay's own centre: that is (W/2, H/2) for a canvas-sized overlay, and it keeps the
+    // burst in the middle of the screen when the overlay is larger than the canvas.
     auto* burst = ParticleSystem::create("Done_Screen.plist");
-    burst->setPosition(W / 2, H / 2);
+    burst->setPosition(os.width / 2, os.height / 2);
     dimOverlay->addChild(burst);
 
     rays->runAction(FadeTo::create(0.2f, 255));

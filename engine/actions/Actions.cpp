@@ -189,7 +189,7 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 void ScaleTo::update(float t) {
     if (!target_) return;
-    if (t >= 1 && !dynamic_cast<ScaleBy*>(this)) target_->setScale(endX_, endY_);
+    if (t == 1 && !dynamic_cast<ScaleBy*>(this)) target_->setScale(endX_, endY_);   // eased values past 1 overshoot
     else target_->setScale(startX_ + deltaX_ * t, startY_ + deltaY_ * t);
 }
 ScaleTo* ScaleTo::clone() const { return create(duration_, endX_, endY_); }

@@ -88,14 +88,14 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
     for (auto& e : listeners_) {
-        Node* n = e.l->getAssociatedNode();
+        Node* n = e.l->isRegistered() ? e.l->getAssociatedNode() : nullptr;   // unregistered: node may be gone
         if (n && (n == node || (recursive && inSubtree(n, node)))) e.paused = true;
     }
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
     for (auto& e : listeners_) {
-        Node* n = e.l->getAssociatedNode();
+        Node* n = e.l->isRegistered() ? e.l->getAssociatedNode() : nullptr;
         if (n && (n == node || (recursive && inSubtree(n, node)))) e.paused = false;
     }
 }
@@ -163,7 +163,11 @@ bool blocked(bool touchOn) {
 
 void EventDispatcher::touchBegan(int id, const Vec2& view) {
     if (blocked(touchOn_)) return;
-    if (active_) return;   // one finger at a time
+    if (active_) {
+        if (id != touch_.getId()) return;   // one finger at a time
+        // The same finger going down again: its up was lost; end the stale touch first.
+        cancelActiveTouch();
+    }
     // The tree may have changed since the last drawn frame.
     Director::getInstance()->stampVisitOrder();
     touch_.setStart(id, view);

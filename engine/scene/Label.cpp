@@ -44,7 +44,7 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     font_ = fontFile;
     size_ = size > 0 ? size : 12;
     fontPath_ = FileUtils::getInstance()->fullPathForFilename(fontFile);
-    if (fontPath_.empty()) {
+    if (fontPath_.empty() && !fontFile.empty()) {
         static std::set<std::string> reported;
         if (reported.insert(fontFile).second) {
             logTagged("engine", "missing font: %s", fontFile.c_str());

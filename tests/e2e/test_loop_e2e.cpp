@@ -37,6 +37,22 @@ std::string slurp(const fs::path& p) {
     return ss.str();
 }
 
+// Run folders are kept for a look when a test fails (or PC_KEEP_RUNS is set), removed otherwise.
+std::vector<fs::path>& runDirs() {
+    static std::vector<fs::path> dirs;
+    return dirs;
+}
+class RunDirCleanup : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (!::testing::UnitTest::GetInstance()->Passed() || std::getenv("PC_KEEP_RUNS")) return;
+        std::error_code ec;
+        for (const auto& d : runDirs()) fs::remove_all(d, ec);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kCleanup =
+    ::testing::AddGlobalTestEnvironment(new RunDirCleanup);
+
 // Runs the game headless with a script; the dump is taken at the end.
 GameRun runGame(const std::string& tag, const std::vector<std::string>& args, const std::string& script) {
     GameRun r;
@@ -107,22 +123,6 @@ void collectTagged(const json& node, std::map<int, const json*>& out) {
     if (node.contains("children"))
         for (const auto& c : node["children"]) collectTagged(c, out);
 }
-
-// Run folders are kept for a look when a test fails, removed otherwise.
-std::vector<fs::path>& runDirs() {
-    static std::vector<fs::path> dirs;
-    return dirs;
-}
-class RunDirCleanup : public ::testing::Environment {
-public:
-    void TearDown() override {
-        if (!::testing::UnitTest::GetInstance()->Passed()) return;
-        std::error_code ec;
-        for (const auto& d : runDirs()) fs::remove_all(d, ec);
-    }
-};
-[[maybe_unused]] ::testing::Environment* const kCleanup =
-    ::testing::AddGlobalTestEnvironment(new RunDirCleanup);
 
 bool binaryReady() { return fs::exists(PC_BINARY_PATH); }
 

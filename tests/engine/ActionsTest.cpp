@@ -261,6 +261,17 @@ TEST_F(ActionsTest, ReverseAndCloneAndTags) {
     EXPECT_EQ(EaseIn::create(nullptr), nullptr);
 }
 
+TEST_F(ActionsTest, EasedScaleOvershootsThenLands) {
+    float peak = 0;
+    node->runAction(EaseBackOut::create(ScaleTo::create(0.5f, 2)));
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        peak = std::max(peak, node->getScale());
+    }
+    EXPECT_GT(peak, 2.05f);
+    EXPECT_EQ(node->getScale(), 2.0f);
+}
+
 TEST_F(ActionsTest, RotateToTakesTheShortWay) {
     node->setRotation(350);
     node->runAction(RotateTo::create(0.1f, 10));

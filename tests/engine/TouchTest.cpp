@@ -226,6 +226,33 @@ TEST_F(TouchTest, ScrollViewDragCancelsButtonPressAndClamps) {
     EXPECT_FALSE(sv->isScrolling());
 }
 
+TEST_F(TouchTest, LostUpDoesNotBlockLaterTouches) {
+    addLayer("top", true, true);
+    ed()->touchBegan(0, {1, 1});
+    ed()->touchBegan(0, {2, 2});   // the same finger again: the first one's up never came
+    ed()->touchEnded(0, {2, 2});
+    EXPECT_EQ(log, (Log{"top:began", "top:cancelled", "top:began", "top:ended"}));
+}
+
+TEST_F(TouchTest, DriverMapsCanvasThroughTheScreenFit) {
+    director()->setFrameSize(320, 284);   // half width, quarter height: exact fit stretches
+    Layer* l = addLayer("top", true, true);
+    Vec2 got;
+    listeners["top"]->onTouchBegan = [&](Touch* t, Event*) { got = t->getLocation(); return true; };
+    drv.tap({100, 200});
+    EXPECT_NEAR(got.x, 100, 1e-3);
+    EXPECT_NEAR(got.y, 200, 1e-3);
+    EXPECT_EQ(drv.canvasToView({100, 200}), Vec2(50, (1136 - 200) / 4.f));
+    // The game's own mapping (its layer scale about the centre) is applied first.
+    l->setScale(0.5f);
+    drv.setCanvasMapping([l](const Vec2& c) { return l->convertToWorldSpace(c); });
+    drv.tap({320, 568});
+    EXPECT_NEAR(got.x, 320, 1e-3);
+    drv.tap({0, 0});
+    EXPECT_NEAR(l->convertToNodeSpace(got).x, 0, 1e-3);
+    EXPECT_NEAR(l->convertToNodeSpace(got).y, 0, 1e-3);
+}
+
 TEST_F(TouchTest, KeysGoToTheRunningSceneOnly) {
     int got = 0;
     Layer* l = Layer::create();

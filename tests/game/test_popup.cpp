@@ -137,6 +137,13 @@ TEST_F(PopupTest, ShowCompleteBuildsThePopupOnceAndNextOpensTheBonusGameOnce) {
     ASSERT_NE(p->rays, nullptr);
     EXPECT_EQ(p->rays->getParent(), p->dimOverlay);
     EXPECT_EQ(p->nextButton->getPosition(), Vec2(320, 568));
+    // The burst and the rays stand in the middle of the screen, whatever the overlay's size.
+    for (Node* c : p->dimOverlay->getChildren()) {
+        Vec2 at = p->dimOverlay->convertToWorldSpace(c->getPosition());
+        EXPECT_NEAR(at.x, 320, 0.01) << c->getTypeName();
+        EXPECT_NEAR(at.y, 568, 0.01) << c->getTypeName();
+    }
+    EXPECT_EQ(p->dimOverlay->getChildrenCount(), 2u);
     EXPECT_EQ(p->nextButton->getLocalZOrder(), 8);
 
     driver.advance(0.5);
