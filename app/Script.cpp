@@ -28,14 +28,14 @@ bool toInt(const std::string& s, long& out) {
     return true;
 }
 
-struct Spec {
+struct Syntax {
     ScriptCmd::Kind kind;
     int minArgs, maxArgs;
     const char* usage;
 };
 
-const std::map<std::string, Spec>& specs() {
-    static const std::map<std::string, Spec> m = {
+const std::map<std::string, Syntax>& syntaxes() {
+    static const std::map<std::string, Syntax> m = {
         {"wait", {ScriptCmd::Wait, 1, 1, "wait S"}},
         {"tap", {ScriptCmd::Tap, 2, 2, "tap X Y"}},
         {"down", {ScriptCmd::Down, 2, 2, "down X Y"}},
@@ -125,9 +125,9 @@ bool parseScript(std::istream& in, const std::string& name, Script& out, std::st
             error = name + ":" + std::to_string(lineNo) + ": " + msg;
             return false;
         };
-        auto it = specs().find(w[0]);
-        if (it == specs().end()) return fail("unknown command '" + w[0] + "'");
-        const Spec& sp = it->second;
+        auto it = syntaxes().find(w[0]);
+        if (it == syntaxes().end()) return fail("unknown command '" + w[0] + "'");
+        const Syntax& sp = it->second;
         std::vector<std::string> args(w.begin() + 1, w.end());
         if ((int)args.size() < sp.minArgs || (int)args.size() > sp.maxArgs)
             return fail(std::string("usage: ") + sp.usage);

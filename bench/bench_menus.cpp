@@ -81,11 +81,12 @@ void BM_BonusFrame_AllToysFalling(benchmark::State& state) {
             state.ResumeTiming();
         }
         w.driver.frame();
-        w.drawFrame();
+        if (state.range(0)) w.drawFrame();
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_BonusFrame_AllToysFalling)->Unit(benchmark::kMicrosecond);
+// Arg 0: the game's update alone; arg 1: update and software drawing.
+BENCHMARK(BM_BonusFrame_AllToysFalling)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void startGrid(World& w) {
     Director::getInstance()->replaceScene(LevelScreen::createScene());
@@ -106,11 +107,11 @@ void BM_LevelGridFrame_Popping(benchmark::State& state) {
             state.ResumeTiming();
         }
         w.driver.frame();
-        w.drawFrame();
+        if (state.range(0)) w.drawFrame();
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_LevelGridFrame_Popping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelGridFrame_Popping)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The scripted loop through the real binary: level screen -> level 1 -> back, then a whole
 // bonus round with its panel's next. Reports game seconds per wall second.

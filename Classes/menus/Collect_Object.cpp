@@ -56,6 +56,7 @@ bool Collect_Object::init() {
     panelText = Label::createWithTTF("LEVEL COMPLETE", "Courier Prime Sans Bold.ttf", 40);
     if (panelText) {
         panelText->setPosition(ps.width / 2, ps.height / 2);
+        panelText->setTextColor(Color4B(150, 70, 20, 255));   // white is lost on the light panel
         panel->addChild(panelText);
     }
     star = addSprite(panel, "Pop_Star.png", ps.width / 2, ps.height / 2 + 120, 5);

@@ -24,6 +24,7 @@ FiniteTimeAction* FiniteTimeAction::reverse() const { return clone(); }
 bool ActionInterval::initWithDuration(float d) {
     duration_ = std::max(0.f, d);
     elapsed_ = 0;
+    exactElapsed_ = 0;
     return true;
 }
 
@@ -32,17 +33,19 @@ bool ActionInterval::isDone() const { return elapsed_ >= duration_ - kEps; }
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0;
+    exactElapsed_ = 0;
     overshoot_ = 0;
     firstTick_ = true;
 }
 
 void ActionInterval::step(float dt) {
     firstTick_ = false;
-    elapsed_ += dt;
+    exactElapsed_ += dt;
+    elapsed_ = (float)exactElapsed_;
     float t;
     if (duration_ <= 0 || elapsed_ >= duration_ - kEps) {
         t = 1;
-        overshoot_ = std::max(0.f, elapsed_ - duration_);
+        overshoot_ = (float)std::max(0.0, exactElapsed_ - duration_);
     } else {
         t = std::clamp(elapsed_ / duration_, 0.f, 1.f);
         overshoot_ = 0;

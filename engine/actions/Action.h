@@ -59,6 +59,7 @@ public:
 
 protected:
     float elapsed_ = 0;
+    double exactElapsed_ = 0;   // float sums of 1/60 drift over long actions
     float overshoot_ = 0;
     bool firstTick_ = true;
 };

@@ -181,7 +181,7 @@ void Director::swapTransition() {
         out->cleanup();
         *it = in;
         in->retain();
-        out->release();   // the stack's reference
+        out->autorelease();   // the stack's reference, dropped after the frame
     } else {
         in->retain();
         stack_.push_back(in);
@@ -215,7 +215,7 @@ void Director::setNextScene() {
                     Scene* old = stack_.back();
                     exitScene(old, true);
                     stack_.back() = s;   // takes the pending reference
-                    old->release();
+                    old->autorelease();   // after the frame: a callback of it may be running
                 } else {
                     stack_.push_back(s);
                 }
@@ -231,7 +231,7 @@ void Director::setNextScene() {
                     Scene* old = stack_.back();
                     stack_.pop_back();
                     exitScene(old, true);
-                    old->release();
+                    old->autorelease();   // after the frame: a callback of it may be running
                     enterScene(stack_.back());
                 }
                 break;

@@ -37,7 +37,9 @@ std::string slurp(const fs::path& p) {
 }
 
 // Screenshots go to PC_TEETH_SHOTS when it is set (to look at them), else into the run folder.
-GameRun play(int puppy, const std::string& extra = "", bool shots = false) {
+// With shots, the four moments (closed mouth, open mouth with dirt, magnifier, end) are saved and
+// --screenshot writes the last frame.
+GameRun play(int puppy, bool shots = false) {
     GameRun r;
     r.dir = fs::temp_directory_path() / ("pc_teeth_e2e_" + std::to_string(getpid()) + "_p" + std::to_string(puppy));
     fs::remove_all(r.dir);
@@ -45,6 +47,7 @@ GameRun play(int puppy, const std::string& extra = "", bool shots = false) {
     fs::path shotDir = r.dir;
     if (const char* s = std::getenv("PC_TEETH_SHOTS"); s && *s) shotDir = s, fs::create_directories(shotDir);
     std::ofstream(r.dir / "script.txt") << teethplan::playthrough().script(shots ? shotDir.string() : "");
+    const std::string extra = shots ? "--screenshot '" + (shotDir / "teeth_last_frame.png").string() + "'" : "";
     std::string cmd = std::string("'") + PC_BINARY_PATH + "' --headless --seed 7 --start TeethClean --puppy " +
                       std::to_string(puppy) + " --data-dir '" + (r.dir / "data").string() + "' --script '" +
                       (r.dir / "script.txt").string() + "' --events '" + (r.dir / "events.jsonl").string() +
@@ -101,12 +104,18 @@ class TeethE2E : public ::testing::TestWithParam<int> {};
 TEST_P(TeethE2E, EveryToolPlayedToTheCompletionPopup) {
     if (!fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
     const int puppy = GetParam();
-    GameRun r = play(puppy, puppy == 1 ? "--screenshot '" + (fs::temp_directory_path() / "pc_teeth_end.png").string() + "'" : "",
-                 puppy == 1);
+    GameRun r = play(puppy, puppy == 1);
     ASSERT_EQ(r.rc, 0) << describe(r);
     ASSERT_TRUE(r.dump.is_object()) << describe(r);
     EXPECT_EQ(r.dump.value("running", ""), "TeethClean");
     EXPECT_EQ(r.dump["globals"].value("Selected_Charater", 0), puppy);
+    if (puppy == 1) {
+        const char* env = std::getenv("PC_TEETH_SHOTS");
+        const fs::path shots = env && *env ? fs::path(env) : r.dir;
+        for (const char* f : {"teeth_closed.png", "teeth_open_dirty.png", "teeth_magnifier.png", "teeth_end.png",
+                              "teeth_last_frame.png"})
+            EXPECT_GT(fs::exists(shots / f) ? fs::file_size(shots / f) : 0, 1000u) << f;
+    }
 
     // The popup is shown: its next button and dim overlay are in the tree.
     const json* popup = findClass(r.dump["tree"], "Complete_Screen");
@@ -165,4 +174,13 @@ TEST(TeethE2EScript, MarginsOfATallScreenStillReachEveryTarget) {
     const json* popup = findClass(dump["tree"], "Complete_Screen");
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(hasVisibleImage(*popup, "Right-Button.png"));
+}
+
+TEST(TeethE2EScript, TheCheckedInScriptIsTheGeneratedOne) {
+    const std::string file = slurp(fs::path(PC_SOURCE_PATH) / "tests/e2e/scripts/teeth_play.txt");
+    ASSERT_FALSE(file.empty());
+    // After the three header lines the file is exactly the plan's script.
+    size_t at = 0;
+    for (int i = 0; i < 3; ++i) at = file.find('\n', at) + 1;
+    EXPECT_EQ(file.substr(at), teethplan::playthrough().script()) << "regenerate tests/e2e/scripts/teeth_play.txt";
 }

@@ -76,12 +76,14 @@ TEST_F(ActionsTest, IntervalActionsEndOnTheExpectedFrame) {
         {"eased 0.5", [] { return EaseBackOut::create(MoveBy::create(0.5f, {1, 0})); }, 30},
         {"instants only", [] { return Sequence::create(Show::create(), Hide::create()); }, 1},
         {"targeted 0.2", [this] { return TargetedAction::create(scene, DelayTime::create(0.2f)); }, 12},
+        {"long delay, no drift", [] { return DelayTime::create(60); }, 3600},
+        {"sequence of 2.5 s parts", [] { return Sequence::create(DelayTime::create(2.5f), MoveBy::create(2.5f, {1, 1})); }, 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         node->stopAllActions();
         node->runAction(c.make());
-        EXPECT_EQ(frameWhen([&] { return node->getNumberOfRunningActions() == 0; }), c.frames);
+        EXPECT_EQ(frameWhen([&] { return node->getNumberOfRunningActions() == 0; }, 5000), c.frames);
     }
 }
 

@@ -165,3 +165,24 @@ TEST_F(SdlPlatformWindowed, FocusLossCancelsTheTouchAndGoesToTheBackgroundOnce) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdlPlatformWindowed, FramesRunUntilQuitWithTheOverlayAndFullScreenToggled) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (SDL_Keycode key : {SDLK_F3, SDLK_F11}) {
+        SDL_Event k{};
+        k.type = SDL_KEYDOWN;
+        k.key.keysym.sym = key;
+        push(k);
+    }
+    Director* d = Director::getInstance();
+    uint64_t before = d->getTotalFrames();
+    d->getRunningScene()->scheduleOnce([this](float) { p_.quit(); }, 0.1f, "quit");
+    EXPECT_EQ(p_.run(nullptr, nullptr), 0);
+    EXPECT_GE(d->getTotalFrames() - before, 6u) << "one director frame per loop, until quit()";
+    EXPECT_EQ(log_, "");
+}
+
+}  // namespace

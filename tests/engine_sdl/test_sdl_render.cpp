@@ -126,13 +126,55 @@ TEST_F(SdlRenderTest, SpriteLandsAtItsPlaceAndSizeUnderEachTransform) {
     }
 }
 
-TEST_F(SdlRenderTest, RotationIsClockwise) {
-    // A 40x20 sprite anchored at its left middle, rotated 90 degrees clockwise, points down.
-    Sprite* s = addSprite("red.png", 320, 568);
-    s->setAnchorPoint({0, 0.5f});
-    s->setRotation(90);
-    frame();
-    expectBox(redBox(), pxBox(310, 528, 20, 40));
+TEST_F(SdlRenderTest, RotationIsClockwiseAndTurnsTheImage) {
+    // Left half red, right half blue; anchored at its left middle and turned clockwise.
+    auto blueish = [](const RGBA& p) { return p.b > 200 && p.r < 50; };
+    struct Case { float deg; Box red, blue; } cases[] = {
+        {0, pxBox(320, 558, 20, 20), pxBox(340, 558, 20, 20)},      // upright: red on the left
+        {90, pxBox(310, 548, 20, 20), pxBox(310, 528, 20, 20)},     // points down, red on top
+        {180, pxBox(300, 558, 20, 20), pxBox(280, 558, 20, 20)},    // points left, red on the right
+        {-90, pxBox(310, 568, 20, 20), pxBox(310, 588, 20, 20)},    // points up, red below
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.deg);
+        scene()->removeAllChildren();
+        Sprite* s = addSprite("halves.png", 320, 568);
+        s->setAnchorPoint({0, 0.5f});
+        s->setRotation(c.deg);
+        frame();
+        expectBox(redBox(), c.red);
+        expectBox(findBox(surface_, blueish), c.blue);
+    }
+}
+
+TEST_F(SdlRenderTest, TiltedSpriteKeepsItsAreaAndOrientation) {
+    // halves.png anchored at its left middle: the red half is the one at the anchor, and the
+    // sprite runs from there along its turned x axis (mirrored by a negative x scale).
+    auto blueish = [](const RGBA& p) { return p.b > 200 && p.r < 50; };
+    struct Case { float deg, scaleX; } cases[] = {{30, 1}, {30, -1}, {-60, 1}, {135, 1}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.deg) + " scaleX " + std::to_string(c.scaleX));
+        scene()->removeAllChildren();
+        Sprite* s = addSprite("halves.png", 320, 568);
+        s->setAnchorPoint({0, 0.5f});
+        s->setRotation(c.deg);
+        s->setScale(2 * c.scaleX, 2);
+        frame();
+        Box red = redBox(), blue = findBox(surface_, blueish);
+        // 80 x 40 canvas points at half size: 800 pixels, half of each colour.
+        EXPECT_NEAR((double)red.count, 400, 50);
+        EXPECT_NEAR((double)blue.count, 400, 50);
+        // Clockwise turn on screen (y down): direction (cos, sin), reversed by the mirror.
+        float rad = c.deg * (float)M_PI / 180;
+        float dx = std::cos(rad) * c.scaleX, dy = std::sin(rad) * c.scaleX;
+        auto centre = [](const Box& b) { return std::pair<double, double>((b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0); };
+        auto [rx, ry] = centre(red);
+        auto [bx, by] = centre(blue);
+        EXPECT_NEAR(rx, 160 + 10 * dx, 2);
+        EXPECT_NEAR(ry, 284 + 10 * dy, 2);
+        EXPECT_NEAR(bx, 160 + 30 * dx, 2);
+        EXPECT_NEAR(by, 284 + 30 * dy, 2);
+    }
 }
 
 TEST_F(SdlRenderTest, FlipMirrorsTheImage) {

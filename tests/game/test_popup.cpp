@@ -46,7 +46,8 @@ public:
     }
     ui::Button* tool = nullptr;
     Complete_Screen* popup = nullptr;
-    int touches = 0, toolClicks = 0, backs = 0;
+    int touches = 0, toolClicks = 0;
+    static inline int backs = 0;   // outlives the activity, which the back key releases
 };
 
 class PopupTest : public GameTest {
@@ -198,9 +199,10 @@ TEST_F(PopupTest, BackKeyStillLeavesTheActivityWhileShown) {
     ASSERT_NE(act, nullptr);
     act->popup->ShowComplete();
     driver.advance(0.3);
+    PopupTestActivity::backs = 0;
     driver.backKey();
     driver.frame();
-    EXPECT_EQ(act->backs, 1);
+    EXPECT_EQ(PopupTestActivity::backs, 1);
     EXPECT_EQ(hostCount("showFullAd"), 1);
     driver.advance(0.1);
     if (findScreen("LevelScreen")) { EXPECT_EQ(runningClass(), "LevelScreen"); }

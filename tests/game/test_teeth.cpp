@@ -314,6 +314,26 @@ TEST_F(TeethTest, BrushWipeKeepsItsWorkOverReleasesAndItsSoundFollowsTheProbe) {
     up();
 }
 
+TEST_F(TeethTest, ACancelledTouchPutsTheToolBackAndSilencesIt) {
+    play("tool 4");
+    hold(4);
+    ASSERT_EQ(t->CurTool, 4);
+    EXPECT_NE(t->LoopSound, 0u) << "the scraper sounds from the pick";
+    rubAt(t->stains[0]->getPosition(), 5);
+    const int opacity = t->stains[0]->getOpacity();
+    EXPECT_LT(opacity, 255);
+    Director::getInstance()->getEventDispatcher()->cancelActiveTouch();
+    driver.frame();
+    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->LoopSound, 0u);
+    EXPECT_EQ(loopsRunning(), 0);
+    EXPECT_TRUE(t->thumbs[4]->isVisible());
+    expectNear(t->uses[4]->getPosition(), {-300, -300}, 1e-3f);
+    for (auto* r : t->ringsA) EXPECT_FALSE(r->isVisible());
+    EXPECT_EQ(t->stains[0]->getOpacity(), opacity);
+    expectNear(t->figure.eyeLeft->getPosition(), t->figure.EyeRest[0], 1e-4f);
+}
+
 TEST_F(TeethTest, PraiseIsAlwaysOneOfNineVoicesWithItsSparkle) {
     std::set<int> seen;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
@@ -583,3 +603,30 @@ TEST_P(TeethPlayTest, AChildPlaysEveryToolToThePopup) {
 INSTANTIATE_TEST_SUITE_P(FramesAndPuppies, TeethPlayTest,
                          ::testing::Values(std::make_tuple(640, 1136, 1), std::make_tuple(1080, 2400, 2),
                                            std::make_tuple(1536, 2048, 4)));
+
+// Random fingers at every stage: nothing crashes, and after each release no tool is held and no
+// looping sound runs on.
+TEST_F(TeethTest, RandomFingersAtEveryStageLeaveNothingHeld) {
+    for (const char* stage : {"tool 1", "tool 3", "tool 4", "tool 5", "tool 6", "tool 8", "tool 9",
+                              "medicine", "tool 10", "tool 11"}) {
+        SCOPED_TRACE(stage);
+        Director::getInstance()->replaceScene(TeethClean::createScene());
+        driver.frame();
+        t = dynamic_cast<TeethClean*>(Director::getInstance()->getRunningScene()->getChildren()[0]);
+        ASSERT_NE(t, nullptr);
+        play(stage);
+        randomSeed(42);
+        for (int touch = 0; touch < 25; ++touch) {
+            // Half the touches start on a thumbnail, as a child would.
+            Vec2 p(random01() * 640, random01() * 1136);
+            if (touch % 2 == 0) p = t->thumbs[1 + random32() % 11]->getPosition();
+            down(p);
+            const int moves = (int)(random32() % 60);
+            for (int i = 0; i < moves; ++i) moveTo(finger + Vec2(random01() * 60 - 30, random01() * 60 - 30));
+            up();
+            ASSERT_EQ(t->CurTool, 0);
+            ASSERT_EQ(loopsRunning(), 0);
+            if (random32() % 3 == 0) run(0.3);
+        }
+    }
+}

@@ -31,7 +31,6 @@ struct SdlPlatform::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;   // headless output
     SDL_Renderer* sdlRenderer = nullptr;
-    bool vsync = false;
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SdlTextMeasurer> measurer;
     SdlFontCache measureFonts;
@@ -124,9 +123,6 @@ bool SdlPlatform::init(const SdlOptions& opt) {
             shutdown();
             return false;
         }
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(m.sdlRenderer, &info);
-        m.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         // Letterboxed to the launch size whatever the window becomes.
         SDL_RenderSetLogicalSize(m.sdlRenderer, w, h);
         g_window = m.window;
@@ -274,6 +270,7 @@ int SdlPlatform::run(std::function<void()> onBackground, std::function<void()> o
     Director* d = Director::getInstance();
     const Uint64 freq = SDL_GetPerformanceFrequency();
     DrawList list;
+    Uint64 deadline = SDL_GetPerformanceCounter();
     while (!m.quit) {
         Uint64 start = SDL_GetPerformanceCounter();
         SDL_Event e;
@@ -288,15 +285,19 @@ int SdlPlatform::run(std::function<void()> onBackground, std::function<void()> o
         m.renderer->render(list);
         if (m.overlay) m.drawOverlay();
         SDL_RenderPresent(m.sdlRenderer);
-        if (!m.vsync) {
-            // No vsync: pace the loop to the frame interval ourselves.
-            double spent = (double)(SDL_GetPerformanceCounter() - start) / freq;
-            if (spent < interval) SDL_Delay((Uint32)((interval - spent) * 1000));
-        }
-        if (m.overlay) {
+        if (m.overlay) {   // the frame's own cost, before any pacing sleep
             m.frameMs.push_back((float)((double)(SDL_GetPerformanceCounter() - start) * 1000 / freq));
             while (m.frameMs.size() > 60) m.frameMs.pop_front();
         }
+        // Every frame advances the game by one interval, so the loop must not outrun it: a
+        // faster display, a renderer that claims vsync without waiting, or none at all.
+        // Paced against a running deadline so that whole-millisecond sleeps do not drift.
+        deadline += (Uint64)(interval * freq);
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now + freq / 4 < deadline || now > deadline + (Uint64)(interval * freq))
+            deadline = now;   // fell far behind (or the interval changed): start afresh
+        else if (now < deadline)
+            SDL_Delay((Uint32)((deadline - now) * 1000 / freq));
     }
     m.renderer->setPresent(true);
     return 0;

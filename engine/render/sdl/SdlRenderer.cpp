@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <unordered_set>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -60,7 +60,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, int frameW, int frameH)
     // Linear filtering costs the software renderer several times a nearest copy; it only pays
     // on a GPU, where the window's scaling makes it visible.
     SDL_RendererInfo info{};
-    smooth_ = SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+    software_ = SDL_GetRendererInfo(r, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+    smooth_ = !software_;
     placeholder_ = makePlaceholder();
 }
 
@@ -105,7 +106,7 @@ SDL_Texture* SdlRenderer::imageTexture(const std::string& path) {
             t.w = s->w;
             t.h = s->h;
             SDL_FreeSurface(s);
-            if (t.tex && smooth_) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+            if (t.tex) SDL_SetTextureScaleMode(t.tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
         if (!t.tex) logTagged("sdl", "cannot load image %s: %s", path.c_str(), SDL_GetError());
         it = images_.emplace(path, t).first;
@@ -131,7 +132,7 @@ SDL_Texture* SdlRenderer::textTexture(const DrawCmd& c) {
                 t.w = s->w;
                 t.h = s->h;
                 SDL_FreeSurface(s);
-                if (t.tex && smooth_) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+                if (t.tex) SDL_SetTextureScaleMode(t.tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             }
         }
         it = texts_.emplace(std::move(key), t).first;
@@ -168,6 +169,42 @@ void SdlRenderer::flush(SDL_Texture* tex, SDL_BlendMode mode) {
     indices_.clear();
 }
 
+// On the software renderer a tilted rectangle costs half as much as one rotated copy than as
+// two rasterised triangles. q holds addQuad's six vertices (bl, br, tr, bl, tr, tl).
+bool SdlRenderer::copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, float sx,
+                             float sy, float height) {
+    const Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];
+    if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+    if (a.u != d.u || b.u != c.u || a.v != b.v || c.v != d.v) return false;   // uv along the edges
+    auto S = [&](const Vertex& v) { return SDL_FPoint{v.x * sx, (height - v.y) * sy}; };
+    SDL_FPoint p0 = S(a), p1 = S(b), p2 = S(c), p3 = S(d);
+    float ex = p1.x - p0.x, ey = p1.y - p0.y, fx = p3.x - p0.x, fy = p3.y - p0.y;
+    float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+    if (w < 1 || h < 1) return false;
+    if (std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;   // skewed
+    if (std::fabs(p2.x - (p1.x + fx)) > 0.05f || std::fabs(p2.y - (p1.y + fy)) > 0.05f) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float uL = a.u, uR = b.u, vT = d.v, vB = a.v;
+    int flip = SDL_FLIP_NONE;
+    if (uL > uR) { std::swap(uL, uR); flip ^= SDL_FLIP_HORIZONTAL; }
+    if (vT > vB) { std::swap(vT, vB); flip ^= SDL_FLIP_VERTICAL; }
+    if (ex * fy - ey * fx > 0) flip ^= SDL_FLIP_VERTICAL;   // mirrored by a negative scale
+    SDL_Rect src{(int)std::lround(uL * tw), (int)std::lround(vT * th),
+                 (int)std::lround((uR - uL) * tw), (int)std::lround((vB - vT) * th)};
+    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_FRect dst{(p0.x + p2.x) / 2 - w / 2, (p0.y + p2.y) / 2 - h / 2, w, h};
+    double angle = std::atan2(ey, ex) * 180.0 / M_PI;   // clockwise on screen, as SDL turns
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetTextureColorMod(tex, a.color.r, a.color.g, a.color.b);
+    SDL_SetTextureAlphaMod(tex, a.color.a);
+    SDL_RenderCopyExF(r_, tex, &src, &dst, angle, nullptr, (SDL_RendererFlip)flip);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    ++copyCalls_;
+    return true;
+}
+
 static bool sameVertex(const Vertex& a, const Vertex& b) {
     return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
 }
@@ -201,6 +238,16 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, float sx, float sy,
         while (i < n) {
             int base = (int)batch_.size();
             if (i + 6 <= n && sameVertex(v[i + 3], v[i]) && sameVertex(v[i + 4], v[i + 2])) {
+                bool tilted = v[i].y != v[i + 1].y;   // its bottom edge is not level
+                if (software_ && tex && tilted) {
+                    // Keep the order: what is batched so far goes first.
+                    flush(cur, curMode);
+                    if (copyTilted(tex, mode, v + i, sx, sy, height)) {
+                        i += 6;
+                        continue;
+                    }
+                }
+                base = (int)batch_.size();
                 put(v[i]);
                 put(v[i + 1]);
                 put(v[i + 2]);
@@ -210,11 +257,14 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, float sx, float sy,
                 const SDL_FPoint& p1 = batch_[base + 1].position;
                 const SDL_FPoint& p3 = batch_[base + 3].position;
                 static constexpr int kViaP1P3[6] = {1, 2, 3, 1, 3, 0}, kViaP0P2[6] = {0, 1, 2, 0, 2, 3};
-                // Its untextured rectangle fill ignores additive blending, so such quads keep to
-                // the triangle path.
-                bool rectPath = (p1.x - p3.x) * (p1.y - p3.y) > 0;
-                if (!tex && mode == SDL_BLENDMODE_ADD) rectPath = !rectPath;
-                const int* order = rectPath ? kViaP1P3 : kViaP0P2;
+                // That path copies the texture upright (flips at most), so a quad turned by a
+                // quarter, whose image runs along the other axis, must keep to triangles; and its
+                // untextured fill ignores additive blending.
+                bool p1p3 = (p1.x - p3.x) * (p1.y - p3.y) > 0;
+                bool upright = batch_[base].position.y == batch_[base + 1].position.y &&
+                               v[i].v == v[i + 1].v && v[i].u == v[i + 5].u;
+                bool rectOk = upright && !(!tex && mode == SDL_BLENDMODE_ADD);
+                const int* order = (p1p3 == rectOk) ? kViaP1P3 : kViaP0P2;
                 for (int k = 0; k < 6; ++k) indices_.push_back(base + order[k]);
                 i += 6;
             } else {
@@ -264,6 +314,7 @@ void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* sc
 
 void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     geometryCalls_ = 0;
+    copyCalls_ = 0;
     runTargetOps(list.targetOps, screenTarget);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, list.clearColor.r, list.clearColor.g, list.clearColor.b, 255);

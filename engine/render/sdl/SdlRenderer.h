@@ -73,8 +73,10 @@ public:
     size_t imageCount() const { return images_.size(); }
     size_t textCount() const { return texts_.size(); }
     size_t targetCount() const { return targets_.size(); }
-    // SDL_RenderGeometry calls of the last render() (batching shows here).
+    // SDL_RenderGeometry calls of the last render() (batching shows here), and the tilted
+    // rectangles the software renderer drew as rotated copies instead.
     int lastGeometryCalls() const { return geometryCalls_; }
+    int lastCopyCalls() const { return copyCalls_; }
     uint64_t frameNumber() const { return frame_; }
 
     // How long a texture may stay unused before a sweep drops it, in frames.
@@ -96,6 +98,8 @@ private:
     void runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* screenTarget);
     void drawCmds(const std::vector<DrawCmd>& cmds, float sx, float sy, float height);
     void flush(SDL_Texture* tex, SDL_BlendMode mode);
+    bool copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, float sx, float sy,
+                    float height);
     void drawScreen(const DrawList& list, SDL_Texture* screenTarget);
     void sweep();
     Size designSize() const;
@@ -107,6 +111,7 @@ private:
     Size design_;
     bool present_ = true;
     bool smooth_ = false;   // linear texture filtering
+    bool software_ = false;
     SdlFontCache fonts_;
     SDL_Texture* placeholder_ = nullptr;
     std::unordered_map<std::string, Tex> images_;
@@ -118,6 +123,7 @@ private:
     uint64_t sweepUntil_ = 0;       // image sweeps run until this frame
     uint64_t sweepFrom_ = 0;        // frame of the last releaseUnused()
     int geometryCalls_ = 0;
+    int copyCalls_ = 0;
 };
 
 // Writes an ARGB surface as PNG; false (logged) on failure.
