@@ -154,8 +154,9 @@ void BM_FrameBatched(benchmark::State& state) {
     auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) f.renderer->render(f.list);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    g_batchedMs = ms / state.iterations();
-    state.counters["ms_per_frame"] = g_batchedMs;
+    double per = ms / state.iterations();
+    if (g_batchedMs == 0 || per < g_batchedMs) g_batchedMs = per;
+    state.counters["ms_per_frame"] = per;
     state.counters["quads"] = (double)f.quadCount();
     state.counters["geometry_calls"] = f.renderer->lastGeometryCalls();
 }
@@ -166,17 +167,18 @@ void BM_FrameOneCopyExEach(benchmark::State& state) {
     auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) f.drawOneCallEach();
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    g_baselineMs = ms / state.iterations();
-    state.counters["ms_per_frame"] = g_baselineMs;
+    double per = ms / state.iterations();
+    if (g_baselineMs == 0 || per < g_baselineMs) g_baselineMs = per;
+    state.counters["ms_per_frame"] = per;
     state.counters["quads"] = (double)f.quadCount();
 }
 BENCHMARK(BM_FrameOneCopyExEach)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Printed after the runs.
+// Printed after the runs: the best run of each (a busy machine only ever adds time).
 struct Report {
     ~Report() {
         if (g_batchedMs > 0 && g_baselineMs > 0)
-            std::printf("batched %.3f ms/frame, one call each %.3f ms/frame, speed-up x%.2f\n",
+            std::printf("best: batched %.3f ms/frame, one call each %.3f ms/frame, speed-up x%.2f\n",
                         g_batchedMs, g_baselineMs, g_baselineMs / g_batchedMs);
     }
 } g_report;

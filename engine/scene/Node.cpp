@@ -190,6 +190,7 @@ const std::vector<Node*>& Node::getChildren() const {
 }
 
 void Node::setLocalZOrder(int z) {
+    if (z == localZ_) return;   // the same z keeps its place among equals
     localZ_ = z;
     arrival_ = ++g_arrival;
     if (parent_) parent_->dirtyOrder_ = true;

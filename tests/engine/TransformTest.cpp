@@ -102,7 +102,10 @@ TEST_F(TransformTest, ChildrenDrawByZThenArrival) {
     root->addChild(d, -1);
     std::vector<Node*> want = {d, b, a, c};
     EXPECT_EQ(root->getChildren(), want);
-    a->setLocalZOrder(1);   // same z again: it becomes the latest arrival of z 1
+    a->setLocalZOrder(1);   // the same z: nothing moves
+    EXPECT_EQ(root->getChildren(), want);
+    a->setLocalZOrder(2);
+    a->setLocalZOrder(1);   // changed and back: now the latest arrival of z 1
     want = {d, b, c, a};
     EXPECT_EQ(root->getChildren(), want);
     b->setLocalZOrder(5);

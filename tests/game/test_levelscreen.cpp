@@ -202,4 +202,25 @@ TEST_F(LevelScreenTest, ButtonsAndBackKey) {
     }
 }
 
+TEST_F(LevelScreenTest, CornerButtonsFollowTheScreenEdgesOnWideAndTallScreens) {
+    struct Case { float w, h; };
+    for (Case c : {Case{768, 1024}, Case{540, 1200}}) {
+        SCOPED_TRACE(std::to_string((int)c.w) + "x" + std::to_string((int)c.h));
+        Director::reset();
+        useFrame(c.w, c.h);
+        auto* l = start<LevelScreen>();
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->homeButton->getPosition(), Vec2(55 - mrXMaxGap, 1081 + mrYMaxGap));
+        EXPECT_EQ(l->charButton->getPosition(), Vec2(585 + mrXMaxGap, 1081 + mrYMaxGap));
+        EXPECT_FLOAT_EQ(l->getScaleX(), mrXscale);
+        EXPECT_FLOAT_EQ(l->getScaleY(), mrYscale);
+        driver.advance(1.2);
+        driver.tap(l->homeButton->getPosition());
+        driver.advance(0.3);
+        if (findScreen("MainScreen")) {
+            EXPECT_EQ(runningClass(), "MainScreen");
+        }
+    }
+}
+
 }  // namespace

@@ -12,16 +12,7 @@
 namespace eng {
 
 namespace {
-enum class In { Down, Move, Up, Back };
-struct Pending {
-    In kind;
-    Vec2 view;
-};
-// One queue for the process: there is one director.
-std::vector<Pending>& queue() {
-    static std::vector<Pending> q;
-    return q;
-}
+enum In { Down = 0, Move = 1, Up = 2, Back = 3 };
 constexpr int kTouchId = 0;
 }  // namespace
 
@@ -34,13 +25,13 @@ void HeadlessDriver::frame() {
     Director* d = Director::getInstance();
     EventDispatcher* ed = d->getEventDispatcher();
     std::vector<Pending> q;
-    q.swap(queue());
+    q.swap(queue_);
     for (auto& p : q) {
         switch (p.kind) {
-            case In::Down: ed->touchBegan(kTouchId, p.view); break;
-            case In::Move: ed->touchMoved(kTouchId, p.view); break;
-            case In::Up: ed->touchEnded(kTouchId, p.view); break;
-            case In::Back:
+            case Down: ed->touchBegan(kTouchId, p.view); break;
+            case Move: ed->touchMoved(kTouchId, p.view); break;
+            case Up: ed->touchEnded(kTouchId, p.view); break;
+            case Back:
                 ed->keyPressed(KeyCode::BACK);
                 ed->keyReleased(KeyCode::BACK);
                 break;
@@ -56,9 +47,9 @@ void HeadlessDriver::advance(double seconds) {
     for (long long i = 0; i < n; ++i) frame();
 }
 
-void HeadlessDriver::touchDown(const Vec2& c) { queue().push_back({In::Down, canvasToView(c)}); }
-void HeadlessDriver::touchMove(const Vec2& c) { queue().push_back({In::Move, canvasToView(c)}); }
-void HeadlessDriver::touchUp(const Vec2& c) { queue().push_back({In::Up, canvasToView(c)}); }
+void HeadlessDriver::touchDown(const Vec2& c) { queue_.push_back({Down, canvasToView(c)}); }
+void HeadlessDriver::touchMove(const Vec2& c) { queue_.push_back({Move, canvasToView(c)}); }
+void HeadlessDriver::touchUp(const Vec2& c) { queue_.push_back({Up, canvasToView(c)}); }
 
 void HeadlessDriver::tap(const Vec2& c) {
     touchDown(c);
@@ -82,7 +73,7 @@ void HeadlessDriver::drag(const Vec2& from, const Vec2& to, double seconds) {
 }
 
 void HeadlessDriver::backKey() {
-    queue().push_back({In::Back, {}});
+    queue_.push_back({Back, {}});
     frame();
 }
 

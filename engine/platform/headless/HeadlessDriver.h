@@ -36,6 +36,11 @@ public:
 private:
     Mapping map_;
     uint64_t frames_ = 0;
+    struct Pending {
+        int kind;   // 0 down, 1 move, 2 up, 3 back
+        Vec2 view;
+    };
+    std::vector<Pending> queue_;   // input waiting for the next frame
 };
 
 // The scene graph as JSON, in the dump format of the command line (one node, recursive).
