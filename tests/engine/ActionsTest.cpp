@@ -274,6 +274,37 @@ TEST_F(ActionsTest, EasedScaleOvershootsThenLands) {
     EXPECT_EQ(node->getScale(), 2.0f);
 }
 
+TEST_F(ActionsTest, AnimateJumpAndTint) {
+    Sprite* sp = Sprite::create("f0.png");
+    scene->addChild(sp);
+    Animation* anim = Animation::create({"f1.png", "f2.png", "f3.png"}, 0.1f, 2);
+    anim->setRestoreOriginalFrame(true);
+    std::vector<std::string> shown;
+    sp->runAction(Animate::create(anim));
+    for (int i = 0; i < 36; ++i) {
+        frames(1);
+        if (shown.empty() || shown.back() != sp->getImageName()) shown.push_back(sp->getImageName());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"f1.png", "f2.png", "f3.png", "f1.png", "f2.png", "f3.png", "f0.png"}));
+    EXPECT_EQ(Animate::create(nullptr), nullptr);
+
+    node->setPosition(0, 0);
+    node->runAction(JumpBy::create(0.5f, {100, 0}, 50, 2));
+    float top = 0;
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        top = std::max(top, node->getPositionY());
+    }
+    EXPECT_NEAR(top, 50, 1.5);
+    EXPECT_NEAR(node->getPositionX(), 100, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 0, 1e-3);
+
+    node->setColor({0, 0, 0});
+    node->runAction(TintTo::create(0.2f, 255, 128, 10));
+    frames(12);
+    EXPECT_EQ(node->getColor(), Color3B(255, 128, 10));
+}
+
 TEST_F(ActionsTest, RotateToTakesTheShortWay) {
     node->setRotation(350);
     node->runAction(RotateTo::create(0.1f, 10));
