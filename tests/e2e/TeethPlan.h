@@ -6,6 +6,7 @@
 // (written out as a script for the binary).
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,21 @@ inline Plan playthrough(float gx = 0, float gy = 0) {
     const float W = 640;
     Plan p;
     auto thumb = [&](float y) { return P{300 - gx, y - gy}; };   // a thumbnail standing in the tray
+    // A tool taken from the tray's thumbnail and rubbed on each spot in turn (`probe` is its
+    // probe offset); let go and taken again before spot `regrabBefore` (-1: never).
+    auto rubSpots = [&](const auto& spots, P probe, float radius, float seconds, int regrabBefore) {
+        p.down(thumb(190));
+        for (int i = 0; i < (int)std::size(spots); ++i) {
+            if (i == regrabBefore) {
+                p.up();
+                p.wait(0.3f);
+                p.down(thumb(190));
+            }
+            p.slide(spots[i] - probe, 0.25f);
+            p.rub(spots[i] - probe, radius, seconds);
+        }
+        p.up();
+    };
 
     p.mark("closed mouth");
     p.wait(0.6f);
@@ -148,28 +164,13 @@ inline Plan playthrough(float gx = 0, float gy = 0) {
     const P so{-40, 210};
     const P stains[5] = {{116.39f, 379.31f}, {253.57f, 336.47f}, {480.29f, 380.27f},
                          {480.77f, 561.26f}, {333, 580.03f}};
-    p.down(thumb(190));
-    for (int i = 0; i < 5; ++i) {
-        if (i == 2) {
-            p.up();
-            p.wait(0.3f);
-            p.down(thumb(190));
-        }
-        p.slide(stains[i] - so, 0.25f);
-        p.rub(stains[i] - so, 6, 1.1f);
-    }
-    p.up();
+    rubSpots(stains, so, 6, 1.1f, 2);
     p.wait(0.8f);
 
     p.mark("tool 5: plucker on the four lumps");
     const P lo{-95, 80};
     const P lumps[4] = {{136.12f, 575.7f}, {87.5f, 564.63f}, {382.58f, 585.81f}, {503.88f, 555.96f}};
-    p.down(thumb(190));
-    for (const P& l : lumps) {
-        p.slide(l - lo, 0.25f);
-        p.rub(l - lo, 4, 0.45f);
-    }
-    p.up();
+    rubSpots(lumps, lo, 4, 0.45f, -1);
     p.wait(3.0f);
     p.shot("teeth_magnifier");
 
@@ -210,17 +211,7 @@ inline Plan playthrough(float gx = 0, float gy = 0) {
     const P eo{0, 220};
     const P spots[5] = {{338.29f, 322.51f}, {419.16f, 334.06f}, {418.68f, 598.32f},
                         {251.17f, 585.33f}, {173.67f, 593.99f}};
-    p.down(thumb(190));
-    for (int i = 0; i < 5; ++i) {
-        if (i == 3) {
-            p.up();
-            p.wait(0.3f);
-            p.down(thumb(190));
-        }
-        p.slide(spots[i] - eo, 0.25f);
-        p.rub(spots[i] - eo, 5, 2.3f);
-    }
-    p.up();
+    rubSpots(spots, eo, 5, 2.3f, 3);
     p.wait(0.9f);
 
     p.mark("tool 9: syringe to the bottle, then a tap on it");

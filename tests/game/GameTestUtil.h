@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/null/NullAudio.h"
 #include "engine/platform/headless/HeadlessDriver.h"
+#include "host/RecordingHost.h"
 
 class GameTest : public ::testing::Test {
 protected:
@@ -87,5 +88,53 @@ protected:
     }
     bool isPlaying(unsigned id) const {
         return id && std::find(audio->playing.begin(), audio->playing.end(), id) != audio->playing.end();
+    }
+};
+
+// The menu screens' fixture: GameTest with the recording host installed, and finders for the
+// running scene's layer, the host calls and the audio calls.
+class MenuScreenTest : public GameTest {
+protected:
+    RecordingHost* host = nullptr;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        auto h = std::make_unique<RecordingHost>();
+        host = h.get();
+        Host::set(std::move(h));
+    }
+    // A fresh director between the cases of a table.
+    void restart() {
+        eng::Director::reset();
+        useFrame(640, 1136);
+    }
+    template <class T>
+    T* layerOf() {
+        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+        if (!s) return nullptr;
+        for (eng::Node* c : s->getChildren())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    std::string runningClass() {
+        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+        if (!s) return "";
+        for (eng::Node* c : s->getChildren())
+            if (*c->getClassName()) return c->getClassName();
+        return "";
+    }
+    int hostCount(const std::string& m) { return (int)std::count(host->calls.begin(), host->calls.end(), m); }
+    // Index of the first audio call of op (and file) at or after `from`, -1 when none.
+    int callIndex(const std::string& op, const std::string& file = "", size_t from = 0) {
+        for (size_t i = from; i < audio->calls.size(); ++i)
+            if (audio->calls[i].op == op && (file.empty() || sameFile(audio->calls[i].file, file)))
+                return (int)i;
+        return -1;
+    }
+    int countChildrenShowing(eng::Node* parent, const std::string& image) {
+        int n = 0;
+        for (eng::Node* c : parent->getChildren())
+            if (auto* s = dynamic_cast<eng::Sprite*>(c); s && s->getImageName() == image) ++n;
+        return n;
     }
 };

@@ -19,56 +19,7 @@ using namespace eng;
 
 namespace {
 
-class BonusTest : public GameTest {
-protected:
-    RecordingHost* host = nullptr;
-
-    void SetUp() override {
-        GameTest::SetUp();
-        auto h = std::make_unique<RecordingHost>();
-        host = h.get();
-        Host::set(std::move(h));
-    }
-    // A fresh director between the cases of a table.
-    void restart() {
-        Director::reset();
-        useFrame(640, 1136);
-    }
-    template <class T>
-    T* start() { return runScreen<T>(); }
-    template <class T>
-    T* layerOf() {
-        Scene* s = Director::getInstance()->getRunningScene();
-        if (!s) return nullptr;
-        for (Node* c : s->getChildren())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
-    }
-    std::string runningClass() {
-        Scene* s = Director::getInstance()->getRunningScene();
-        if (!s) return "";
-        for (Node* c : s->getChildren())
-            if (*c->getClassName()) return c->getClassName();
-        return "";
-    }
-    int hostCount(const std::string& m) { return (int)std::count(host->calls.begin(), host->calls.end(), m); }
-    int effectCount(const std::string& f) { return countEffect(f); }
-    // Index of the first audio call of op (and file) at or after `from`, -1 when none.
-    int callIndex(const std::string& op, const std::string& file = "", size_t from = 0) {
-        for (size_t i = from; i < audio->calls.size(); ++i)
-            if (audio->calls[i].op == op && (file.empty() || sameFile(audio->calls[i].file, file)))
-                return (int)i;
-        return -1;
-    }
-    int countChildrenShowing(Node* parent, const std::string& image) {
-        int n = 0;
-        for (Node* c : parent->getChildren())
-            if (auto* s = dynamic_cast<Sprite*>(c); s && s->getImageName() == image) ++n;
-        return n;
-    }
-};
-
-
+using BonusTest = MenuScreenTest;
 
 // Ends the round by hand: twelve resolved toys.
 void resolveTwelve(Collect_Object* g) {
@@ -79,7 +30,7 @@ TEST_F(BonusTest, SameSeedSameRound) {
     auto snapshot = [this] {
         randomSeed(42);
         restart();
-        auto* g = start<Collect_Object>();
+        auto* g = runScreen<Collect_Object>();
         std::vector<std::pair<std::string, Vec2>> toys;
         for (int t = Collect_Object::FIRST_TOY_TAG; t < g->toyTag; ++t) {
             auto* s = static_cast<Sprite*>(g->getChildByTag(t));
@@ -100,7 +51,7 @@ TEST_F(BonusTest, SameSeedSameRound) {
 }
 
 TEST_F(BonusTest, UntouchedRoundEndsOnTheTwelfthResolvedToyAndLateToysOnlyReplayTheFanfare) {
-    auto* g = start<Collect_Object>();
+    auto* g = runScreen<Collect_Object>();
     ASSERT_NE(g, nullptr);
     driver.backKey();   // no back key in the bonus round
     driver.frame();
@@ -131,11 +82,11 @@ TEST_F(BonusTest, UntouchedRoundEndsOnTheTwelfthResolvedToyAndLateToysOnlyReplay
     }
     EXPECT_EQ(g->toyTag, Collect_Object::FIRST_TOY_TAG + 15);   // fifteen toys in the round
     EXPECT_EQ(g->moveCnt, 15);
-    EXPECT_EQ(effectCount("Level_Up.mp3"), 1 + 3);
+    EXPECT_EQ(countEffect("Level_Up.mp3"), 1 + 3);
     EXPECT_FLOAT_EQ(minScale, 1.f);
     EXPECT_FLOAT_EQ(maxScale, 1.f);
     EXPECT_EQ(g->dimOverlay->getOpacity(), 120);
-    EXPECT_EQ(effectCount("Putitem.mp3"), (int)g->boxBack->getChildrenCount());
+    EXPECT_EQ(countEffect("Putitem.mp3"), (int)g->boxBack->getChildrenCount());
 
     // The panel still works.
     driver.tap({380, 468});
@@ -146,7 +97,7 @@ TEST_F(BonusTest, UntouchedRoundEndsOnTheTwelfthResolvedToyAndLateToysOnlyReplay
 
 TEST_F(BonusTest, DraggingTheBoxUnderFallingToysCatchesThem) {
     randomSeed(3);
-    auto* g = start<Collect_Object>();
+    auto* g = runScreen<Collect_Object>();
     ASSERT_NE(g, nullptr);
     driver.touchDown({320, 180});
     driver.frame();
@@ -173,7 +124,7 @@ TEST_F(BonusTest, DraggingTheBoxUnderFallingToysCatchesThem) {
     EXPECT_FALSE(g->dragging);
     const size_t caught = g->boxBack->getChildrenCount();
     EXPECT_GE(caught, 8u);
-    EXPECT_EQ(effectCount("Putitem.mp3"), (int)caught);
+    EXPECT_EQ(countEffect("Putitem.mp3"), (int)caught);
     const float B = g->boxBack->getContentSize().width;
     for (Node* c : g->boxBack->getChildren()) {
         const float w = c->getContentSize().width;
@@ -190,7 +141,7 @@ TEST_F(BonusTest, DraggingTheBoxUnderFallingToysCatchesThem) {
 }
 
 TEST_F(BonusTest, OnlyToysAboveTheZoneAreCaught) {
-    auto* g = start<Collect_Object>();
+    auto* g = runScreen<Collect_Object>();
     ASSERT_NE(g, nullptr);
     struct Case { const char* name; float dy; int opacity; bool caught; };
     const Case cases[] = {
@@ -233,7 +184,7 @@ TEST_F(BonusTest, PanelButtonsWaitForTheFadeThenReplayFollowsTheBonusTable) {
         restart();
         host->calls.clear();
         LevelNo = c.level;
-        auto* g = start<Collect_Object>();
+        auto* g = runScreen<Collect_Object>();
         ASSERT_NE(g, nullptr);
         resolveTwelve(g);
         driver.advance(0.15);   // the overlay is still fading in

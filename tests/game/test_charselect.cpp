@@ -18,56 +18,7 @@ using namespace eng;
 
 namespace {
 
-class CharSelectTest : public GameTest {
-protected:
-    RecordingHost* host = nullptr;
-
-    void SetUp() override {
-        GameTest::SetUp();
-        auto h = std::make_unique<RecordingHost>();
-        host = h.get();
-        Host::set(std::move(h));
-    }
-    // A fresh director between the cases of a table.
-    void restart() {
-        Director::reset();
-        useFrame(640, 1136);
-    }
-    template <class T>
-    T* start() { return runScreen<T>(); }
-    template <class T>
-    T* layerOf() {
-        Scene* s = Director::getInstance()->getRunningScene();
-        if (!s) return nullptr;
-        for (Node* c : s->getChildren())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
-    }
-    std::string runningClass() {
-        Scene* s = Director::getInstance()->getRunningScene();
-        if (!s) return "";
-        for (Node* c : s->getChildren())
-            if (*c->getClassName()) return c->getClassName();
-        return "";
-    }
-    int hostCount(const std::string& m) { return (int)std::count(host->calls.begin(), host->calls.end(), m); }
-    int effectCount(const std::string& f) { return countEffect(f); }
-    // Index of the first audio call of op (and file) at or after `from`, -1 when none.
-    int callIndex(const std::string& op, const std::string& file = "", size_t from = 0) {
-        for (size_t i = from; i < audio->calls.size(); ++i)
-            if (audio->calls[i].op == op && (file.empty() || sameFile(audio->calls[i].file, file)))
-                return (int)i;
-        return -1;
-    }
-    int countChildrenShowing(Node* parent, const std::string& image) {
-        int n = 0;
-        for (Node* c : parent->getChildren())
-            if (auto* s = dynamic_cast<Sprite*>(c); s && s->getImageName() == image) ++n;
-        return n;
-    }
-};
-
-
+using CharSelectTest = MenuScreenTest;
 
 bool glowShown(Character_Selection* s, int n) {
     return s->thumbs[n]->getChildByTag(Character_Selection::GLOW_TAG)->isVisible();
@@ -79,7 +30,7 @@ TEST_F(CharSelectTest, ThumbnailsPopInTurnWithTheirSoundsAndTheGlowMarksTheCurre
         restart();
         audio->clear();
         Selected_Charater = current;
-        auto* s = start<Character_Selection>();
+        auto* s = runScreen<Character_Selection>();
         ASSERT_NE(s, nullptr);
         for (int n = 1; n <= 4; ++n) { EXPECT_EQ(glowShown(s, n), n == current) << n; }
         if (current > 1) continue;
@@ -94,13 +45,13 @@ TEST_F(CharSelectTest, ThumbnailsPopInTurnWithTheirSoundsAndTheGlowMarksTheCurre
         driver.advance(0.30);
         EXPECT_GT(s->thumbs[1]->getScale(), 0.f);
         EXPECT_EQ(s->thumbs[2]->getScale(), 0.f);
-        EXPECT_EQ(effectCount("Level_Up.mp3"), 0);
+        EXPECT_EQ(countEffect("Level_Up.mp3"), 0);
         driver.advance(0.05);   // 0.35 s
         EXPECT_GT(s->thumbs[2]->getScale(), 0.f);
         EXPECT_EQ(s->thumbs[3]->getScale(), 0.f);
-        EXPECT_EQ(effectCount("Level_Up.mp3"), 1);
+        EXPECT_EQ(countEffect("Level_Up.mp3"), 1);
         driver.advance(0.75);   // 1.1 s
-        EXPECT_EQ(effectCount("Level_Up.mp3"), 4);
+        EXPECT_EQ(countEffect("Level_Up.mp3"), 4);
         for (int n = 1; n <= 4; ++n) { EXPECT_FLOAT_EQ(s->thumbs[n]->getScale(), 1.f); }
         EXPECT_EQ(s->nextButton->getPosition(), Vec2(640 - 75, 1136 - 80));
         EXPECT_EQ(s->title->getPosition(), Vec2(290, 1136 - 80));
@@ -108,7 +59,7 @@ TEST_F(CharSelectTest, ThumbnailsPopInTurnWithTheirSoundsAndTheGlowMarksTheCurre
 }
 
 TEST_F(CharSelectTest, PickingAPuppyMovesTheGlowAndASecondTapIsIgnored) {
-    auto* s = start<Character_Selection>();
+    auto* s = runScreen<Character_Selection>();
     ASSERT_NE(s, nullptr);
     driver.advance(1.2);
     audio->clear();
@@ -117,12 +68,12 @@ TEST_F(CharSelectTest, PickingAPuppyMovesTheGlowAndASecondTapIsIgnored) {
     EXPECT_EQ(Selected_Charater, 3);
     EXPECT_TRUE(glowShown(s, 3));
     EXPECT_FALSE(glowShown(s, 1));
-    EXPECT_EQ(effectCount("btn_tap.mp3"), 1);
+    EXPECT_EQ(countEffect("btn_tap.mp3"), 1);
     driver.advance(0.2);
     driver.tap({480, 748});   // puppy 2, inside the 0.6 s guard
     driver.frame();
     EXPECT_EQ(Selected_Charater, 3);
-    EXPECT_EQ(effectCount("btn_tap.mp3"), 1);
+    EXPECT_EQ(countEffect("btn_tap.mp3"), 1);
     EXPECT_FALSE(glowShown(s, 2));
     driver.advance(0.6);   // the tap pulse ends at 0.4 s, then a 0.2 s fade
     EXPECT_EQ(runningClass(), "LevelScreen");
@@ -130,7 +81,7 @@ TEST_F(CharSelectTest, PickingAPuppyMovesTheGlowAndASecondTapIsIgnored) {
 }
 
 TEST_F(CharSelectTest, NextOnFirstLaunchKeepsPuppyOneAndTheGlowFollowsOnReturn) {
-    auto* s = start<Character_Selection>();
+    auto* s = runScreen<Character_Selection>();
     ASSERT_NE(s, nullptr);
     driver.advance(1.2);
     driver.tap({640 - 75, 1136 - 80});
@@ -151,7 +102,7 @@ TEST_F(CharSelectTest, NextOnFirstLaunchKeepsPuppyOneAndTheGlowFollowsOnReturn) 
 }
 
 TEST_F(CharSelectTest, BackKeyGoesToTheMainScreenAtOnce) {
-    start<Character_Selection>();
+    runScreen<Character_Selection>();
     audio->clear();
     driver.backKey();
     driver.frame();

@@ -18,56 +18,7 @@ using namespace eng;
 
 namespace {
 
-class LevelScreenTest : public GameTest {
-protected:
-    RecordingHost* host = nullptr;
-
-    void SetUp() override {
-        GameTest::SetUp();
-        auto h = std::make_unique<RecordingHost>();
-        host = h.get();
-        Host::set(std::move(h));
-    }
-    // A fresh director between the cases of a table.
-    void restart() {
-        Director::reset();
-        useFrame(640, 1136);
-    }
-    template <class T>
-    T* start() { return runScreen<T>(); }
-    template <class T>
-    T* layerOf() {
-        Scene* s = Director::getInstance()->getRunningScene();
-        if (!s) return nullptr;
-        for (Node* c : s->getChildren())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
-    }
-    std::string runningClass() {
-        Scene* s = Director::getInstance()->getRunningScene();
-        if (!s) return "";
-        for (Node* c : s->getChildren())
-            if (*c->getClassName()) return c->getClassName();
-        return "";
-    }
-    int hostCount(const std::string& m) { return (int)std::count(host->calls.begin(), host->calls.end(), m); }
-    int effectCount(const std::string& f) { return countEffect(f); }
-    // Index of the first audio call of op (and file) at or after `from`, -1 when none.
-    int callIndex(const std::string& op, const std::string& file = "", size_t from = 0) {
-        for (size_t i = from; i < audio->calls.size(); ++i)
-            if (audio->calls[i].op == op && (file.empty() || sameFile(audio->calls[i].file, file)))
-                return (int)i;
-        return -1;
-    }
-    int countChildrenShowing(Node* parent, const std::string& image) {
-        int n = 0;
-        for (Node* c : parent->getChildren())
-            if (auto* s = dynamic_cast<Sprite*>(c); s && s->getImageName() == image) ++n;
-        return n;
-    }
-};
-
-
+using LevelScreenTest = MenuScreenTest;
 
 // A level whose scene is not built in this game, so a tap on it leaves the screen running.
 int levelWithoutScene() {
@@ -84,7 +35,7 @@ TEST_F(LevelScreenTest, GridStandsAtItsPlacesAndRowsPopInTurn) {
     Complet_Cnt = 2;
     std::vector<std::string> logs;
     int obs = addLogObserver([&](const std::string&, const std::string& t) { logs.push_back(t); });
-    auto* l = start<LevelScreen>();
+    auto* l = runScreen<LevelScreen>();
     removeLogObserver(obs);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(Complet_Cnt, 0);
@@ -102,14 +53,14 @@ TEST_F(LevelScreenTest, GridStandsAtItsPlacesAndRowsPopInTurn) {
     driver.advance(0.2);
     EXPECT_GT(l->thumbs[1]->getScale(), 0.f);
     EXPECT_EQ(l->thumbs[4]->getScale(), 0.f);
-    EXPECT_EQ(effectCount("Level_Up.mp3"), 1);
+    EXPECT_EQ(countEffect("Level_Up.mp3"), 1);
     driver.advance(0.4);   // 0.6 s: rows 1..3 started; level 9 is in row 3, 11 and 12 in row 4
     EXPECT_GT(l->thumbs[9]->getScale(), 0.f);
     EXPECT_EQ(l->thumbs[11]->getScale(), 0.f);
     EXPECT_EQ(l->thumbs[12]->getScale(), 0.f);
-    EXPECT_EQ(effectCount("Level_Up.mp3"), 3);
+    EXPECT_EQ(countEffect("Level_Up.mp3"), 3);
     driver.advance(0.6);
-    EXPECT_EQ(effectCount("Level_Up.mp3"), 4);
+    EXPECT_EQ(countEffect("Level_Up.mp3"), 4);
     for (int n = 1; n <= 12; ++n)
         if (n != 8 && n != 10) { EXPECT_FLOAT_EQ(l->thumbs[n]->getScale(), 1.f) << n; }
     EXPECT_FALSE(l->thumbs[8]->isVisible());
@@ -125,7 +76,7 @@ TEST_F(LevelScreenTest, GridStandsAtItsPlacesAndRowsPopInTurn) {
 
 TEST_F(LevelScreenTest, TapOnAPoppingThumbnailInsideItsScaledBoxStartsItsLevel) {
     const int level = 1;
-    auto* l = start<LevelScreen>();
+    auto* l = runScreen<LevelScreen>();
     ASSERT_NE(l, nullptr);
     driver.advance(0.15);   // level 1 is part way through its pop
     const Rect box = l->thumbs[level]->getBoundingBox();
@@ -134,10 +85,10 @@ TEST_F(LevelScreenTest, TapOnAPoppingThumbnailInsideItsScaledBoxStartsItsLevel) 
     // Inside the full thumbnail but outside its current box: nothing.
     driver.tap({120 + 90, 905 + 120});
     driver.frame();
-    EXPECT_EQ(effectCount("Level_Tap.mp3"), 0);
+    EXPECT_EQ(countEffect("Level_Tap.mp3"), 0);
     driver.tap({box.getMidX() + box.size.width / 4, box.getMidY()});
     driver.frame();
-    EXPECT_EQ(effectCount("Level_Tap.mp3"), 1);
+    EXPECT_EQ(countEffect("Level_Tap.mp3"), 1);
     driver.advance(0.25);
     EXPECT_EQ(LevelNo, level);
     driver.advance(0.3);
@@ -147,7 +98,7 @@ TEST_F(LevelScreenTest, TapOnAPoppingThumbnailInsideItsScaledBoxStartsItsLevel) 
 TEST_F(LevelScreenTest, SecondTapIsIgnoredForOnePointTwoSecondsAndTwelveStandsWhereTenWould) {
     const int free = levelWithoutScene();
     if (!free) GTEST_SKIP() << "every level has its scene";
-    auto* l = start<LevelScreen>();
+    auto* l = runScreen<LevelScreen>();
     ASSERT_NE(l, nullptr);
     driver.advance(1.2);
     LevelNo = 1;
@@ -158,11 +109,11 @@ TEST_F(LevelScreenTest, SecondTapIsIgnoredForOnePointTwoSecondsAndTwelveStandsWh
     driver.tap({120, 134 + 60});   // level 12, inside the guard
     driver.advance(0.5);
     EXPECT_EQ(LevelNo, free);
-    EXPECT_EQ(effectCount("Level_Tap.mp3"), 1);
+    EXPECT_EQ(countEffect("Level_Tap.mp3"), 1);
     driver.advance(0.5);   // 1.3 s after the first tap
     driver.tap({120, 134 + 60});
     driver.advance(0.3);
-    EXPECT_EQ(effectCount("Level_Tap.mp3"), 2);
+    EXPECT_EQ(countEffect("Level_Tap.mp3"), 2);
     EXPECT_EQ(LevelNo, 12);
 }
 
@@ -180,12 +131,12 @@ TEST_F(LevelScreenTest, ButtonsAndBackKey) {
         int sink = addTraceSink([&](const nlohmann::json& e) {
             if (e.value("ev", "") == "scene") scenes.push_back(e);
         });
-        start<LevelScreen>();
+        runScreen<LevelScreen>();
         driver.advance(1.2);
         audio->clear();
         if (c.back) driver.backKey(); else driver.tap(c.at);
         driver.frame();
-        EXPECT_EQ(effectCount("btn_tap.mp3"), 1);
+        EXPECT_EQ(countEffect("btn_tap.mp3"), 1);
         if (c.back) {
             int stopAll = callIndex("stopAllEffects");
             ASSERT_GE(stopAll, 0);
@@ -208,7 +159,7 @@ TEST_F(LevelScreenTest, CornerButtonsFollowTheScreenEdgesOnWideAndTallScreens) {
         SCOPED_TRACE(std::to_string((int)c.w) + "x" + std::to_string((int)c.h));
         Director::reset();
         useFrame(c.w, c.h);
-        auto* l = start<LevelScreen>();
+        auto* l = runScreen<LevelScreen>();
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->homeButton->getPosition(), Vec2(55 - mrXMaxGap, 1081 + mrYMaxGap));
         EXPECT_EQ(l->charButton->getPosition(), Vec2(585 + mrXMaxGap, 1081 + mrYMaxGap));

@@ -50,57 +50,14 @@ public:
     static inline int backs = 0;   // outlives the activity, which the back key releases
 };
 
-class PopupTest : public GameTest {
+class PopupTest : public MenuScreenTest {
 protected:
-    RecordingHost* host = nullptr;
-
-    void SetUp() override {
-        GameTest::SetUp();
-        auto h = std::make_unique<RecordingHost>();
-        host = h.get();
-        Host::set(std::move(h));
-    }
-    // A fresh director between the cases of a table.
-    void restart() {
-        Director::reset();
-        useFrame(640, 1136);
-    }
     PopupTestActivity* startActivity() {
         Director::getInstance()->runWithScene(PopupTestActivity::createScene());
         driver.frame();
         return activity();
     }
     PopupTestActivity* activity() { return layerOf<PopupTestActivity>(); }
-    template <class T>
-    T* layerOf() {
-        Scene* s = Director::getInstance()->getRunningScene();
-        if (!s) return nullptr;
-        for (Node* c : s->getChildren())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
-    }
-    std::string runningClass() {
-        Scene* s = Director::getInstance()->getRunningScene();
-        if (!s) return "";
-        for (Node* c : s->getChildren())
-            if (*c->getClassName()) return c->getClassName();
-        return "";
-    }
-    int hostCount(const std::string& m) { return (int)std::count(host->calls.begin(), host->calls.end(), m); }
-    int effectCount(const std::string& f) { return countEffect(f); }
-    // Index of the first audio call of op (and file) at or after `from`, -1 when none.
-    int callIndex(const std::string& op, const std::string& file = "", size_t from = 0) {
-        for (size_t i = from; i < audio->calls.size(); ++i)
-            if (audio->calls[i].op == op && (file.empty() || sameFile(audio->calls[i].file, file)))
-                return (int)i;
-        return -1;
-    }
-    int countChildrenShowing(Node* parent, const std::string& image) {
-        int n = 0;
-        for (Node* c : parent->getChildren())
-            if (auto* s = dynamic_cast<Sprite*>(c); s && s->getImageName() == image) ++n;
-        return n;
-    }
 };
 
 
@@ -133,7 +90,7 @@ TEST_F(PopupTest, ShowCompleteBuildsThePopupOnceAndNextOpensTheBonusGameOnce) {
     p->ShowComplete();   // a late second call
     EXPECT_EQ(countChildrenShowing(p, "Right-Button.png"), 1);
     EXPECT_EQ(countChildrenShowing(p, "Black_image.png"), 1);
-    EXPECT_EQ(effectCount("FullScreen.mp3"), 1);
+    EXPECT_EQ(countEffect("FullScreen.mp3"), 1);
     EXPECT_EQ(p->homeButton->getPosition(), Vec2(-5000, -50000));
     ASSERT_NE(p->rays, nullptr);
     EXPECT_EQ(p->rays->getParent(), p->dimOverlay);
@@ -162,7 +119,7 @@ TEST_F(PopupTest, ShowCompleteBuildsThePopupOnceAndNextOpensTheBonusGameOnce) {
     driver.touchUp({320, 568});
     driver.frame();
     EXPECT_EQ(hostCount("showLevelCompleteFullAd"), 1);
-    EXPECT_EQ(effectCount("btn_tap.mp3"), 1);
+    EXPECT_EQ(countEffect("btn_tap.mp3"), 1);
     int stopAll = callIndex("stopAllEffects");
     ASSERT_GE(stopAll, 0);
     EXPECT_GT(callIndex("playEffect", "btn_tap.mp3"), stopAll);

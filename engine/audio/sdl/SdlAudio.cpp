@@ -78,7 +78,10 @@ bool SdlAudio::isMusicPaused() const { return Mix_PausedMusic() != 0; }
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    // We close the stream ourselves: SDL_mixer 2.6 loses it when a broken file fails to load.
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!c) logTagged("sdl", "cannot load sound %s: %s", path.c_str(), Mix_GetError());
     chunks_.emplace(path, c);
     return c;

@@ -1,0 +1,66 @@
+#pragma once
+// Running the real game binary headless from a run folder: the folder's script, data, event
+// log and dump, and reading back what the run left there.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct GameRun {
+    int rc = -1;
+    std::vector<nlohmann::json> events;
+    nlohmann::json dump;
+    std::string err;
+    fs::path dir;
+};
+
+inline std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A fresh folder in the temp directory holding an empty data folder and the script.
+inline fs::path makeRunDir(const std::string& name, const std::string& script) {
+    const fs::path dir = fs::temp_directory_path() / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "script.txt") << script;
+    return dir;
+}
+
+// Runs the binary headless on the run folder (data, script, event log, dump) with further
+// arguments, each passed as one word; standard output and errors go to out.txt and err.txt.
+inline GameRun runInDir(const fs::path& dir, const std::vector<std::string>& args) {
+    GameRun r;
+    r.dir = dir;
+    std::string cmd = std::string("'") + PC_BINARY_PATH + "' --headless --data-dir '" +
+                      (dir / "data").string() + "' --script '" + (dir / "script.txt").string() +
+                      "' --events '" + (dir / "events.jsonl").string() + "' --dump '" +
+                      (dir / "dump.json").string() + "'";
+    for (const auto& a : args) cmd += " '" + a + "'";
+    cmd += " > '" + (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() + "'";
+    int st = std::system(cmd.c_str());
+    r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.err = slurp(dir / "err.txt");
+    std::ifstream ev(dir / "events.jsonl");
+    for (std::string line; std::getline(ev, line);)
+        if (!line.empty()) r.events.push_back(json::parse(line, nullptr, false));
+    std::string d = slurp(dir / "dump.json");
+    if (!d.empty()) r.dump = json::parse(d, nullptr, false);
+    return r;
+}
+
+}  // namespace e2e
