@@ -267,26 +267,11 @@ void EventDispatcher::cancelActiveTouch() {
     if (!dispatching_) sweep();
 }
 
-void EventDispatcher::keyPressed(KeyCode k) {
-    if (Director::getInstance()->isInTransition()) return;
-    Director::getInstance()->stampVisitOrder();
-    std::vector<Entry> list = orderedFor(false);
-    for (auto& e : list) e.l->retain();
-    ++dispatching_;
-    for (auto& e : list) {
-        auto* l = static_cast<EventListenerKeyboard*>(e.l);
-        if (!l->isRegistered() || !l->isEnabled() || !l->onKeyPressed) continue;
-        Event ev;
-        auto fn = l->onKeyPressed;
-        fn(k, &ev);
-        if (ev.isStopped()) break;
-    }
-    --dispatching_;
-    for (auto& e : list) e.l->release();
-    if (!dispatching_) sweep();
-}
+void EventDispatcher::keyPressed(KeyCode k) { deliverKey(k, &EventListenerKeyboard::onKeyPressed); }
 
-void EventDispatcher::keyReleased(KeyCode k) {
+void EventDispatcher::keyReleased(KeyCode k) { deliverKey(k, &EventListenerKeyboard::onKeyReleased); }
+
+void EventDispatcher::deliverKey(KeyCode k, KeyHandler EventListenerKeyboard::*handler) {
     // A back key during a fade would act on a scene that is already leaving.
     if (Director::getInstance()->isInTransition()) return;
     Director::getInstance()->stampVisitOrder();
@@ -295,9 +280,9 @@ void EventDispatcher::keyReleased(KeyCode k) {
     ++dispatching_;
     for (auto& e : list) {
         auto* l = static_cast<EventListenerKeyboard*>(e.l);
-        if (!l->isRegistered() || !l->isEnabled() || !l->onKeyReleased) continue;
+        if (!l->isRegistered() || !l->isEnabled() || !(l->*handler)) continue;
         Event ev;
-        auto fn = l->onKeyReleased;
+        auto fn = l->*handler;   // a copy: the handler may remove its own listener
         fn(k, &ev);
         if (ev.isStopped()) break;
     }

@@ -114,6 +114,8 @@ private:
     bool touchOn_ = true;
     int dispatching_ = 0;
     std::vector<Entry> orderedFor(bool touch) const;
+    using KeyHandler = std::function<void(KeyCode, Event*)>;
+    void deliverKey(KeyCode k, KeyHandler EventListenerKeyboard::*handler);
     void sweep();
 };
 

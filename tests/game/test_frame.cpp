@@ -173,6 +173,9 @@ struct BackCase {
     const char* target;  // the screen afterwards
 };
 
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const BackCase& c, std::ostream* os) { *os << c.screen; }
+
 class BackKey : public FrameTest, public ::testing::WithParamInterface<BackCase> {};
 
 TEST_P(BackKey, FollowsTheTable) {
