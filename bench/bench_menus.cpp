@@ -10,6 +10,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "BenchUtil.h"
 #include "core/Globals.h"
 #include "engine/Engine.h"
 #include "engine/audio/null/NullAudio.h"
@@ -23,38 +24,9 @@ using namespace eng;
 
 namespace {
 
-struct World {
-    SdlPlatform platform;
-    HeadlessDriver driver;
-    bool ok = false;
-    World() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setLogToStderr(false);
-        Director::reset();
-        Director::getInstance()->setFrameSize(640, 1136);
-        Director::getInstance()->setDesignResolutionSize(640, 1136);
-        AudioEngine::set(std::make_unique<NullAudio>());
-        Host::set(std::make_unique<RecordingHost>());
-        FileUtils::getInstance()->setDefaultResourceRoot(PC_ASSETS_PATH);
-        resetGlobals();
-        randomSeed(9);
-        SdlOptions o;
-        o.width = 640;
-        o.height = 1136;
-        o.headless = true;
-        ok = platform.init(o);
-        if (ok) Director::getInstance()->setRenderer(platform.renderer());
-    }
-    ~World() {
-        Director::reset();
-        platform.shutdown();
-    }
-    void drawFrame() {
-        DrawList list;
-        Director::getInstance()->draw(list);
-        platform.renderer()->render(list);
-    }
+// The menus call the host (ads), so a recording one stands in.
+struct World : BenchWorld {
+    World() : BenchWorld(true) { Host::set(std::make_unique<RecordingHost>()); }
 };
 
 // A bonus round with every toy of the round in the air at once.
@@ -72,18 +44,8 @@ void BM_BonusFrame_AllToysFalling(benchmark::State& state) {
     World w;
     if (!w.ok) { state.SkipWithError("no SDL platform"); return; }
     Director::getInstance()->runWithScene(Scene::create());
-    startBonusAllFalling(w);
-    int frames = 0;
-    for (auto _ : state) {
-        if (++frames % 240 == 0) {   // restart before the toys land
-            state.PauseTiming();
-            startBonusAllFalling(w);
-            state.ResumeTiming();
-        }
-        w.driver.frame();
-        if (state.range(0)) w.drawFrame();
-    }
-    state.SetItemsProcessed(state.iterations());
+    // Restarted before the toys land.
+    timeFrames(state, w, 240, state.range(0) != 0, [&] { startBonusAllFalling(w); });
 }
 // Arg 0: the game's update alone; arg 1: update and software drawing.
 BENCHMARK(BM_BonusFrame_AllToysFalling)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -98,18 +60,8 @@ void BM_LevelGridFrame_Popping(benchmark::State& state) {
     World w;
     if (!w.ok) { state.SkipWithError("no SDL platform"); return; }
     Director::getInstance()->runWithScene(Scene::create());
-    startGrid(w);
-    int frames = 0;
-    for (auto _ : state) {
-        if (++frames % 40 == 0) {   // keep it in its popping second
-            state.PauseTiming();
-            startGrid(w);
-            state.ResumeTiming();
-        }
-        w.driver.frame();
-        if (state.range(0)) w.drawFrame();
-    }
-    state.SetItemsProcessed(state.iterations());
+    // Restarted to keep it in its popping second.
+    timeFrames(state, w, 40, state.range(0) != 0, [&] { startGrid(w); });
 }
 BENCHMARK(BM_LevelGridFrame_Popping)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../tests/e2e/TeethPlan.h"
+#include "BenchUtil.h"
 #include "care/TeethClean.h"
 #include "core/Globals.h"
 #include "engine/Engine.h"
@@ -21,41 +22,10 @@ using namespace eng;
 
 namespace {
 
-struct World {
-    SdlPlatform platform;
-    HeadlessDriver driver;
-    bool ok = false;
-    explicit World(bool render) {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setLogToStderr(false);
-        Director::reset();
-        Director::getInstance()->setFrameSize(640, 1136);
-        Director::getInstance()->setDesignResolutionSize(640, 1136);
-        AudioEngine::set(std::make_unique<NullAudio>());
-        FileUtils::getInstance()->setDefaultResourceRoot(PC_ASSETS_PATH);
-        resetGlobals();
-        randomSeed(9);
-        ok = true;
-        if (render) {
-            SdlOptions o;
-            o.width = 640;
-            o.height = 1136;
-            o.headless = true;
-            ok = platform.init(o);
-            if (ok) Director::getInstance()->setRenderer(platform.renderer());
-        }
+struct World : BenchWorld {
+    explicit World(bool render) : BenchWorld(render) {
         Director::getInstance()->runWithScene(Scene::create());
         driver.frame();
-    }
-    ~World() {
-        Director::reset();
-        platform.shutdown();
-    }
-    void drawFrame() {
-        DrawList list;
-        Director::getInstance()->draw(list);
-        platform.renderer()->render(list);
     }
     // A fresh teeth scene played by the scripted child up to a mark ("" = to the end).
     // Returns the game seconds played.
@@ -101,22 +71,10 @@ void frameBench(benchmark::State& state, const std::string& mark, double after) 
         state.SkipWithError("no SDL platform");
         return;
     }
-    auto setup = [&] {
+    timeFrames(state, w, 90, true, [&] {
         w.playTo(mark);
         w.driver.advance(after);
-    };
-    setup();
-    int frames = 0;
-    for (auto _ : state) {
-        if (++frames % 90 == 0) {   // stay inside the phase
-            state.PauseTiming();
-            setup();
-            state.ResumeTiming();
-        }
-        w.driver.frame();
-        w.drawFrame();
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 
 void BM_TeethFrame_ClosedMouth(benchmark::State& state) { frameBench(state, "closed mouth", 0.5); }

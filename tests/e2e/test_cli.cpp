@@ -8,6 +8,8 @@
 #include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "E2eUtil.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -34,12 +36,7 @@ protected:
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(path(name)) << text;
     }
-    static std::string slurp(const std::string& p) {
-        std::ifstream in(p);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    static std::string slurp(const std::string& p) { return e2e::slurp(p); }
     // Runs puppycare with the arguments (shell words), optional standard input text.
     RunResult run(const std::string& args, const std::string& stdinText = "") const {
         std::string cmd = std::string("'") + PC_BINARY_PATH + "' --assets '" + PC_ASSETS_PATH + "' " +

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "E2eUtil.h"
 #include "TeethPlan.h"
 
 namespace fs = std::filesystem;
@@ -22,20 +23,8 @@ using nlohmann::json;
 
 namespace {
 
-struct GameRun {
-    int rc = -1;
-    std::vector<json> events;
-    json dump;
-    std::string err;
-    fs::path dir;
-};
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using e2e::GameRun;
+using e2e::slurp;
 
 // Run folders are kept for a look when a test fails (or PC_KEEP_RUNS is set), removed otherwise.
 std::vector<fs::path>& runDirs() {
@@ -55,29 +44,9 @@ public:
 
 // Runs the game headless with a script; the dump is taken at the end.
 GameRun runGame(const std::string& tag, const std::vector<std::string>& args, const std::string& script) {
-    GameRun r;
-    r.dir = fs::temp_directory_path() / ("pc_menus_e2e_" + std::to_string(getpid()) + "_" + tag);
-    fs::remove_all(r.dir);
-    fs::create_directories(r.dir / "data");
-    runDirs().push_back(r.dir);
-    {
-        std::ofstream(r.dir / "script.txt") << script;
-    }
-    std::string cmd = std::string("'") + PC_BINARY_PATH + "' --headless --data-dir '" +
-                      (r.dir / "data").string() + "' --script '" + (r.dir / "script.txt").string() +
-                      "' --events '" + (r.dir / "events.jsonl").string() + "' --dump '" +
-                      (r.dir / "dump.json").string() + "'";
-    for (const auto& a : args) cmd += " '" + a + "'";
-    cmd += " > '" + (r.dir / "out.txt").string() + "' 2> '" + (r.dir / "err.txt").string() + "'";
-    int st = std::system(cmd.c_str());
-    r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.err = slurp(r.dir / "err.txt");
-    std::ifstream ev(r.dir / "events.jsonl");
-    for (std::string line; std::getline(ev, line);)
-        if (!line.empty()) r.events.push_back(json::parse(line, nullptr, false));
-    std::string d = slurp(r.dir / "dump.json");
-    if (!d.empty()) r.dump = json::parse(d, nullptr, false);
-    return r;
+    const fs::path dir = e2e::makeRunDir("pc_menus_e2e_" + std::to_string(getpid()) + "_" + tag, script);
+    runDirs().push_back(dir);
+    return e2e::runInDir(dir, args);
 }
 
 std::vector<std::string> field(const GameRun& r, const std::string& ev, const std::string& key) {

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "E2eUtil.h"
 #include "TeethPlan.h"
 
 namespace fs = std::filesystem;
@@ -21,47 +22,20 @@ using nlohmann::json;
 
 namespace {
 
-struct GameRun {
-    int rc = -1;
-    std::vector<json> events;
-    json dump;
-    std::string err;
-    fs::path dir;
-};
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using e2e::GameRun;
+using e2e::slurp;
 
 // Screenshots go to PC_TEETH_SHOTS when it is set (to look at them), else into the run folder.
 // With shots, the four moments (closed mouth, open mouth with dirt, magnifier, end) are saved and
 // --screenshot writes the last frame.
 GameRun play(int puppy, bool shots = false) {
-    GameRun r;
-    r.dir = fs::temp_directory_path() / ("pc_teeth_e2e_" + std::to_string(getpid()) + "_p" + std::to_string(puppy));
-    fs::remove_all(r.dir);
-    fs::create_directories(r.dir / "data");
-    fs::path shotDir = r.dir;
+    const std::string name = "pc_teeth_e2e_" + std::to_string(getpid()) + "_p" + std::to_string(puppy);
+    fs::path shotDir = fs::temp_directory_path() / name;
     if (const char* s = std::getenv("PC_TEETH_SHOTS"); s && *s) shotDir = s, fs::create_directories(shotDir);
-    std::ofstream(r.dir / "script.txt") << teethplan::playthrough().script(shots ? shotDir.string() : "");
-    const std::string extra = shots ? "--screenshot '" + (shotDir / "teeth_last_frame.png").string() + "'" : "";
-    std::string cmd = std::string("'") + PC_BINARY_PATH + "' --headless --seed 7 --start TeethClean --puppy " +
-                      std::to_string(puppy) + " --data-dir '" + (r.dir / "data").string() + "' --script '" +
-                      (r.dir / "script.txt").string() + "' --events '" + (r.dir / "events.jsonl").string() +
-                      "' --dump '" + (r.dir / "dump.json").string() + "' " + extra + " > '" +
-                      (r.dir / "out.txt").string() + "' 2> '" + (r.dir / "err.txt").string() + "'";
-    int st = std::system(cmd.c_str());
-    r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.err = slurp(r.dir / "err.txt");
-    std::ifstream ev(r.dir / "events.jsonl");
-    for (std::string line; std::getline(ev, line);)
-        if (!line.empty()) r.events.push_back(json::parse(line, nullptr, false));
-    std::string d = slurp(r.dir / "dump.json");
-    if (!d.empty()) r.dump = json::parse(d, nullptr, false);
-    return r;
+    const fs::path dir = e2e::makeRunDir(name, teethplan::playthrough().script(shots ? shotDir.string() : ""));
+    std::vector<std::string> args = {"--seed", "7", "--start", "TeethClean", "--puppy", std::to_string(puppy)};
+    if (shots) args.insert(args.end(), {"--screenshot", (shotDir / "teeth_last_frame.png").string()});
+    return e2e::runInDir(dir, args);
 }
 
 // Files of the effects started, by name.
@@ -160,18 +134,11 @@ TEST(TeethE2EScript, MarginsOfATallScreenStillReachEveryTarget) {
     if (!fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
     // 1080 x 2400: gy = 1136 * (r - 1) / 2 with r = 640 * 2400 / (1136 * 1080).
     const float r = 640.f * 2400 / (1136.f * 1080), gy = 1136.f * (r - 1) / 2;
-    fs::path dir = fs::temp_directory_path() / ("pc_teeth_e2e_tall_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    std::ofstream(dir / "script.txt") << teethplan::playthrough(0, gy).script();
-    std::string cmd = std::string("'") + PC_BINARY_PATH + "' --headless --screen 1080x2400 --start TeethClean --puppy 2 --data-dir '" +
-                      (dir / "data").string() + "' --script '" + (dir / "script.txt").string() + "' --events '" +
-                      (dir / "ev.jsonl").string() + "' --dump '" + (dir / "dump.json").string() + "' 2> '" +
-                      (dir / "err.txt").string() + "'";
-    int st = std::system(cmd.c_str());
-    ASSERT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 0) << slurp(dir / "err.txt");
-    json dump = json::parse(slurp(dir / "dump.json"), nullptr, false);
-    const json* popup = findClass(dump["tree"], "Complete_Screen");
+    const fs::path dir = e2e::makeRunDir("pc_teeth_e2e_tall_" + std::to_string(getpid()),
+                                         teethplan::playthrough(0, gy).script());
+    GameRun run = e2e::runInDir(dir, {"--screen", "1080x2400", "--start", "TeethClean", "--puppy", "2"});
+    ASSERT_EQ(run.rc, 0) << run.err;
+    const json* popup = findClass(run.dump["tree"], "Complete_Screen");
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(hasVisibleImage(*popup, "Right-Button.png"));
 }

@@ -8,16 +8,15 @@
 #include <cstdio>
 #include <string>
 
+#include "cairo_util.h"
+
 namespace gen {
 bool drawDogWear(cairo_t* cr, const AssetEntry& e);  // art_dog_wear.cpp
 
 namespace {
 
-struct C { double r, g, b; };
-C mix(C a, C b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-C lighten(C c, double t) { return mix(c, {1, 1, 1}, t); }
-C darken(C c, double t) { return mix(c, {0, 0, 0}, t); }
-void setC(cairo_t* cr, C c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+using C = RGB;   // the shared colour type
+
 
 struct Coat {
     int kind;      // 1 golden, 2 chocolate, 3 husky, 4 dalmatian
@@ -42,52 +41,23 @@ void partSpace(cairo_t* cr, const AssetEntry& e, double px, double py, double ax
     cairo_set_matrix(cr, &m);
 }
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 // Soft cartoon shading: light towards (x0,y0), darker towards (x1,y1).
 void shadeFill(cairo_t* cr, C c, double x0, double y0, double x1, double y1, double a = 1) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    C l = lighten(c, 0.28), d = darken(c, 0.16);
-    cairo_pattern_add_color_stop_rgba(p, 0, l.r, l.g, l.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, c.r, c.g, c.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, a);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    linearShadeFill(cr, c, x0, y0, x1, y1, 0.28, 0.16, a);
 }
 void radialFill(cairo_t* cr, C c, double cx, double cy, double r, double a = 1) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r * 0.05, cx, cy, r);
-    C l = lighten(c, 0.30), d = darken(c, 0.14);
-    cairo_pattern_add_color_stop_rgba(p, 0, l.r, l.g, l.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, a);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    radialShadeFill(cr, c, cx, cy, r, 0.30, 0.14, a);
 }
-void outline(cairo_t* cr, C c, double w = 7) {
-    setC(cr, c);
-    cairo_set_line_width(cr, w);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
+void outline(cairo_t* cr, C c, double w = 7) { roundStroke(cr, c, w); }
 
 // Deterministic dalmatian spots inside the current clip.
 void spots(cairo_t* cr, C c, unsigned seed, double x0, double y0, double x1, double y1, int n, double r0, double r1) {
     unsigned s = seed * 2654435761u + 12345u;
     auto rnd = [&]() { s = s * 1664525u + 1013904223u; return (s >> 8) / double(1 << 24); };
-    setC(cr, c);
+    setColor(cr, c);
     for (int i = 0; i < n; ++i) {
         double x = x0 + (x1 - x0) * rnd(), y = y0 + (y1 - y0) * rnd(), r = r0 + (r1 - r0) * rnd();
-        ellipse(cr, x, y, r, r * (0.75 + 0.3 * rnd()));
+        openEllipsePath(cr, x, y, r, r * (0.75 + 0.3 * rnd()));
         cairo_fill(cr);
     }
 }
@@ -162,7 +132,7 @@ void drawFace(cairo_t* cr, const Coat& c) {
     headPath(cr);
     cairo_clip(cr);
     if (c.kind == 2) {  // white blaze up the forehead
-        setC(cr, c.light);
+        setColor(cr, c.light);
         cairo_move_to(cr, -46, -90);
         cairo_curve_to(cr, -36, 60, -30, 170, 0, 250);
         cairo_curve_to(cr, 30, 170, 36, 60, 46, -90);
@@ -170,13 +140,13 @@ void drawFace(cairo_t* cr, const Coat& c) {
         cairo_fill(cr);
     }
     if (c.kind == 3) {  // husky mask: white goggles, cheeks and muzzle
-        setC(cr, c.light);
-        ellipse(cr, -150, -8, 112, 104);
-        ellipse(cr, 150, -8, 112, 104);
+        setColor(cr, c.light);
+        openEllipsePath(cr, -150, -8, 112, 104);
+        openEllipsePath(cr, 150, -8, 112, 104);
         cairo_fill(cr);
-        ellipse(cr, 0, -210, 330, 140);
+        openEllipsePath(cr, 0, -210, 330, 140);
         cairo_fill(cr);
-        ellipse(cr, 0, -150, 200, 150);
+        openEllipsePath(cr, 0, -150, 200, 150);
         cairo_fill(cr);
         // darker cap on the crown
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 340, 0, 120);
@@ -188,21 +158,21 @@ void drawFace(cairo_t* cr, const Coat& c) {
         cairo_pattern_destroy(p);
     }
     if (c.kind == 4) {  // dalmatian: a patch round the left eye and spots away from the eyes
-        setC(cr, c.spot);
-        ellipse(cr, -150, 4, 108, 112);
+        setColor(cr, c.spot);
+        openEllipsePath(cr, -150, 4, 108, 112);
         cairo_fill(cr);
         const double sp[][3] = {{95, 250, 26}, {-40, 292, 20}, {20, 170, 16}, {255, 150, 22}, {275, -55, 22},
                                 {-280, -150, 17}, {215, -235, 15}, {-130, -255, 12}, {150, 305, 16},
                                 {-240, 215, 14}, {-20, 60, 13}};
-        for (auto& s : sp) { ellipse(cr, s[0], s[1], s[2], s[2] * 0.85); cairo_fill(cr); }
+        for (auto& s : sp) { openEllipsePath(cr, s[0], s[1], s[2], s[2] * 0.85); cairo_fill(cr); }
     }
     faceVignette(cr);
     cairo_restore(cr);
 
     // muzzle
-    ellipse(cr, 0, -188, 166, 118);
+    openEllipsePath(cr, 0, -188, 166, 118);
     radialFill(cr, c.kind == 3 ? C{0.99, 0.99, 1} : c.light, -30, -150, 210);
-    setC(cr, darken(c.light, 0.25), 0.5);
+    setColor(cr, darken(c.light, 0.25), 0.5);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     // blush
@@ -211,11 +181,11 @@ void drawFace(cairo_t* cr, const Coat& c) {
         cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.45, 0.55, 0.55);
         cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.45, 0.55, 0);
         cairo_set_source(cr, p);
-        ellipse(cr, sgn * 215, -125, 60, 40);
+        openEllipsePath(cr, sgn * 215, -125, 60, 40);
         cairo_fill(cr);
-        setC(cr, darken(c.light, 0.45));
+        setColor(cr, darken(c.light, 0.45));
         for (int k = 0; k < 3; ++k) {
-            ellipse(cr, sgn * (78 + 22 * k), -165 - 12 * (k % 2), 5, 5);
+            openEllipsePath(cr, sgn * (78 + 22 * k), -165 - 12 * (k % 2), 5, 5);
             cairo_fill(cr);
         }
     }
@@ -230,8 +200,8 @@ void drawFace(cairo_t* cr, const Coat& c) {
         cairo_pattern_destroy(p);
     }
     outline(cr, {0.05, 0.03, 0.03}, 5);
-    setC(cr, {1, 1, 1}, 0.85);
-    ellipse(cr, -18, -86, 15, 7);
+    setColor(cr, {1, 1, 1}, 0.85);
+    openEllipsePath(cr, -18, -86, 15, 7);
     cairo_fill(cr);
 
     headPath(cr);
@@ -239,12 +209,12 @@ void drawFace(cairo_t* cr, const Coat& c) {
 
     // eye openings: a rim, then clear the hole so the eye white and eyeballs show through
     for (int sgn : {-1, 1}) {
-        ellipse(cr, sgn * kHalfEye, 0, kHoleRX, kHoleRY);
+        openEllipsePath(cr, sgn * kHalfEye, 0, kHoleRX, kHoleRY);
         outline(cr, darken(c.line, 0.3), 11);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     for (int sgn : {-1, 1}) {
-        ellipse(cr, sgn * kHalfEye, 0, kHoleRX, kHoleRY);
+        openEllipsePath(cr, sgn * kHalfEye, 0, kHoleRX, kHoleRY);
         cairo_fill(cr);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -252,7 +222,7 @@ void drawFace(cairo_t* cr, const Coat& c) {
 
 void drawEyeWhite(cairo_t* cr) {
     for (int sgn : {-1, 1}) {
-        ellipse(cr, sgn * kHalfEye, 0, 100, 108);
+        openEllipsePath(cr, sgn * kHalfEye, 0, 100, 108);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 90, 0, -40);
         cairo_pattern_add_color_stop_rgb(p, 0, 0.80, 0.84, 0.92);
         cairo_pattern_add_color_stop_rgb(p, 1, 1, 1, 1);
@@ -260,13 +230,13 @@ void drawEyeWhite(cairo_t* cr) {
         cairo_fill(cr);
         cairo_pattern_destroy(p);
     }
-    setC(cr, {1, 1, 1});
+    setColor(cr, {1, 1, 1});
     cairo_rectangle(cr, -kHalfEye, -40, 2 * kHalfEye, 80);
     cairo_fill(cr);
 }
 
 void drawEyeball(cairo_t* cr, double cx, double cy) {
-    ellipse(cr, cx, cy, 44, 44);
+    openEllipsePath(cr, cx, cy, 44, 44);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy - 10, 4, cx, cy, 44);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.33, 0.16);
     cairo_pattern_add_color_stop_rgb(p, 0.7, 0.33, 0.18, 0.08);
@@ -274,14 +244,14 @@ void drawEyeball(cairo_t* cr, double cx, double cy) {
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    setC(cr, {0.03, 0.02, 0.02});
-    ellipse(cr, cx, cy, 25, 25);
+    setColor(cr, {0.03, 0.02, 0.02});
+    openEllipsePath(cr, cx, cy, 25, 25);
     cairo_fill(cr);
-    setC(cr, {1, 1, 1});
-    ellipse(cr, cx - 14, cy + 15, 13, 13);
+    setColor(cr, {1, 1, 1});
+    openEllipsePath(cr, cx - 14, cy + 15, 13, 13);
     cairo_fill(cr);
-    setC(cr, {1, 1, 1}, 0.9);
-    ellipse(cr, cx + 15, cy - 14, 6, 6);
+    setColor(cr, {1, 1, 1}, 0.9);
+    openEllipsePath(cr, cx + 15, cy - 14, 6, 6);
     cairo_fill(cr);
 }
 
@@ -313,10 +283,10 @@ void drawBlink(cairo_t* cr, const Coat& c) {
         double ex = sgn * kHalfEye;
         C ring = eyeRing(c, sgn < 0);
         // the lid repeats the face's own shading so that it melts into the fur around it
-        ellipse(cr, ex, 2, kHoleRX + 18, kHoleRY + 18);
+        openEllipsePath(cr, ex, 2, kHoleRX + 18, kHoleRY + 18);
         bool furRing = c.kind != 3 && !(c.kind == 4 && sgn < 0);
         if (furRing) radialFill(cr, c.fur, -90, 170, 520);
-        else { setC(cr, ring); cairo_fill_preserve(cr); }
+        else { setColor(cr, ring); cairo_fill_preserve(cr); }
         cairo_save(cr);
         cairo_clip_preserve(cr);
         faceVignette(cr);
@@ -383,7 +353,7 @@ void drawEar(cairo_t* cr, const Coat& c, int sgn) {
     earPath(cr, sgn, pointed);
     cairo_clip(cr);
     if (pointed) {  // light inner fur of the folded ear
-        setC(cr, c.light);
+        setColor(cr, c.light);
         cairo_move_to(cr, sgn * 60, -20);
         cairo_curve_to(cr, sgn * 110, -60, sgn * 150, -140, sgn * 175, -250);
         cairo_curve_to(cr, sgn * 130, -170, sgn * 95, -100, sgn * 60, -20);
@@ -398,8 +368,8 @@ void drawEar(cairo_t* cr, const Coat& c, int sgn) {
         cairo_pattern_destroy(p);
     }
     // a soft highlight along the fold
-    setC(cr, {1, 1, 1}, 0.18);
-    ellipse(cr, sgn * 150, -150, 22, 120);
+    setColor(cr, {1, 1, 1}, 0.18);
+    openEllipsePath(cr, sgn * 150, -150, 22, 120);
     cairo_fill(cr);
     cairo_restore(cr);
     earPath(cr, sgn, pointed);
@@ -442,13 +412,13 @@ void drawLips(cairo_t* cr, bool open) {
     cairo_save(cr);
     mouth();
     cairo_clip(cr);
-    ellipse(cr, 0, -282, 70, 48);
+    openEllipsePath(cr, 0, -282, 70, 48);
     shadeFill(cr, {0.98, 0.48, 0.58}, 0, -240, 0, -320);
     cairo_new_path(cr);
     cairo_move_to(cr, 0, -250);
     cairo_line_to(cr, 0, -290);
     outline(cr, {0.80, 0.30, 0.40}, 4);
-    setC(cr, {1, 1, 1});
+    setColor(cr, {1, 1, 1});
     for (int sgn : {-1, 1}) {  // little canines
         cairo_move_to(cr, sgn * 78, -158);
         cairo_line_to(cr, sgn * 52, -168);
@@ -499,12 +469,12 @@ void drawBody(cairo_t* cr, const Coat& c, unsigned seed) {
     bodyPath(cr);
     cairo_clip(cr);
     // lighter chest and belly
-    setC(cr, c.kind == 4 ? C{1, 1, 1} : c.light, c.kind == 1 ? 0.85 : 1);
-    ellipse(cr, 280, 160, 170, 150);
+    setColor(cr, c.kind == 4 ? C{1, 1, 1} : c.light, c.kind == 1 ? 0.85 : 1);
+    openEllipsePath(cr, 280, 160, 170, 150);
     cairo_fill(cr);
     if (c.kind == 3) {  // grey saddle on the back
-        setC(cr, darken(c.fur, 0.1));
-        ellipse(cr, 600, 420, 230, 170);
+        setColor(cr, darken(c.fur, 0.1));
+        openEllipsePath(cr, 600, 420, 230, 170);
         cairo_fill(cr);
     }
     if (c.kind == 4) spots(cr, c.spot, seed, 150, 60, 670, 520, 14, 12, 26);
@@ -546,7 +516,7 @@ void drawHandRight(cairo_t* cr, const Coat& c, unsigned seed) {
     }
     leg();
     outline(cr, c.line, 7);
-    ellipse(cr, 371, 44, 82, 44);
+    openEllipsePath(cr, 371, 44, 82, 44);
     shadeFill(cr, pawColour(c), 320, 90, 420, 0);
     outline(cr, c.line, 7);
     toes(cr, c.line, 316, 55, 4, 28);
@@ -572,7 +542,7 @@ void drawHandLeft(cairo_t* cr, const Coat& c, unsigned seed) {
     }
     leg();
     outline(cr, c.line, 7);
-    ellipse(cr, 17, 146, 62, 42);
+    openEllipsePath(cr, 17, 146, 62, 42);
     shadeFill(cr, pawColour(c), -30, 190, 60, 104);
     outline(cr, c.line, 7);
     toes(cr, c.line, -20, 46, 106, 26);
@@ -594,9 +564,9 @@ void drawLegBack(cairo_t* cr, const Coat& c, unsigned seed) {
     haunch();
     cairo_clip(cr);
     if (c.kind == 4) spots(cr, c.spot, seed, 540, 60, 740, 300, 5, 12, 22);
-    if (c.kind == 3) { setC(cr, c.light); ellipse(cr, 610, 40, 80, 60); cairo_fill(cr); }
-    setC(cr, {1, 1, 1}, 0.16);
-    ellipse(cr, 610, 230, 50, 40);
+    if (c.kind == 3) { setColor(cr, c.light); openEllipsePath(cr, 610, 40, 80, 60); cairo_fill(cr); }
+    setColor(cr, {1, 1, 1}, 0.16);
+    openEllipsePath(cr, 610, 230, 50, 40);
     cairo_fill(cr);
     cairo_restore(cr);
     haunch();
@@ -643,7 +613,7 @@ void drawHair(cairo_t* cr, const Coat& c) {
     ruff();
     shadeFill(cr, base, 200, 410, 340, 200);
     cairo_new_path(cr);
-    if (c.kind == 4) { setC(cr, c.spot); ellipse(cr, 330, 300, 16, 13); ellipse(cr, 170, 340, 12, 10); cairo_fill(cr); }
+    if (c.kind == 4) { setColor(cr, c.spot); openEllipsePath(cr, 330, 300, 16, 13); openEllipsePath(cr, 170, 340, 12, 10); cairo_fill(cr); }
     C fl = darken(base, 0.16);
     for (int k = 0; k < 6; ++k) {
         double x = 160 + 46 * k, y = 300 - 12 * std::sin(k / 5.0 * M_PI);
@@ -670,8 +640,8 @@ void drawTail(cairo_t* cr, const Coat& c) {
     cairo_save(cr);
     tail();
     cairo_clip(cr);
-    if (c.kind == 2 || c.kind == 3) { setC(cr, c.light); ellipse(cr, 785, 435, 45, 40); cairo_fill(cr); }
-    if (c.kind == 4) { setC(cr, c.spot); ellipse(cr, 760, 330, 14, 12); ellipse(cr, 795, 400, 11, 10); cairo_fill(cr); }
+    if (c.kind == 2 || c.kind == 3) { setColor(cr, c.light); openEllipsePath(cr, 785, 435, 45, 40); cairo_fill(cr); }
+    if (c.kind == 4) { setColor(cr, c.spot); openEllipsePath(cr, 760, 330, 14, 12); openEllipsePath(cr, 795, 400, 11, 10); cairo_fill(cr); }
     cairo_restore(cr);
     tail();
     outline(cr, c.line, 7);
@@ -687,23 +657,23 @@ void drawSleepBody(cairo_t* cr, const Coat& c) {
     cairo_close_path(cr);
     shadeFill(cr, c.fur, 540, 400, 580, 230);
     outline(cr, c.line, 7);
-    ellipse(cr, 250, 210, 300, 150);
+    openEllipsePath(cr, 250, 210, 300, 150);
     shadeFill(cr, c.fur, 120, 360, 460, 60);
     outline(cr, c.line, 8);
-    ellipse(cr, 440, 150, 125, 105);
+    openEllipsePath(cr, 440, 150, 125, 105);
     shadeFill(cr, c.fur, 380, 250, 540, 50);
     outline(cr, c.line, 8);
     cairo_move_to(cr, 400, 120);
     cairo_curve_to(cr, 430, 180, 480, 200, 530, 180);
     outline(cr, darken(c.fur, 0.35), 5);
-    ellipse(cr, 505, 70, 70, 34);
+    openEllipsePath(cr, 505, 70, 70, 34);
     shadeFill(cr, c.fur, 470, 100, 560, 36);
     outline(cr, c.line, 7);
     for (double px : {-110.0, 120.0}) {
         cairo_rectangle(cr, px - 48, 70, 96, 150);
         shadeFill(cr, c.fur, px - 48, 200, px + 48, 70);
         cairo_new_path(cr);
-        ellipse(cr, px, 78, 70, 40);
+        openEllipsePath(cr, px, 78, 70, 40);
         shadeFill(cr, c.fur, px - 60, 110, px + 60, 40);
         outline(cr, c.line, 7);
         toes(cr, c.line, px - 45, 30, 40, 24);

@@ -5,59 +5,20 @@
 #include <cmath>
 #include <string>
 
+#include "cairo_util.h"
+
 namespace gen {
 namespace {
 
-struct C { double r, g, b; };
-C mix(C a, C b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-C lighten(C c, double t) { return mix(c, {1, 1, 1}, t); }
-C darken(C c, double t) { return mix(c, {0, 0, 0}, t); }
-void setC(cairo_t* cr, C c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+using C = RGB;   // the shared colour type
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-void rrect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min(r, std::min(w, h) / 2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
-}
 void shadeFill(cairo_t* cr, C c, double x0, double y0, double x1, double y1, double a = 1) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    C l = lighten(c, 0.35), d = darken(c, 0.18);
-    cairo_pattern_add_color_stop_rgba(p, 0, l.r, l.g, l.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, c.r, c.g, c.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, a);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    linearShadeFill(cr, c, x0, y0, x1, y1, 0.35, 0.18, a);
 }
 void radialFill(cairo_t* cr, C c, double cx, double cy, double r, double a = 1) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r * 0.05, cx, cy, r);
-    C l = lighten(c, 0.35), d = darken(c, 0.15);
-    cairo_pattern_add_color_stop_rgba(p, 0, l.r, l.g, l.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, a);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    radialShadeFill(cr, c, cx, cy, r, 0.35, 0.15, a);
 }
-void outline(cairo_t* cr, C c, double w = 3) {
-    setC(cr, c);
-    cairo_set_line_width(cr, w);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
+void outline(cairo_t* cr, C c, double w = 3) { roundStroke(cr, c, w); }
 const C kInk{0.16, 0.16, 0.28};
 
 struct Rng {
@@ -72,7 +33,7 @@ void bar(cairo_t* cr, double x0, double y0, double x1, double y1, double w, C c,
     cairo_save(cr);
     cairo_translate(cr, x0, y0);
     cairo_rotate(cr, std::atan2(y1 - y0, x1 - x0));
-    rrect(cr, 0, -w / 2, L, w, r < 0 ? w / 2 : r);
+    roundedRect(cr, 0, -w / 2, L, w, r < 0 ? w / 2 : r);
     shadeFill(cr, c, 0, -w / 2, 0, w / 2);
     if (line) outline(cr, darken(c, 0.5), 2.5); else cairo_new_path(cr);
     cairo_restore(cr);
@@ -111,7 +72,7 @@ template <class F> void forEachTooth(F f) {
     }
 }
 
-void mouthOpening(cairo_t* cr) { ellipse(cr, MCX, MCY, MRX, MRY); }
+void mouthOpening(cairo_t* cr) { openEllipsePath(cr, MCX, MCY, MRX, MRY); }
 
 void tonguePath(cairo_t* cr) {
     cairo_move_to(cr, 140, 300);
@@ -122,8 +83,8 @@ void tonguePath(cairo_t* cr) {
 
 void drawMouth(cairo_t* cr) {
     // soft shadow of the muzzle around the lips
-    ellipse(cr, MCX, MCY + 6, MRX + 14, MRY + 14);
-    setC(cr, {0.3, 0.1, 0.15}, 0.25);
+    openEllipsePath(cr, MCX, MCY + 6, MRX + 14, MRY + 14);
+    setColor(cr, {0.3, 0.1, 0.15}, 0.25);
     cairo_fill(cr);
     mouthOpening(cr);
     {
@@ -168,21 +129,21 @@ void drawMouth(cairo_t* cr) {
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(p);
         outline(cr, {0.55, 0.60, 0.72}, 2.5);
-        setC(cr, {1, 1, 1}, 0.9);
-        ellipse(cr, u - w * 0.18, v + (up ? -h * 0.1 : h * 0.1), 4, h * 0.2);
+        setColor(cr, {1, 1, 1}, 0.9);
+        openEllipsePath(cr, u - w * 0.18, v + (up ? -h * 0.1 : h * 0.1), 4, h * 0.2);
         cairo_fill(cr);
     });
     cairo_restore(cr);
     // lips
     mouthOpening(cr);
-    setC(cr, {0.86, 0.36, 0.46});
+    setColor(cr, {0.86, 0.36, 0.46});
     cairo_set_line_width(cr, 20);
     cairo_stroke_preserve(cr);
-    setC(cr, {1, 0.65, 0.72}, 0.7);
+    setColor(cr, {1, 0.65, 0.72}, 0.7);
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
     cairo_new_path(cr);
-    ellipse(cr, MCX, MCY, MRX + 11, MRY + 11);
+    openEllipsePath(cr, MCX, MCY, MRX + 11, MRY + 11);
     outline(cr, {0.45, 0.12, 0.2}, 4);
 }
 
@@ -192,15 +153,15 @@ void drawMouthDirt(cairo_t* cr) {
         cairo_save(cr);
         toothPath(cr, u, v, w, h, up, pt);
         cairo_clip_preserve(cr);
-        setC(cr, {0.86, 0.74, 0.30}, 0.55);
+        setColor(cr, {0.86, 0.74, 0.30}, 0.55);
         cairo_fill(cr);
         for (int k = 0; k < 4; ++k) {
-            setC(cr, {0.70, 0.56, 0.18}, 0.35);
-            ellipse(cr, u + (r() - 0.5) * w, v + (r() - 0.5) * h, 6 + 8 * r(), 5 + 6 * r());
+            setColor(cr, {0.70, 0.56, 0.18}, 0.35);
+            openEllipsePath(cr, u + (r() - 0.5) * w, v + (r() - 0.5) * h, 6 + 8 * r(), 5 + 6 * r());
             cairo_fill(cr);
         }
         // heavier along the gum line
-        setC(cr, {0.72, 0.58, 0.20}, 0.45);
+        setColor(cr, {0.72, 0.58, 0.20}, 0.45);
         cairo_rectangle(cr, u - w, up ? v - h / 2 : v + h / 2 - 14, 2 * w, 14);
         cairo_fill(cr);
         cairo_restore(cr);
@@ -214,7 +175,7 @@ void blob(cairo_t* cr, unsigned seed, double cx, double cy, double rx, double ry
     for (int k = 0; k < 6; ++k) {
         double x = cx + (r() - 0.5) * rx, y = cy + (r() - 0.5) * ry;
         double ex = rx * (0.45 + 0.3 * r()), ey = ry * (0.45 + 0.3 * r());
-        ellipse(cr, x, y, ex, ey);
+        openEllipsePath(cr, x, y, ex, ey);
         cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 1, x, y, std::max(ex, ey));
         C d = darken(c, 0.2);
         cairo_pattern_add_color_stop_rgba(p, 0, d.r, d.g, d.b, 1);
@@ -234,8 +195,8 @@ void drawSpot(cairo_t* cr, int k, double w, double h) {
     blob(cr, 30 + k, w / 2, h / 2, w * 0.40, h * 0.40, {0.45, 0.70, 0.22}, 0.85);
     Rng r(50 + k);
     for (int i = 0; i < 4; ++i) {
-        setC(cr, {0.25, 0.45, 0.10}, 0.8);
-        ellipse(cr, w * (0.3 + 0.4 * r()), h * (0.3 + 0.4 * r()), 3 + 2 * r(), 3 + 2 * r());
+        setColor(cr, {0.25, 0.45, 0.10}, 0.8);
+        openEllipsePath(cr, w * (0.3 + 0.4 * r()), h * (0.3 + 0.4 * r()), 3 + 2 * r(), 3 + 2 * r());
         cairo_fill(cr);
     }
 }
@@ -253,8 +214,8 @@ void drawLump(cairo_t* cr, int k, double w, double h) {
     cairo_close_path(cr);
     radialFill(cr, {0.85, 0.74, 0.45}, cx - R * 0.3, cy - R * 0.3, R * 1.4);
     outline(cr, {0.50, 0.40, 0.18}, 2.5);
-    setC(cr, {0.6, 0.48, 0.2}, 0.6);
-    for (int i = 0; i < 4; ++i) { ellipse(cr, cx + (r() - 0.5) * R, cy + (r() - 0.5) * R, 2.5, 2.5); cairo_fill(cr); }
+    setColor(cr, {0.6, 0.48, 0.2}, 0.6);
+    for (int i = 0; i < 4; ++i) { openEllipsePath(cr, cx + (r() - 0.5) * R, cy + (r() - 0.5) * R, 2.5, 2.5); cairo_fill(cr); }
 }
 
 void drawTongueDirt(cairo_t* cr, double w, double h) {
@@ -263,8 +224,8 @@ void drawTongueDirt(cairo_t* cr, double w, double h) {
     cairo_push_group(cr);
     Rng r(91);
     for (int k = 0; k < 9; ++k) {
-        ellipse(cr, 40 + 120 * r(), 30 + 60 * r(), 22 + 18 * r(), 14 + 12 * r());
-        setC(cr, k % 3 ? C{0.97, 0.95, 0.82} : C{0.90, 0.86, 0.60});
+        openEllipsePath(cr, 40 + 120 * r(), 30 + 60 * r(), 22 + 18 * r(), 14 + 12 * r());
+        setColor(cr, k % 3 ? C{0.97, 0.95, 0.82} : C{0.90, 0.86, 0.60});
         cairo_fill(cr);
     }
     cairo_pop_group_to_source(cr);
@@ -274,34 +235,34 @@ void drawTongueDirt(cairo_t* cr, double w, double h) {
 
 void drawBottle(cairo_t* cr, double w, double h) {
     double cx = w / 2;
-    rrect(cr, cx - 18, 8, 36, 26, 5);
+    roundedRect(cr, cx - 18, 8, 36, 26, 5);
     shadeFill(cr, {0.95, 0.95, 0.98}, cx - 18, 0, cx + 18, 0);
     outline(cr, kInk, 2.5);
-    rrect(cr, cx - 14, 30, 28, 16, 3);
+    roundedRect(cr, cx - 14, 30, 28, 16, 3);
     shadeFill(cr, {0.55, 0.32, 0.16}, cx - 14, 0, cx + 14, 0);
     outline(cr, kInk, 2.5);
-    rrect(cr, cx - 42, 44, 84, h - 52, 18);
+    roundedRect(cr, cx - 42, 44, 84, h - 52, 18);
     shadeFill(cr, {0.62, 0.36, 0.16}, cx - 42, 0, cx + 42, 0);
     outline(cr, kInk, 3);
-    rrect(cr, cx - 32, 66, 64, 56, 6);
-    setC(cr, {1, 1, 1});
+    roundedRect(cr, cx - 32, 66, 64, 56, 6);
+    setColor(cr, {1, 1, 1});
     cairo_fill_preserve(cr);
     outline(cr, {0.7, 0.7, 0.75}, 2);
-    setC(cr, {0.9, 0.15, 0.2});
+    setColor(cr, {0.9, 0.15, 0.2});
     cairo_rectangle(cr, cx - 6, 76, 12, 36);
     cairo_rectangle(cr, cx - 18, 88, 36, 12);
     cairo_fill(cr);
-    setC(cr, {1, 1, 1}, 0.35);
-    rrect(cr, cx - 36, 52, 10, h - 70, 5);
+    setColor(cr, {1, 1, 1}, 0.35);
+    roundedRect(cr, cx - 36, 52, 10, h - 70, 5);
     cairo_fill(cr);
 }
 void drawMedicine(cairo_t* cr, double w, double h) {
     // a cotton pad soaked with the medicine
-    ellipse(cr, w / 2, h * 0.6, w * 0.42, h * 0.30);
+    openEllipsePath(cr, w / 2, h * 0.6, w * 0.42, h * 0.30);
     radialFill(cr, {1.0, 0.96, 0.97}, w * 0.4, h * 0.5, w * 0.5);
     outline(cr, {0.6, 0.6, 0.7}, 3);
     cairo_save(cr);
-    ellipse(cr, w / 2, h * 0.6, w * 0.42, h * 0.30);
+    openEllipsePath(cr, w / 2, h * 0.6, w * 0.42, h * 0.30);
     cairo_clip(cr);
     blob(cr, 99, w / 2, h * 0.6, w * 0.3, h * 0.2, {0.95, 0.45, 0.60}, 0.7);
     cairo_restore(cr);
@@ -319,17 +280,17 @@ void drawPlaster(cairo_t* cr, double w, double h) {
     cairo_translate(cr, w / 2, h / 2);
     cairo_rotate(cr, -0.9);
     double L = std::hypot(w, h) * 0.78, T = 44;
-    rrect(cr, -L / 2, -T / 2, L, T, T / 2);
+    roundedRect(cr, -L / 2, -T / 2, L, T, T / 2);
     shadeFill(cr, {0.98, 0.78, 0.60}, 0, -T / 2, 0, T / 2);
     outline(cr, {0.6, 0.4, 0.25}, 2.5);
-    rrect(cr, -18, -T / 2 + 5, 36, T - 10, 5);
-    setC(cr, {1, 0.93, 0.88});
+    roundedRect(cr, -18, -T / 2 + 5, 36, T - 10, 5);
+    setColor(cr, {1, 0.93, 0.88});
     cairo_fill_preserve(cr);
     outline(cr, {0.75, 0.55, 0.4}, 1.5);
-    setC(cr, {0.8, 0.55, 0.4}, 0.7);
+    setColor(cr, {0.8, 0.55, 0.4}, 0.7);
     for (int i = 0; i < 6; ++i) {
         double x = -L / 2 + 10 + (i % 3) * 9 + (i >= 3 ? L - 40 : 0);
-        ellipse(cr, x, -6 + (i % 2) * 12, 1.8, 1.8);
+        openEllipsePath(cr, x, -6 + (i % 2) * 12, 1.8, 1.8);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -339,7 +300,7 @@ void drawMouthWater(cairo_t* cr, double w, double h) {
     cairo_save(cr);
     cairo_scale(cr, w / 500, h / 400);
     // the water stands 43.56 lower than the mouth; lift the sheet so it lies on the mouth
-    ellipse(cr, 250.6, 160, 232, 156);
+    openEllipsePath(cr, 250.6, 160, 232, 156);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 4, 0, 316);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.75, 0.92, 1, 0.55);
     cairo_pattern_add_color_stop_rgba(p, 1, 0.35, 0.70, 0.95, 0.45);
@@ -349,15 +310,15 @@ void drawMouthWater(cairo_t* cr, double w, double h) {
     Rng r(123);
     for (int k = 0; k < 26; ++k) {
         double x = 60 + 380 * r(), y = 40 + 240 * r(), rr = 6 + 14 * r();
-        ellipse(cr, x, y, rr, rr);
-        setC(cr, {1, 1, 1}, 0.35);
+        openEllipsePath(cr, x, y, rr, rr);
+        setColor(cr, {1, 1, 1}, 0.35);
         cairo_fill_preserve(cr);
         outline(cr, {1, 1, 1}, 2);
-        ellipse(cr, x - rr * 0.35, y - rr * 0.35, rr * 0.25, rr * 0.25);
-        setC(cr, {1, 1, 1}, 0.9);
+        openEllipsePath(cr, x - rr * 0.35, y - rr * 0.35, rr * 0.25, rr * 0.25);
+        setColor(cr, {1, 1, 1}, 0.9);
         cairo_fill(cr);
     }
-    setC(cr, {1, 1, 1}, 0.5);
+    setColor(cr, {1, 1, 1}, 0.5);
     cairo_move_to(cr, 90, 90);
     cairo_curve_to(cr, 130, 40, 200, 22, 260, 22);
     outline(cr, {1, 1, 1}, 8);
@@ -377,13 +338,13 @@ void droplet(cairo_t* cr, double x, double y, double r) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     outline(cr, {0.45, 0.70, 0.95}, 1.5);
-    ellipse(cr, x - r * 0.35, y, r * 0.22, r * 0.35);
-    setC(cr, {1, 1, 1}, 0.95);
+    openEllipsePath(cr, x - r * 0.35, y, r * 0.22, r * 0.35);
+    setColor(cr, {1, 1, 1}, 0.95);
     cairo_fill(cr);
 }
 
 void drawScreenWater(cairo_t* cr, double w, double h) {
-    setC(cr, {0.6, 0.85, 1}, 0.10);
+    setColor(cr, {0.6, 0.85, 1}, 0.10);
     cairo_paint(cr);
     Rng r(2024);
     for (int k = 0; k < 70; ++k) droplet(cr, 20 + (w - 40) * r(), 30 + (h - 60) * r(), 7 + 16 * r());
@@ -396,7 +357,7 @@ void drawMagnifier(cairo_t* cr, double w, double h) {
     (void)w;
     bar(cr, cx - 0.68 * (rx + 10), cy + 0.68 * (ry + 10), 26, h - 20, 70, {0.35, 0.25, 0.75}, 30);
     bar(cr, cx - 0.68 * (rx + 10), cy + 0.68 * (ry + 10), cx - 0.68 * (rx + 70), cy + 0.68 * (ry + 70), 86, {0.85, 0.75, 0.30}, 12);
-    ellipse(cr, cx, cy, rx, ry);
+    openEllipsePath(cr, cx, cy, rx, ry);
     cairo_pattern_t* p = cairo_pattern_create_linear(cx - rx, cy - ry, cx + rx, cy + ry);
     cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.92, 0.55);
     cairo_pattern_add_color_stop_rgb(p, 0.5, 0.90, 0.70, 0.20);
@@ -405,12 +366,12 @@ void drawMagnifier(cairo_t* cr, double w, double h) {
     cairo_set_line_width(cr, 34);
     cairo_stroke(cr);
     cairo_pattern_destroy(p);
-    ellipse(cr, cx, cy, rx + 17, ry + 17);
+    openEllipsePath(cr, cx, cy, rx + 17, ry + 17);
     outline(cr, {0.45, 0.30, 0.05}, 4);
-    ellipse(cr, cx, cy, rx - 17, ry - 17);
+    openEllipsePath(cr, cx, cy, rx - 17, ry - 17);
     outline(cr, {0.45, 0.30, 0.05}, 4);
-    ellipse(cr, cx, cy, rx - 17, ry - 17);
-    setC(cr, {0.85, 0.95, 1}, 0.25);
+    openEllipsePath(cr, cx, cy, rx - 17, ry - 17);
+    setColor(cr, {0.85, 0.95, 1}, 0.25);
     cairo_fill(cr);
 }
 
@@ -420,7 +381,7 @@ void softSpot(cairo_t* cr, double x, double y, double r, C c, double a) {
     cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a * 0.7);
     cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
     cairo_set_source(cr, p);
-    ellipse(cr, x, y, r, r);
+    openEllipsePath(cr, x, y, r, r);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
 }
@@ -429,14 +390,14 @@ void drawMagView(cairo_t* cr, double w, double h) {
     // the tooth surface seen through the magnifier: gum at the top, three big teeth, plaque
     double cx = w / 2, cy = h / 2;
     cairo_save(cr);
-    ellipse(cr, cx, cy, w / 2 - 1, h / 2 - 1);
+    openEllipsePath(cr, cx, cy, w / 2 - 1, h / 2 - 1);
     cairo_clip(cr);
-    setC(cr, {0.50, 0.08, 0.16});
+    setColor(cr, {0.50, 0.08, 0.16});
     cairo_paint(cr);
     const double tw = 150, gap = 12, x0 = cx - 1.5 * tw - gap;
     for (int k = 0; k < 3; ++k) {
         double x = x0 + k * (tw + gap);
-        rrect(cr, x, 20, tw, h + 60, 50);
+        roundedRect(cr, x, 20, tw, h + 60, 50);
         cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + tw, 0);
         cairo_pattern_add_color_stop_rgb(p, 0, 0.84, 0.86, 0.90);
         cairo_pattern_add_color_stop_rgb(p, 0.35, 1, 1, 1);
@@ -445,8 +406,8 @@ void drawMagView(cairo_t* cr, double w, double h) {
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(p);
         outline(cr, {0.55, 0.58, 0.68}, 4);
-        rrect(cr, x + 24, 90, 16, h - 120, 8);
-        setC(cr, {1, 1, 1}, 0.8);
+        roundedRect(cr, x + 24, 90, 16, h - 120, 8);
+        setColor(cr, {1, 1, 1}, 0.8);
         cairo_fill(cr);
     }
     // scalloped gum over the roots
@@ -467,8 +428,8 @@ void drawMagView(cairo_t* cr, double w, double h) {
         softSpot(cr, 40 + (w - 80) * r(), 110 + (h - 150) * r(), 40 + 40 * r(),
                  k % 3 ? C{0.86, 0.78, 0.40} : C{0.72, 0.80, 0.35}, 0.55);
     for (int k = 0; k < 40; ++k) {
-        ellipse(cr, 30 + (w - 60) * r(), 100 + (h - 120) * r(), 2 + 3 * r(), 2 + 3 * r());
-        setC(cr, {0.62, 0.55, 0.25}, 0.6);
+        openEllipsePath(cr, 30 + (w - 60) * r(), 100 + (h - 120) * r(), 2 + 3 * r(), 2 + 3 * r());
+        setColor(cr, {0.62, 0.55, 0.25}, 0.6);
         cairo_fill(cr);
     }
     cairo_pattern_t* v = cairo_pattern_create_radial(cx, cy, 120, cx, cy, w / 2);
@@ -480,7 +441,7 @@ void drawMagView(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
     cairo_move_to(cr, cx - w * 0.36, cy - h * 0.12);
     cairo_curve_to(cr, cx - w * 0.32, cy - h * 0.32, cx - w * 0.18, cy - h * 0.40, cx - w * 0.02, cy - h * 0.42);
-    setC(cr, {1, 1, 1}, 0.45);
+    setColor(cr, {1, 1, 1}, 0.45);
     cairo_set_line_width(cr, 12);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
@@ -500,8 +461,8 @@ void drawGerm(cairo_t* cr, int k, double w, double h) {
         cairo_move_to(cr, cx + std::cos(a) * R, cy + std::sin(a) * R);
         cairo_line_to(cr, x1, y1);
         outline(cr, darken(c, 0.4), 3);
-        ellipse(cr, x1, y1, 4, 4);
-        setC(cr, darken(c, 0.2));
+        openEllipsePath(cr, x1, y1, 4, 4);
+        setColor(cr, darken(c, 0.2));
         cairo_fill(cr);
     }
     for (int i = 0; i <= 72; ++i) {
@@ -518,15 +479,15 @@ void drawGerm(cairo_t* cr, int k, double w, double h) {
     for (int i = 0; i < eyes; ++i) {
         double ex = eyes == 1 ? cx : cx + (i ? 1 : -1) * R * 0.38, ey = cy - R * 0.2;
         double er = eyes == 1 ? R * 0.34 : R * 0.24;
-        ellipse(cr, ex, ey, er, er * 1.1);
-        setC(cr, {1, 1, 1});
+        openEllipsePath(cr, ex, ey, er, er * 1.1);
+        setColor(cr, {1, 1, 1});
         cairo_fill_preserve(cr);
         outline(cr, darken(c, 0.5), 2);
-        ellipse(cr, ex + er * 0.2, ey + er * 0.15, er * 0.5, er * 0.55);
-        setC(cr, {0.1, 0.1, 0.15});
+        openEllipsePath(cr, ex + er * 0.2, ey + er * 0.15, er * 0.5, er * 0.55);
+        setColor(cr, {0.1, 0.1, 0.15});
         cairo_fill(cr);
-        ellipse(cr, ex + er * 0.05, ey - er * 0.1, er * 0.16, er * 0.16);
-        setC(cr, {1, 1, 1});
+        openEllipsePath(cr, ex + er * 0.05, ey - er * 0.1, er * 0.16, er * 0.16);
+        setColor(cr, {1, 1, 1});
         cairo_fill(cr);
         if (k == 7) {  // grumpy brows
             cairo_move_to(cr, ex - er, ey - er * 1.5 + (i ? 6 : -2));
@@ -539,11 +500,11 @@ void drawGerm(cairo_t* cr, int k, double w, double h) {
         cairo_move_to(cr, cx - R * 0.4, my - 3);
         cairo_curve_to(cr, cx - R * 0.2, my + R * 0.35, cx + R * 0.2, my + R * 0.35, cx + R * 0.4, my - 3);
         cairo_close_path(cr);
-        setC(cr, {0.35, 0.05, 0.1});
+        setColor(cr, {0.35, 0.05, 0.1});
         cairo_fill_preserve(cr);
         outline(cr, darken(c, 0.6), 2);
-        rrect(cr, cx - 4, my - 3, 8, 7, 2);
-        setC(cr, {1, 1, 1});
+        roundedRect(cr, cx - 4, my - 3, 8, 7, 2);
+        setColor(cr, {1, 1, 1});
         cairo_fill(cr);
     } else {
         cairo_move_to(cr, cx - R * 0.3, my);
@@ -562,18 +523,18 @@ void drawTray(cairo_t* cr, double w, double h) {
     cairo_close_path(cr);
     shadeFill(cr, {0.55, 0.82, 0.98}, 0, h * 0.12, 0, h * 0.62);
     outline(cr, kInk, 4);
-    rrect(cr, 10, h * 0.04, w - 20, h * 0.16, 16);
+    roundedRect(cr, 10, h * 0.04, w - 20, h * 0.16, 16);
     shadeFill(cr, {0.80, 0.93, 1.0}, 0, h * 0.04, 0, h * 0.2);
     outline(cr, kInk, 4);
-    rrect(cr, 45, h * 0.58, w - 90, h * 0.12, 10);
+    roundedRect(cr, 45, h * 0.58, w - 90, h * 0.12, 10);
     shadeFill(cr, {0.30, 0.60, 0.88}, 0, h * 0.58, 0, h * 0.70);
     outline(cr, kInk, 4);
     // hand under the left end
-    ellipse(cr, 60, h * 0.74, 50, 32);
+    openEllipsePath(cr, 60, h * 0.74, 50, 32);
     shadeFill(cr, {1.0, 0.82, 0.68}, 20, h * 0.66, 100, h * 0.85);
     outline(cr, {0.55, 0.35, 0.25}, 3);
     for (int k = 0; k < 3; ++k) {
-        rrect(cr, 30 + k * 27, h * 0.56, 23, 42, 11);
+        roundedRect(cr, 30 + k * 27, h * 0.56, 23, 42, 11);
         shadeFill(cr, {1.0, 0.82, 0.68}, 0, h * 0.56, 0, h * 0.7);
         outline(cr, {0.55, 0.35, 0.25}, 3);
     }
@@ -582,7 +543,7 @@ void drawTray(cairo_t* cr, double w, double h) {
 
 void bristles(cairo_t* cr, double x0, double x1, double top, double bottom, bool paste) {
     for (double x = x0; x <= x1; x += 9) {
-        rrect(cr, x, top, 7, bottom - top, 3);
+        roundedRect(cr, x, top, 7, bottom - top, 3);
         shadeFill(cr, (int(x) / 9) % 2 ? C{0.95, 0.98, 1} : C{0.55, 0.85, 1}, x, 0, x + 7, 0);
         outline(cr, {0.4, 0.55, 0.75}, 1.2);
     }
@@ -603,10 +564,10 @@ void pasteStrip(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);
     cairo_clip_preserve(cr);
     for (double sx = x + 8; sx < x + w; sx += 22) {
-        setC(cr, {0.35, 0.70, 1}, 0.9);
+        setColor(cr, {0.35, 0.70, 1}, 0.9);
         cairo_rectangle(cr, sx, y - 4, 6, h + 8);
         cairo_fill(cr);
-        setC(cr, {1, 0.35, 0.4}, 0.9);
+        setColor(cr, {1, 0.35, 0.4}, 0.9);
         cairo_rectangle(cr, sx + 11, y - 4, 4, h + 8);
         cairo_fill(cr);
     }
@@ -618,7 +579,7 @@ void pasteStrip(cairo_t* cr, double x, double y, double w, double h) {
 void drawBrush(cairo_t* cr, double w, double h, double bristleTop, bool paste) {
     double headL = 4, headR = w * 0.36, base = bristleTop + 24;
     bristles(cr, headL + 6, headR - 12, bristleTop, base + 4, paste);
-    rrect(cr, headL, base, headR - headL, 18, 9);
+    roundedRect(cr, headL, base, headR - headL, 18, 9);
     shadeFill(cr, {0.25, 0.55, 0.95}, 0, base, 0, base + 18);
     outline(cr, kInk, 3);
     cairo_move_to(cr, headR - 20, base + 2);
@@ -628,8 +589,8 @@ void drawBrush(cairo_t* cr, double w, double h, double bristleTop, bool paste) {
     cairo_close_path(cr);
     shadeFill(cr, {0.25, 0.55, 0.95}, 0, base, 0, base + 28);
     outline(cr, kInk, 3);
-    rrect(cr, w * 0.55, base + 6, w * 0.3, 10, 5);
-    setC(cr, {1, 1, 1}, 0.7);
+    roundedRect(cr, w * 0.55, base + 6, w * 0.3, 10, 5);
+    setColor(cr, {1, 1, 1}, 0.7);
     cairo_fill(cr);
     if (paste) pasteStrip(cr, headL + 2, bristleTop - 20, headR - headL - 8, 24);
     (void)h;
@@ -638,21 +599,21 @@ void drawBrush(cairo_t* cr, double w, double h, double bristleTop, bool paste) {
 void drawSprayBottle(cairo_t* cr, double w, double h, C liquid, bool nozzleLeft) {
     double cx = w / 2;
     // body
-    rrect(cr, cx - w * 0.36, h * 0.36, w * 0.72, h * 0.60, 22);
+    roundedRect(cr, cx - w * 0.36, h * 0.36, w * 0.72, h * 0.60, 22);
     shadeFill(cr, {0.92, 0.96, 1.0}, cx - w * 0.36, 0, cx + w * 0.36, 0);
     outline(cr, kInk, 3);
     cairo_save(cr);
-    rrect(cr, cx - w * 0.36, h * 0.36, w * 0.72, h * 0.60, 22);
+    roundedRect(cr, cx - w * 0.36, h * 0.36, w * 0.72, h * 0.60, 22);
     cairo_clip(cr);
     cairo_rectangle(cr, 0, h * 0.55, w, h);
     shadeFill(cr, liquid, cx - w * 0.36, 0, cx + w * 0.36, 0, 0.85);
     cairo_new_path(cr);
     cairo_restore(cr);
-    rrect(cr, cx - w * 0.22, h * 0.62, w * 0.44, h * 0.2, 8);
-    setC(cr, {1, 1, 1}, 0.9);
+    roundedRect(cr, cx - w * 0.22, h * 0.62, w * 0.44, h * 0.2, 8);
+    setColor(cr, {1, 1, 1}, 0.9);
     cairo_fill(cr);
     // neck and trigger head
-    rrect(cr, cx - w * 0.16, h * 0.27, w * 0.32, h * 0.11, 4);
+    roundedRect(cr, cx - w * 0.16, h * 0.27, w * 0.32, h * 0.11, 4);
     shadeFill(cr, {0.3, 0.3, 0.4}, cx - w * 0.16, 0, cx + w * 0.16, 0);
     outline(cr, kInk, 3);
     double dir = nozzleLeft ? -1 : 1;
@@ -677,7 +638,7 @@ void drawTube(cairo_t* cr, double x0, double y0, double x1, double y1, double wi
     cairo_save(cr);
     cairo_translate(cr, x0, y0);
     cairo_rotate(cr, std::atan2(y1 - y0, x1 - x0));
-    rrect(cr, 0, -width * 0.16, L * 0.16, width * 0.32, 4);
+    roundedRect(cr, 0, -width * 0.16, L * 0.16, width * 0.32, 4);
     shadeFill(cr, {0.95, 0.30, 0.35}, 0, -width * 0.16, 0, width * 0.16);
     outline(cr, kInk, 3);
     cairo_move_to(cr, L * 0.15, -width * 0.22);
@@ -688,9 +649,9 @@ void drawTube(cairo_t* cr, double x0, double y0, double x1, double y1, double wi
     shadeFill(cr, {0.97, 0.98, 1.0}, 0, -width * 0.55, 0, width * 0.55);
     outline(cr, kInk, 3);
     cairo_rectangle(cr, L * 0.4, -width * 0.53, L * 0.2, width * 1.06);
-    setC(cr, {0.30, 0.62, 0.98});
+    setColor(cr, {0.30, 0.62, 0.98});
     cairo_fill(cr);
-    rrect(cr, L * 0.92, -width * 0.6, L * 0.08, width * 1.2, 3);
+    roundedRect(cr, L * 0.92, -width * 0.6, L * 0.08, width * 1.2, 3);
     shadeFill(cr, {0.30, 0.62, 0.98}, 0, -width * 0.6, 0, width * 0.6);
     outline(cr, kInk, 3);
     cairo_restore(cr);
@@ -729,7 +690,7 @@ void drawPlucker(cairo_t* cr, double tipx, double tipy, double hx, double hy, C 
         outline(cr, {0.85, 0.87, 0.92}, 4);
         bar(cr, jx, jy, hx + s * px * 30, hy + s * py * 30, 16, grip);
     }
-    ellipse(cr, jx, jy, 9, 9);
+    openEllipsePath(cr, jx, jy, 9, 9);
     radialFill(cr, {0.8, 0.8, 0.85}, jx - 3, jy - 3, 12);
     outline(cr, kInk, 2);
 }
@@ -754,16 +715,16 @@ void drawTweezers(cairo_t* cr, double tipx, double tipy, double ex, double ey, C
             outline(cr, darken(c, 0.3), 2);
         }
     }
-    ellipse(cr, ex, ey, 12, 12);
+    openEllipsePath(cr, ex, ey, 12, 12);
     radialFill(cr, c, ex - 3, ey - 3, 15);
     outline(cr, darken(c, 0.5), 2);
 }
 
 void drawTongueCleaner(cairo_t* cr, double topx, double topy, double endx, double endy) {
     // loop head at the top, handle down to (endx, endy)
-    ellipse(cr, topx, topy + 20, 44, 24);
+    openEllipsePath(cr, topx, topy + 20, 44, 24);
     outline(cr, {0.5, 0.52, 0.6}, 12);
-    ellipse(cr, topx, topy + 20, 44, 24);
+    openEllipsePath(cr, topx, topy + 20, 44, 24);
     outline(cr, {0.88, 0.9, 0.95}, 6);
     bar(cr, topx, topy + 44, topx + (endx - topx) * 0.3, topy + 44 + (endy - topy - 44) * 0.3, 10, {0.8, 0.82, 0.88});
     bar(cr, topx + (endx - topx) * 0.3, topy + 44 + (endy - topy - 44) * 0.3, endx, endy, 30, {0.98, 0.55, 0.30});
@@ -772,19 +733,19 @@ void drawTongueCleaner(cairo_t* cr, double topx, double topy, double endx, doubl
 void drawElectricBody(cairo_t* cr, double cx, double top, double bottom, double width) {
     // neck up to the head, body with a button
     bar(cr, cx, top, cx, top + (bottom - top) * 0.35, width * 0.34, {0.95, 0.96, 1.0});
-    rrect(cr, cx - width / 2, top + (bottom - top) * 0.3, width, (bottom - top) * 0.7, width / 2);
+    roundedRect(cr, cx - width / 2, top + (bottom - top) * 0.3, width, (bottom - top) * 0.7, width / 2);
     shadeFill(cr, {0.55, 0.40, 0.90}, cx - width / 2, 0, cx + width / 2, 0);
     outline(cr, kInk, 3);
-    rrect(cr, cx - width * 0.32, top + (bottom - top) * 0.38, width * 0.64, (bottom - top) * 0.25, width * 0.3);
+    roundedRect(cr, cx - width * 0.32, top + (bottom - top) * 0.38, width * 0.64, (bottom - top) * 0.25, width * 0.3);
     shadeFill(cr, {0.96, 0.96, 1.0}, cx - width * 0.3, 0, cx + width * 0.3, 0);
     outline(cr, kInk, 2);
-    ellipse(cr, cx, top + (bottom - top) * 0.5, width * 0.16, width * 0.16);
+    openEllipsePath(cr, cx, top + (bottom - top) * 0.5, width * 0.16, width * 0.16);
     radialFill(cr, {0.4, 0.9, 0.5}, cx - 2, top + (bottom - top) * 0.5 - 2, width * 0.2);
     outline(cr, kInk, 2);
 }
 
 void drawBrushHead(cairo_t* cr, double cx, double cy, double r) {
-    ellipse(cr, cx, cy, r, r);
+    openEllipsePath(cr, cx, cy, r, r);
     radialFill(cr, {0.95, 0.96, 1.0}, cx - r * 0.3, cy - r * 0.3, r * 1.4);
     outline(cr, kInk, 2.5);
     for (int ring = 0; ring < 2; ++ring) {
@@ -792,13 +753,13 @@ void drawBrushHead(cairo_t* cr, double cx, double cy, double r) {
         double rr = ring ? r * 0.35 : r * 0.7;
         for (int k = 0; k < n; ++k) {
             double a = 2 * M_PI * k / n;
-            ellipse(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr, r * 0.13, r * 0.13);
-            setC(cr, (k % 3 == 0) ? C{0.3, 0.6, 1} : C{0.7, 0.88, 1});
+            openEllipsePath(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr, r * 0.13, r * 0.13);
+            setColor(cr, (k % 3 == 0) ? C{0.3, 0.6, 1} : C{0.7, 0.88, 1});
             cairo_fill(cr);
         }
     }
-    ellipse(cr, cx + r * 0.7, cy, r * 0.15, r * 0.15);
-    setC(cr, {1, 0.35, 0.45});
+    openEllipsePath(cr, cx + r * 0.7, cy, r * 0.15, r * 0.15);
+    setColor(cr, {1, 0.35, 0.45});
     cairo_fill(cr);
 }
 
@@ -812,7 +773,7 @@ void drawSyringe(cairo_t* cr, double tx, double ty, double ex, double ey, double
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, b0, 0);
     outline(cr, {0.55, 0.57, 0.65}, 5);
-    rrect(cr, b0 - 16, -8, 18, 16, 3);
+    roundedRect(cr, b0 - 16, -8, 18, 16, 3);
     shadeFill(cr, {0.8, 0.82, 0.9}, 0, -8, 0, 8);
     outline(cr, kInk, 2);
     double liquidEnd = b1 - (b1 - b0) * 0.85 * push;
@@ -820,19 +781,19 @@ void drawSyringe(cairo_t* cr, double tx, double ty, double ex, double ey, double
     double pl = liquidEnd;
     bar(cr, pl, 0, pl + (L - b1) + (b1 - b0) * 0.05 + 20, 0, 14, {0.95, 0.55, 0.70}, 4);
     double thumb = pl + (L - b1) + 20;
-    rrect(cr, thumb, -30, 14, 60, 6);
+    roundedRect(cr, thumb, -30, 14, 60, 6);
     shadeFill(cr, {0.95, 0.55, 0.70}, thumb, 0, thumb + 14, 0);
     outline(cr, kInk, 2);
     // barrel
-    rrect(cr, b0, -bw / 2, b1 - b0, bw, 8);
-    setC(cr, {0.92, 0.97, 1.0}, 0.85);
+    roundedRect(cr, b0, -bw / 2, b1 - b0, bw, 8);
+    setColor(cr, {0.92, 0.97, 1.0}, 0.85);
     cairo_fill_preserve(cr);
     outline(cr, kInk, 3);
-    rrect(cr, b0 + 3, -bw / 2 + 4, liquidEnd - b0 - 3, bw - 8, 6);
+    roundedRect(cr, b0 + 3, -bw / 2 + 4, liquidEnd - b0 - 3, bw - 8, 6);
     shadeFill(cr, {0.98, 0.45, 0.62}, 0, -bw / 2, 0, bw / 2, 0.9);
     cairo_new_path(cr);
-    rrect(cr, liquidEnd - 3, -bw / 2 + 2, 12, bw - 4, 3);
-    setC(cr, {0.25, 0.25, 0.35});
+    roundedRect(cr, liquidEnd - 3, -bw / 2 + 2, 12, bw - 4, 3);
+    setColor(cr, {0.25, 0.25, 0.35});
     cairo_fill(cr);
     for (int k = 1; k < 6; ++k) {
         double x = b0 + (b1 - b0) * k / 6;
@@ -840,20 +801,20 @@ void drawSyringe(cairo_t* cr, double tx, double ty, double ex, double ey, double
         cairo_line_to(cr, x, -bw / 2 + 12);
         outline(cr, kInk, 1.5);
     }
-    rrect(cr, b1 - 4, -bw / 2 - 14, 10, bw + 28, 4);
+    roundedRect(cr, b1 - 4, -bw / 2 - 14, 10, bw + 28, 4);
     shadeFill(cr, {0.85, 0.88, 0.95}, b1, 0, b1 + 10, 0);
     outline(cr, kInk, 2);
     cairo_restore(cr);
 }
 
 void drawTowel(cairo_t* cr, double w, double h) {
-    rrect(cr, w * 0.08, h * 0.18, w * 0.84, h * 0.70, 16);
+    roundedRect(cr, w * 0.08, h * 0.18, w * 0.84, h * 0.70, 16);
     shadeFill(cr, {1.0, 0.62, 0.75}, 0, h * 0.18, 0, h * 0.9);
     outline(cr, {0.6, 0.25, 0.38}, 3);
-    rrect(cr, w * 0.08, h * 0.18, w * 0.84, h * 0.24, 14);
+    roundedRect(cr, w * 0.08, h * 0.18, w * 0.84, h * 0.24, 14);
     shadeFill(cr, {1.0, 0.75, 0.85}, 0, h * 0.18, 0, h * 0.42);
     outline(cr, {0.6, 0.25, 0.38}, 3);
-    setC(cr, {1, 1, 1}, 0.8);
+    setColor(cr, {1, 1, 1}, 0.8);
     for (int k = 0; k < 2; ++k) {
         cairo_rectangle(cr, w * 0.08, h * (0.62 + 0.1 * k), w * 0.84, h * 0.035);
         cairo_fill(cr);
@@ -877,19 +838,19 @@ void drawBathroom(cairo_t* cr, double w, double h) {
     // wall tiles
     for (double y = 0; y < floorY; y += 64)
         for (double x = ((int(y) / 64) % 2) * -32; x < w; x += 64) {
-            rrect(cr, x + 2, y + 2, 60, 60, 6);
-            setC(cr, {1, 1, 1}, 0.22);
+            roundedRect(cr, x + 2, y + 2, 60, 60, 6);
+            setColor(cr, {1, 1, 1}, 0.22);
             cairo_fill(cr);
         }
     // a band of darker tiles
     cairo_rectangle(cr, 0, h * 0.52, w, 26);
-    setC(cr, {0.30, 0.62, 0.80});
+    setColor(cr, {0.30, 0.62, 0.80});
     cairo_fill(cr);
     // mirror
-    rrect(cr, w * 0.18, h * 0.05, w * 0.64, h * 0.30, 60);
+    roundedRect(cr, w * 0.18, h * 0.05, w * 0.64, h * 0.30, 60);
     shadeFill(cr, {0.95, 0.80, 0.45}, 0, h * 0.05, 0, h * 0.35);
     outline(cr, {0.55, 0.4, 0.15}, 4);
-    rrect(cr, w * 0.18 + 16, h * 0.05 + 16, w * 0.64 - 32, h * 0.30 - 32, 46);
+    roundedRect(cr, w * 0.18 + 16, h * 0.05 + 16, w * 0.64 - 32, h * 0.30 - 32, 46);
     cairo_pattern_t* g = cairo_pattern_create_linear(w * 0.2, h * 0.05, w * 0.8, h * 0.35);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.90, 0.97, 1.0);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.82, 0.95);
@@ -897,31 +858,31 @@ void drawBathroom(cairo_t* cr, double w, double h) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     outline(cr, {0.55, 0.4, 0.15}, 3);
-    setC(cr, {1, 1, 1}, 0.6);
+    setColor(cr, {1, 1, 1}, 0.6);
     cairo_move_to(cr, w * 0.30, h * 0.26);
     cairo_line_to(cr, w * 0.42, h * 0.10);
     cairo_move_to(cr, w * 0.36, h * 0.28);
     cairo_line_to(cr, w * 0.48, h * 0.12);
     outline(cr, {1, 1, 1}, 10);
     // shelf with a cup of brushes and a soap
-    rrect(cr, w * 0.62, h * 0.40, w * 0.34, 16, 6);
+    roundedRect(cr, w * 0.62, h * 0.40, w * 0.34, 16, 6);
     shadeFill(cr, {0.98, 0.98, 1.0}, 0, h * 0.40, 0, h * 0.40 + 16);
     outline(cr, kInk, 3);
     bar(cr, w * 0.72, h * 0.40 - 20, w * 0.69, h * 0.40 - 90, 10, {0.3, 0.7, 1.0});
     bar(cr, w * 0.75, h * 0.40 - 20, w * 0.79, h * 0.40 - 86, 10, {1.0, 0.5, 0.6});
-    rrect(cr, w * 0.68, h * 0.40 - 50, w * 0.12, 50, 10);
+    roundedRect(cr, w * 0.68, h * 0.40 - 50, w * 0.12, 50, 10);
     shadeFill(cr, {1.0, 0.85, 0.35}, w * 0.68, 0, w * 0.8, 0);
     outline(cr, kInk, 3);
-    ellipse(cr, w * 0.88, h * 0.40 - 14, 26, 14);
+    openEllipsePath(cr, w * 0.88, h * 0.40 - 14, 26, 14);
     shadeFill(cr, {0.75, 0.95, 0.70}, 0, h * 0.40 - 28, 0, h * 0.40);
     outline(cr, kInk, 3);
     // towel on a rail at the left
     bar(cr, w * 0.02, h * 0.42, w * 0.26, h * 0.42, 12, {0.85, 0.87, 0.92});
-    rrect(cr, w * 0.05, h * 0.42, w * 0.18, h * 0.16, 10);
+    roundedRect(cr, w * 0.05, h * 0.42, w * 0.18, h * 0.16, 10);
     shadeFill(cr, {1.0, 0.65, 0.75}, w * 0.05, 0, w * 0.23, 0);
     outline(cr, {0.6, 0.25, 0.38}, 3);
     cairo_rectangle(cr, w * 0.05, h * 0.52, w * 0.18, 10);
-    setC(cr, {1, 1, 1}, 0.8);
+    setColor(cr, {1, 1, 1}, 0.8);
     cairo_fill(cr);
     // sink at the right edge behind the puppy
     cairo_move_to(cr, w * 0.70, h * 0.62);
@@ -948,7 +909,7 @@ void drawBathroom(cairo_t* cr, double w, double h) {
     }
     outline(cr, {0.80, 0.65, 0.45}, 2);
     // bath mat
-    ellipse(cr, w * 0.5, h * 0.93, w * 0.40, h * 0.05);
+    openEllipsePath(cr, w * 0.5, h * 0.93, w * 0.40, h * 0.05);
     shadeFill(cr, {0.55, 0.85, 0.60}, 0, h * 0.88, 0, h * 0.98);
     outline(cr, {0.3, 0.55, 0.35}, 3);
 }

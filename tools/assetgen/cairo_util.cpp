@@ -74,13 +74,8 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
 
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     if (rx <= 0 || ry <= 0) return;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    openEllipsePath(cr, cx, cy, rx, ry);
     cairo_close_path(cr);
-    cairo_restore(cr);
 }
 
 void starPath(cairo_t* cr, double cx, double cy, double ro, double ri, int n, double rot) {
@@ -126,6 +121,47 @@ void polygonPath(cairo_t* cr, const std::vector<std::pair<double, double>>& pts)
 
 RGB outlineOf(RGB base) { return darken(base, 0.6); }
 
+void openEllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void linearShadeFill(cairo_t* cr, RGB c, double x0, double y0, double x1, double y1, double lighter,
+                     double darker, double a) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    RGB l = lighten(c, lighter), d = darken(c, darker);
+    cairo_pattern_add_color_stop_rgba(p, 0, l.r, l.g, l.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, c.r, c.g, c.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, a);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
+void radialShadeFill(cairo_t* cr, RGB c, double cx, double cy, double r, double lighter, double darker,
+                     double a) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r * 0.05, cx, cy, r);
+    RGB l = lighten(c, lighter), d = darken(c, darker);
+    cairo_pattern_add_color_stop_rgba(p, 0, l.r, l.g, l.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, a);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
+void roundStroke(cairo_t* cr, RGB c, double width) {
+    setColor(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 void shadedFillOutline(cairo_t* cr, RGB base, RGB outline, double lw) {
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
@@ -138,11 +174,7 @@ void shadedFillOutline(cairo_t* cr, RGB base, RGB outline, double lw) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     if (lw > 0) {
-        setColor(cr, outline);
-        cairo_set_line_width(cr, lw);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
+        roundStroke(cr, outline, lw);
     } else {
         cairo_new_path(cr);
     }

@@ -56,6 +56,20 @@ void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double 
 // Outline colour that goes with a fill colour.
 RGB outlineOf(RGB base);
 
+// The figure and tool art's own shading (the puppy, its wearables, the teeth tools): each
+// module keeps its tones, these keep the drawing. Unlike ellipsePath the oval is left open and
+// its radii are not checked.
+void openEllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Fills the current path (kept) from `lighter`-lightened c at (x0,y0) over c to
+// `darker`-darkened c at (x1,y1), with alpha a.
+void linearShadeFill(cairo_t* cr, RGB c, double x0, double y0, double x1, double y1, double lighter,
+                     double darker, double a);
+// Fills the current path (kept) from a lightened centre at (cx,cy) over c to a darkened rim at r.
+void radialShadeFill(cairo_t* cr, RGB c, double cx, double cy, double r, double lighter, double darker,
+                     double a);
+// Strokes the current path in c with round joins and caps.
+void roundStroke(cairo_t* cr, RGB c, double width);
+
 // Text with cairo's toy API (DejaVu Sans). size is the font size in pixels.
 // Centred on (cx, cy) by the ink extents; outlineWidth 0 draws no outline.
 void textCentered(cairo_t* cr, const std::string& text, double cx, double cy, double size,
