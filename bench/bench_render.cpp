@@ -56,6 +56,7 @@ struct Fixture {
         sdl = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<SdlRenderer>(sdl, 640, 1136);
         renderer->setDesignSize({640, 1136});
+        renderer->setOutputSurface(surface);   // as the headless game does
 
         Director* d = Director::getInstance();
         Scene* scene = Scene::create();
@@ -159,6 +160,9 @@ void BM_FrameBatched(benchmark::State& state) {
     state.counters["ms_per_frame"] = per;
     state.counters["quads"] = (double)f.quadCount();
     state.counters["geometry_calls"] = f.renderer->lastGeometryCalls();
+    state.counters["rect_copies"] = f.renderer->lastRectCopies();
+    state.counters["prescaled"] = f.renderer->lastPrescaledCopies();
+    state.counters["direct"] = f.renderer->lastDirectCopies();
 }
 BENCHMARK(BM_FrameBatched)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

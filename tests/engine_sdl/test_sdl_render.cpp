@@ -2,6 +2,8 @@
 // (320 x 568), so the exact-fit mapping is part of every check.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "SdlTestUtil.h"
@@ -298,12 +300,25 @@ TEST_F(SdlRenderTest, RenderTextureKeepsWhatWasDrawnUntilCleared) {
 }
 
 TEST_F(SdlRenderTest, ConsecutiveCommandsOfOneTextureAreBatched) {
-    for (int i = 0; i < 10; ++i) addSprite("red.png", 50 + i * 50, 300);
-    frame();
+    // Flat quads still go to geometry on the software renderer: one call per run of one mode.
+    auto rect = [](DrawList& l, float x, BlendFunc b) {
+        Vec2 q[4] = {{x, 100}, {x + 40, 100}, {x + 40, 140}, {x, 140}};
+        l.addQuad(TexKind::None, "", q, 0, 0, 1, 1, {255, 0, 0, 255}, b);
+    };
+    DrawList same, mixed;
+    for (int i = 0; i < 10; ++i) {
+        rect(same, 50.f + i * 50, BlendFunc::ALPHA);
+        rect(mixed, 50.f + i * 50, i % 2 ? BlendFunc::ADDITIVE : BlendFunc::ALPHA);
+    }
+    renderer_->render(same);
     EXPECT_EQ(renderer_->lastGeometryCalls(), 1);
+    renderer_->render(mixed);
+    EXPECT_EQ(renderer_->lastGeometryCalls(), 10);
+    // Upright image rectangles are copies there, one each, with no geometry.
     for (int i = 0; i < 10; ++i) addSprite(i % 2 ? "red.png" : "blue.png", 50 + i * 50, 600);
     frame();
-    EXPECT_EQ(renderer_->lastGeometryCalls(), 11);
+    EXPECT_EQ(renderer_->lastGeometryCalls(), 0);
+    EXPECT_EQ(renderer_->lastRectCopies(), 10);
 }
 
 TEST_F(SdlRenderTest, AdditiveBlendAddsAndAlphaBlendCovers) {
@@ -321,8 +336,9 @@ TEST_F(SdlRenderTest, AdditiveBlendAddsAndAlphaBlendCovers) {
             RGBA p = pixel(surface_, 10, 10);
             EXPECT_EQ(p.r, additive ? 255 : 0);
             EXPECT_EQ(p.b, 200);
-            // Only a change of texture or blend mode splits the batch.
-            EXPECT_EQ(renderer_->lastGeometryCalls(), additive || kind != TexKind::None ? 2 : 1);
+            // Only a change of texture or blend mode splits the batch (the image is a copy).
+            EXPECT_EQ(renderer_->lastGeometryCalls() + renderer_->lastRectCopies(),
+                      additive || kind != TexKind::None ? 2 : 1);
         }
 }
 
@@ -362,3 +378,135 @@ TEST_F(SdlRenderTest, TexturesStayFlatOverManySceneChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Soft-edged art: a disc whose alpha falls off to nothing, over a colour ramp.
+Uint32 softDisc(int x, int y) {
+    float dx = (x - 19.5f) / 20.f, dy = (y - 19.5f) / 20.f;
+    float a = std::clamp(1.3f - std::sqrt(dx * dx + dy * dy) * 1.3f, 0.f, 1.f);
+    return (Uint32)(a * 255) << 24 | (Uint32)(x * 6) << 16 | (Uint32)(y * 6) << 8 | 0x40u;
+}
+
+struct Case {
+    const char* name;
+    const char* image;
+    float x, y, w, h;   // canvas rect
+    Color4B color;
+    bool additive;
+    bool flipX;
+    float turn = 0;   // degrees, clockwise about the centre
+};
+
+}  // namespace
+
+// Headless frames blend images into the output surface with our own loops, elsewhere SDL's
+// blitters (and scaled copies made once) do it: every way must give SDL's picture.
+TEST_F(SdlRenderTest, DirectBlendingMatchesSdlsOwnCopies) {
+    writePng("disc.png", 40, 40, softDisc);
+    writePng("ramp.png", 40, 40, [](int x, int y) { return 0xFF000000u | (Uint32)(x * 6) << 16 | (Uint32)(y * 6); });
+    const Case cases[] = {
+        {"soft alpha, 1:1", "disc.png", 100, 100, 80, 80, {255, 255, 255, 255}, false, false},
+        {"soft alpha, scaled down", "disc.png", 100, 100, 40, 40, {255, 255, 255, 255}, false, false},
+        {"soft alpha, enlarged", "disc.png", 100, 100, 240, 240, {255, 255, 255, 255}, false, false},
+        {"tinted and faded", "disc.png", 100, 100, 80, 80, {255, 120, 40, 150}, false, false},
+        {"additive", "disc.png", 100, 100, 80, 80, {200, 255, 255, 200}, true, false},
+        {"flipped", "disc.png", 100, 100, 80, 80, {255, 255, 255, 255}, false, true},
+        {"opaque", "ramp.png", 100, 100, 80, 80, {255, 255, 255, 255}, false, false},
+        {"opaque, faded", "ramp.png", 100, 100, 80, 80, {255, 255, 255, 128}, false, false},
+        {"over the left and bottom edges", "disc.png", -30, -50, 120, 120, {255, 255, 255, 255}, false, false},
+        {"over the right and top edges", "disc.png", 600, 1100, 120, 120, {255, 255, 255, 255}, false, false},
+        {"turned", "disc.png", 100, 100, 160, 120, {255, 255, 255, 255}, false, false, 30},
+        {"turned, tinted, across an edge", "disc.png", -40, 300, 160, 160, {255, 200, 100, 180}, false, false, 60},
+    };
+    std::string bg = writePng("bg.png", 40, 40, [](int x, int y) { return 0xFF204080u + (Uint32)((x + y) % 7) * 0x10101; });
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, FW, FH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* otherSdl = SDL_CreateSoftwareRenderer(other);
+    {
+        SdlRenderer viaSdl(otherSdl, FW, FH);   // no output surface: SDL draws everything
+        viaSdl.setDesignSize({640, 1136});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            DrawList list;
+            Vec2 full[4] = {{0, 0}, {640, 0}, {640, 1136}, {0, 1136}};
+            list.addQuad(TexKind::Image, bg, full, 0, 0, 1, 1, {255, 255, 255, 255});
+            Vec2 q[4] = {{c.x, c.y}, {c.x + c.w, c.y}, {c.x + c.w, c.y + c.h}, {c.x, c.y + c.h}};
+            float cs = std::cos(c.turn * (float)M_PI / 180), sn = std::sin(c.turn * (float)M_PI / 180);
+            for (Vec2& p : q) {
+                float dx = p.x - (c.x + c.w / 2), dy = p.y - (c.y + c.h / 2);
+                p = {c.x + c.w / 2 + dx * cs + dy * sn, c.y + c.h / 2 - dx * sn + dy * cs};
+            }
+            std::string img = FileUtils::getInstance()->fullPathForFilename(c.image);
+            list.addQuad(TexKind::Image, img, q, c.flipX ? 1.f : 0.f, 0, c.flipX ? 0.f : 1.f, 1,
+                         c.color, c.additive ? BlendFunc::ADDITIVE : BlendFunc::ALPHA);
+            // The first frame scales on every copy; from the second, copies scaled once.
+            for (int f = 0; f < 3; ++f) {
+                SCOPED_TRACE(f == 0 ? "scaling each copy" : "scaled once");
+                renderer_->render(list);
+                EXPECT_EQ(renderer_->lastDirectCopies(), 2);
+                viaSdl.render(list);
+                // SDL's scaled blit clips its source in floating point, which moves the sampling
+                // of a copy cut by the frame edge by a texel or two; the scaled-once copies and
+                // the direct blend both sample as if uncut.
+                if (f == 0 && (c.x < 0 || c.x + c.w > 640)) continue;
+                EXPECT_EQ(viaSdl.lastDirectCopies(), 0);
+                int worst = 0, off = 0;
+                for (int y = 0; y < FH; ++y)
+                    for (int x = 0; x < FW; ++x) {
+                        RGBA a = pixel(surface_, x, y), b = pixel(other, x, y);
+                        int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                        worst = std::max(worst, d);
+                        off += d > 3;   // SDL's blend rounds a little differently
+                    }
+                if (c.turn != 0) {
+                    // SDL turns the image into a temporary picture first, rounding its own way:
+                    // samples land up to two texels (of 6 levels on this ramp) apart.
+                    EXPECT_LE(worst, 20);
+                } else {
+                    // Nearest sampling may pick the neighbouring texel along a scaled edge.
+                    EXPECT_LE(off, 2 * FW / 10) << "worst difference " << worst;
+                }
+            }
+        }
+    }
+    SDL_DestroyRenderer(otherSdl);
+    SDL_FreeSurface(other);
+}
+
+TEST_F(SdlRenderTest, ClearAndOffscreenQuadsDrawNothing) {
+    std::string red = FileUtils::getInstance()->fullPathForFilename("red.png");
+    DrawList list;
+    Vec2 on[4] = {{100, 100}, {140, 100}, {140, 140}, {100, 140}};
+    Vec2 off[4] = {{700, 100}, {740, 100}, {740, 140}, {700, 140}};
+    list.addQuad(TexKind::Image, red, on, 0, 0, 1, 1, {255, 255, 255, 0});
+    list.addQuad(TexKind::Image, red, off, 0, 0, 1, 1, {255, 255, 255, 255});
+    list.addQuad(TexKind::Image, red, on, 0, 0, 1, 1, {255, 255, 255, 0}, BlendFunc::ADDITIVE);
+    renderer_->render(list);
+    EXPECT_EQ(renderer_->lastRectCopies(), 0);
+    EXPECT_EQ(renderer_->lastGeometryCalls(), 0);
+    EXPECT_EQ(findBox(surface_, isLit).count, 0);
+}
+
+// Without an output surface (a window, a render target) a size drawn on two frames running is
+// scaled once and kept while it is drawn; a size that changes every frame is never kept.
+TEST_F(SdlRenderTest, ScaledCopiesAreMadeForSteadySizesAndDropped) {
+    renderer_->setOutputSurface(nullptr);
+    Sprite* s = addSprite("red.png", 320, 568);
+    s->setScale(1.5f);
+    frame();
+    EXPECT_EQ(renderer_->lastPrescaledCopies(), 0);
+    frame();
+    EXPECT_EQ(renderer_->lastPrescaledCopies(), 1);
+    EXPECT_EQ(renderer_->prescaledCount(), 1u);
+    renderer_->setOutputSurface(surface_);
+    expectBox(redBox(), pxBox(290, 553, 60, 30));
+    renderer_->setOutputSurface(nullptr);
+
+    for (int i = 0; i < 40; ++i) {
+        s->setScale(2.f + 0.1f * (float)i);   // two pixels more each frame
+        frame();
+        EXPECT_EQ(renderer_->lastPrescaledCopies(), 0);
+    }
+    EXPECT_EQ(renderer_->prescaledCount(), 0u) << "the steady size went once it was no longer drawn";
+    EXPECT_LE(renderer_->textureCount(), 4u);
+}

@@ -2,9 +2,19 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PC_HAVE_AVX2_PATH 1
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -66,6 +76,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, int frameW, int frameH)
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (auto& [k, t] : images_) dropScaled(t);
     for (auto* m : {&images_, &texts_})
         for (auto& [k, t] : *m)
             if (t.tex) SDL_DestroyTexture(t.tex);
@@ -96,13 +107,42 @@ Size SdlRenderer::designSize() const {
     return d;
 }
 
-SDL_Texture* SdlRenderer::imageTexture(const std::string& path) {
+static bool allOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = (const Uint32*)((const Uint8*)s->pixels + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+SDL_Texture* SdlRenderer::imageTexture(const std::string& path, Tex** info) {
+    if (info) *info = nullptr;
     if (path.empty()) return placeholder_;
     auto it = images_.find(path);
     if (it == images_.end()) {
         Tex t;
         if (SDL_Surface* s = IMG_Load(path.c_str())) {
-            t.tex = SDL_CreateTextureFromSurface(r_, s);
+            if (software_) {
+                // The software renderer blends ARGB onto its ARGB picture with its fast blitters;
+                // any other layout (SDL_image gives RGBA, JPEGs are RGB) is converted pixel by
+                // pixel on every draw. Streaming, so that pre-scaling can read the pixels back.
+                SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                                        ? s
+                                        : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                if (argb) {
+                    t.opaque = allOpaque(argb);
+                    t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+                    if (t.tex && SDL_UpdateTexture(t.tex, nullptr, argb->pixels, argb->pitch) != 0) {
+                        SDL_DestroyTexture(t.tex);
+                        t.tex = nullptr;
+                    }
+                    if (argb != s) SDL_FreeSurface(argb);
+                }
+            } else {
+                t.tex = SDL_CreateTextureFromSurface(r_, s);
+            }
             t.w = s->w;
             t.h = s->h;
             SDL_FreeSurface(s);
@@ -112,7 +152,9 @@ SDL_Texture* SdlRenderer::imageTexture(const std::string& path) {
         it = images_.emplace(path, t).first;
     }
     it->second.lastUsed = frame_;
-    return it->second.tex ? it->second.tex : placeholder_;
+    if (!it->second.tex) return placeholder_;
+    if (info) *info = &it->second;
+    return it->second.tex;
 }
 
 SDL_Texture* SdlRenderer::textTexture(const DrawCmd& c) {
@@ -141,10 +183,11 @@ SDL_Texture* SdlRenderer::textTexture(const DrawCmd& c) {
     return it->second.tex;
 }
 
-SDL_Texture* SdlRenderer::textureFor(const DrawCmd& c) {
+SDL_Texture* SdlRenderer::textureFor(const DrawCmd& c, Tex** img) {
+    *img = nullptr;
     switch (c.kind) {
         case TexKind::None: return nullptr;
-        case TexKind::Image: return imageTexture(c.key);
+        case TexKind::Image: return imageTexture(c.key, img);
         case TexKind::Text: return textTexture(c);
         case TexKind::Target: {
             auto it = targets_.find(std::atoi(c.key.c_str()));
@@ -164,6 +207,7 @@ void SdlRenderer::flush(SDL_Texture* tex, SDL_BlendMode mode) {
         SDL_SetRenderDrawBlendMode(r_, mode);
     SDL_RenderGeometry(r_, tex, batch_.data(), (int)batch_.size(), indices_.data(),
                        (int)indices_.size());
+    sdlPending_ = true;
     ++geometryCalls_;
     batch_.clear();
     indices_.clear();
@@ -199,9 +243,441 @@ bool SdlRenderer::copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex*
     SDL_SetTextureColorMod(tex, a.color.r, a.color.g, a.color.b);
     SDL_SetTextureAlphaMod(tex, a.color.a);
     SDL_RenderCopyExF(r_, tex, &src, &dst, angle, nullptr, (SDL_RendererFlip)flip);
+    sdlPending_ = true;
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     ++copyCalls_;
+    return true;
+}
+
+// Software renderer: an upright rectangle of one colour as one copy, so that SDL's blitters do
+// the work: unscaled (from a copy scaled once to the drawn size) and without blending when the
+// image is opaque. False when the quad is no such rectangle; it then goes to geometry.
+bool SdlRenderer::copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q,
+                           const Frame& f) {
+    const Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];   // bl, br, tr, tl
+    if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+    if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x) return false;   // upright
+    if (a.u != d.u || b.u != c.u || a.v != b.v || c.v != d.v) return false;   // image upright too
+    if (a.color.a == 0) return true;   // adds nothing, blended or additive
+    float xa = a.x * f.sx, xb = b.x * f.sx;
+    float ya = (f.height - a.y) * f.sy, yd = (f.height - d.y) * f.sy;
+    float uL = a.u, uR = b.u, vT = d.v, vB = a.v;
+    if (xa > xb) { std::swap(xa, xb); std::swap(uL, uR); }
+    if (yd > ya) { std::swap(ya, yd); std::swap(vT, vB); }
+    if (xb - xa < 1 || ya - yd < 1) return false;
+    if (xb <= 0 || ya <= 0 || xa >= (float)f.clipW || yd >= (float)f.clipH) return true;   // off the picture
+    int flip = SDL_FLIP_NONE;
+    if (uL > uR) { std::swap(uL, uR); flip |= SDL_FLIP_HORIZONTAL; }
+    if (vT > vB) { std::swap(vT, vB); flip |= SDL_FLIP_VERTICAL; }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    int sx0 = (int)std::lround(uL * tw), sy0 = (int)std::lround(vT * th);
+    SDL_Rect src{sx0, sy0, (int)std::lround(uR * tw) - sx0, (int)std::lround(vB * th) - sy0};
+    if (src.w <= 0 || src.h <= 0) return false;
+    // The size SDL would give the copy (it truncates), so both ways cover the same pixels.
+    SDL_FRect dst{xa, yd, xb - xa, ya - yd};
+    const Color4B& col = a.color;
+    bool plain = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+    if (plain && mode == SDL_BLENDMODE_BLEND && img && img->opaque) mode = SDL_BLENDMODE_NONE;
+    int iw = (int)dst.w, ih = (int)dst.h;
+    bool resized = iw != src.w || ih != src.h || flip != SDL_FLIP_NONE;
+    if (direct_ && img) {
+        // A steady size blends from its scaled copy (no per-pixel lookup), else from the image.
+        SDL_Texture* t = resized ? prescaled(*img, src, iw, ih, flip) : nullptr;
+        SDL_Rect whole{0, 0, iw, ih};
+        if (t ? blitDirect(t, whole, dst, SDL_FLIP_NONE, col, plain, mode)
+              : blitDirect(img->tex, src, dst, flip, col, plain, mode)) {
+            ++rectCopies_;
+            ++directCopies_;
+            prescaledCopies_ += t != nullptr;
+            return true;
+        }
+    }
+    sdlPending_ = true;
+    SDL_Texture* use = tex;
+    const SDL_Rect* from = &src;
+    if (img && unitScale_ && resized) {
+        if (SDL_Texture* t = prescaled(*img, src, iw, ih, flip)) {
+            use = t;
+            from = nullptr;
+            dst.w = (float)iw;
+            dst.h = (float)ih;
+            flip = SDL_FLIP_NONE;
+            ++prescaledCopies_;
+        }
+    }
+    SDL_SetTextureBlendMode(use, mode);
+    if (!plain) {
+        SDL_SetTextureColorMod(use, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(use, col.a);
+    }
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(r_, use, from, &dst);
+    else
+        SDL_RenderCopyExF(r_, use, from, &dst, 0.0, nullptr, (SDL_RendererFlip)flip);
+    if (!plain) {
+        SDL_SetTextureColorMod(use, 255, 255, 255);
+        SDL_SetTextureAlphaMod(use, 255);
+    }
+    ++rectCopies_;
+    return true;
+}
+
+// A copy of src scaled (nearest, sampling pixel centres) and flipped to w x h, made on the
+// second frame a size is asked for: a size that changes every frame (a pulse) never pays.
+SDL_Texture* SdlRenderer::prescaled(Tex& img, const SDL_Rect& src, int w, int h, int flip) {
+    if (w <= 0 || h <= 0 || (int64_t)w * h > MAX_SCALED_PIXELS) return nullptr;
+    if (img.churnUntil >= frame_ && img.churnUntil != 0) return nullptr;
+    Scaled* e = nullptr;
+    for (Scaled& s : img.scaled)
+        if (s.w == w && s.h == h && s.flip == flip && SDL_RectEquals(&s.src, &src)) e = &s;
+    if (!e) {
+        if (img.missFrame != frame_) {
+            img.missFrame = frame_;
+            img.misses = 0;
+        }
+        if (++img.misses > (int)MAX_SCALED_PER_IMAGE) {
+            // Drawn at more sizes than are kept: copies would be made only to be dropped.
+            img.churnUntil = frame_ + SCALED_IDLE_FRAMES;
+            dropScaled(img);
+            return nullptr;
+        }
+        if (img.scaled.size() >= MAX_SCALED_PER_IMAGE) {
+            auto oldest = img.scaled.begin();
+            for (auto it = img.scaled.begin(); it != img.scaled.end(); ++it)
+                if (it->lastUsed < oldest->lastUsed) oldest = it;
+            if (oldest->tex) SDL_DestroyTexture(oldest->tex);
+            img.scaled.erase(oldest);
+        }
+        img.scaled.push_back(Scaled{src, w, h, flip, nullptr, frame_});
+        return nullptr;
+    }
+    uint64_t seen = e->lastUsed;
+    e->lastUsed = frame_;
+    if (e->tex) return e->tex;
+    if (frame_ - seen > 1) return nullptr;   // not asked for on the last frame
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(img.tex, nullptr, &pixels, &pitch) != 0) return nullptr;
+    scratch_.resize((size_t)w * h);
+    xmap_.resize((size_t)w);
+    for (int x = 0; x < w; ++x) {
+        int sx = (int)(((int64_t)2 * x + 1) * src.w / (2 * (int64_t)w));
+        xmap_[x] = src.x + ((flip & SDL_FLIP_HORIZONTAL) ? src.w - 1 - sx : sx);
+    }
+    for (int y = 0; y < h; ++y) {
+        int sy = (int)(((int64_t)2 * y + 1) * src.h / (2 * (int64_t)h));
+        sy = src.y + ((flip & SDL_FLIP_VERTICAL) ? src.h - 1 - sy : sy);
+        const auto* row = (const Uint32*)((const Uint8*)pixels + (size_t)sy * pitch);
+        Uint32* out = scratch_.data() + (size_t)y * w;
+        for (int x = 0; x < w; ++x) out[x] = row[xmap_[x]];
+    }
+    SDL_UnlockTexture(img.tex);
+    e->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (e->tex && SDL_UpdateTexture(e->tex, nullptr, scratch_.data(), w * 4) != 0) {
+        SDL_DestroyTexture(e->tex);
+        e->tex = nullptr;
+    }
+    return e->tex;
+}
+
+void SdlRenderer::dropScaled(Tex& t) {
+    for (Scaled& s : t.scaled)
+        if (s.tex) SDL_DestroyTexture(s.tex);
+    t.scaled.clear();
+}
+
+size_t SdlRenderer::prescaledCount() const {
+    size_t n = 0;
+    for (const auto& [k, t] : images_)
+        for (const Scaled& s : t.scaled) n += s.tex != nullptr;
+    return n;
+}
+
+// ---- direct blending ----------------------------------------------------------------------------
+// SDL 2's software blitters take one pixel at a time (and scaled or tinted copies go through its
+// generic per-pixel code), which made pixel fill nearly all of a headless frame. These rows do the
+// same arithmetic as SDL's blend modes, four pixels at a time where SSE2 is there:
+//   blend: rgb = s.rgb * s.a + d.rgb * (1 - s.a), a = s.a + d.a * (1 - s.a)
+//   add:   rgb = min(1, d.rgb + s.rgb * s.a),      a = d.a
+// after the source is multiplied by the tint (r, g, b, a in 0..255).
+namespace {
+
+struct Tint {
+    Uint32 r = 255, g = 255, b = 255, a = 255;
+    bool plain = true;
+};
+
+inline Uint32 div255(Uint32 x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+void blendRowScalar(Uint32* d, const Uint32* s, int n, const Tint& t, bool add) {
+    for (int i = 0; i < n; ++i) {
+        Uint32 p = s[i];
+        Uint32 a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        if (!t.plain) {
+            a = div255(a * t.a);
+            r = div255(r * t.r);
+            g = div255(g * t.g);
+            b = div255(b * t.b);
+        }
+        if (a == 0) continue;
+        Uint32 q = d[i];
+        Uint32 da = q >> 24, dr = (q >> 16) & 255, dg = (q >> 8) & 255, db = q & 255;
+        if (add) {
+            dr = std::min<Uint32>(255, dr + div255(r * a));
+            dg = std::min<Uint32>(255, dg + div255(g * a));
+            db = std::min<Uint32>(255, db + div255(b * a));
+        } else {
+            Uint32 ia = 255 - a;
+            dr = div255(r * a + dr * ia);
+            dg = div255(g * a + dg * ia);
+            db = div255(b * a + db * ia);
+            da = div255(255 * a + da * ia);
+        }
+        d[i] = da << 24 | dr << 16 | dg << 8 | db;
+    }
+}
+
+#if defined(__SSE2__)
+inline __m128i div255x8(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+#endif
+
+#if defined(PC_HAVE_AVX2_PATH)
+__attribute__((target("avx2"))) inline __m256i div255x16(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// The same as blendRow's SSE2 loop, eight pixels at a time; returns how many it did.
+__attribute__((target("avx2"))) int blendRowAvx2(Uint32* d, const Uint32* s, int n, const Tint& t,
+                                                 bool add) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i amask = _mm256_set1_epi32((int)0xFF000000u);
+    const __m256i tint = _mm256_set_epi16(
+        (short)t.a, (short)t.r, (short)t.g, (short)t.b, (short)t.a, (short)t.r, (short)t.g, (short)t.b,
+        (short)t.a, (short)t.r, (short)t.g, (short)t.b, (short)t.a, (short)t.r, (short)t.g, (short)t.b);
+    const __m256i rgb = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+    const __m256i alpha255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i c255 = _mm256_set1_epi16(255);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i sp = _mm256_loadu_si256((const __m256i*)(s + i));
+        __m256i sa = _mm256_and_si256(sp, amask);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, zero)) == -1) continue;
+        if (t.plain && !add && _mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, amask)) == -1) {
+            _mm256_storeu_si256((__m256i*)(d + i), sp);
+            continue;
+        }
+        __m256i dp = _mm256_loadu_si256((const __m256i*)(d + i));
+        __m256i sl = _mm256_unpacklo_epi8(sp, zero), sh = _mm256_unpackhi_epi8(sp, zero);
+        if (!t.plain) {
+            sl = div255x16(_mm256_mullo_epi16(sl, tint));
+            sh = div255x16(_mm256_mullo_epi16(sh, tint));
+        }
+        __m256i al = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sl, 0xFF), 0xFF);
+        __m256i ah = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sh, 0xFF), 0xFF);
+        if (add) {
+            __m256i tl = div255x16(_mm256_mullo_epi16(_mm256_and_si256(sl, rgb), al));
+            __m256i th = div255x16(_mm256_mullo_epi16(_mm256_and_si256(sh, rgb), ah));
+            _mm256_storeu_si256((__m256i*)(d + i), _mm256_adds_epu8(dp, _mm256_packus_epi16(tl, th)));
+        } else {
+            __m256i dl = _mm256_unpacklo_epi8(dp, zero), dh = _mm256_unpackhi_epi8(dp, zero);
+            __m256i s2l = _mm256_or_si256(_mm256_and_si256(sl, rgb), alpha255);
+            __m256i s2h = _mm256_or_si256(_mm256_and_si256(sh, rgb), alpha255);
+            __m256i rl = div255x16(_mm256_add_epi16(
+                _mm256_mullo_epi16(s2l, al), _mm256_mullo_epi16(dl, _mm256_sub_epi16(c255, al))));
+            __m256i rh = div255x16(_mm256_add_epi16(
+                _mm256_mullo_epi16(s2h, ah), _mm256_mullo_epi16(dh, _mm256_sub_epi16(c255, ah))));
+            _mm256_storeu_si256((__m256i*)(d + i), _mm256_packus_epi16(rl, rh));
+        }
+    }
+    return i;
+}
+
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+void blendRow(Uint32* d, const Uint32* s, int n, const Tint& t, bool add) {
+    int i = 0;
+#if defined(PC_HAVE_AVX2_PATH)
+    if (kAvx2) i = blendRowAvx2(d, s, n, t, add);
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i amask = _mm_set1_epi32((int)0xFF000000u);
+    // Pixels unpack to 16-bit lanes b, g, r, a, b, g, r, a.
+    const __m128i tint = _mm_set_epi16((short)t.a, (short)t.r, (short)t.g, (short)t.b, (short)t.a,
+                                       (short)t.r, (short)t.g, (short)t.b);
+    const __m128i rgb = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alpha255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i c255 = _mm_set1_epi16(255);
+    for (; i + 4 <= n; i += 4) {
+        __m128i sp = _mm_loadu_si128((const __m128i*)(s + i));
+        __m128i sa = _mm_and_si128(sp, amask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xFFFF) continue;   // all clear
+        if (t.plain && !add && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, amask)) == 0xFFFF) {
+            _mm_storeu_si128((__m128i*)(d + i), sp);   // all solid
+            continue;
+        }
+        __m128i dp = _mm_loadu_si128((const __m128i*)(d + i));
+        __m128i sl = _mm_unpacklo_epi8(sp, zero), sh = _mm_unpackhi_epi8(sp, zero);
+        if (!t.plain) {
+            sl = div255x8(_mm_mullo_epi16(sl, tint));
+            sh = div255x8(_mm_mullo_epi16(sh, tint));
+        }
+        __m128i al = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sl, 0xFF), 0xFF);
+        __m128i ah = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sh, 0xFF), 0xFF);
+        if (add) {
+            __m128i tl = div255x8(_mm_mullo_epi16(_mm_and_si128(sl, rgb), al));
+            __m128i th = div255x8(_mm_mullo_epi16(_mm_and_si128(sh, rgb), ah));
+            _mm_storeu_si128((__m128i*)(d + i), _mm_adds_epu8(dp, _mm_packus_epi16(tl, th)));
+        } else {
+            __m128i dl = _mm_unpacklo_epi8(dp, zero), dh = _mm_unpackhi_epi8(dp, zero);
+            // The alpha lane takes 255 * a so that it comes out as a + d.a * (1 - a).
+            __m128i s2l = _mm_or_si128(_mm_and_si128(sl, rgb), alpha255);
+            __m128i s2h = _mm_or_si128(_mm_and_si128(sh, rgb), alpha255);
+            __m128i rl = div255x8(_mm_add_epi16(_mm_mullo_epi16(s2l, al),
+                                                _mm_mullo_epi16(dl, _mm_sub_epi16(c255, al))));
+            __m128i rh = div255x8(_mm_add_epi16(_mm_mullo_epi16(s2h, ah),
+                                                _mm_mullo_epi16(dh, _mm_sub_epi16(c255, ah))));
+            _mm_storeu_si128((__m128i*)(d + i), _mm_packus_epi16(rl, rh));
+        }
+    }
+#endif
+    blendRowScalar(d + i, s + i, n - i, t, add);
+}
+
+}  // namespace
+
+// An image rectangle blended straight into the output surface: nearest sampling of pixel
+// centres, covering the pixels SDL's own copy of dst would (it truncates).
+bool SdlRenderer::blitDirect(SDL_Texture* from, const SDL_Rect& src, const SDL_FRect& dst,
+                             int flip, Color4B col, bool plain, SDL_BlendMode mode) {
+    int dx = (int)dst.x, dy = (int)dst.y, dw = (int)dst.w, dh = (int)dst.h;
+    if (dw <= 0 || dh <= 0) return true;
+    int x0 = std::max(dx, 0), y0 = std::max(dy, 0);
+    int x1 = std::min(dx + dw, surface_->w), y1 = std::min(dy + dh, surface_->h);
+    if (x0 >= x1 || y0 >= y1) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(from, nullptr, &pixels, &pitch) != 0) return false;
+    if (sdlPending_) {
+        SDL_RenderFlush(r_);   // what SDL has queued lies underneath
+        sdlPending_ = false;
+    }
+    Tint t;
+    t.plain = plain;
+    t.r = col.r;
+    t.g = col.g;
+    t.b = col.b;
+    t.a = col.a;
+    bool add = mode == SDL_BLENDMODE_ADD;
+    int n = x1 - x0;
+    bool mapX = dw != src.w || (flip & SDL_FLIP_HORIZONTAL);
+    if (mapX) {
+        xmap_.resize((size_t)n);
+        row_.resize((size_t)n);
+        for (int k = 0; k < n; ++k) {
+            int sx = (int)(((int64_t)2 * (x0 + k - dx) + 1) * src.w / (2 * (int64_t)dw));
+            xmap_[k] = (Uint32)(src.x + ((flip & SDL_FLIP_HORIZONTAL) ? src.w - 1 - sx : sx));
+        }
+    }
+    for (int y = y0; y < y1; ++y) {
+        int sy = (int)(((int64_t)2 * (y - dy) + 1) * src.h / (2 * (int64_t)dh));
+        sy = src.y + ((flip & SDL_FLIP_VERTICAL) ? src.h - 1 - sy : sy);
+        const auto* srow = (const Uint32*)((const Uint8*)pixels + (size_t)sy * pitch);
+        const Uint32* row = srow + src.x + (x0 - dx);
+        if (mapX) {
+            for (int k = 0; k < n; ++k) row_[k] = srow[xmap_[k]];
+            row = row_.data();
+        }
+        auto* to = (Uint32*)((Uint8*)surface_->pixels + (size_t)y * surface_->pitch) + x0;
+        if (mode == SDL_BLENDMODE_NONE)
+            std::memcpy(to, row, (size_t)n * 4);
+        else
+            blendRow(to, row, n, t, add);
+    }
+    SDL_UnlockTexture(from);
+    return true;
+}
+
+// A turned image rectangle (any parallelogram with its image mapped affinely) blended straight
+// into the output surface: each pixel whose centre lies inside samples its nearest texel.
+bool SdlRenderer::blitTiltedDirect(Tex& img, SDL_BlendMode mode, const Vertex* q, const Frame& f) {
+    const Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];   // bl, br, tr, tl
+    if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+    if (a.color.a == 0) return true;
+    auto X = [&](const Vertex& v) { return v.x * f.sx; };
+    auto Y = [&](const Vertex& v) { return (f.height - v.y) * f.sy; };
+    float px = X(a), py = Y(a);
+    float ex = X(b) - px, ey = Y(b) - py, fx = X(d) - px, fy = Y(d) - py;
+    if (std::fabs(X(c) - (px + ex + fx)) > 0.05f || std::fabs(Y(c) - (py + ey + fy)) > 0.05f)
+        return false;   // not a parallelogram
+    float det = ex * fy - ey * fx;
+    if (std::fabs(det) < 1.f) return true;   // no area
+    int tw = 0, th = 0;
+    SDL_QueryTexture(img.tex, nullptr, nullptr, &tw, &th);
+    // Pixel centre (x, y) -> s along e, t along f: s = ((x - px) fy - (y - py) fx) / det, etc.
+    float sdx = fy / det, sdy = -fx / det, tdx = -ey / det, tdy = ex / det;
+    float minX = std::min({px, px + ex, px + fx, px + ex + fx}), maxX = std::max({px, px + ex, px + fx, px + ex + fx});
+    float minY = std::min({py, py + ey, py + fy, py + ey + fy}), maxY = std::max({py, py + ey, py + fy, py + ey + fy});
+    int x0 = std::max(0, (int)std::floor(minX)), x1 = std::min(surface_->w, (int)std::ceil(maxX));
+    int y0 = std::max(0, (int)std::floor(minY)), y1 = std::min(surface_->h, (int)std::ceil(maxY));
+    if (x0 >= x1 || y0 >= y1) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(img.tex, nullptr, &pixels, &pitch) != 0) return false;
+    if (sdlPending_) {
+        SDL_RenderFlush(r_);
+        sdlPending_ = false;
+    }
+    const Color4B& col = a.color;
+    Tint t;
+    t.plain = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+    t.r = col.r;
+    t.g = col.g;
+    t.b = col.b;
+    t.a = col.a;
+    bool add = mode == SDL_BLENDMODE_ADD;
+    float du_s = (b.u - a.u) * tw, du_t = (d.u - a.u) * tw, u0 = a.u * tw;
+    float dv_s = (b.v - a.v) * th, dv_t = (d.v - a.v) * th, v0 = a.v * th;
+    row_.resize((size_t)(x1 - x0));
+    for (int y = y0; y < y1; ++y) {
+        float cy = y + 0.5f - py;
+        // s and t at x = x0's centre, and where along the row both lie in [0, 1).
+        float cx = x0 + 0.5f - px;
+        float s0 = cx * sdx + cy * sdy, t0 = cx * tdx + cy * tdy;
+        float lo = 0, hi = (float)(x1 - x0);
+        auto limit = [&](float v0_, float dv) {
+            if (dv == 0) {
+                if (v0_ < 0 || v0_ >= 1) hi = -1;
+                return;
+            }
+            float k0 = (0 - v0_) / dv, k1 = (1 - v0_) / dv;
+            if (k0 > k1) std::swap(k0, k1);
+            lo = std::max(lo, k0);
+            hi = std::min(hi, k1);
+        };
+        limit(s0, sdx);
+        limit(t0, tdx);
+        int k0 = std::max(0, (int)std::ceil(lo)), k1 = std::min(x1 - x0, (int)std::ceil(hi));
+        if (k0 >= k1) continue;
+        for (int k = k0; k < k1; ++k) {
+            float sv = std::clamp(s0 + k * sdx, 0.f, 1.f), tv = std::clamp(t0 + k * tdx, 0.f, 1.f);
+            int u = std::clamp((int)(u0 + sv * du_s + tv * du_t), 0, tw - 1);
+            int v = std::clamp((int)(v0 + sv * dv_s + tv * dv_t), 0, th - 1);
+            row_[k] = ((const Uint32*)((const Uint8*)pixels + (size_t)v * pitch))[u];
+        }
+        auto* to = (Uint32*)((Uint8*)surface_->pixels + (size_t)y * surface_->pitch) + x0 + k0;
+        blendRow(to, row_.data() + k0, k1 - k0, t, add);
+    }
+    SDL_UnlockTexture(img.tex);
+    ++copyCalls_;
+    ++directCopies_;
     return true;
 }
 
@@ -212,7 +688,8 @@ static bool sameVertex(const Vertex& a, const Vertex& b) {
 // Canvas (y up) to renderer pixels (y down): x * sx, (height - y) * sy. Quads (two triangles
 // sharing an edge, as addQuad makes them) go in as four indexed vertices: less to transform, and
 // the software renderer recognises an indexed axis-aligned quad and copies it as a rectangle.
-void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, float sx, float sy, float height) {
+void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
+    const float sx = f.sx, sy = f.sy, height = f.height;
     batch_.clear();
     indices_.clear();
     SDL_Texture* cur = nullptr;
@@ -226,7 +703,8 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, float sx, float sy,
     for (const DrawCmd& c : cmds) {
         size_t n = c.verts.size() / 3 * 3;
         if (n == 0) continue;
-        SDL_Texture* tex = textureFor(c);
+        Tex* img = nullptr;
+        SDL_Texture* tex = textureFor(c, &img);
         if (c.kind != TexKind::None && !tex) continue;   // nothing to sample (empty text, no target)
         SDL_BlendMode mode = c.blend.isAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         if (open && (tex != cur || mode != curMode)) flush(cur, curMode);
@@ -239,10 +717,12 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, float sx, float sy,
             int base = (int)batch_.size();
             if (i + 6 <= n && sameVertex(v[i + 3], v[i]) && sameVertex(v[i + 4], v[i + 2])) {
                 bool tilted = v[i].y != v[i + 1].y;   // its bottom edge is not level
-                if (software_ && tex && tilted) {
+                if (software_ && tex) {
                     // Keep the order: what is batched so far goes first.
                     flush(cur, curMode);
-                    if (copyTilted(tex, mode, v + i, sx, sy, height)) {
+                    if (tilted ? (direct_ && img && blitTiltedDirect(*img, mode, v + i, f)) ||
+                                     copyTilted(tex, mode, v + i, sx, sy, height)
+                               : copyRect(img, tex, mode, v + i, f)) {
                         i += 6;
                         continue;
                     }
@@ -307,7 +787,8 @@ void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* sc
             SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
             SDL_RenderClear(r_);
         }
-        drawCmds(op.cmds, 1.f, 1.f, (float)op.height);
+        unitScale_ = true;   // a render target is drawn 1:1
+        drawCmds(op.cmds, Frame{1.f, 1.f, (float)op.height, op.width, op.height});
     }
     SDL_SetRenderTarget(r_, screenTarget);
 }
@@ -315,12 +796,32 @@ void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* sc
 void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     geometryCalls_ = 0;
     copyCalls_ = 0;
+    rectCopies_ = 0;
+    prescaledCopies_ = 0;
+    directCopies_ = 0;
+    direct_ = false;
     runTargetOps(list.targetOps, screenTarget);
+    float scx = 1, scy = 1;
+    SDL_RenderGetScale(r_, &scx, &scy);
+    unitScale_ = scx == 1.f && scy == 1.f;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, list.clearColor.r, list.clearColor.g, list.clearColor.b, 255);
     SDL_RenderClear(r_);
+    sdlPending_ = true;
+    // Headless, the picture is our own surface: blend images into it directly.
+    if (software_ && surface_ && !screenTarget && unitScale_ && !SDL_RenderIsClipEnabled(r_) &&
+        surface_->w == frameW_ && surface_->h == frameH_ && !SDL_MUSTLOCK(surface_) &&
+        (surface_->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+         surface_->format->format == SDL_PIXELFORMAT_RGB888)) {
+        SDL_Rect vp;
+        SDL_RenderGetViewport(r_, &vp);
+        direct_ = vp.x == 0 && vp.y == 0 && vp.w == frameW_ && vp.h == frameH_;
+    }
     Size d = designSize();
-    drawCmds(list.cmds, frameW_ / d.width, frameH_ / d.height, d.height);
+    drawCmds(list.cmds, Frame{frameW_ / d.width, frameH_ / d.height, d.height, frameW_, frameH_});
+    if (direct_ && sdlPending_) SDL_RenderFlush(r_);
+    sdlPending_ = false;
+    direct_ = false;
 }
 
 void SdlRenderer::render(const DrawList& list) {
@@ -347,6 +848,7 @@ void SdlRenderer::sweep() {
     auto drop = [&](std::unordered_map<std::string, Tex>& m, uint64_t idle) {
         for (auto it = m.begin(); it != m.end();) {
             if (frame_ - it->second.lastUsed > idle) {
+                dropScaled(it->second);
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
                 it = m.erase(it);
             } else {
@@ -356,6 +858,14 @@ void SdlRenderer::sweep() {
     };
     // Images only go after a scene change: a screen keeps what it shows now and then.
     if (frame_ <= sweepUntil_ && frame_ % 10 == 0) drop(images_, IMAGE_IDLE_FRAMES);
+    // Scaled copies follow what is on screen now: a size not drawn for a while is gone.
+    if (frame_ % 10 == 0)
+        for (auto& [k, t] : images_)
+            for (size_t i = t.scaled.size(); i-- > 0;)
+                if (frame_ - t.scaled[i].lastUsed > SCALED_IDLE_FRAMES) {
+                    if (t.scaled[i].tex) SDL_DestroyTexture(t.scaled[i].tex);
+                    t.scaled.erase(t.scaled.begin() + (long)i);
+                }
     // Texts churn (counters, timers), so they are swept all the time.
     if (frame_ % TEXT_IDLE_FRAMES == 0) drop(texts_, TEXT_IDLE_FRAMES);
 }

@@ -77,6 +77,13 @@ public:
     // rectangles the software renderer drew as rotated copies instead.
     int lastGeometryCalls() const { return geometryCalls_; }
     int lastCopyCalls() const { return copyCalls_; }
+    // Software renderer only: rectangles drawn as straight copies, and of those how many came
+    // from a copy already scaled to their size (an unscaled copy is several times cheaper).
+    int lastRectCopies() const { return rectCopies_; }
+    int lastPrescaledCopies() const { return prescaledCopies_; }
+    // Of those, the ones blended straight into the output surface (headless frames).
+    int lastDirectCopies() const { return directCopies_; }
+    size_t prescaledCount() const;
     uint64_t frameNumber() const { return frame_; }
 
     // How long a texture may stay unused before a sweep drops it, in frames.
@@ -85,18 +92,46 @@ public:
     static constexpr uint64_t TARGET_IDLE_FRAMES = 3600;
     // After releaseUnused(), idle images are swept for this many frames (covers long fades).
     static constexpr uint64_t SWEEP_WINDOW_FRAMES = 240;
+    // Scaled copies of images (software renderer): idle frames before one goes, sizes kept per
+    // image, and the largest made.
+    static constexpr uint64_t SCALED_IDLE_FRAMES = 20;
+    static constexpr size_t MAX_SCALED_PER_IMAGE = 6;
+    static constexpr int64_t MAX_SCALED_PIXELS = 2048 * 2048;
 
 private:
+    // An image scaled (and flipped) to the size it is drawn at, for the software renderer.
+    struct Scaled {
+        SDL_Rect src{};
+        int w = 0, h = 0, flip = 0;
+        SDL_Texture* tex = nullptr;   // null until it has been asked for on two frames running
+        uint64_t lastUsed = 0;
+    };
     struct Tex {
         SDL_Texture* tex = nullptr;   // null when the image could not be loaded (placeholder used)
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
+        bool opaque = false;          // every pixel's alpha is 255
+        std::vector<Scaled> scaled;
+        // New sizes asked for on missFrame; too many (particles) stop scaled copies for a while.
+        uint64_t missFrame = 0, churnUntil = 0;
+        int misses = 0;
     };
-    SDL_Texture* textureFor(const DrawCmd& c);
-    SDL_Texture* imageTexture(const std::string& path);
+    // The canvas-to-pixels mapping of the commands being drawn, and the picture they clip to.
+    struct Frame {
+        float sx = 1, sy = 1, height = 0;
+        int clipW = 0, clipH = 0;
+    };
+    SDL_Texture* textureFor(const DrawCmd& c, Tex** img);
+    SDL_Texture* imageTexture(const std::string& path, Tex** info = nullptr);
     SDL_Texture* textTexture(const DrawCmd& c);
     void runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* screenTarget);
-    void drawCmds(const std::vector<DrawCmd>& cmds, float sx, float sy, float height);
+    void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f);
+    bool copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
+    SDL_Texture* prescaled(Tex& img, const SDL_Rect& src, int w, int h, int flip);
+    bool blitTiltedDirect(Tex& img, SDL_BlendMode mode, const Vertex* q, const Frame& f);
+    bool blitDirect(SDL_Texture* from, const SDL_Rect& src, const SDL_FRect& dst, int flip,
+                    Color4B col, bool plain, SDL_BlendMode mode);
+    static void dropScaled(Tex& t);
     void flush(SDL_Texture* tex, SDL_BlendMode mode);
     bool copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, float sx, float sy,
                     float height);
@@ -112,6 +147,9 @@ private:
     bool present_ = true;
     bool smooth_ = false;   // linear texture filtering
     bool software_ = false;
+    bool unitScale_ = true;   // the SDL renderer draws at 1:1 (no logical-size scaling)
+    bool direct_ = false;     // images are blended straight into surface_ by our own loops
+    bool sdlPending_ = false; // SDL has queued drawing that must land before a direct blend
     SdlFontCache fonts_;
     SDL_Texture* placeholder_ = nullptr;
     std::unordered_map<std::string, Tex> images_;
@@ -119,11 +157,15 @@ private:
     std::unordered_map<int, Tex> targets_;
     std::vector<SDL_Vertex> batch_;
     std::vector<int> indices_;
+    std::vector<Uint32> scratch_, xmap_, row_;   // scaling buffers, kept between uses
     uint64_t frame_ = 0;
     uint64_t sweepUntil_ = 0;       // image sweeps run until this frame
     uint64_t sweepFrom_ = 0;        // frame of the last releaseUnused()
     int geometryCalls_ = 0;
     int copyCalls_ = 0;
+    int rectCopies_ = 0;
+    int prescaledCopies_ = 0;
+    int directCopies_ = 0;
 };
 
 // Writes an ARGB surface as PNG; false (logged) on failure.
