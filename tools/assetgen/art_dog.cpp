@@ -283,7 +283,10 @@ void drawBlink(cairo_t* cr, const Coat& c) {
         double ex = sgn * kHalfEye;
         C ring = eyeRing(c, sgn < 0);
         // the lid repeats the face's own shading so that it melts into the fur around it
-        openEllipsePath(cr, ex, 2, kHoleRX + 18, kHoleRY + 18);
+        // drawn apart and faded over its outer rim, so no edge shows where the face's shading
+        // differs from the lid's (plainly on the white coats)
+        cairo_push_group(cr);
+        openEllipsePath(cr, ex, 2, kHoleRX + 30, kHoleRY + 30);
         bool furRing = c.kind != 3 && !(c.kind == 4 && sgn < 0);
         if (furRing) radialFill(cr, c.fur, -90, 170, 520);
         else { setColor(cr, ring); cairo_fill_preserve(cr); }
@@ -292,6 +295,17 @@ void drawBlink(cairo_t* cr, const Coat& c) {
         faceVignette(cr);
         cairo_restore(cr);
         cairo_new_path(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_pattern_t* rim = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(rim, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(rim, (kHoleRX + 18) / (kHoleRX + 30), 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(rim, 1, 0, 0, 0, 0);
+        cairo_matrix_t m;
+        cairo_matrix_init_scale(&m, 1 / (kHoleRX + 30), 1 / (kHoleRY + 30));
+        cairo_matrix_translate(&m, -ex, -2);
+        cairo_pattern_set_matrix(rim, &m);
+        cairo_mask(cr, rim);
+        cairo_pattern_destroy(rim);
         C ink = (c.kind == 4 && sgn < 0) ? C{0.55, 0.55, 0.6} : C{0.08, 0.05, 0.05};
         cairo_move_to(cr, ex - 52, 4);
         cairo_curve_to(cr, ex - 25, -32, ex + 25, -32, ex + 52, 4);
