@@ -39,7 +39,12 @@ void UserDefault::load() {
     ss << f.rdbuf();
     nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        logTagged("engine", "settings file %s is unreadable; using defaults", path.c_str());
+        // Kept aside rather than overwritten by the next change, so it can still be looked at.
+        f.close();
+        std::error_code ec;
+        std::filesystem::rename(path, path + ".bad", ec);
+        logTagged("engine", "settings file %s is unreadable; using defaults%s", path.c_str(),
+                  ec ? "" : " (kept as .bad)");
         return;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {

@@ -141,6 +141,10 @@ TEST_F(FilesTest, SettingsRoundTripAndCorruptFile) {
     ud->setBoolForKey("ok", true);   // and it writes a good file again
     UserDefault::destroyInstance();
     EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("ok"));
+    // while the broken one is kept aside, not overwritten
+    std::ifstream bad(UserDefault::getInstance()->filePath() + ".bad");
+    std::string kept((std::istreambuf_iterator<char>(bad)), {});
+    EXPECT_EQ(kept, "{ this is not json");
 }
 
 TEST_F(FilesTest, AudioCallsAreReportedAndResolved) {
