@@ -158,6 +158,7 @@ private:
     std::vector<SDL_Vertex> batch_;
     std::vector<int> indices_;
     std::vector<Uint32> scratch_, xmap_, row_;   // scaling buffers, kept between uses
+    std::vector<Uint32> xbase_, xrel_;            // the same map as blocks of eight (direct blits)
     uint64_t frame_ = 0;
     uint64_t sweepUntil_ = 0;       // image sweeps run until this frame
     uint64_t sweepFrom_ = 0;        // frame of the last releaseUnused()
