@@ -11,14 +11,6 @@ PC_REGISTER_SCREEN(TeethClean);
 
 namespace {
 
-Sprite* addSprite(Node* parent, const std::string& image, Vec2 pos, int z = 0, bool visible = true) {
-    Sprite* s = Sprite::create(image);
-    s->setPosition(pos);
-    s->setVisible(visible);
-    parent->addChild(s, z);
-    return s;
-}
-
 const Vec2 kStains[5] = {{116.39f, 379.31f}, {253.57f, 336.47f}, {480.29f, 380.27f},
                          {480.77f, 561.26f}, {333, 580.03f}};
 const Vec2 kSpots[5] = {{338.29f, 322.51f}, {419.16f, 334.06f}, {418.68f, 598.32f},
@@ -154,9 +146,7 @@ void TeethClean::startGermWobble(Sprite* germ) {
     auto* wobble = RepeatForever::create(Sequence::create(
         SkewBy::create(0.2f, 5, 3), SkewBy::create(0.2f, -(2 + 3 * r1), -(2 + 3 * r2)),
         SkewTo::create(0.2f, 0, 0)));
-    RefPtr<RepeatForever> held(wobble);
-    germ->runAction(Sequence::create(DelayTime::create(wait),
-                                     CallFuncN::create([held](Node* g) { g->runAction(held.get()); })));
+    runForeverAfter(germ, {DelayTime::create(wait)}, wobble);
 }
 
 // ---- offering a tool ---------------------------------------------------------------------------
@@ -224,8 +214,7 @@ void TeethClean::touchBegan(const Vec2& p) {
         return;
     }
     // A moving plaster would fight the finger: only one that stands can be taken.
-    if (plasterInHand->getNumberOfRunningActions() == 0 &&
-        plasterInHand->getBoundingBox().containsPoint(p)) {
+    if (hitIdle(plasterInHand, p)) {
         playEffect("btn_tap.mp3");
         bottle->setVisible(true);
         plasterInHand->setLocalZOrder(10);
@@ -320,7 +309,7 @@ void TeethClean::startPaste() {
 void TeethClean::touchMoved(const Vec2& p) {
     touchPoint = p;
     Eyerotation(figure.toFigure(p, this));
-    if (CurTool >= 1 && CurTool <= 99) {
+    if (CurTool >= 1 && CurTool <= kTools) {
         uses[CurTool]->setPosition(p);
         HitProbe->setPosition(p + probeOffset(CurTool));
         rubTool(CurTool);
@@ -551,7 +540,7 @@ void TeethClean::rubTool(int N) {
 // ---- a tool is done ----------------------------------------------------------------------------
 
 void TeethClean::finishTool(int N) {
-    const float W = winW(), gx = mrXMaxGap;
+    const float gx = mrXMaxGap;
     ToolProgress.setPercentage(100);
     RubCount = 0;
     DoneCount = 0;
@@ -564,17 +553,14 @@ void TeethClean::finishTool(int N) {
             thumb->setVisible(true);
             holder->runAction(kit::moveToX(holder, -300 - gx, 0.2f));
             ToolComplete({400, 450});
-            ToolProgress.frame->runAction(Sequence::create(
-                DelayTime::create(0.1f), MoveTo::create(0.1f, {W + gx + 100, ToolProgress.frame->getPositionY()})));
+            ToolProgress.slideOut(0.1f, 0.1f);
             thumb->runAction(Sequence::create(kit::moveToX(thumb, -300, 0.2f),
                                               CallFunc::create([this] { SetTool(2); })));
             break;
         case 3:
             mouthDirt->setOpacity(0);
             uses[3]->setPosition(-500, -400);
-            ToolProgress.frame->runAction(Sequence::create(
-                DelayTime::create(0.1f), kit::moveToX(ToolProgress.frame, W + gx + 100, 0.1f),
-                CallFunc::create([this] { SetTool(4); })));
+            ToolProgress.slideOut(0.1f, 0.1f, [this] { SetTool(4); });
             ToolComplete(mouthDirt->getPosition());
             break;
         case 4:
@@ -678,7 +664,7 @@ void TeethClean::touchEnded(const Vec2& p) {
     touchPoint = p;
     eng::log(" Dirt5[%d]->setPosition(Vec2(%0.2f,%0.2f));", CurTool, p.x, p.y);
     Stopeyerotion();
-    if (CurTool >= 1 && CurTool <= 99) {
+    if (CurTool >= 1 && CurTool <= kTools) {
         releaseTool();
     } else if (CurTool == kMedicine) {
         kit::hideRing(RingHint);

@@ -25,9 +25,13 @@ void ToolProgress::slideIn(float wait, float dur) const {
     frame->runAction(Sequence::create(DelayTime::create(wait), moveToX(frame, inX(), dur)));
 }
 
-void ToolProgress::slideOut(float wait, float dur) const {
+void ToolProgress::slideOut(float wait, float dur, std::function<void()> then) const {
     if (!frame) return;
-    frame->runAction(Sequence::create(DelayTime::create(wait), moveToX(frame, outX(), dur)));
+    if (then)
+        frame->runAction(Sequence::create(DelayTime::create(wait), moveToX(frame, outX(), dur),
+                                          CallFunc::create(std::move(then))));
+    else
+        frame->runAction(Sequence::create(DelayTime::create(wait), moveToX(frame, outX(), dur)));
 }
 
 ToolProgress makeToolProgress(Node* parent, int z) {
@@ -144,12 +148,9 @@ void stop(Node* hand) {
 void tapPulse(Node* hand, float sy) {
     stop(hand);
     hand->setScale(1, 1);
-    hand->runAction(Sequence::create(
-        DelayTime::create(0.2f), Show::create(),
-        CallFuncN::create([sy](Node* h) {
-            h->runAction(RepeatForever::create(
-                Sequence::create(ScaleTo::create(0.2f, 1, sy), ScaleTo::create(0.2f, 1, 1))));
-        })));
+    runForeverAfter(hand, {DelayTime::create(0.2f), Show::create()}, [sy] {
+        return Sequence::create(ScaleTo::create(0.2f, 1, sy), ScaleTo::create(0.2f, 1, 1));
+    });
 }
 
 void dragDemo(Node* hand, const Vec2& from, const Vec2& to, float wait1, float move, float wait2,
@@ -160,9 +161,7 @@ void dragDemo(Node* hand, const Vec2& from, const Vec2& to, float wait1, float m
         Place::create(from), Show::create(), DelayTime::create(wait1), MoveTo::create(move, to),
         DelayTime::create(wait2), Hide::create()));
     if (startDelay > 0) {
-        RefPtr<RepeatForever> held(loop);   // released with the callback if it never runs
-        hand->runAction(Sequence::create(DelayTime::create(startDelay),
-                                         CallFuncN::create([held](Node* h) { h->runAction(held.get()); })));
+        runForeverAfter(hand, {DelayTime::create(startDelay)}, loop);
     } else {
         hand->runAction(loop);
     }

@@ -2,6 +2,7 @@
 // The pieces every care activity shares: tray slides, the pick test, the wipe step, the release,
 // the praise, the pointing hand, the rings, the dimmer, the tool bar and the hit probe.
 // Plain helpers a scene calls with its own members; no base class.
+#include <functional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -22,7 +23,7 @@ struct ToolProgress {
     float percentage() const;
     // Wait, then move to inX / outX in `dur`, keeping y.
     void slideIn(float wait = 0.15f, float dur = 0.15f) const;
-    void slideOut(float wait = 0.1f, float dur = 0.1f) const;
+    void slideOut(float wait = 0.1f, float dur = 0.1f, std::function<void()> then = {}) const;
 };
 ToolProgress makeToolProgress(eng::Node* parent, int z = 2);
 

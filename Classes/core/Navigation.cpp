@@ -55,7 +55,9 @@ std::string levelSceneName(int level) {
     return kLevelScenes[level - 1];
 }
 
-bool GotoPlayFromLevelScreen(int level) { return gotoLevel(level, level != 8 && level != 10); }
+bool onLevelScreen(int level) { return level != 8 && level != 10; }
+
+bool GotoPlayFromLevelScreen(int level) { return gotoLevel(level, onLevelScreen(level)); }
 
 bool GotoPlayFromBonus(int level) { return gotoLevel(level, level != 12); }
 
@@ -69,9 +71,17 @@ bool replaceWith(const std::string& screen, float fade) {
     return true;
 }
 
+void backKeySound(const std::string& sound) {
+    eng::AudioEngine::get()->stopAllEffects();
+    playEffect(sound);
+}
+
+void backKeyTo(const std::string& screen, const std::string& sound) {
+    backKeySound(sound);
+    replaceWith(screen);
+}
+
 void activityBackKey() {
     mHelper::showFullScreenAd();
-    eng::AudioEngine::get()->stopAllEffects();
-    playEffect("btn_tap.mp3");
-    replaceWith("LevelScreen");
+    backKeyTo("LevelScreen");
 }

@@ -24,10 +24,16 @@ std::string levelSceneName(int level);
 // Level tables: store LevelNo, then, when the table lists the level and its screen exists,
 // replace the running scene with a 0.2 s fade through white. Return whether a scene change began.
 bool GotoPlayFromLevelScreen(int level);   // lists every level but 8 and 10
+// Whether the level screen offers the level: every one but 8 and 10.
+bool onLevelScreen(int level);
 bool GotoPlayFromBonus(int level);         // lists every level but 12
 
 // Scene changes by name (fade in seconds, 0 = none). Unknown names change nothing.
 bool replaceWith(const std::string& screen, float fade = 0);
+// A back key's sound: every effect stops, then this one plays.
+void backKeySound(const std::string& sound = "btn_tap.mp3");
+// A back key that leaves: its sound, then the screen at once.
+void backKeyTo(const std::string& screen, const std::string& sound = "btn_tap.mp3");
 // The back-key rule of every activity: full-screen ad, stop all effects, "btn_tap.mp3",
 // level screen at once.
 void activityBackKey();

@@ -1,7 +1,9 @@
 #pragma once
 // What every screen shares: creation, listeners, the fit scale, touch conversion, sounds.
+#include <functional>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -71,6 +73,24 @@ unsigned playEffect(const std::string& file);
 void playVoiceLine();
 // The standard reaction of a tapped button: to 0.8 in 0.2 s and back to 1.0 in 0.2 s.
 eng::Sequence* tapPulse();
+// A button takes a tap when the point is in its box and its last reaction is over.
+bool hitIdle(const eng::Node* button, const eng::Vec2& p);
+// The press of a button: its sound, then the pulse.
+void pressButton(eng::Node* button, const std::string& sound = "btn_tap.mp3");
+// The same with "btn_tap.mp3", and `then` once the pulse is over.
+void pressButton(eng::Node* button, std::function<void()> then);
+// A sprite placed and added in one step (hidden when `visible` is false).
+eng::Sprite* addSprite(eng::Node* parent, const std::string& image, const eng::Vec2& pos, int z = 0,
+                       bool visible = true);
+eng::Sprite* addSprite(eng::Node* parent, const std::string& image, float x, float y, int z = 0,
+                       bool visible = true);
+// Runs `lead` in order, then `body()` for ever. The loop is built only when the lead is over,
+// so stopping the node's actions before then cancels it.
+void runForeverAfter(eng::Node* node, std::vector<eng::FiniteTimeAction*> lead,
+                     std::function<eng::ActionInterval*()> body);
+// The same with a loop built beforehand; it is kept alive until the lead is over.
+void runForeverAfter(eng::Node* node, std::vector<eng::FiniteTimeAction*> lead,
+                     eng::RepeatForever* loop);
 // A formatted name, e.g. fmt("Dog%d_Face.png", 3).
 std::string fmt(const char* pattern, int n);
 // The screen fit as a mapping between canvas units (a screen layer's own space) and the

@@ -18,15 +18,9 @@ bool Character_Selection::init() {
 
     playEffect("puppy_selection.mp3");
 
-    background = Sprite::create("Select_Char_BG.jpg");
-    background->setPosition(W / 2, H / 2);
-    addChild(background, 0);
-    nextButton = Sprite::create("Pop_Next_Button.png");
-    nextButton->setPosition(W - 75 + mrXMaxGap, H - 80 + mrYMaxGap);
-    addChild(nextButton, 0);
-    title = Sprite::create("Char_Sel_Title.png");
-    title->setPosition(W / 2 - 30, H - 80 + mrYMaxGap);
-    addChild(title, 0);
+    background = addSprite(this, "Select_Char_BG.jpg", W / 2, H / 2);
+    nextButton = addSprite(this, "Pop_Next_Button.png", W - 75 + mrXMaxGap, H - 80 + mrYMaxGap);
+    title = addSprite(this, "Char_Sel_Title.png", W / 2 - 30, H - 80 + mrYMaxGap);
 
     const Vec2 places[5] = {{}, {150, H / 2 + 180}, {480, H / 2 + 180}, {150, H / 2 - 230},
                             {480, H / 2 - 230}};
@@ -45,9 +39,7 @@ bool Character_Selection::init() {
         glow->setTag(GLOW_TAG);
         glow->setVisible(false);
         t->addChild(glow, -1);
-        Sprite* name = Sprite::create(fmt("CharNames%d.png", n));
-        name->setPosition(145, 27);
-        t->addChild(name, 0);
+        addSprite(t, fmt("CharNames%d.png", n), 145, 27);
         eng::log("Puppy %d: %s", n, kPuppyNames[n - 1]);
 
         // Each pop is followed by its sound.
@@ -86,9 +78,7 @@ void Character_Selection::onTouchEnded(Touch* touch, Event*) {
     if (background->getNumberOfRunningActions() > 0) return;
 
     if (nextButton->getBoundingBox().containsPoint(p)) {
-        playEffect("btn_tap.mp3");
-        nextButton->runAction(
-            Sequence::create(tapPulse(), CallFunc::create([this] { GoToLevels(); })));
+        pressButton(nextButton, [this] { GoToLevels(); });
         background->runAction(DelayTime::create(0.6f));
         return;
     }
@@ -108,7 +98,5 @@ void Character_Selection::onTouchEnded(Touch* touch, Event*) {
 
 void Character_Selection::onKeyReleased(KeyCode key, Event*) {
     if (key != KeyCode::BACK) return;
-    AudioEngine::get()->stopAllEffects();
-    playEffect("btn_tap.mp3");
-    replaceWith("MainScreen");
+    backKeyTo("MainScreen");
 }

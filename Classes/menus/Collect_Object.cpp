@@ -4,20 +4,10 @@
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
 #include "host/mHelper.h"
-#include "menus/LevelScreen.h"
 
 using namespace eng;
 
 PC_REGISTER_SCREEN(Collect_Object);
-
-namespace {
-Sprite* addSprite(Node* parent, const char* image, float x, float y, int z) {
-    Sprite* s = Sprite::create(image);
-    s->setPosition(x, y);
-    parent->addChild(s, z);
-    return s;
-}
-}  // namespace
 
 bool Collect_Object::init() {
     if (!Layer::init()) return false;
@@ -39,13 +29,11 @@ bool Collect_Object::init() {
     hand->setVisible(false);
     // The swing starts after 2 s; stopping the hand's actions before then cancels it too.
     Vec2 handHome = boxFront->getPosition();
-    Sprite* h = hand;
-    hand->runAction(Sequence::create(
-        DelayTime::create(2.0f), CallFunc::create([h, handHome] {
-            h->runAction(RepeatForever::create(Sequence::create(
-                Place::create(handHome), Show::create(), MoveBy::create(0.8f, Vec2(100, 0)),
-                MoveBy::create(1.6f, Vec2(-200, 0)))));
-        })));
+    runForeverAfter(hand, {DelayTime::create(2.0f)}, [handHome] {
+        return Sequence::create(Place::create(handHome), Show::create(),
+                                MoveBy::create(0.8f, Vec2(100, 0)),
+                                MoveBy::create(1.6f, Vec2(-200, 0)));
+    });
 
     dimOverlay = addSprite(this, "Black_image.png", W / 2, H / 2, 3);
     dimOverlay->setOpacity(0);
@@ -181,17 +169,14 @@ bool Collect_Object::onTouchBegan(Touch* touch, Event*) {
     }
 
     // The round has ended; buttons react once their pop is over.
-    if (nextButton->getBoundingBox().containsPoint(p) &&
-        nextButton->getNumberOfRunningActions() == 0) {
+    if (hitIdle(nextButton, p)) {
         nextButton->runAction(tapPulse());
         mHelper::showFullScreenAd();
         playEffect("btn_tap.mp3");
-        if (Scene* s = LevelScreen::createScene()) Director::getInstance()->replaceScene(s);
-    } else if (replayButton->getBoundingBox().containsPoint(p) &&
-               replayButton->getNumberOfRunningActions() == 0) {
+        replaceWith("LevelScreen");
+    } else if (hitIdle(replayButton, p)) {
         mHelper::showFullScreenAd();
-        playEffect("btn_tap.mp3");
-        replayButton->runAction(tapPulse());
+        pressButton(replayButton);
         GotoPlayFromBonus(LevelNo);
     }
     return true;

@@ -1,8 +1,8 @@
 #include "menus/Complete_Screen.h"
 
 #include "core/Globals.h"
+#include "core/Navigation.h"
 #include "host/mHelper.h"
-#include "menus/Collect_Object.h"
 
 using namespace eng;
 
@@ -26,8 +26,7 @@ bool Complete_Screen::init() {
 
 void Complete_Screen::OnHomeClicked() {
     AudioEngine::get()->stopAllEffects();
-    playEffect("btn_tap.mp3");
-    homeButton->runAction(tapPulse());
+    pressButton(homeButton);
     OpenKeyBackDialog();
 }
 
@@ -80,10 +79,9 @@ void Complete_Screen::OnNextClicked() {
 
     AudioEngine::get()->stopAllEffects();
     nextButton->stopAllActions();
-    playEffect("btn_tap.mp3");
-    nextButton->runAction(tapPulse());
+    pressButton(nextButton);
     mHelper::showNativeFullScreenAd();
-    if (Scene* s = Collect_Object::createScene()) Director::getInstance()->replaceScene(s);
+    replaceWith("Collect_Object");
 }
 
 Complete_Screen* addCompletePopup(Node* activity, int z) {

@@ -14,19 +14,11 @@ bool LevelScreen::init() {
 
     Complet_Cnt = 0;
 
-    background = Sprite::create("Level_Bg.png");
-    background->setPosition(W / 2, H / 2);
-    addChild(background, 0);
-    homeButton = Sprite::create("Home.png");
-    homeButton->setPosition(55 - mrXMaxGap, H - 55 + mrYMaxGap);
-    addChild(homeButton, 0);
-    charButton = Sprite::create("Char_Change.png");
-    charButton->setPosition(W - 55 + mrXMaxGap, H - 55 + mrYMaxGap);
-    addChild(charButton, 0);
-    charButtonAnim = Sprite::create("Char_Change1.png");
+    background = addSprite(this, "Level_Bg.png", W / 2, H / 2);
+    homeButton = addSprite(this, "Home.png", 55 - mrXMaxGap, H - 55 + mrYMaxGap);
+    charButton = addSprite(this, "Char_Change.png", W - 55 + mrXMaxGap, H - 55 + mrYMaxGap);
     const Size cs = charButton->getContentSize();
-    charButtonAnim->setPosition(cs.width / 2, cs.height / 2);
-    charButton->addChild(charButtonAnim, 0);
+    charButtonAnim = addSprite(charButton, "Char_Change1.png", cs.width / 2, cs.height / 2);
     Animation* anim = Animation::create(
         {"Char_Change1.png", "Char_Change2.png", "Char_Change3.png", "Char_Change4.png"}, 0.35f);
     charButtonAnim->runAction(RepeatForever::create(Animate::create(anim)));
@@ -61,8 +53,9 @@ bool LevelScreen::init() {
         eng::log("Pos[%d] x = %f, y = %f", n, t->getPositionX(), t->getPositionY());
     }
 
-    // Levels 8 and 10 are not offered here: out of sight and out of reach.
-    for (int n : {8, 10}) {
+    // The levels not offered here go out of sight and out of reach.
+    for (int n = 1; n <= 12; ++n) {
+        if (onLevelScreen(n)) continue;
         thumbs[n]->setScale(0);
         thumbs[n]->setVisible(false);
         thumbs[n]->setPosition(10000, 10000);
@@ -90,21 +83,18 @@ void LevelScreen::onTouchEnded(Touch* touch, Event*) {
     if (background->getNumberOfRunningActions() > 0) return;
 
     if (charButton->getBoundingBox().containsPoint(p)) {
-        playEffect("btn_tap.mp3");
-        charButton->runAction(tapPulse());
+        pressButton(charButton);
         replaceWith("Character_Selection", 0.2f);
         // and on: the same point is tested against the rest
     }
     if (homeButton->getBoundingBox().containsPoint(p)) {
-        playEffect("btn_tap.mp3");
-        homeButton->runAction(tapPulse());
+        pressButton(homeButton);
         replaceWith("MainScreen", 0.2f);
         return;
     }
     for (int n = 1; n <= 12; ++n) {
         if (!thumbs[n]->getBoundingBox().containsPoint(p)) continue;
-        playEffect("Level_Tap.mp3");
-        thumbs[n]->runAction(tapPulse());
+        pressButton(thumbs[n], "Level_Tap.mp3");
         background->runAction(Sequence::create(DelayTime::create(0.2f),
                                                CallFunc::create([n] { GotoPlayFromLevelScreen(n); }),
                                                DelayTime::create(1.0f)));
@@ -113,7 +103,5 @@ void LevelScreen::onTouchEnded(Touch* touch, Event*) {
 
 void LevelScreen::onKeyReleased(KeyCode key, Event*) {
     if (key != KeyCode::BACK) return;
-    AudioEngine::get()->stopAllEffects();
-    playEffect("btn_tap.mp3");
-    replaceWith("Character_Selection");
+    backKeyTo("Character_Selection");
 }

@@ -9,13 +9,6 @@ using namespace eng;
 PC_REGISTER_SCREEN(MainScreen);
 
 namespace {
-Sprite* addSprite(Node* parent, const char* image, float x, float y, int z = 0) {
-    Sprite* s = Sprite::create(image);
-    s->setPosition(x, y);
-    parent->addChild(s, z);
-    return s;
-}
-
 // One jump in place and a settle from the enlarged entry scale.
 void entrance(Node* n) {
     n->runAction(JumpBy::create(0.3f, Vec2(0, 0), 40, 1));
@@ -35,13 +28,12 @@ bool MainScreen::init() {
     playButton = addSprite(this, "Main_Button.png", 170.78f, 170.4f, 5);
     playButton->setScale(1.45f);
     entrance(playButton);
-    Sprite* play = playButton;
-    playButton->runAction(Sequence::create(DelayTime::create(0.7f), CallFunc::create([play] {
+    runForeverAfter(playButton, {DelayTime::create(0.7f)}, [] {
         auto* grow = Spawn::create(EaseElasticInOut::create(ScaleTo::create(0.5f, 1.2f), 0.3f),
                                    RotateBy::create(0.5f, 360));
         auto* settle = EaseElasticIn::create(ScaleTo::create(0.5f, 1.0f), 0.3f);
-        play->runAction(RepeatForever::create(Sequence::create(grow, settle, DelayTime::create(0.3f))));
-    })));
+        return Sequence::create(grow, settle, DelayTime::create(0.3f));
+    });
 
     fountain = addSprite(this, "Fountain_Water1.png", 37.44f, 558.37f);
     fountain->setScale(0.47f);
@@ -105,19 +97,14 @@ bool MainScreen::onTouchBegan(Touch* touch, Event*) {
         playButton->stopAllActions();
         playButton->setRotation(0);
         playButton->setOpacity(254);
-        playEffect("Level_Tap.mp3");
-        playButton->runAction(tapPulse());
+        pressButton(playButton, "Level_Tap.mp3");
         scheduleOnce([this](float) { GotoCharacter(); }, 0.4f, "GotoCharacter");
-    } else if (soundButton->getBoundingBox().containsPoint(p) &&
-               soundButton->getNumberOfRunningActions() == 0) {
-        playEffect("btn_tap.mp3");
-        soundButton->runAction(tapPulse());
+    } else if (hitIdle(soundButton, p)) {
+        pressButton(soundButton);
         isSoundOnOff = !isSoundOnOff;
         ApplySound();
-    } else if (moreAppsButton->getBoundingBox().containsPoint(p) &&
-               moreAppsButton->getNumberOfRunningActions() == 0) {
-        moreAppsButton->runAction(tapPulse());
-        playEffect("btn_tap.mp3");
+    } else if (hitIdle(moreAppsButton, p)) {
+        pressButton(moreAppsButton);
         mHelper::MoreApps();
     } else if (title->getBoundingBox().containsPoint(p) &&
                title->getNumberOfRunningActions() == 1) {
@@ -139,7 +126,6 @@ void MainScreen::onTouchEnded(Touch* touch, Event*) {
 
 void MainScreen::onKeyReleased(KeyCode key, Event*) {
     if (key != KeyCode::BACK) return;
-    AudioEngine::get()->stopAllEffects();
-    playEffect("tap.mp3");
+    backKeySound("tap.mp3");
     ExitPopUp();
 }
