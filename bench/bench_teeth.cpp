@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "../tests/e2e/TeethPlan.h"
+#include "../tests/e2e/TeethPlay.h"
 #include "BenchUtil.h"
 #include "care/TeethClean.h"
 #include "core/Globals.h"
@@ -32,26 +32,7 @@ struct World : BenchWorld {
     double playTo(const std::string& mark) {
         Director::getInstance()->replaceScene(TeethClean::createScene());
         driver.frame();
-        double seconds = 0;
-        for (const auto& s : teethplan::playthrough().steps) {
-            using S = teethplan::Step;
-            switch (s.op) {
-                case S::Mark:
-                    if (!mark.empty() && s.text.rfind(mark, 0) == 0) return seconds;
-                    break;
-                case S::Down: driver.touchDown({s.p.x, s.p.y}); break;
-                case S::Move: driver.touchMove({s.p.x, s.p.y}); break;
-                case S::Up: driver.touchUp({s.p.x, s.p.y}); break;
-                case S::Wait: {
-                    int frames = std::max(1, (int)std::lround(s.seconds * 60));
-                    for (int i = 0; i < frames; ++i) driver.frame();
-                    seconds += frames / 60.0;
-                    break;
-                }
-                case S::Shot: break;
-            }
-        }
-        return seconds;
+        return teethplan::play(driver, teethplan::playthrough(), mark).seconds;
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Running the real game binary headless from a run folder: the folder's script, data, event
 // log and dump, and reading back what the run left there.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -32,12 +33,31 @@ inline std::string slurp(const fs::path& p) {
     return ss.str();
 }
 
-// A fresh folder in the temp directory holding an empty data folder and the script.
+// Run folders are kept for a look when a test fails (or PC_KEEP_RUNS is set), removed otherwise.
+inline std::vector<fs::path>& runDirs() {
+    static std::vector<fs::path> dirs;
+    return dirs;
+}
+class RunDirCleanup : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (!::testing::UnitTest::GetInstance()->Passed() || std::getenv("PC_KEEP_RUNS")) return;
+        std::error_code ec;
+        for (const auto& d : runDirs()) fs::remove_all(d, ec);
+    }
+};
+// One cleanup for the whole test program, however many files include this.
+[[maybe_unused]] inline ::testing::Environment* const kRunDirCleanup =
+    ::testing::AddGlobalTestEnvironment(new RunDirCleanup);
+
+// A fresh folder in the temp directory holding an empty data folder and the script; removed at
+// the end of the program when every test passed.
 inline fs::path makeRunDir(const std::string& name, const std::string& script) {
     const fs::path dir = fs::temp_directory_path() / name;
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
     std::ofstream(dir / "script.txt") << script;
+    runDirs().push_back(dir);
     return dir;
 }
 

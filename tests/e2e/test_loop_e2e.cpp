@@ -26,26 +26,9 @@ namespace {
 using e2e::GameRun;
 using e2e::slurp;
 
-// Run folders are kept for a look when a test fails (or PC_KEEP_RUNS is set), removed otherwise.
-std::vector<fs::path>& runDirs() {
-    static std::vector<fs::path> dirs;
-    return dirs;
-}
-class RunDirCleanup : public ::testing::Environment {
-public:
-    void TearDown() override {
-        if (!::testing::UnitTest::GetInstance()->Passed() || std::getenv("PC_KEEP_RUNS")) return;
-        std::error_code ec;
-        for (const auto& d : runDirs()) fs::remove_all(d, ec);
-    }
-};
-[[maybe_unused]] ::testing::Environment* const kCleanup =
-    ::testing::AddGlobalTestEnvironment(new RunDirCleanup);
-
 // Runs the game headless with a script; the dump is taken at the end.
 GameRun runGame(const std::string& tag, const std::vector<std::string>& args, const std::string& script) {
     const fs::path dir = e2e::makeRunDir("pc_menus_e2e_" + std::to_string(getpid()) + "_" + tag, script);
-    runDirs().push_back(dir);
     return e2e::runInDir(dir, args);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -26,14 +25,3 @@ std::string writeWav(const std::string& name, double seconds) {
 }
 
 }  // namespace sdltest
-
-namespace {
-// SDL's dummy drivers unless the environment chose others: no window pops up and the audio
-// tests run on any machine.
-struct DummyDrivers {
-    DummyDrivers() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
-} g_dummyDrivers;
-}  // namespace

@@ -11,13 +11,24 @@
 
 namespace sdltest {
 
+// The test program's own folder (with a trailing slash), made on first use and removed with
+// everything in it when the program ends.
 inline const std::string& tempDir() {
-    static std::string dir = [] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "pc_sdl_XXXXXX").string();
-        char* p = mkdtemp(tmpl.data());
-        return std::string(p ? p : "/tmp") + "/";
-    }();
-    return dir;
+    struct Dir {
+        std::string path;
+        bool made = false;
+        Dir() {
+            std::string tmpl = (std::filesystem::temp_directory_path() / "pc_sdl_XXXXXX").string();
+            made = mkdtemp(tmpl.data()) != nullptr;
+            path = (made ? tmpl : std::string("/tmp")) + "/";
+        }
+        ~Dir() {
+            std::error_code ec;
+            if (made) std::filesystem::remove_all(path, ec);
+        }
+    };
+    static Dir dir;
+    return dir.path;
 }
 
 // An ARGB surface of w x h filled by f(x, y) -> 0xAARRGGBB.

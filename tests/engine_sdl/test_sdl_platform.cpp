@@ -169,19 +169,40 @@ TEST_F(SdlPlatformWindowed, FocusLossCancelsTheTouchAndGoesToTheBackgroundOnce) 
 namespace {
 
 TEST_F(SdlPlatformWindowed, FramesRunUntilQuitWithTheOverlayAndFullScreenToggled) {
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    for (SDL_Keycode key : {SDLK_F3, SDLK_F11}) {
-        SDL_Event k{};
-        k.type = SDL_KEYDOWN;
-        k.key.keysym.sym = key;
-        push(k);
-    }
+    auto* r = dynamic_cast<SdlRenderer*>(p_.renderer());
+    ASSERT_NE(r, nullptr);
+    SDL_Window* win = SDL_RenderGetWindow(r->sdl());
+    ASSERT_NE(win, nullptr);
     Director* d = Director::getInstance();
-    uint64_t before = d->getTotalFrames();
-    d->getRunningScene()->scheduleOnce([this](float) { p_.quit(); }, 0.1f, "quit");
-    EXPECT_EQ(p_.run(nullptr, nullptr), 0);
-    EXPECT_GE(d->getTotalFrames() - before, 6u) << "one director frame per loop, until quit()";
+    // Each round presses F3 and F11 once, runs a few frames and reads back the last one shown.
+    auto round = [&](int& lit) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        for (SDL_Keycode key : {SDLK_F3, SDLK_F11}) {
+            SDL_Event k{};
+            k.type = SDL_KEYDOWN;
+            k.key.keysym.sym = key;
+            push(k);
+        }
+        uint64_t before = d->getTotalFrames();
+        d->getRunningScene()->scheduleOnce([this](float) { p_.quit(); }, 0.1f, "quit");
+        EXPECT_EQ(p_.run(nullptr, nullptr), 0);
+        EXPECT_GE(d->getTotalFrames() - before, 6u) << "one director frame per loop, until quit()";
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r->sdl(), &w, &h);
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_EQ(SDL_RenderReadPixels(r->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0)
+            << SDL_GetError();
+        lit = (int)findBox(shot, isLit).count;
+        SDL_FreeSurface(shot);
+    };
+    int lit = 0;
+    round(lit);
+    EXPECT_TRUE(SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_GT(lit, 0) << "the overlay drew nothing over the empty scene";
+    round(lit);
+    EXPECT_FALSE(SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN);
+    EXPECT_EQ(lit, 0) << "the overlay stayed on";
     EXPECT_EQ(log_, "");
 }
 

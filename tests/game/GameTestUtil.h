@@ -13,6 +13,12 @@
 #include "engine/platform/headless/HeadlessDriver.h"
 #include "host/RecordingHost.h"
 
+// Both coordinates of a point within eps; `what` names it in a failure.
+inline void expectNear(const eng::Vec2& a, const eng::Vec2& b, float eps, const std::string& what = "") {
+    EXPECT_NEAR(a.x, b.x, eps) << what;
+    EXPECT_NEAR(a.y, b.y, eps) << what;
+}
+
 class GameTest : public ::testing::Test {
 protected:
     eng::NullAudio* audio = nullptr;
@@ -67,6 +73,23 @@ protected:
 
     void run(double seconds) { driver.advance(seconds); }
 
+    // The running scene's layer of a class, and the class name of its first named layer.
+    template <class T>
+    T* layerOf() {
+        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+        if (!s) return nullptr;
+        for (eng::Node* c : s->getChildren())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    std::string runningClass() {
+        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+        if (!s) return "";
+        for (eng::Node* c : s->getChildren())
+            if (*c->getClassName()) return c->getClassName();
+        return "";
+    }
+
     // Effect starts of a file (matched by name, whatever folder it was found in).
     static bool sameFile(const std::string& recorded, const std::string& file) {
         return recorded.size() >= file.size() &&
@@ -92,7 +115,7 @@ protected:
 };
 
 // The menu screens' fixture: GameTest with the recording host installed, and finders for the
-// running scene's layer, the host calls and the audio calls.
+// host calls and the audio calls.
 class MenuScreenTest : public GameTest {
 protected:
     RecordingHost* host = nullptr;
@@ -107,21 +130,6 @@ protected:
     void restart() {
         eng::Director::reset();
         useFrame(640, 1136);
-    }
-    template <class T>
-    T* layerOf() {
-        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-        if (!s) return nullptr;
-        for (eng::Node* c : s->getChildren())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
-    }
-    std::string runningClass() {
-        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-        if (!s) return "";
-        for (eng::Node* c : s->getChildren())
-            if (*c->getClassName()) return c->getClassName();
-        return "";
     }
     int hostCount(const std::string& m) { return (int)std::count(host->calls.begin(), host->calls.end(), m); }
     // Index of the first audio call of op (and file) at or after `from`, -1 when none.

@@ -202,12 +202,7 @@ TEST_F(BonusTest, PanelButtonsWaitForTheFadeThenReplayFollowsTheBonusTable) {
         EXPECT_EQ(hostCount("showFullAd"), 1);
         EXPECT_EQ(LevelNo, c.level);
         driver.advance(0.5);
-        if (!c.changes) {
-            EXPECT_EQ(runningClass(), "Collect_Object");
-        }
-        else if (findScreen(levelSceneName(c.level))) {
-            EXPECT_EQ(runningClass(), levelSceneName(c.level));
-        }
+        EXPECT_EQ(runningClass(), c.changes ? levelSceneName(c.level) : "Collect_Object");
     }
 }
 

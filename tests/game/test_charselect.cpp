@@ -110,7 +110,7 @@ TEST_F(CharSelectTest, BackKeyGoesToTheMainScreenAtOnce) {
     ASSERT_GE(stopAll, 0);
     EXPECT_GT(callIndex("playEffect", "btn_tap.mp3"), stopAll);
     driver.frame();
-    if (findScreen("MainScreen")) { EXPECT_EQ(runningClass(), "MainScreen"); }
+    EXPECT_EQ(runningClass(), "MainScreen");
 }
 
 }  // namespace

@@ -54,11 +54,6 @@ const PartRow kStanding[] = {
     {"Dog%d_R_Ear.png", {428.85f, 1073.98f}, {0.1f, 0.9f}, 1, true},
 };
 
-void expectNear(const Vec2& a, const Vec2& b, float eps, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, eps) << what;
-    EXPECT_NEAR(a.y, b.y, eps) << what;
-}
-
 std::vector<std::string> images(const std::vector<Node*>& nodes) {
     std::vector<std::string> out;
     for (Node* n : nodes)

@@ -154,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(BothTables, LevelTable, ::testing::ValuesIn(tableCases(
                          });
 
 TEST_F(FrameTest, RegistryFindsScreensByName) {
-    EXPECT_NE(findScreen("MainScreen"), nullptr);
+    // The screens this game builds: the other tests check them without asking the registry.
+    for (const char* n : {"MainScreen", "Character_Selection", "LevelScreen", "TeethClean", "Collect_Object"})
+        EXPECT_NE(findScreen(n), nullptr) << n;
     EXPECT_EQ(findScreen("NoSuchScreen"), nullptr);
     EXPECT_EQ(createScreenScene("NoSuchScreen"), nullptr);
     EXPECT_FALSE(replaceWith("NoSuchScreen", 0.2f));
@@ -203,9 +205,7 @@ TEST_P(BackKey, FollowsTheTable) {
     } else {
         EXPECT_TRUE(std::find(ops.begin(), ops.end(), "stopAllEffects") == ops.end());
     }
-    if (findScreen(c.target)) {
-        EXPECT_EQ(env.runningClass(), c.target);
-    }
+    EXPECT_EQ(env.runningClass(), c.target);
 }
 
 const BackCase kBackCases[] = {
@@ -231,7 +231,6 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, BackKey, ::testing::ValuesIn(kBackCases),
                          [](const auto& info) { return std::string(info.param.screen); });
 
 TEST_F(FrameTest, BackKeyDuringATransitionIsHarmless) {
-    if (!findScreen("Character_Selection")) GTEST_SKIP();
     env.launch();
     auto* ms = env.runningLayer();
     ASSERT_NE(ms, nullptr);

@@ -92,7 +92,7 @@ TEST_F(LevelScreenTest, TapOnAPoppingThumbnailInsideItsScaledBoxStartsItsLevel) 
     driver.advance(0.25);
     EXPECT_EQ(LevelNo, level);
     driver.advance(0.3);
-    if (findScreen("TeethClean")) { EXPECT_EQ(runningClass(), "TeethClean"); }
+    EXPECT_EQ(runningClass(), "TeethClean");
 }
 
 TEST_F(LevelScreenTest, SecondTapIsIgnoredForOnePointTwoSecondsAndTwelveStandsWhereTenWould) {
@@ -144,7 +144,6 @@ TEST_F(LevelScreenTest, ButtonsAndBackKey) {
         }
         driver.advance(0.3);
         removeTraceSink(sink);
-        if (!findScreen(c.to)) continue;
         EXPECT_EQ(runningClass(), c.to);
         ASSERT_FALSE(scenes.empty());
         const auto& last = scenes.back();
@@ -168,9 +167,7 @@ TEST_F(LevelScreenTest, CornerButtonsFollowTheScreenEdgesOnWideAndTallScreens) {
         driver.advance(1.2);
         driver.tap(l->homeButton->getPosition());
         driver.advance(0.3);
-        if (findScreen("MainScreen")) {
-            EXPECT_EQ(runningClass(), "MainScreen");
-        }
+        EXPECT_EQ(runningClass(), "MainScreen");
     }
 }
 

@@ -101,7 +101,6 @@ TEST_F(MainScreenTest, PlayStartsCharacterSelectionOnce) {
     EXPECT_EQ(count("Level_Tap.mp3"), 1);
     EXPECT_EQ(sceneChanges(), 0);
     env.driver.advance(0.25);
-    if (!findScreen("Character_Selection")) GTEST_SKIP() << "Character_Selection not built yet";
     auto scenes = env.eventsOf("scene");
     ASSERT_EQ(scenes.size(), 1u);
     EXPECT_EQ(scenes[0]["name"], "Character_Selection");

@@ -162,7 +162,7 @@ TEST_F(PopupTest, BackKeyStillLeavesTheActivityWhileShown) {
     EXPECT_EQ(PopupTestActivity::backs, 1);
     EXPECT_EQ(hostCount("showFullAd"), 1);
     driver.advance(0.1);
-    if (findScreen("LevelScreen")) { EXPECT_EQ(runningClass(), "LevelScreen"); }
+    EXPECT_EQ(runningClass(), "LevelScreen");
 }
 
 TEST_F(PopupTest, HomeButtonAsksForTheBackDialogBeforeTheEnd) {

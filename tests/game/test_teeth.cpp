@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "../e2e/TeethPlan.h"
+#include "../e2e/TeethPlay.h"
 #include "GameTestUtil.h"
 #include "care/TeethClean.h"
 #include "menus/Complete_Screen.h"
@@ -56,27 +56,10 @@ protected:
     // Plays the scripted child up to (not including) the first mark starting with `until`.
     // onFrame runs after every frame.
     void play(const std::string& until, const std::function<void()>& onFrame = {}) {
-        teethplan::Plan plan = teethplan::playthrough(mrXMaxGap, mrYMaxGap);
-        for (const auto& s : plan.steps) {
-            switch (s.op) {
-                case teethplan::Step::Mark:
-                    if (!until.empty() && s.text.rfind(until, 0) == 0) return;
-                    break;
-                case teethplan::Step::Down: finger = V(s.p), driver.touchDown(V(s.p)); break;
-                case teethplan::Step::Move: finger = V(s.p), driver.touchMove(V(s.p)); break;
-                case teethplan::Step::Up: driver.touchUp(V(s.p)); break;
-                case teethplan::Step::Wait: {
-                    int frames = std::max(1, (int)std::lround(s.seconds * 60));
-                    for (int i = 0; i < frames; ++i) {
-                        driver.frame();
-                        if (onFrame) onFrame();
-                    }
-                    break;
-                }
-                case teethplan::Step::Shot: break;
-            }
-        }
-        ASSERT_TRUE(until.empty()) << "no mark " << until;
+        const teethplan::Played r =
+            teethplan::play(driver, teethplan::playthrough(mrXMaxGap, mrYMaxGap), until, onFrame);
+        if (r.touched) finger = V(r.finger);
+        ASSERT_TRUE(until.empty() || r.atMark) << "no mark " << until;
     }
 
     // Looping effects started and never stopped.
@@ -87,11 +70,6 @@ protected:
         return n;
     }
 };
-
-void expectNear(const Vec2& a, const Vec2& b, float eps, const std::string& what = "") {
-    EXPECT_NEAR(a.x, b.x, eps) << what;
-    EXPECT_NEAR(a.y, b.y, eps) << what;
-}
 
 }  // namespace
 
@@ -544,6 +522,8 @@ TEST_F(TeethTest, BackKeyLeavesForTheLevelScreenRule) {
     for (auto& c : audio->calls) stopAll |= c.op == "stopAllEffects";
     EXPECT_TRUE(stopAll);
     EXPECT_TRUE(played("btn_tap.mp3"));
+    driver.frame();
+    EXPECT_EQ(runningClass(), "LevelScreen");
 }
 
 // ---- the whole level ----------------------------------------------------------------------------
