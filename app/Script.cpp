@@ -87,12 +87,15 @@ std::string parseArgs(const std::string& word, const std::vector<std::string>& a
     case ScriptCmd::Host: {
         cmd.text = a[0];
         cmd.arg = a.size() == 2 ? a[1] : "";
+        // The value is kept as parsed, so running the line cannot fail on it.
         if (cmd.text == "BannerAdLoaded") {
-            float v;
+            float v = 0;
             if (!cmd.arg.empty() && !toFloat(cmd.arg, v)) return "host BannerAdLoaded: '" + cmd.arg + "' is not a number";
+            cmd.num = {v};
         } else if (cmd.text == "adBannerSize") {
-            long v;
+            long v = 0;
             if (!cmd.arg.empty() && !toInt(cmd.arg, v)) return "host adBannerSize: '" + cmd.arg + "' is not a whole number";
+            cmd.whole = static_cast<int>(v);
         } else if (cmd.text != "isFileDownloaded") {
             return "host: unknown callback '" + cmd.text +
                    "' (BannerAdLoaded, adBannerSize or isFileDownloaded)";

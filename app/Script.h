@@ -13,6 +13,7 @@ struct ScriptCmd {
     std::string text;         // image, host callback, file
     std::string arg;          // host callback argument ("" when none)
     int index = 1;            // tapnode: 1-based, topmost first
+    int whole = 0;            // host adBannerSize
 };
 
 struct Script {

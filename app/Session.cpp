@@ -117,8 +117,8 @@ bool Session::run(const Script& s, std::string& error) {
         case ScriptCmd::Background: app_->applicationDidEnterBackground(); break;
         case ScriptCmd::Foreground: app_->applicationWillEnterForeground(); break;
         case ScriptCmd::Host:
-            if (c.text == "BannerAdLoaded") BannerAdLoaded(c.arg.empty() ? 0.f : std::stof(c.arg));
-            else if (c.text == "adBannerSize") adBannerSize(c.arg.empty() ? 0 : std::stoi(c.arg));
+            if (c.text == "BannerAdLoaded") BannerAdLoaded(c.num.at(0));
+            else if (c.text == "adBannerSize") adBannerSize(c.whole);
             else isFileDownloaded(c.arg);
             break;
         case ScriptCmd::Dump:

@@ -74,6 +74,15 @@ std::string makeTempDir() {
     return tmpl;
 }
 
+// Removes the headless run's temporary folder on every way out of main.
+struct RemoveOnExit {
+    std::string dir;
+    ~RemoveOnExit() {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+};
+
 std::string joinNames(const std::vector<std::string>& v) {
     std::string s;
     for (const auto& n : v) s += (s.empty() ? "" : ", ") + n;
@@ -146,12 +155,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::string tempDir;
+    RemoveOnExit tempDir;
     if (o.dataDir.empty()) {
         if (o.headless) {
-            tempDir = makeTempDir();
-            if (tempDir.empty()) return usageError("cannot create a temporary data folder");
-            o.dataDir = tempDir;
+            tempDir.dir = makeTempDir();
+            if (tempDir.dir.empty()) return usageError("cannot create a temporary data folder");
+            o.dataDir = tempDir.dir;
         } else {
             o.dataDir = defaultDataDir();
         }
@@ -179,13 +188,10 @@ int main(int argc, char** argv) {
     }
     bool haveSdl = platform.init(sdl);
     if (!haveSdl && !o.headless) return usageError("cannot open the window");
-    if (!haveSdl) eng::log("No SDL renderer: screenshots are not available in this run");
-    if (!o.headless) {
-        eng::Size fs = platform.frameSize();
-        frameW = (int)fs.width;
-        frameH = (int)fs.height;
+    if (!haveSdl) {
+        eng::log("No SDL renderer: screenshots are not available in this run");
+        eng::Director::getInstance()->setFrameSize((float)frameW, (float)frameH);   // else init did
     }
-    eng::Director::getInstance()->setFrameSize((float)frameW, (float)frameH);
 
     std::unique_ptr<eng::AudioEngine> audio;
     if (!o.headless) audio = eng::SdlPlatform::createAudio();
@@ -240,6 +246,5 @@ int main(int argc, char** argv) {
     eng::AudioEngine::set(nullptr);
     eng::UserDefault::destroyInstance();
     platform.shutdown();
-    if (!tempDir.empty()) fs::remove_all(tempDir, ec);
     return rc;
 }

@@ -96,17 +96,17 @@ TEST_F(CliTest, PlayButtonLeadsToCharacterSelection) {
     RunResult r = run("--headless --script '" + path("play.txt") + "' --events '" + path("ev.jsonl") +
                 "' --dump '" + path("dump.json") + "'");
     ASSERT_EQ(r.code, 0) << r.err;
-    bool replaced = false;
+    int replaced = 0;
     for (const auto& e : events("ev.jsonl"))
         if (e["ev"] == "scene" && e["op"] == "replace") {
             EXPECT_EQ(e["name"], "Character_Selection");
             EXPECT_NEAR(e["duration"].get<double>(), 0.3, 1e-6);
             EXPECT_NEAR(e["t"].get<double>(), 1.0 + 0.4, 0.1);
-            replaced = true;
+            ++replaced;
         }
+    ASSERT_EQ(replaced, 1) << "the play button changed no scene";
     json d = json::parse(slurp(path("dump.json")));
-    if (replaced) EXPECT_EQ(d["running"], "Character_Selection");
-    else EXPECT_EQ(d["running"], "MainScreen");
+    EXPECT_EQ(d["running"], "Character_Selection");
     EXPECT_FALSE(d["transition"].get<bool>());
 }
 
@@ -218,6 +218,24 @@ TEST_F(CliTest, HostCallsAndCallbacksInTheEventLog) {
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "music_pause"), kinds.end());
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "music_resume"), kinds.end());
     EXPECT_NE(slurp(path("data/UserDefault.json")).find("isdownload_Story0"), std::string::npos);
+}
+
+// Values a script line accepts must not fail when the line runs: a float that underflows to 0,
+// the largest int; and a failed --events leaves no temporary data folder behind.
+TEST_F(CliTest, AcceptedHostValuesRunAndFailedStartsCleanUp) {
+    write("h.txt", "host BannerAdLoaded 1e-50\nhost adBannerSize 2147483647\nhost BannerAdLoaded\n");
+    RunResult r = run("--headless --script '" + path("h.txt") + "'");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("Banner Ad Loaded 0.000000"), std::string::npos) << r.err;
+
+    fs::create_directories(path("tmp"));
+    std::string oldTmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    setenv("TMPDIR", path("tmp").c_str(), 1);
+    r = run("--headless --events '" + path("no/such/dir/ev.jsonl") + "'");
+    if (oldTmp.empty()) unsetenv("TMPDIR");
+    else setenv("TMPDIR", oldTmp.c_str(), 1);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(fs::is_empty(path("tmp"))) << "temporary data folder left behind";
 }
 
 TEST_F(CliTest, ScreenshotOfTheMainScreen) {
