@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -313,6 +315,51 @@ TEST_F(GeneratedAssets, ImagesDecodeAndAreNotBlank) {
         SDL_FreeSurface(c);
         SDL_FreeSurface(s);
     }
+}
+
+// Every dress-up list picture shows its worn item whole, centred on its disc, in the worn
+// picture's colours (only fully opaque pixels count: the disc behind the item is translucent).
+TEST_F(GeneratedAssets, DressListPicturesShowTheirWornItem) {
+    struct Ink {
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, w = 0, h = 0;
+        double r = 0, g = 0, b = 0;
+        long n = 0;
+    };
+    auto opaqueInk = [](const fs::path& path, Ink& k) {
+        SDL_Surface* s = IMG_Load(path.string().c_str());
+        if (!s) return false;
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        k.w = c->w;
+        k.h = c->h;
+        const auto* px = static_cast<const unsigned char*>(c->pixels);
+        for (int y = 0; y < c->h; ++y)
+            for (int x = 0; x < c->w; ++x) {
+                const unsigned char* p = px + y * c->pitch + x * 4;
+                if (p[3] != 255) continue;
+                k.x0 = std::min(k.x0, x), k.x1 = std::max(k.x1, x);
+                k.y0 = std::min(k.y0, y), k.y1 = std::max(k.y1, y);
+                k.r += p[0], k.g += p[1], k.b += p[2], ++k.n;
+            }
+        SDL_FreeSurface(c);
+        SDL_FreeSurface(s);
+        return k.n > 0;
+    };
+    const char* stems[6] = {"Dress", "Cap", "Glass", "Belt", "Bowl", "Toy"};
+    for (int cat = 0; cat < 6; ++cat)
+        for (int k = 1; k <= 9; ++k) {
+            std::string item = "DressItem_" + std::string(stems[cat]) + std::to_string(k) + ".png";
+            std::string worn = "Dog_" + std::string(stems[cat]) + (cat == 0 ? "_" : "") + std::to_string(k) + ".png";
+            Ink a, b;
+            ASSERT_TRUE(opaqueInk(kAssetDir / item, a)) << item;
+            ASSERT_TRUE(opaqueInk(kAssetDir / worn, b)) << worn;
+            double cx = (a.x0 + a.x1) / 2.0 - a.w / 2.0, cy = (a.y0 + a.y1) / 2.0 - a.h / 2.0;
+            // 10 % of the side: the items are not symmetric (a cap's visor, a tilted glass).
+            EXPECT_LT(std::fabs(cx), a.w * 0.1) << item << " off centre";
+            EXPECT_LT(std::fabs(cy), a.h * 0.1) << item << " off centre";
+            double d = std::fabs(a.r / a.n - b.r / b.n) + std::fabs(a.g / a.n - b.g / b.n) +
+                       std::fabs(a.b / a.n - b.b / b.n);
+            EXPECT_LT(d, 40) << item << " does not look like " << worn;
+        }
 }
 
 TEST_F(GeneratedAssets, CopyOfTheManifestMatchesTheSource) {

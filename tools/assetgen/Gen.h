@@ -20,6 +20,11 @@ bool drawTeethArt(cairo_t* cr, const AssetEntry& e);   // teeth cleaning (art_te
 bool drawMenuArt(cairo_t* cr, const AssetEntry& e);    // menus, kit, popup, bonus (art_menus.cpp)
 void drawGenericArt(cairo_t* cr, const AssetEntry& e); // rounded outlined shape with a pictogram
 
+// Maps figure coordinates (y up) onto this image placed at (px, py) with anchor (ax, ay) and
+// scale s, as the scene places the sprite (art_dog.cpp). It composes with the current matrix,
+// so a caller may first move the image, as a list picture does.
+void partSpace(cairo_t* cr, const AssetEntry& e, double px, double py, double ax, double ay, double s = 1);
+
 // Sounds, particle files and fonts (audio.cpp, particles.cpp, fonts.cpp).
 bool generateSound(const AssetEntry& e, const std::string& outPath);
 // Writes the plist and any texture PNG it names into outDir; returns the texture names written.

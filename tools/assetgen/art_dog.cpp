@@ -13,6 +13,14 @@
 namespace gen {
 bool drawDogWear(cairo_t* cr, const AssetEntry& e);  // art_dog_wear.cpp
 
+// Shared with the wearables (declared in Gen.h).
+void partSpace(cairo_t* cr, const AssetEntry& e, double px, double py, double ax, double ay, double s) {
+    double ox = px - ax * e.w * s, oy = py - ay * e.h * s;
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, 1 / s, 0, 0, -1 / s, -ox / s, e.h + oy / s);
+    cairo_transform(cr, &m);
+}
+
 namespace {
 
 using C = RGB;   // the shared colour type
@@ -32,15 +40,6 @@ Coat coatOf(int n) {
     }
 }
 
-// Maps figure coordinates (y up) onto this image placed at (px, py) with anchor (ax, ay)
-// and scale s, as the scene places the sprite.
-void partSpace(cairo_t* cr, const AssetEntry& e, double px, double py, double ax, double ay, double s = 1) {
-    double ox = px - ax * e.w * s, oy = py - ay * e.h * s;
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, 1 / s, 0, 0, -1 / s, -ox / s, e.h + oy / s);
-    cairo_set_matrix(cr, &m);
-}
-
 // Soft cartoon shading: light towards (x0,y0), darker towards (x1,y1).
 void shadeFill(cairo_t* cr, C c, double x0, double y0, double x1, double y1, double a = 1) {
     linearShadeFill(cr, c, x0, y0, x1, y1, 0.28, 0.16, a);
@@ -52,8 +51,7 @@ void outline(cairo_t* cr, C c, double w = 7) { roundStroke(cr, c, w); }
 
 // Deterministic dalmatian spots inside the current clip.
 void spots(cairo_t* cr, C c, unsigned seed, double x0, double y0, double x1, double y1, int n, double r0, double r1) {
-    unsigned s = seed * 2654435761u + 12345u;
-    auto rnd = [&]() { s = s * 1664525u + 1013904223u; return (s >> 8) / double(1 << 24); };
+    Lcg rnd(seed, 12345u);
     setColor(cr, c);
     for (int i = 0; i < n; ++i) {
         double x = x0 + (x1 - x0) * rnd(), y = y0 + (y1 - y0) * rnd(), r = r0 + (r1 - r0) * rnd();

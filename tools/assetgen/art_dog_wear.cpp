@@ -18,14 +18,6 @@ void shadeFill(cairo_t* cr, C c, double x0, double y0, double x1, double y1, dou
     linearShadeFill(cr, c, x0, y0, x1, y1, 0.32, 0.16, a);
 }
 void outline(cairo_t* cr, C c, double w = 3) { roundStroke(cr, c, w); }
-void star(cairo_t* cr, double cx, double cy, double r, double rot = -M_PI / 2) {
-    for (int i = 0; i < 10; ++i) {
-        double a = rot + i * M_PI / 5, rr = i % 2 ? r * 0.45 : r;
-        if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-        else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
 void heart(cairo_t* cr, double cx, double cy, double s) {
     // point down in y-down space
     cairo_move_to(cr, cx, cy + s * 0.9);
@@ -79,7 +71,7 @@ void drawDress(cairo_t* cr, int k) {
         break;
     case 2:  // stars
         for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < 7; ++c) { star(cr, 150 + c * 62 + (r % 2) * 31, 130 + r * 62, 14); cairo_fill(cr); }
+            for (int c = 0; c < 7; ++c) { starPath(cr, 150 + c * 62 + (r % 2) * 31, 130 + r * 62, 14, 14 * 0.45, 5); cairo_fill(cr); }
         break;
     case 3:  // dots
         for (int r = 0; r < 5; ++r)
@@ -145,14 +137,14 @@ void drawBelt(cairo_t* cr, int k, double w, double h) {
     int t = (k - 1 + 90) % 9;
     for (int i = 0; i < 9; ++i) {
         double x = 20 + i * 20, y = 26 + 6 * std::sin(i / 8.0 * M_PI);
-        if (t == 6) { star(cr, x, y, 5); setColor(cr, {0.95, 0.95, 1}); cairo_fill(cr); }       // studded
+        if (t == 6) { starPath(cr, x, y, 5, 5 * 0.45, 5); setColor(cr, {0.95, 0.95, 1}); cairo_fill(cr); }       // studded
         else { openEllipsePath(cr, x, y, 2.5, 2.5); setColor(cr, {1, 1, 1}, 0.55); cairo_fill(cr); }
     }
     C gold{1.0, 0.80, 0.20};
     switch (t % 4) {
     case 0: openEllipsePath(cr, 100, 48, 9, 9); break;
     case 1: heart(cr, 100, 47, 10); break;
-    case 2: star(cr, 100, 48, 11); break;
+    case 2: starPath(cr, 100, 48, 11, 11 * 0.45, 5); break;
     default: roundedRect(cr, 91, 40, 18, 16, 4); break;
     }
     shadeFill(cr, t == 8 ? C{0.85, 0.88, 0.95} : gold, 92, 38, 108, 58);
@@ -180,7 +172,7 @@ void drawCap(cairo_t* cr, int k, double w, double h) {
         cairo_move_to(cr, 100, 10); cairo_line_to(cr, 150, 122); cairo_line_to(cr, 50, 122); cairo_close_path(cr);
         shadeFill(cr, c, 60, 20, 150, 120); outline(cr, ink, 3);
         for (int i = 0; i < 3; ++i) { openEllipsePath(cr, 88 + i * 14, 60 + i * 20, 6, 6); setColor(cr, {1, 1, 0.6}); cairo_fill(cr); }
-        star(cr, 100, 12, 14); shadeFill(cr, {1, 0.85, 0.2}, 90, 0, 110, 26); outline(cr, {0.6, 0.4, 0.05}, 2);
+        starPath(cr, 100, 12, 14, 14 * 0.45, 5); shadeFill(cr, {1, 0.85, 0.2}, 90, 0, 110, 26); outline(cr, {0.6, 0.4, 0.05}, 2);
         break;
     case 2:  // crown
         cairo_move_to(cr, 40, 120); cairo_line_to(cr, 30, 40); cairo_line_to(cr, 70, 80); cairo_line_to(cr, 100, 24);
@@ -250,7 +242,7 @@ void drawGlass(cairo_t* cr, int k, double w, double h) {
         switch (t % 4) {
         case 0: openEllipsePath(cr, cx, 0, 30, 29); break;
         case 1: heart(cr, cx, 2, 30); break;
-        case 2: star(cr, cx, 3, 34); break;
+        case 2: starPath(cr, cx, 3, 34, 34 * 0.45, 5); break;
         default: roundedRect(cr, cx - 31, -25, 62, 50, 12); break;
         }
     };
@@ -368,7 +360,7 @@ void drawToy(cairo_t* cr, int k, double w, double h) {
         break;
     case 7:  // star ball
         openEllipsePath(cr, 55, 58, 40, 40); shadeFill(cr, {1, 1, 1}, 30, 30, 90, 95); outline(cr, ink, 3);
-        star(cr, 55, 58, 26); shadeFill(cr, c, 35, 35, 75, 80); outline(cr, ink, 2);
+        starPath(cr, 55, 58, 26, 26 * 0.45, 5); shadeFill(cr, c, 35, 35, 75, 80); outline(cr, ink, 2);
         break;
     default:  // ring
         openEllipsePath(cr, 55, 58, 40, 40); openEllipsePath(cr, 55, 58, 22, 22);
@@ -380,27 +372,13 @@ void drawToy(cairo_t* cr, int k, double w, double h) {
     cairo_restore(cr);
 }
 
-int numAfter(const std::string& n, const std::string& prefix) {
-    if (n.compare(0, prefix.size(), prefix) != 0) return 0;
-    std::string rest = n.substr(prefix.size());
-    int v = 0;
-    size_t i = 0;
-    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') v = v * 10 + (rest[i++] - '0');
-    if (i == 0 || rest.substr(i) != ".png") return 0;
-    return v;
-}
-
 }  // namespace
 
 bool drawDogWear(cairo_t* cr, const AssetEntry& e) {
     const std::string& n = e.name;
     const double w = e.w, h = e.h;
     if (int k = numAfter(n, "Dog_Dress_")) {
-        // figure coordinates of a dress worn at scale 1.65 at (373.61, 260.58)
-        const double s = 1.65, ox = 373.61 - 0.5 * w * s, oy = 260.58 - 0.5 * h * s;
-        cairo_matrix_t m;
-        cairo_matrix_init(&m, 1 / s, 0, 0, -1 / s, -ox / s, h + oy / s);
-        cairo_set_matrix(cr, &m);
+        partSpace(cr, e, 373.61, 260.58, 0.5, 0.5, 1.65);   // as worn on the standing figure
         drawDress(cr, k);
     } else if (int k = numAfter(n, "Dog_Belt")) drawBelt(cr, k, w, h);
     else if (int k = numAfter(n, "Dog_Cap")) drawCap(cr, k, w, h);

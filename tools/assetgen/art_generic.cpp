@@ -385,6 +385,7 @@ const char* kWearStems[6] = {"Dress", "Cap", "Glass", "Belt", "Bowl", "Toy"};
 // Proportions of the worn pictures, so a list picture shows the item as it is worn.
 const double kWearAspect[6] = {340.0 / 260, 200.0 / 140, 260.0 / 90, 200.0 / 60, 180.0 / 90, 1.0};
 
+// The category icons' simple stand-in for each kind of item.
 void drawWearable(cairo_t* cr, int cat, int item, double w, double h) {
     RGB c = hsv((item * 67 + cat * 23) % 360, 0.65, 1.0);
     double cx = w / 2, cy = h / 2, lw = std::max(2.0, std::min(w, h) * 0.025);
@@ -466,7 +467,7 @@ void drawWearable(cairo_t* cr, int cat, int item, double w, double h) {
     }
 }
 
-// A list picture: the worn item drawn by the puppy art where it has one, else our own.
+// A list picture: the item as the puppy wears it, on a pale disc.
 void drawDressItem(cairo_t* cr, int cat, int item, double w, double h) {
     cairo_arc(cr, w / 2, h / 2, std::min(w, h) * 0.48, 0, 2 * M_PI);
     setColor(cr, {1, 1, 1}, 0.6);
@@ -485,15 +486,9 @@ void drawDressItem(cairo_t* cr, int cat, int item, double w, double h) {
     cairo_translate(cr, (w - bw) / 2, (h - bh) / 2);
     cairo_rectangle(cr, 0, 0, bw, bh);
     cairo_clip(cr);
-    bool drawn = cat < 4 && drawDogArt(cr, worn);
+    drawDogArt(cr, worn);
     cairo_restore(cr);
     cairo_new_path(cr);
-    if (!drawn) {
-        cairo_save(cr);
-        cairo_translate(cr, (w - bw) / 2, (h - bh) / 2);
-        drawWearable(cr, cat, item, bw, bh);
-        cairo_restore(cr);
-    }
 }
 
 // ---- pieces that lie on the puppy: fur, wounds, creams --------------------------------
@@ -1133,6 +1128,19 @@ void drawTool(cairo_t* cr, Tool t, double w, double h, RGB c) {
     }
 }
 
+// Reads the number(s) in a name by an sscanf pattern. Only text after the whole pattern is
+// caught; a mismatch after the last number still counts as a match.
+bool parse2(const std::string& name, const char* fmt, int* a, int* b) {
+    char tail = 0;
+    std::string f = std::string(fmt) + "%c";
+    return std::sscanf(name.c_str(), f.c_str(), a, b, &tail) == 2;
+}
+bool parse1(const std::string& name, const char* fmt, int* a) {
+    char tail = 0;
+    std::string f = std::string(fmt) + "%c";
+    return std::sscanf(name.c_str(), f.c_str(), a, &tail) == 1;
+}
+
 struct ToolPick {
     bool found = false;
     Tool tool = Tool::Brush;
@@ -1149,20 +1157,19 @@ ToolPick toolFor(const std::string& n) {
     static const Tool surgery[10] = {Tool::Meter, Tool::Meter, Tool::Stethoscope, Tool::Tweezers, Tool::Tube,
                                      Tool::Roll, Tool::IcePack, Tool::Meter, Tool::Roll, Tool::Syringe};
     static const Tool nail[4] = {Tool::Clipper, Tool::Clipper, Tool::File, Tool::File};
-    char tail = 0;
-    if (std::sscanf(n.c_str(), "Salon_Thumb_%d.png%c", &k, &tail) == 1 && k >= 1 && k <= 8) return pick(salon[k], true);
-    if ((std::sscanf(n.c_str(), "Salon_Tool_%d.png%c", &k, &tail) == 1 || std::sscanf(n.c_str(), "Salon_Tool_%d_2.png%c", &k, &tail) == 1) && k >= 1 && k <= 8)
+    if (parse1(n, "Salon_Thumb_%d.png", &k) && k >= 1 && k <= 8) return pick(salon[k], true);
+    if ((parse1(n, "Salon_Tool_%d.png", &k) || parse1(n, "Salon_Tool_%d_2.png", &k)) && k >= 1 && k <= 8)
         return pick(salon[k], false);
-    if (std::sscanf(n.c_str(), "Salon_Res_tool%d.png%c", &k, &tail) == 1 && k >= 1 && k <= 11) return pick(rescue[k], true);
-    if ((std::sscanf(n.c_str(), "Salon_Res_Use_Tool%d.png%c", &k, &tail) == 1 ||
-         std::sscanf(n.c_str(), "Salon_Res_Use_Tool%d_2.png%c", &k, &tail) == 1) && k >= 1 && k <= 11 && k != 5 && k != 8)
+    if (parse1(n, "Salon_Res_tool%d.png", &k) && k >= 1 && k <= 11) return pick(rescue[k], true);
+    if ((parse1(n, "Salon_Res_Use_Tool%d.png", &k) ||
+         parse1(n, "Salon_Res_Use_Tool%d_2.png", &k)) && k >= 1 && k <= 11 && k != 5 && k != 8)
         return pick(rescue[k], false);
-    if (std::sscanf(n.c_str(), "Srgy_Thumb%d.png%c", &k, &tail) == 1 && k >= 1 && k <= 9 && k != 7) return pick(surgery[k], true);
-    if (std::sscanf(n.c_str(), "Srgy_Tool%d.png%c", &k, &tail) == 1 && k >= 1 && k <= 9 && k != 5 && k != 7)
+    if (parse1(n, "Srgy_Thumb%d.png", &k) && k >= 1 && k <= 9 && k != 7) return pick(surgery[k], true);
+    if (parse1(n, "Srgy_Tool%d.png", &k) && k >= 1 && k <= 9 && k != 5 && k != 7)
         return pick(surgery[k], false);
-    if ((std::sscanf(n.c_str(), "Srgy_Tool9_%d.png%c", &k, &tail) == 1)) return pick(Tool::Syringe, false);
-    if (std::sscanf(n.c_str(), "Nail_Thum_%d.png%c", &k, &tail) == 1 && k >= 1 && k <= 3) return pick(k == 2 ? Tool::File : nail[k], true);
-    if ((std::sscanf(n.c_str(), "Nail_Use_%d.png%c", &k, &tail) == 1 || std::sscanf(n.c_str(), "Nail_Use_%d_2.png%c", &k, &tail) == 1) && k >= 1 && k <= 3)
+    if ((parse1(n, "Srgy_Tool9_%d.png", &k))) return pick(Tool::Syringe, false);
+    if (parse1(n, "Nail_Thum_%d.png", &k) && k >= 1 && k <= 3) return pick(k == 2 ? Tool::File : nail[k], true);
+    if ((parse1(n, "Nail_Use_%d.png", &k) || parse1(n, "Nail_Use_%d_2.png", &k)) && k >= 1 && k <= 3)
         return pick(k == 2 ? Tool::File : nail[k], false);
     if (n == "Make_Tool_1.png") return pick(Tool::Broom, false);
     if (n == "Make_Tool_3.png") return pick(Tool::Mop, false);
@@ -1395,17 +1402,6 @@ void drawSticker(cairo_t* cr, const AssetEntry& e) {
     }
 }
 
-bool parse2(const std::string& name, const char* fmt, int* a, int* b) {
-    char tail = 0;
-    std::string f = std::string(fmt) + "%c";
-    return std::sscanf(name.c_str(), f.c_str(), a, b, &tail) == 2;
-}
-bool parse1(const std::string& name, const char* fmt, int* a) {
-    char tail = 0;
-    std::string f = std::string(fmt) + "%c";
-    return std::sscanf(name.c_str(), f.c_str(), a, &tail) == 1;
-}
-
 }  // namespace
 
 void drawGenericArt(cairo_t* cr, const AssetEntry& e) {
@@ -1415,8 +1411,6 @@ void drawGenericArt(cairo_t* cr, const AssetEntry& e) {
         char fmt[64];
         std::snprintf(fmt, sizeof fmt, "DressItem_%s%%d.png", kWearStems[cat]);
         if (parse1(n, fmt, &a)) return drawDressItem(cr, cat, a, e.w, e.h);
-        std::snprintf(fmt, sizeof fmt, cat == 0 ? "Dog_%s_%%d.png" : "Dog_%s%%d.png", kWearStems[cat]);
-        if (parse1(n, fmt, &a)) return drawWearable(cr, cat, a, e.w, e.h);
     }
     if (parse1(n, "Dress_Icn_%d.png", &a) && a >= 1 && a <= 6) {
         cairo_arc(cr, e.w / 2.0, e.h / 2.0, e.w / 2.0 - 2, 0, 2 * M_PI);

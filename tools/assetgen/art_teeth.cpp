@@ -21,11 +21,7 @@ void radialFill(cairo_t* cr, C c, double cx, double cy, double r, double a = 1) 
 void outline(cairo_t* cr, C c, double w = 3) { roundStroke(cr, c, w); }
 const C kInk{0.16, 0.16, 0.28};
 
-struct Rng {
-    unsigned s;
-    explicit Rng(unsigned seed) : s(seed * 2654435761u + 7u) {}
-    double operator()() { s = s * 1664525u + 1013904223u; return (s >> 8) / double(1 << 24); }
-};
+constexpr unsigned kRngSalt = 7;   // this module's scatter sequences (see Lcg)
 
 // A bar from (x0,y0) to (x1,y1) of width w, shaded across its width (handles, rods).
 void bar(cairo_t* cr, double x0, double y0, double x1, double y1, double w, C c, double r = -1, bool line = true) {
@@ -148,7 +144,7 @@ void drawMouth(cairo_t* cr) {
 }
 
 void drawMouthDirt(cairo_t* cr) {
-    Rng r(5);
+    Lcg r(5, kRngSalt);
     forEachTooth([&](double u, double v, double w, double h, bool up, bool pt) {
         cairo_save(cr);
         toothPath(cr, u, v, w, h, up, pt);
@@ -170,7 +166,7 @@ void drawMouthDirt(cairo_t* cr) {
 
 // Irregular blob made of overlapping ellipses.
 void blob(cairo_t* cr, unsigned seed, double cx, double cy, double rx, double ry, C c, double a) {
-    Rng r(seed);
+    Lcg r(seed, kRngSalt);
     cairo_push_group(cr);
     for (int k = 0; k < 6; ++k) {
         double x = cx + (r() - 0.5) * rx, y = cy + (r() - 0.5) * ry;
@@ -193,7 +189,7 @@ void drawStain(cairo_t* cr, int k, double w, double h) {
 }
 void drawSpot(cairo_t* cr, int k, double w, double h) {
     blob(cr, 30 + k, w / 2, h / 2, w * 0.40, h * 0.40, {0.45, 0.70, 0.22}, 0.85);
-    Rng r(50 + k);
+    Lcg r(50 + k, kRngSalt);
     for (int i = 0; i < 4; ++i) {
         setColor(cr, {0.25, 0.45, 0.10}, 0.8);
         openEllipsePath(cr, w * (0.3 + 0.4 * r()), h * (0.3 + 0.4 * r()), 3 + 2 * r(), 3 + 2 * r());
@@ -201,7 +197,7 @@ void drawSpot(cairo_t* cr, int k, double w, double h) {
     }
 }
 void drawLump(cairo_t* cr, int k, double w, double h) {
-    Rng r(70 + k);
+    Lcg r(70 + k, kRngSalt);
     double cx = w / 2, cy = h / 2, R = std::min(w, h) * 0.40;
     cairo_move_to(cr, cx + R, cy);
     int n = 9;
@@ -222,7 +218,7 @@ void drawTongueDirt(cairo_t* cr, double w, double h) {
     cairo_save(cr);
     cairo_scale(cr, w / 200, h / 120);
     cairo_push_group(cr);
-    Rng r(91);
+    Lcg r(91, kRngSalt);
     for (int k = 0; k < 9; ++k) {
         openEllipsePath(cr, 40 + 120 * r(), 30 + 60 * r(), 22 + 18 * r(), 14 + 12 * r());
         setColor(cr, k % 3 ? C{0.97, 0.95, 0.82} : C{0.90, 0.86, 0.60});
@@ -307,7 +303,7 @@ void drawMouthWater(cairo_t* cr, double w, double h) {
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    Rng r(123);
+    Lcg r(123, kRngSalt);
     for (int k = 0; k < 26; ++k) {
         double x = 60 + 380 * r(), y = 40 + 240 * r(), rr = 6 + 14 * r();
         openEllipsePath(cr, x, y, rr, rr);
@@ -346,7 +342,7 @@ void droplet(cairo_t* cr, double x, double y, double r) {
 void drawScreenWater(cairo_t* cr, double w, double h) {
     setColor(cr, {0.6, 0.85, 1}, 0.10);
     cairo_paint(cr);
-    Rng r(2024);
+    Lcg r(2024, kRngSalt);
     for (int k = 0; k < 70; ++k) droplet(cr, 20 + (w - 40) * r(), 30 + (h - 60) * r(), 7 + 16 * r());
 }
 
@@ -423,7 +419,7 @@ void drawMagView(cairo_t* cr, double w, double h) {
     shadeFill(cr, {0.98, 0.55, 0.62}, 0, 0, 0, 110);
     outline(cr, {0.75, 0.30, 0.38}, 4);
     // plaque patches and specks
-    Rng r(17);
+    Lcg r(17, kRngSalt);
     for (int k = 0; k < 9; ++k)
         softSpot(cr, 40 + (w - 80) * r(), 110 + (h - 150) * r(), 40 + 40 * r(),
                  k % 3 ? C{0.86, 0.78, 0.40} : C{0.72, 0.80, 0.35}, 0.55);
@@ -912,16 +908,6 @@ void drawBathroom(cairo_t* cr, double w, double h) {
     openEllipsePath(cr, w * 0.5, h * 0.93, w * 0.40, h * 0.05);
     shadeFill(cr, {0.55, 0.85, 0.60}, 0, h * 0.88, 0, h * 0.98);
     outline(cr, {0.3, 0.55, 0.35}, 3);
-}
-
-int numAfter(const std::string& n, const std::string& prefix) {
-    if (n.compare(0, prefix.size(), prefix) != 0) return 0;
-    std::string rest = n.substr(prefix.size());
-    int v = 0;
-    size_t i = 0;
-    while (i < rest.size() && std::isdigit(static_cast<unsigned char>(rest[i]))) v = v * 10 + (rest[i++] - '0');
-    if (i == 0 || rest.substr(i) != ".png") return 0;
-    return v;
 }
 
 }  // namespace

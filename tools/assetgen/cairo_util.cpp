@@ -78,6 +78,16 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_close_path(cr);
 }
 
+int numAfter(const std::string& n, const std::string& prefix) {
+    if (n.compare(0, prefix.size(), prefix) != 0) return 0;
+    std::string rest = n.substr(prefix.size());
+    int v = 0;
+    size_t i = 0;
+    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') v = v * 10 + (rest[i++] - '0');
+    if (i == 0 || rest.substr(i) != ".png") return 0;
+    return v;
+}
+
 void starPath(cairo_t* cr, double cx, double cy, double ro, double ri, int n, double rot) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < 2 * n; ++i) {

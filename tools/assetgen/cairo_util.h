@@ -29,6 +29,16 @@ struct Rand {
     double uniform();                       // [0, 1)
     double range(double a, double b) { return a + (b - a) * uniform(); }
 };
+// The figure and tool art's scatter source: an LCG giving [0, 1). The salt keeps the puppy's
+// and the teeth's sequences apart for the same seed.
+struct Lcg {
+    unsigned s;
+    Lcg(unsigned seed, unsigned salt) : s(seed * 2654435761u + salt) {}
+    double operator()() { s = s * 1664525u + 1013904223u; return (s >> 8) / double(1 << 24); }
+};
+
+// The number in a name made of prefix, digits and ".png" ("Dog_Cap3.png" -> 3); else 0.
+int numAfter(const std::string& name, const std::string& prefix);
 
 // Paths (they only build the path; fill or stroke afterwards).
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);

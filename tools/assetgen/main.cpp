@@ -410,15 +410,13 @@ int main(int argc, char** argv) {
     // Recorded hashes of the last run; a missing or broken record just means "regenerate".
     const fs::path hashPath = outDir / ".hashes.json";
     json recorded = json::object();
-    {
-        std::string text = readFile(hashPath);
-        if (!text.empty()) {
-            try {
-                json j = json::parse(text);
-                if (j.is_object() && j.contains("files") && j["files"].is_object()) recorded = j["files"];
-            } catch (const std::exception&) {
-                std::cerr << "assetgen: ignoring a broken " << hashPath.string() << "\n";
-            }
+    const std::string recordedText = readFile(hashPath);
+    if (!recordedText.empty()) {
+        try {
+            json j = json::parse(recordedText);
+            if (j.is_object() && j.contains("files") && j["files"].is_object()) recorded = j["files"];
+        } catch (const std::exception&) {
+            std::cerr << "assetgen: ignoring a broken " << hashPath.string() << "\n";
         }
     }
     auto upToDate = [&](const Task& t) {
@@ -497,7 +495,7 @@ int main(int argc, char** argv) {
     }
     json record = {{"generator", kGeneratorVersion}, {"files", files}};
     std::string recordText = record.dump(1) + "\n";
-    if (readFile(hashPath) != recordText) writeFileAtomic(hashPath, recordText);
+    if (recordedText != recordText) writeFileAtomic(hashPath, recordText);
     // The game and the tests read the manifest beside the assets.
     if (readFile(outDir / "manifest.json") != manifestText) writeFileAtomic(outDir / "manifest.json", manifestText);
     if (sheet || imagesWritten > 0 || !fs::exists(outDir / "contact_sheet.png")) {

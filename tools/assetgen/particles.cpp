@@ -12,6 +12,8 @@
 #include <map>
 #include <sstream>
 
+#include "cairo_util.h"
+
 namespace gen {
 namespace {
 
@@ -189,15 +191,6 @@ void softDot(cairo_t* cr, double c, double r, double a0, double a1 = 0) {
     cairo_pattern_destroy(p);
 }
 
-void starShape(cairo_t* cr, double c, double rOut, double rIn, int points) {
-    for (int i = 0; i < points * 2; ++i) {
-        double a = -kPi / 2 + i * kPi / points, r = i % 2 ? rIn : rOut;
-        if (i == 0) cairo_move_to(cr, c + r * std::cos(a), c + r * std::sin(a));
-        else cairo_line_to(cr, c + r * std::cos(a), c + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void drawTexture(cairo_t* cr, Tex t, int n) {
     double c = n / 2.0, s = n / 64.0;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -219,14 +212,14 @@ void drawTexture(cairo_t* cr, Tex t, int n) {
     }
     case Tex::Sparkle: {
         softDot(cr, c, c * 0.55, 0.7);
-        starShape(cr, c, c * 0.98, c * 0.12, 4);
+        starPath(cr, c, c, c * 0.98, c * 0.12, 4);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         cairo_fill(cr);
         break;
     }
     case Tex::Star: {
         softDot(cr, c, c * 0.95, 0.35);
-        starShape(cr, c, c * 0.9, c * 0.4, 5);
+        starPath(cr, c, c, c * 0.9, c * 0.4, 5);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 2 * s);
