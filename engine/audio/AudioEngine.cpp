@@ -1,7 +1,6 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/audio/null/NullAudio.h"
 #include "engine/base/Log.h"
@@ -18,13 +17,7 @@ std::unique_ptr<AudioEngine>& slot() {
 
 std::string resolve(const std::string& file) {
     std::string p = FileUtils::getInstance()->fullPathForFilename(file);
-    if (p.empty()) {
-        static std::set<std::string> reported;
-        if (reported.insert(file).second) {
-            logTagged("engine", "missing sound: %s", file.c_str());
-            trace("missing", {{"kind", "sound"}, {"file", file}});
-        }
-    }
+    if (p.empty()) reportMissingOnce("sound", file);
     return p;
 }
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Trace.h"
@@ -52,5 +54,16 @@ int addLogObserver(LogObserver obs) {
 }
 void removeLogObserver(int handle) { observers().erase(handle); }
 void setLogToStderr(bool on) { g_stderr = on; }
+
+bool firstReport(const char* kind, const std::string& name) {
+    static std::set<std::pair<std::string, std::string>> seen;
+    return seen.emplace(kind, name).second;
+}
+
+void reportMissingOnce(const char* kind, const std::string& file) {
+    if (!firstReport(kind, file)) return;
+    logTagged("engine", "missing %s: %s", kind, file.c_str());
+    trace("missing", {{"kind", kind}, {"file", file}});
+}
 
 }  // namespace eng

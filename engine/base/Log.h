@@ -14,4 +14,9 @@ int addLogObserver(LogObserver obs);   // returns a handle
 void removeLogObserver(int handle);
 void setLogToStderr(bool on);          // on by default
 
+// True the first time a (kind, name) pair is seen: a file that keeps failing is reported once.
+bool firstReport(const char* kind, const std::string& name);
+// Logs "missing <kind>: <file>" and reports it to the event log, once per kind and file.
+void reportMissingOnce(const char* kind, const std::string& file);
+
 }  // namespace eng

@@ -14,8 +14,7 @@ const Color3B Color3B::YELLOW{255, 255, 0};
 const AffineTransform AffineTransform::IDENTITY{};
 
 Rect AffineTransform::applyToRect(const Rect& r) const {
-    Vec2 p[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),
-                 apply({r.getMaxX(), r.getMaxY()}), apply({r.getMinX(), r.getMaxY()})};
+    std::array<Vec2, 4> p = corners(r);
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
     for (int i = 1; i < 4; ++i) {
         minX = std::min(minX, p[i].x);

@@ -1,8 +1,9 @@
 #pragma once
 // Plain value types shared by the whole engine: points, sizes, rectangles, colours, transforms.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 
 namespace eng {
 
@@ -98,6 +99,12 @@ struct AffineTransform {
         if (det == 0) return {};
         float id = 1.f / det;
         return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
+    }
+    // A rectangle's corners under this transform: bottom-left, bottom-right, top-right, top-left
+    // (the order quads are drawn in).
+    std::array<Vec2, 4> corners(const Rect& r) const {
+        return {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),
+                apply({r.getMaxX(), r.getMaxY()}), apply({r.getMinX(), r.getMaxY()})};
     }
     // Axis-aligned box of a rectangle under this transform.
     Rect applyToRect(const Rect& r) const;

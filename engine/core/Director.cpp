@@ -269,13 +269,15 @@ void Director::draw(DrawList& out) {
         float half = transition_.duration / 2;
         float a = transition_.swapped ? 1 - (transition_.elapsed - half) / half : transition_.elapsed / half;
         a = std::clamp(a, 0.f, 1.f);
-        Vec2 c[4] = {{0, 0}, {design_.width, 0}, {design_.width, design_.height}, {0, design_.height}};
+        auto c = AffineTransform::IDENTITY.corners(Rect(Vec2::ZERO, design_));
         Color3B col = transition_.color;
-        out.addQuad(TexKind::None, "", c, 0, 0, 1, 1, {col.r, col.g, col.b, (uint8_t)std::lround(a * 255)});
+        out.addQuad(TexKind::None, "", c.data(), 0, 0, 1, 1, {col.r, col.g, col.b, (uint8_t)std::lround(a * 255)});
     }
 }
 
 void Director::end() {
+    // A fade not yet at its midpoint has already told the outgoing scene it is leaving.
+    Scene* leaving = transition_.active && !transition_.swapped ? transition_.out : nullptr;
     if (transition_.active) {
         transition_.active = false;
         if (transition_.in) transition_.in->release();
@@ -289,8 +291,11 @@ void Director::end() {
     while (!stack_.empty()) {
         Scene* s = stack_.back();
         stack_.pop_back();
-        if (s->isRunning()) exitScene(s, true);
-        else s->cleanup();
+        if (s->isRunning()) {
+            if (s != leaving) s->onExitTransitionDidStart();
+            s->onExit();
+        }
+        s->cleanup();
         s->release();
     }
 }

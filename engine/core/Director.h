@@ -57,8 +57,6 @@ public:
     Scene* getRunningScene() const;
     const std::vector<Scene*>& getSceneStack() const { return stack_; }
     bool isInTransition() const { return transition_.active; }
-    // Every scene change, as the event log reports it ("run", "replace", "push", "pop").
-    struct SceneChange { const char* op; Scene* scene; const char* transition; float duration; };
 
     // ---- the frame ----------------------------------------------------------------------------
     // One frame of dt seconds (does nothing while the loop is stopped).
@@ -87,8 +85,7 @@ private:
     uint64_t frames_ = 0;
     bool stopped_ = false, stats_ = false;
     std::vector<Scene*> stack_;   // retained
-    Scene* next_ = nullptr;       // retained until it becomes the running scene
-    enum class NextOp { None, Replace, Push, Pop } nextOp_ = NextOp::None;
+    enum class NextOp { None, Replace, Push, Pop };
     struct Transition {
         bool active = false;
         Scene* out = nullptr;     // retained

@@ -78,12 +78,17 @@ bool inSubtree(const Node* n, const Node* root) {
 }  // namespace
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    // Called by every dying node; most have no listener, so skip the sweep then.
+    bool marked = false;
     for (auto& e : listeners_) {
         Node* n = e.l->getAssociatedNode();
         if (!n || !e.l->isRegistered()) continue;
-        if (n == node || (recursive && inSubtree(n, node))) e.l->setRegistered(false);
+        if (n == node || (recursive && inSubtree(n, node))) {
+            e.l->setRegistered(false);
+            marked = true;
+        }
     }
-    if (!dispatching_) sweep();
+    if (marked && !dispatching_) sweep();
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
@@ -239,14 +244,7 @@ void EventDispatcher::touchEnded(int id, const Vec2& view) {
         return;
     }
     touch_.setView(view);
-    std::vector<EventListenerTouchOneByOne*> claimed;
-    claimed.swap(claimed_);
-    active_ = false;
-    ++dispatching_;
-    deliver(claimed, touch_, Phase::Ended);
-    --dispatching_;
-    for (auto* l : claimed) l->release();
-    if (!dispatching_) sweep();
+    finishTouch(false);
 }
 
 void EventDispatcher::touchCancelled(int id, const Vec2& view) {
@@ -256,12 +254,15 @@ void EventDispatcher::touchCancelled(int id, const Vec2& view) {
 }
 
 void EventDispatcher::cancelActiveTouch() {
-    if (!active_) return;
+    if (active_) finishTouch(true);
+}
+
+void EventDispatcher::finishTouch(bool cancelled) {
     std::vector<EventListenerTouchOneByOne*> claimed;
     claimed.swap(claimed_);
     active_ = false;
     ++dispatching_;
-    deliver(claimed, touch_, Phase::Cancelled);
+    deliver(claimed, touch_, cancelled ? Phase::Cancelled : Phase::Ended);
     --dispatching_;
     for (auto* l : claimed) l->release();
     if (!dispatching_) sweep();

@@ -77,7 +77,8 @@ public:
 
 // Delivers input to listeners. Scene-graph listeners are asked in reverse draw order (what is on
 // top first); fixed-priority listeners (lower first) before them. A listener whose node is not in
-// the running scene, is paused, or is hidden along with an ancestor... see the rules in the .cpp.
+// the running scene, or is not running or paused, is skipped; visibility is not checked (widgets
+// apply their own rule). Full rules in the .cpp.
 // Only one touch is tracked at a time; its moves and end go to the claiming listeners only.
 class EventDispatcher {
 public:
@@ -116,6 +117,8 @@ private:
     std::vector<Entry> orderedFor(bool touch) const;
     using KeyHandler = std::function<void(KeyCode, Event*)>;
     void deliverKey(KeyCode k, KeyHandler EventListenerKeyboard::*handler);
+    // Ends the tracked touch: drops the claim, then tells the claimers it ended or was cancelled.
+    void finishTouch(bool cancelled);
     void sweep();
 };
 

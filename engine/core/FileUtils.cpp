@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -111,8 +110,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
             ok = ok || isInside(name, writable_);
         }
         if (!ok) {
-            static std::set<std::string> reported;
-            if (reported.insert(name).second) logTagged("engine", "refused file name: %s", name.c_str());
+            if (firstReport("refused", name)) logTagged("engine", "refused file name: %s", name.c_str());
             return "";
         }
         found_[name] = name;
@@ -141,7 +139,6 @@ bool FileUtils::getContents(const std::string& name, std::string& out) const {
 }
 
 void FileUtils::purgeCachedEntries() {
-    cache_.clear();
     found_.clear();
 }
 

@@ -28,7 +28,6 @@ public:
 private:
     std::string root_, writable_;
     std::vector<std::string> search_;
-    mutable std::vector<std::pair<std::string, std::string>> cache_;
     mutable std::unordered_map<std::string, std::string> found_;   // name -> full path
 };
 

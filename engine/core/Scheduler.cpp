@@ -46,11 +46,13 @@ void Scheduler::unschedule(const std::string& key, const Node* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(const Node* target) {
+    // Every node calls this when it dies; most have nothing scheduled, so skip the sweep then.
+    bool marked = false;
     for (Timer* t : timers_)
-        if (t->target == target) t->removed = true;
+        if (t->target == target && !t->removed) t->removed = marked = true;
     for (auto& u : updaters_)
-        if (u.target == target) u.removed = true;
-    if (!updating_) sweep();
+        if (u.target == target && !u.removed) u.removed = marked = true;
+    if (marked && !updating_) sweep();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Node* target) const {

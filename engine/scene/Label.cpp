@@ -1,9 +1,6 @@
 #include "engine/scene/Label.h"
 
-#include <set>
-
 #include "engine/base/Log.h"
-#include "engine/base/Trace.h"
 #include "engine/core/FileUtils.h"
 #include "engine/render/DrawList.h"
 
@@ -44,13 +41,7 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     font_ = fontFile;
     size_ = size > 0 ? size : 12;
     fontPath_ = FileUtils::getInstance()->fullPathForFilename(fontFile);
-    if (fontPath_.empty() && !fontFile.empty()) {
-        static std::set<std::string> reported;
-        if (reported.insert(fontFile).second) {
-            logTagged("engine", "missing font: %s", fontFile.c_str());
-            trace("missing", {{"kind", "font"}, {"file", fontFile}});
-        }
-    }
+    if (fontPath_.empty() && !fontFile.empty()) reportMissingOnce("font", fontFile);
     updateSize();
     return true;
 }
@@ -67,11 +58,10 @@ void Label::updateSize() { setContentSize(TextMeasurer::get()->measure(fontPath_
 
 void Label::draw(DrawList& out, const AffineTransform& m, uint8_t opacity) {
     if (text_.empty()) return;
-    const Size& s = contentSize_;
-    Vec2 c[4] = {m.apply({0, 0}), m.apply({s.width, 0}), m.apply({s.width, s.height}), m.apply({0, s.height})};
+    auto c = m.corners(Rect(Vec2::ZERO, contentSize_));
     Color4B col{(uint8_t)(color_.r * textColor_.r / 255), (uint8_t)(color_.g * textColor_.g / 255),
                 (uint8_t)(color_.b * textColor_.b / 255), (uint8_t)(opacity * textColor_.a / 255)};
-    out.addQuad(TexKind::Text, fontPath_, c, 0, 0, 1, 1, col);
+    out.addQuad(TexKind::Text, fontPath_, c.data(), 0, 0, 1, 1, col);
     out.cmds.back().text = text_;
     out.cmds.back().fontSize = size_;
 }

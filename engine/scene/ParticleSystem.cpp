@@ -125,15 +125,12 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& cfg) {
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     file_ = plistFile;
     std::string xml, why;
-    ParticleConfig cfg;
+    ParticleConfig cfg;   // no particles; a failed parse leaves it untouched
     if (!FileUtils::getInstance()->getContents(plistFile, xml)) {
         logTagged("engine", "missing particle file: %s", plistFile.c_str());
         trace("missing", {{"kind", "particle"}, {"file", plistFile}});
-        cfg.maxParticles = 0;
     } else if (!parseParticlePlist(xml, cfg, &why)) {
         logTagged("engine", "broken particle file %s: %s", plistFile.c_str(), why.c_str());
-        cfg = ParticleConfig();
-        cfg.maxParticles = 0;
     }
     return initWithConfig(cfg);
 }
@@ -141,15 +138,11 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 bool ParticleSystem::initWithConfig(const ParticleConfig& cfg) {
     if (!Node::init()) return false;
     cfg_ = cfg;
-    texturePath_.clear();
     if (!cfg_.textureFileName.empty()) {
         const TextureInfo* t = TextureCache::getInstance()->get(cfg_.textureFileName);
         if (!t->missing) texturePath_ = t->fullPath;
     }
-    particles_.clear();
     particles_.reserve(std::min(cfg_.maxParticles, 2000));
-    elapsed_ = emitCounter_ = 0;
-    active_ = true;
     setAnchorPoint({0.5f, 0.5f});
     scheduleUpdate();
     return true;

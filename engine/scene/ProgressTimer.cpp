@@ -68,12 +68,11 @@ void ProgressTimer::draw(DrawList& out, const AffineTransform& m, uint8_t opacit
     };
     if (type_ == Type::Bar) {
         Rect r = getFilledRect();
-        Vec2 c[4] = {m.apply({r.getMinX(), r.getMinY()}), m.apply({r.getMaxX(), r.getMinY()}),
-                     m.apply({r.getMaxX(), r.getMaxY()}), m.apply({r.getMinX(), r.getMaxY()})};
+        auto c = m.corners(r);
         float u0, v0, u1, v1;
         uv({r.getMinX(), r.getMaxY()}, u0, v0);
         uv({r.getMaxX(), r.getMinY()}, u1, v1);
-        out.addQuad(TexKind::Image, key, c, u0, v0, u1, v1, col);
+        out.addQuad(TexKind::Image, key, c.data(), u0, v0, u1, v1, col);
         return;
     }
     // Radial: a fan from the centre, clockwise from twelve o'clock, clipped to the image box.

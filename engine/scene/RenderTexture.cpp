@@ -120,9 +120,8 @@ void RenderTexture::visit(DrawList& out, const AffineTransform& parentToWorld, u
 }
 
 void RenderTexture::draw(DrawList& out, const AffineTransform& m, uint8_t opacity) {
-    const Size& s = contentSize_;
-    Vec2 c[4] = {m.apply({0, 0}), m.apply({s.width, 0}), m.apply({s.width, s.height}), m.apply({0, s.height})};
-    out.addQuad(TexKind::Target, std::to_string(id_), c, 0, 0, 1, 1, {color_.r, color_.g, color_.b, opacity});
+    auto c = m.corners(Rect(Vec2::ZERO, contentSize_));
+    out.addQuad(TexKind::Target, std::to_string(id_), c.data(), 0, 0, 1, 1, {color_.r, color_.g, color_.b, opacity});
 }
 
 }  // namespace eng

@@ -47,14 +47,13 @@ void Sprite::setBlendFunc(const BlendFunc& b) {
 
 void Sprite::draw(DrawList& out, const AffineTransform& m, uint8_t opacity) {
     if (!tex_) return;
-    const Size& s = contentSize_;
-    Vec2 c[4] = {m.apply({0, 0}), m.apply({s.width, 0}), m.apply({s.width, s.height}), m.apply({0, s.height})};
+    auto c = m.corners(Rect(Vec2::ZERO, contentSize_));
     float u0 = flipX_ ? 1.f : 0.f, u1 = flipX_ ? 0.f : 1.f;
     float v0 = flipY_ ? 1.f : 0.f, v1 = flipY_ ? 0.f : 1.f;
     BlendFunc bf;
     bf.src = blendSrc_;
     bf.dst = blendDst_;
-    out.addQuad(TexKind::Image, tex_->missing ? std::string() : tex_->fullPath, c, u0, v0, u1, v1,
+    out.addQuad(TexKind::Image, tex_->missing ? std::string() : tex_->fullPath, c.data(), u0, v0, u1, v1,
                 {color_.r, color_.g, color_.b, opacity}, bf);
 }
 

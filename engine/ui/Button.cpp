@@ -16,6 +16,14 @@ EventDispatcher* dispatcher() {
 }
 constexpr float kPressedZoom = 1.1f;
 constexpr float kDragCancel = 10.f;   // points a drag must travel before it scrolls
+
+// Unregisters and drops a widget's own listener (if any).
+void dropListener(EventListenerTouchOneByOne*& l) {
+    if (!l) return;
+    if (auto* ed = dispatcher()) ed->removeEventListener(l);
+    l->release();
+    l = nullptr;
+}
 }  // namespace
 
 // ---- Button ------------------------------------------------------------------------------
@@ -39,13 +47,7 @@ bool Button::init(const std::string& normal, const std::string& pressed, const s
     return true;
 }
 
-Button::~Button() {
-    if (listener_) {
-        if (auto* ed = dispatcher()) ed->removeEventListener(listener_);
-        listener_->release();
-        listener_ = nullptr;
-    }
-}
+Button::~Button() { dropListener(listener_); }
 
 void Button::refreshImage() {
     const std::string* want = &normal_;
@@ -81,14 +83,16 @@ void Button::setTouchEnabled(bool on) {
     touchEnabled_ = on;
     if (!on) {
         if (pressed_) cancelPress();
-        if (listener_) {
-            if (auto* ed = dispatcher()) ed->removeEventListener(listener_);
-            listener_->release();
-            listener_ = nullptr;
-        }
-    } else if (running_ && !listener_) {
-        onEnter();   // registers the listener
+        dropListener(listener_);
+    } else if (running_) {
+        registerListener();
     }
+}
+
+void Button::fireTouch(TouchEventType type) {
+    if (!touch_) return;
+    auto fn = touch_;   // a copy: the handler may replace itself
+    fn(this, type);
 }
 
 void Button::cancelPress() {
@@ -97,14 +101,15 @@ void Button::cancelPress() {
     cancelled_ = true;
     if (zoom_) setScale(baseScaleX_, baseScaleY_);
     refreshImage();
-    if (touch_) {
-        auto fn = touch_;
-        fn(this, TouchEventType::CANCELED);
-    }
+    fireTouch(TouchEventType::CANCELED);
 }
 
 void Button::onEnter() {
-    if (!running_) Sprite::onEnter();
+    Sprite::onEnter();
+    registerListener();
+}
+
+void Button::registerListener() {
     if (!touchEnabled_ || listener_) return;
     listener_ = EventListenerTouchOneByOne::create();
     listener_->retain();
@@ -118,10 +123,7 @@ void Button::onEnter() {
         baseScaleY_ = scaleY_;
         if (zoom_) setScale(baseScaleX_ * kPressedZoom, baseScaleY_ * kPressedZoom);
         refreshImage();
-        if (touch_) {
-            auto fn = touch_;
-            fn(this, TouchEventType::BEGAN);
-        }
+        fireTouch(TouchEventType::BEGAN);
         release();
         return true;
     };
@@ -137,10 +139,7 @@ void Button::onEnter() {
             }
             refreshImage();
         }
-        if (touch_) {
-            auto fn = touch_;
-            fn(this, TouchEventType::MOVED);
-        }
+        fireTouch(TouchEventType::MOVED);
         release();
     };
     listener_->onTouchEnded = [this](Touch* t, Event*) {
@@ -154,17 +153,13 @@ void Button::onEnter() {
         pressed_ = false;
         refreshImage();
         if (inside) {
-            if (touch_) {
-                auto fn = touch_;
-                fn(this, TouchEventType::ENDED);
-            }
+            fireTouch(TouchEventType::ENDED);
             if (click_) {
                 auto fn = click_;
                 fn(this);
             }
-        } else if (touch_) {
-            auto fn = touch_;
-            fn(this, TouchEventType::CANCELED);
+        } else {
+            fireTouch(TouchEventType::CANCELED);
         }
         release();
     };
@@ -187,11 +182,7 @@ void Button::onExit() {
         if (zoom_) setScale(baseScaleX_, baseScaleY_);
         refreshImage();
     }
-    if (listener_) {
-        if (auto* ed = dispatcher()) ed->removeEventListener(listener_);
-        listener_->release();
-        listener_ = nullptr;
-    }
+    dropListener(listener_);
     Sprite::onExit();
 }
 
@@ -214,12 +205,7 @@ bool ScrollView::init() {
     return true;
 }
 
-ScrollView::~ScrollView() {
-    if (listener_) {
-        if (auto* ed = dispatcher()) ed->removeEventListener(listener_);
-        listener_->release();
-    }
-}
+ScrollView::~ScrollView() { dropListener(listener_); }
 
 void ScrollView::setInnerContainerSize(const Size& s) {
     inner_->setContentSize(s);
@@ -237,19 +223,16 @@ void ScrollView::clampInner() {
     inner_->setPositionX(std::clamp(inner_->getPositionX(), minX, 0.f));
 }
 
-void ScrollView::scrollToLeft(float seconds, bool attenuated) {
-    autoFrom_ = inner_->getPositionX();
-    autoTo_ = 0;
-    autoTime_ = std::max(0.f, seconds);
-    autoElapsed_ = 0;
-    autoScroll_ = true;
-    scrolling_ = true;
-    if (autoTime_ <= 0) update(0);
+void ScrollView::scrollToLeft(float seconds, bool) { scrollTo(0, seconds); }
+
+void ScrollView::scrollToRight(float seconds, bool) {
+    scrollTo(std::min(0.f, contentSize_.width - inner_->getContentSize().width), seconds);
 }
 
-void ScrollView::scrollToRight(float seconds, bool attenuated) {
+// Eases the inner container's x to `x`; update() moves it.
+void ScrollView::scrollTo(float x, float seconds) {
     autoFrom_ = inner_->getPositionX();
-    autoTo_ = std::min(0.f, contentSize_.width - inner_->getContentSize().width);
+    autoTo_ = x;
     autoTime_ = std::max(0.f, seconds);
     autoElapsed_ = 0;
     autoScroll_ = true;
@@ -320,17 +303,9 @@ void ScrollView::onEnter() {
 }
 
 void ScrollView::onExit() {
-    if (listener_) {
-        if (auto* ed = dispatcher()) ed->removeEventListener(listener_);
-        listener_->release();
-        listener_ = nullptr;
-    }
+    dropListener(listener_);
     dragging_ = false;
     Node::onExit();
-}
-
-void ScrollView::visit(DrawList& out, const AffineTransform& parentToWorld, uint8_t parentOpacity) {
-    Node::visit(out, parentToWorld, parentOpacity);
 }
 
 }  // namespace ui

@@ -42,6 +42,9 @@ public:
 
 private:
     void refreshImage();
+    // Adds the touch listener when touch is enabled and none is registered yet.
+    void registerListener();
+    void fireTouch(TouchEventType type);
     std::string normal_, pressedImg_, disabled_;
     bool touchEnabled_ = false, enabled_ = true, zoom_ = false, pressed_ = false, swallow_ = true;
     bool cancelled_ = false;
@@ -76,12 +79,12 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
-    void visit(DrawList& out, const AffineTransform& parentToWorld, uint8_t parentOpacity) override;
     // Asked for touches before the buttons inside it, so a drag can take over from them.
     bool stampsAfterChildren() const override { return true; }
 
 private:
     void clampInner();
+    void scrollTo(float x, float seconds);
     Node* inner_ = nullptr;
     EventListenerTouchOneByOne* listener_ = nullptr;
     bool dragging_ = false, scrolling_ = false;

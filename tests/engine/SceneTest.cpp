@@ -180,6 +180,23 @@ TEST_F(SceneTest, ReplacedSceneIsReleasedWithItsTree) {
     EXPECT_EQ(director()->getEventDispatcher()->listenerCount(), 0u);
 }
 
+TEST_F(SceneTest, EndDuringAFadeExitsEachSceneOnce) {
+    struct Case { int frames; Log want; };
+    // Before the midpoint only A is on stage (it already got "leaving"); after it, only B.
+    for (const Case& c : {Case{2, {"A:leaving", "A:exit"}},
+                          Case{8, {"A:leaving", "A:exit", "B:enter", "B:leaving", "B:exit"}}}) {
+        SCOPED_TRACE(c.frames);
+        director()->runWithScene(make("A"));
+        log.clear();
+        director()->replaceScene(make("B"), 0.2f);
+        frames(c.frames);
+        director()->end();
+        EXPECT_EQ(log, c.want);
+        EXPECT_FALSE(director()->isInTransition());
+        EXPECT_TRUE(director()->getSceneStack().empty());
+    }
+}
+
 TEST_F(SceneTest, CallbackMayReplaceTheScene) {
     Scene* a = make("A");
     director()->runWithScene(a);

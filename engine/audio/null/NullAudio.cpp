@@ -60,7 +60,6 @@ void NullAudio::doPlayEffect(unsigned id, const std::string& path, bool loop, fl
     c.gain = gain;
     calls.push_back(c);
     playing.push_back(id);
-    lastFile_ = path;
 }
 void NullAudio::doStopEffect(unsigned id) {
     Call c;

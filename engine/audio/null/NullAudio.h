@@ -40,8 +40,6 @@ protected:
     void doPauseAllEffects() override;
     void doResumeAllEffects() override;
     void doEffectsVolume(float v) override;
-private:
-    std::string lastFile_;
 };
 
 }  // namespace eng

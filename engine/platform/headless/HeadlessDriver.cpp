@@ -100,9 +100,7 @@ nlohmann::json dumpNode(const Node* node, const std::function<Vec2(const Vec2&)>
     j["visible"] = node->isVisible();
     j["color"] = {node->getColor().r, node->getColor().g, node->getColor().b};
     // The world box's corners, mapped to canvas space, then boxed again.
-    AffineTransform w = node->getNodeToWorldTransform();
-    Size cs = node->getContentSize();
-    Vec2 corners[4] = {w.apply({0, 0}), w.apply({cs.width, 0}), w.apply({cs.width, cs.height}), w.apply({0, cs.height})};
+    auto corners = node->getNodeToWorldTransform().corners(Rect(Vec2::ZERO, node->getContentSize()));
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int i = 0; i < 4; ++i) {
         Vec2 c = worldToCanvas ? worldToCanvas(corners[i]) : corners[i];
