@@ -55,7 +55,7 @@ void SdlAudio::doPlayMusic(const std::string& path, bool loop) {
             return;
         }
     }
-    Mix_VolumeMusic(toMix(musicVol_));
+    Mix_VolumeMusic(toMix(musicVolume_));
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
         logTagged("sdl", "cannot play music %s: %s", path.c_str(), Mix_GetError());
 }
@@ -64,10 +64,8 @@ void SdlAudio::doStopMusic() { Mix_HaltMusic(); }
 void SdlAudio::doPauseMusic() { Mix_PauseMusic(); }
 void SdlAudio::doResumeMusic() { Mix_ResumeMusic(); }
 
-void SdlAudio::doMusicVolume(float v) {
-    musicVol_ = std::clamp(v, 0.f, 1.f);
-    Mix_VolumeMusic(toMix(musicVol_));
-}
+// The base has stored the clamped volume before any do*Volume call.
+void SdlAudio::doMusicVolume(float) { Mix_VolumeMusic(toMix(musicVolume_)); }
 
 int SdlAudio::musicVolumeRaw() const { return Mix_VolumeMusic(-1); }
 bool SdlAudio::isMusicPlaying() const { return Mix_PlayingMusic() != 0; }
@@ -98,7 +96,7 @@ int SdlAudio::pickChannel() const {
     return oldest;
 }
 
-void SdlAudio::applyVolume(int ch) { Mix_Volume(ch, toMix(effectsVol_ * chans_[ch].gain)); }
+void SdlAudio::applyVolume(int ch) { Mix_Volume(ch, toMix(effectsVolume_ * chans_[ch].gain)); }
 
 void SdlAudio::doPlayEffect(unsigned id, const std::string& path, bool loop, float pitch,
                             float pan, float gain) {
@@ -157,8 +155,7 @@ void SdlAudio::doStopAllEffects() {
 void SdlAudio::doPauseAllEffects() { Mix_Pause(-1); }
 void SdlAudio::doResumeAllEffects() { Mix_Resume(-1); }
 
-void SdlAudio::doEffectsVolume(float v) {
-    effectsVol_ = std::clamp(v, 0.f, 1.f);
+void SdlAudio::doEffectsVolume(float) {
     for (int ch = 0; ch < CHANNELS; ++ch) applyVolume(ch);
 }
 

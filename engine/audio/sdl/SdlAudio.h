@@ -61,7 +61,6 @@ private:
     Mix_Music* music_ = nullptr;
     std::string musicPath_;
     uint64_t starts_ = 0;
-    float effectsVol_ = 1, musicVol_ = 1;
 };
 
 }  // namespace eng

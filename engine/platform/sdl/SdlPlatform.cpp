@@ -32,8 +32,7 @@ struct SdlPlatform::Impl {
     SDL_Surface* surface = nullptr;   // headless output
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
-    std::unique_ptr<SdlTextMeasurer> measurer;
-    SdlFontCache measureFonts;
+    std::unique_ptr<SdlTextMeasurer> measurer;   // reads the renderer's fonts: goes first
     int frameW = 640, frameH = 1136;
     bool quit = false;
 
@@ -130,7 +129,7 @@ bool SdlPlatform::init(const SdlOptions& opt) {
 
     m.renderer = std::make_unique<SdlRenderer>(m.sdlRenderer, m.frameW, m.frameH);
     if (m.surface) m.renderer->setOutputSurface(m.surface);
-    m.measurer = std::make_unique<SdlTextMeasurer>(&m.measureFonts);
+    m.measurer = std::make_unique<SdlTextMeasurer>(&m.renderer->fonts());
     TextMeasurer::set(m.measurer.get());
     setActiveRenderer(m.renderer.get());
     Director* d = Director::getInstance();
@@ -320,7 +319,6 @@ void SdlPlatform::shutdown() {
     Impl& m = *impl_;
     if (m.measurer && TextMeasurer::get() == m.measurer.get()) TextMeasurer::set(nullptr);
     m.measurer.reset();
-    m.measureFonts.clear();
     if (m.renderer) {
         if (getActiveRenderer() == m.renderer.get()) setActiveRenderer(nullptr);
         Director* d = Director::getInstance();

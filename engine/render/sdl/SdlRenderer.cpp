@@ -82,7 +82,6 @@ SdlRenderer::~SdlRenderer() {
             if (t.tex) SDL_DestroyTexture(t.tex);
     for (auto& [k, t] : targets_) SDL_DestroyTexture(t.tex);
     if (placeholder_) SDL_DestroyTexture(placeholder_);
-    fonts_.clear();
 }
 
 // Magenta and white squares: impossible to miss, impossible to mistake for art.
@@ -213,15 +212,22 @@ void SdlRenderer::flush(SDL_Texture* tex, SDL_BlendMode mode) {
     indices_.clear();
 }
 
+// q holds addQuad's six vertices (bl, br, tr, bl, tr, tl); its corners are q[0], q[1], q[2], q[5].
+static bool oneColour(const Vertex* q) {
+    return q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[5].color;
+}
+
+// u the same up each side and v along the bottom and the top: the image lies square in the quad.
+static bool uvAlongEdges(const Vertex* q) {
+    return q[0].u == q[5].u && q[1].u == q[2].u && q[0].v == q[1].v && q[2].v == q[5].v;
+}
+
 // On the software renderer a tilted rectangle costs half as much as one rotated copy than as
-// two rasterised triangles. q holds addQuad's six vertices (bl, br, tr, bl, tr, tl).
-bool SdlRenderer::copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, float sx,
-                             float sy, float height) {
-    const Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];
-    if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
-    if (a.u != d.u || b.u != c.u || a.v != b.v || c.v != d.v) return false;   // uv along the edges
-    auto S = [&](const Vertex& v) { return SDL_FPoint{v.x * sx, (height - v.y) * sy}; };
-    SDL_FPoint p0 = S(a), p1 = S(b), p2 = S(c), p3 = S(d);
+// two rasterised triangles.
+bool SdlRenderer::copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f) {
+    if (!oneColour(q) || !uvAlongEdges(q)) return false;
+    const Vertex &a = q[0], &b = q[1], &d = q[5];
+    SDL_FPoint p0 = f.pixel(a), p1 = f.pixel(b), p2 = f.pixel(q[2]), p3 = f.pixel(d);
     float ex = p1.x - p0.x, ey = p1.y - p0.y, fx = p3.x - p0.x, fy = p3.y - p0.y;
     float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
     if (w < 1 || h < 1) return false;
@@ -246,153 +252,7 @@ bool SdlRenderer::copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex*
     sdlPending_ = true;
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    ++copyCalls_;
     return true;
-}
-
-// Software renderer: an upright rectangle of one colour as one copy, so that SDL's blitters do
-// the work: unscaled (from a copy scaled once to the drawn size) and without blending when the
-// image is opaque. False when the quad is no such rectangle; it then goes to geometry.
-bool SdlRenderer::copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q,
-                           const Frame& f) {
-    const Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];   // bl, br, tr, tl
-    if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
-    if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x) return false;   // upright
-    if (a.u != d.u || b.u != c.u || a.v != b.v || c.v != d.v) return false;   // image upright too
-    if (a.color.a == 0) return true;   // adds nothing, blended or additive
-    float xa = a.x * f.sx, xb = b.x * f.sx;
-    float ya = (f.height - a.y) * f.sy, yd = (f.height - d.y) * f.sy;
-    float uL = a.u, uR = b.u, vT = d.v, vB = a.v;
-    if (xa > xb) { std::swap(xa, xb); std::swap(uL, uR); }
-    if (yd > ya) { std::swap(ya, yd); std::swap(vT, vB); }
-    if (xb - xa < 1 || ya - yd < 1) return false;
-    if (xb <= 0 || ya <= 0 || xa >= (float)f.clipW || yd >= (float)f.clipH) return true;   // off the picture
-    int flip = SDL_FLIP_NONE;
-    if (uL > uR) { std::swap(uL, uR); flip |= SDL_FLIP_HORIZONTAL; }
-    if (vT > vB) { std::swap(vT, vB); flip |= SDL_FLIP_VERTICAL; }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    int sx0 = (int)std::lround(uL * tw), sy0 = (int)std::lround(vT * th);
-    SDL_Rect src{sx0, sy0, (int)std::lround(uR * tw) - sx0, (int)std::lround(vB * th) - sy0};
-    if (src.w <= 0 || src.h <= 0) return false;
-    // The size SDL would give the copy (it truncates), so both ways cover the same pixels.
-    SDL_FRect dst{xa, yd, xb - xa, ya - yd};
-    const Color4B& col = a.color;
-    bool plain = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
-    if (plain && mode == SDL_BLENDMODE_BLEND && img && img->opaque) mode = SDL_BLENDMODE_NONE;
-    int iw = (int)dst.w, ih = (int)dst.h;
-    bool resized = iw != src.w || ih != src.h || flip != SDL_FLIP_NONE;
-    if (direct_ && img) {
-        // A steady size blends from its scaled copy (no per-pixel lookup), else from the image.
-        SDL_Texture* t = resized ? prescaled(*img, src, iw, ih, flip) : nullptr;
-        SDL_Rect whole{0, 0, iw, ih};
-        if (t ? blitDirect(t, whole, dst, SDL_FLIP_NONE, col, plain, mode)
-              : blitDirect(img->tex, src, dst, flip, col, plain, mode)) {
-            ++rectCopies_;
-            ++directCopies_;
-            prescaledCopies_ += t != nullptr;
-            return true;
-        }
-    }
-    sdlPending_ = true;
-    SDL_Texture* use = tex;
-    const SDL_Rect* from = &src;
-    if (img && unitScale_ && resized) {
-        if (SDL_Texture* t = prescaled(*img, src, iw, ih, flip)) {
-            use = t;
-            from = nullptr;
-            dst.w = (float)iw;
-            dst.h = (float)ih;
-            flip = SDL_FLIP_NONE;
-            ++prescaledCopies_;
-        }
-    }
-    SDL_SetTextureBlendMode(use, mode);
-    if (!plain) {
-        SDL_SetTextureColorMod(use, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(use, col.a);
-    }
-    if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(r_, use, from, &dst);
-    else
-        SDL_RenderCopyExF(r_, use, from, &dst, 0.0, nullptr, (SDL_RendererFlip)flip);
-    if (!plain) {
-        SDL_SetTextureColorMod(use, 255, 255, 255);
-        SDL_SetTextureAlphaMod(use, 255);
-    }
-    ++rectCopies_;
-    return true;
-}
-
-// A copy of src scaled (nearest, sampling pixel centres) and flipped to w x h, made on the
-// second frame a size is asked for: a size that changes every frame (a pulse) never pays.
-SDL_Texture* SdlRenderer::prescaled(Tex& img, const SDL_Rect& src, int w, int h, int flip) {
-    if (w <= 0 || h <= 0 || (int64_t)w * h > MAX_SCALED_PIXELS) return nullptr;
-    if (img.churnUntil >= frame_ && img.churnUntil != 0) return nullptr;
-    Scaled* e = nullptr;
-    for (Scaled& s : img.scaled)
-        if (s.w == w && s.h == h && s.flip == flip && SDL_RectEquals(&s.src, &src)) e = &s;
-    if (!e) {
-        if (img.missFrame != frame_) {
-            img.missFrame = frame_;
-            img.misses = 0;
-        }
-        if (++img.misses > (int)MAX_SCALED_PER_IMAGE) {
-            // Drawn at more sizes than are kept: copies would be made only to be dropped.
-            img.churnUntil = frame_ + SCALED_IDLE_FRAMES;
-            dropScaled(img);
-            return nullptr;
-        }
-        if (img.scaled.size() >= MAX_SCALED_PER_IMAGE) {
-            auto oldest = img.scaled.begin();
-            for (auto it = img.scaled.begin(); it != img.scaled.end(); ++it)
-                if (it->lastUsed < oldest->lastUsed) oldest = it;
-            if (oldest->tex) SDL_DestroyTexture(oldest->tex);
-            img.scaled.erase(oldest);
-        }
-        img.scaled.push_back(Scaled{src, w, h, flip, nullptr, frame_});
-        return nullptr;
-    }
-    uint64_t seen = e->lastUsed;
-    e->lastUsed = frame_;
-    if (e->tex) return e->tex;
-    if (frame_ - seen > 1) return nullptr;   // not asked for on the last frame
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(img.tex, nullptr, &pixels, &pitch) != 0) return nullptr;
-    scratch_.resize((size_t)w * h);
-    xmap_.resize((size_t)w);
-    for (int x = 0; x < w; ++x) {
-        int sx = (int)(((int64_t)2 * x + 1) * src.w / (2 * (int64_t)w));
-        xmap_[x] = src.x + ((flip & SDL_FLIP_HORIZONTAL) ? src.w - 1 - sx : sx);
-    }
-    for (int y = 0; y < h; ++y) {
-        int sy = (int)(((int64_t)2 * y + 1) * src.h / (2 * (int64_t)h));
-        sy = src.y + ((flip & SDL_FLIP_VERTICAL) ? src.h - 1 - sy : sy);
-        const auto* row = (const Uint32*)((const Uint8*)pixels + (size_t)sy * pitch);
-        Uint32* out = scratch_.data() + (size_t)y * w;
-        for (int x = 0; x < w; ++x) out[x] = row[xmap_[x]];
-    }
-    SDL_UnlockTexture(img.tex);
-    e->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (e->tex && SDL_UpdateTexture(e->tex, nullptr, scratch_.data(), w * 4) != 0) {
-        SDL_DestroyTexture(e->tex);
-        e->tex = nullptr;
-    }
-    return e->tex;
-}
-
-void SdlRenderer::dropScaled(Tex& t) {
-    for (Scaled& s : t.scaled)
-        if (s.tex) SDL_DestroyTexture(s.tex);
-    t.scaled.clear();
-}
-
-size_t SdlRenderer::prescaledCount() const {
-    size_t n = 0;
-    for (const auto& [k, t] : images_)
-        for (const Scaled& s : t.scaled) n += s.tex != nullptr;
-    return n;
 }
 
 // ---- direct blending ----------------------------------------------------------------------------
@@ -409,6 +269,10 @@ struct Tint {
     Uint32 r = 255, g = 255, b = 255, a = 255;
     bool plain = true;
 };
+
+Tint tintOf(Color4B c) {
+    return Tint{c.r, c.g, c.b, c.a, c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255};
+}
 
 inline Uint32 div255(Uint32 x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
@@ -470,6 +334,15 @@ struct CentreWalk {
         return v;
     }
 };
+
+// The source columns of n destination pixels, from the first'th on, of src drawn dw wide.
+void centreColumns(Uint32* map, int n, int first, const SDL_Rect& src, int dw, bool flip) {
+    CentreWalk walk(first, src.w, dw);
+    for (int k = 0; k < n; ++k) {
+        int sx = walk.next();
+        map[k] = (Uint32)(src.x + (flip ? src.w - 1 - sx : sx));
+    }
+}
 
 // The rows of an upright image rectangle: destination row j (at out(j), n pixels) takes the
 // source row nextRow() gives, its pixels side by side from column x, or at the columns in xmap
@@ -806,10 +679,21 @@ PC_AVX2 void blendTiltedRowAvx2(Uint32* d, const TiltedRow& r, int k0, int k1, c
 
 }  // namespace
 
+// Locks an image for blending straight into the output surface. What SDL has queued lies
+// underneath, so it lands first.
+bool SdlRenderer::lockForBlend(SDL_Texture* from, void** pixels, int* pitch) {
+    if (SDL_LockTexture(from, nullptr, pixels, pitch) != 0) return false;
+    if (sdlPending_) {
+        SDL_RenderFlush(r_);
+        sdlPending_ = false;
+    }
+    return true;
+}
+
 // An image rectangle blended straight into the output surface: nearest sampling of pixel
 // centres, covering the pixels SDL's own copy of dst would (it truncates).
 bool SdlRenderer::blitDirect(SDL_Texture* from, const SDL_Rect& src, const SDL_FRect& dst,
-                             int flip, Color4B col, bool plain, SDL_BlendMode mode) {
+                             int flip, Color4B col, SDL_BlendMode mode) {
     int dx = (int)dst.x, dy = (int)dst.y, dw = (int)dst.w, dh = (int)dst.h;
     if (dw <= 0 || dh <= 0) return true;
     int x0 = std::max(dx, 0), y0 = std::max(dy, 0);
@@ -817,28 +701,15 @@ bool SdlRenderer::blitDirect(SDL_Texture* from, const SDL_Rect& src, const SDL_F
     if (x0 >= x1 || y0 >= y1) return true;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(from, nullptr, &pixels, &pitch) != 0) return false;
-    if (sdlPending_) {
-        SDL_RenderFlush(r_);   // what SDL has queued lies underneath
-        sdlPending_ = false;
-    }
-    Tint t;
-    t.plain = plain;
-    t.r = col.r;
-    t.g = col.g;
-    t.b = col.b;
-    t.a = col.a;
+    if (!lockForBlend(from, &pixels, &pitch)) return false;
+    Tint t = tintOf(col);
     bool add = mode == SDL_BLENDMODE_ADD;
     int n = x1 - x0;
     bool mapX = dw != src.w || (flip & SDL_FLIP_HORIZONTAL);
     if (mapX) {
         xmap_.resize((size_t)n);
         row_.resize((size_t)n);
-        CentreWalk walk(x0 - dx, src.w, dw);
-        for (int k = 0; k < n; ++k) {
-            int sx = walk.next();
-            xmap_[k] = (Uint32)(src.x + ((flip & SDL_FLIP_HORIZONTAL) ? src.w - 1 - sx : sx));
-        }
+        centreColumns(xmap_.data(), n, x0 - dx, src, dw, (flip & SDL_FLIP_HORIZONTAL) != 0);
     }
     RectRows rows{(const Uint8*)pixels, pitch,
                   (Uint8*)surface_->pixels + (size_t)y0 * surface_->pitch + (size_t)x0 * 4,
@@ -879,14 +750,13 @@ bool SdlRenderer::blitDirect(SDL_Texture* from, const SDL_Rect& src, const SDL_F
 // A turned image rectangle (any parallelogram with its image mapped affinely) blended straight
 // into the output surface: each pixel whose centre lies inside samples its nearest texel.
 bool SdlRenderer::blitTiltedDirect(Tex& img, SDL_BlendMode mode, const Vertex* q, const Frame& f) {
-    const Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];   // bl, br, tr, tl
-    if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+    const Vertex &a = q[0], &b = q[1], &d = q[5];   // bl, br, tl
+    if (!oneColour(q)) return false;
     if (a.color.a == 0) return true;
-    auto X = [&](const Vertex& v) { return v.x * f.sx; };
-    auto Y = [&](const Vertex& v) { return (f.height - v.y) * f.sy; };
-    float px = X(a), py = Y(a);
-    float ex = X(b) - px, ey = Y(b) - py, fx = X(d) - px, fy = Y(d) - py;
-    if (std::fabs(X(c) - (px + ex + fx)) > 0.05f || std::fabs(Y(c) - (py + ey + fy)) > 0.05f)
+    SDL_FPoint pa = f.pixel(a), pb = f.pixel(b), pc = f.pixel(q[2]), pd = f.pixel(d);
+    float px = pa.x, py = pa.y;
+    float ex = pb.x - px, ey = pb.y - py, fx = pd.x - px, fy = pd.y - py;
+    if (std::fabs(pc.x - (px + ex + fx)) > 0.05f || std::fabs(pc.y - (py + ey + fy)) > 0.05f)
         return false;   // not a parallelogram
     float det = ex * fy - ey * fx;
     if (std::fabs(det) < 1.f) return true;   // no area
@@ -901,18 +771,8 @@ bool SdlRenderer::blitTiltedDirect(Tex& img, SDL_BlendMode mode, const Vertex* q
     if (x0 >= x1 || y0 >= y1) return true;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(img.tex, nullptr, &pixels, &pitch) != 0) return false;
-    if (sdlPending_) {
-        SDL_RenderFlush(r_);
-        sdlPending_ = false;
-    }
-    const Color4B& col = a.color;
-    Tint t;
-    t.plain = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
-    t.r = col.r;
-    t.g = col.g;
-    t.b = col.b;
-    t.a = col.a;
+    if (!lockForBlend(img.tex, &pixels, &pitch)) return false;
+    Tint t = tintOf(a.color);
     bool add = mode == SDL_BLENDMODE_ADD;
     TiltedRow r{pixels, pitch, tw, th, 0, sdx, 0, tdx, a.u * tw, (b.u - a.u) * tw, (d.u - a.u) * tw,
                 a.v * th, (b.v - a.v) * th, (d.v - a.v) * th};
@@ -953,28 +813,163 @@ bool SdlRenderer::blitTiltedDirect(Tex& img, SDL_BlendMode mode, const Vertex* q
         blendRow(to, row_.data() + k0, k1 - k0, t, add);
     }
     SDL_UnlockTexture(img.tex);
-    ++copyCalls_;
     ++directCopies_;
     return true;
+}
+
+// Software renderer: an upright rectangle of one colour as one copy, so that SDL's blitters do
+// the work: unscaled (from a copy scaled once to the drawn size) and without blending when the
+// image is opaque. False when the quad is no such rectangle; it then goes to geometry.
+bool SdlRenderer::copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q,
+                           const Frame& f) {
+    const Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];   // bl, br, tr, tl
+    if (!oneColour(q)) return false;
+    if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x) return false;   // upright
+    if (!uvAlongEdges(q)) return false;   // image upright too
+    if (a.color.a == 0) return true;   // adds nothing, blended or additive
+    SDL_FPoint pa = f.pixel(a), pb = f.pixel(b), pd = f.pixel(d);
+    float xa = pa.x, xb = pb.x, ya = pa.y, yd = pd.y;
+    float uL = a.u, uR = b.u, vT = d.v, vB = a.v;
+    if (xa > xb) { std::swap(xa, xb); std::swap(uL, uR); }
+    if (yd > ya) { std::swap(ya, yd); std::swap(vT, vB); }
+    if (xb - xa < 1 || ya - yd < 1) return false;
+    if (xb <= 0 || ya <= 0 || xa >= (float)f.clipW || yd >= (float)f.clipH) return true;   // off the picture
+    int flip = SDL_FLIP_NONE;
+    if (uL > uR) { std::swap(uL, uR); flip |= SDL_FLIP_HORIZONTAL; }
+    if (vT > vB) { std::swap(vT, vB); flip |= SDL_FLIP_VERTICAL; }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    int sx0 = (int)std::lround(uL * tw), sy0 = (int)std::lround(vT * th);
+    SDL_Rect src{sx0, sy0, (int)std::lround(uR * tw) - sx0, (int)std::lround(vB * th) - sy0};
+    if (src.w <= 0 || src.h <= 0) return false;
+    // The size SDL would give the copy (it truncates), so both ways cover the same pixels.
+    SDL_FRect dst{xa, yd, xb - xa, ya - yd};
+    const Color4B& col = a.color;
+    bool plain = tintOf(col).plain;
+    if (plain && mode == SDL_BLENDMODE_BLEND && img && img->opaque) mode = SDL_BLENDMODE_NONE;
+    int iw = (int)dst.w, ih = (int)dst.h;
+    bool resized = iw != src.w || ih != src.h || flip != SDL_FLIP_NONE;
+    if (direct_ && img) {
+        // A steady size blends from its scaled copy (no per-pixel lookup), else from the image.
+        SDL_Texture* t = resized ? prescaled(*img, src, iw, ih, flip) : nullptr;
+        SDL_Rect whole{0, 0, iw, ih};
+        if (t ? blitDirect(t, whole, dst, SDL_FLIP_NONE, col, mode)
+              : blitDirect(img->tex, src, dst, flip, col, mode)) {
+            ++rectCopies_;
+            ++directCopies_;
+            prescaledCopies_ += t != nullptr;
+            return true;
+        }
+    }
+    sdlPending_ = true;
+    SDL_Texture* use = tex;
+    const SDL_Rect* from = &src;
+    if (img && unitScale_ && resized) {
+        if (SDL_Texture* t = prescaled(*img, src, iw, ih, flip)) {
+            use = t;
+            from = nullptr;
+            dst.w = (float)iw;
+            dst.h = (float)ih;
+            flip = SDL_FLIP_NONE;
+            ++prescaledCopies_;
+        }
+    }
+    SDL_SetTextureBlendMode(use, mode);
+    if (!plain) {
+        SDL_SetTextureColorMod(use, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(use, col.a);
+    }
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(r_, use, from, &dst);
+    else
+        SDL_RenderCopyExF(r_, use, from, &dst, 0.0, nullptr, (SDL_RendererFlip)flip);
+    if (!plain) {
+        SDL_SetTextureColorMod(use, 255, 255, 255);
+        SDL_SetTextureAlphaMod(use, 255);
+    }
+    ++rectCopies_;
+    return true;
+}
+
+// A copy of src scaled (nearest, sampling pixel centres) and flipped to w x h, made on the
+// second frame a size is asked for: a size that changes every frame (a pulse) never pays.
+SDL_Texture* SdlRenderer::prescaled(Tex& img, const SDL_Rect& src, int w, int h, int flip) {
+    if (w <= 0 || h <= 0 || (int64_t)w * h > MAX_SCALED_PIXELS) return nullptr;
+    if (img.churnUntil >= frame_ && img.churnUntil != 0) return nullptr;
+    Scaled* e = nullptr;
+    for (Scaled& s : img.scaled)
+        if (s.w == w && s.h == h && s.flip == flip && SDL_RectEquals(&s.src, &src)) e = &s;
+    if (!e) {
+        if (img.missFrame != frame_) {
+            img.missFrame = frame_;
+            img.misses = 0;
+        }
+        if (++img.misses > (int)MAX_SCALED_PER_IMAGE) {
+            // Drawn at more sizes than are kept: copies would be made only to be dropped.
+            img.churnUntil = frame_ + SCALED_IDLE_FRAMES;
+            dropScaled(img);
+            return nullptr;
+        }
+        if (img.scaled.size() >= MAX_SCALED_PER_IMAGE) {
+            auto oldest = img.scaled.begin();
+            for (auto it = img.scaled.begin(); it != img.scaled.end(); ++it)
+                if (it->lastUsed < oldest->lastUsed) oldest = it;
+            if (oldest->tex) SDL_DestroyTexture(oldest->tex);
+            img.scaled.erase(oldest);
+        }
+        img.scaled.push_back(Scaled{src, w, h, flip, nullptr, frame_});
+        return nullptr;
+    }
+    uint64_t seen = e->lastUsed;
+    e->lastUsed = frame_;
+    if (e->tex) return e->tex;
+    if (frame_ - seen > 1) return nullptr;   // not asked for on the last frame
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(img.tex, nullptr, &pixels, &pitch) != 0) return nullptr;
+    scratch_.resize((size_t)w * h);
+    xmap_.resize((size_t)w);
+    centreColumns(xmap_.data(), w, 0, src, w, (flip & SDL_FLIP_HORIZONTAL) != 0);
+    copyRows(RectRows{(const Uint8*)pixels, pitch, (Uint8*)scratch_.data(), w * 4, h, w,
+                      CentreWalk(0, src.h, h), src.y, src.h, (flip & SDL_FLIP_VERTICAL) != 0,
+                      xmap_.data(), src.x, 0, nullptr, nullptr, 0});
+    SDL_UnlockTexture(img.tex);
+    e->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (e->tex && SDL_UpdateTexture(e->tex, nullptr, scratch_.data(), w * 4) != 0) {
+        SDL_DestroyTexture(e->tex);
+        e->tex = nullptr;
+    }
+    return e->tex;
+}
+
+void SdlRenderer::dropScaled(Tex& t) {
+    for (Scaled& s : t.scaled)
+        if (s.tex) SDL_DestroyTexture(s.tex);
+    t.scaled.clear();
+}
+
+size_t SdlRenderer::prescaledCount() const {
+    size_t n = 0;
+    for (const auto& [k, t] : images_)
+        for (const Scaled& s : t.scaled) n += s.tex != nullptr;
+    return n;
 }
 
 static bool sameVertex(const Vertex& a, const Vertex& b) {
     return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
 }
 
-// Canvas (y up) to renderer pixels (y down): x * sx, (height - y) * sy. Quads (two triangles
-// sharing an edge, as addQuad makes them) go in as four indexed vertices: less to transform, and
-// the software renderer recognises an indexed axis-aligned quad and copies it as a rectangle.
+// Quads (two triangles sharing an edge, as addQuad makes them) go in as four indexed vertices:
+// less to transform, and the software renderer recognises an indexed axis-aligned quad and copies
+// it as a rectangle.
 void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
-    const float sx = f.sx, sy = f.sy, height = f.height;
     batch_.clear();
     indices_.clear();
     SDL_Texture* cur = nullptr;
     SDL_BlendMode curMode = SDL_BLENDMODE_BLEND;
     bool open = false;
     auto put = [&](const Vertex& v) {
-        batch_.push_back(SDL_Vertex{{v.x * sx, (height - v.y) * sy},
-                                    {v.color.r, v.color.g, v.color.b, v.color.a},
+        batch_.push_back(SDL_Vertex{f.pixel(v), {v.color.r, v.color.g, v.color.b, v.color.a},
                                     {v.u, v.v}});
     };
     for (const DrawCmd& c : cmds) {
@@ -998,7 +993,7 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
                     // Keep the order: what is batched so far goes first.
                     flush(cur, curMode);
                     if (tilted ? (direct_ && img && blitTiltedDirect(*img, mode, v + i, f)) ||
-                                     copyTilted(tex, mode, v + i, sx, sy, height)
+                                     copyTilted(tex, mode, v + i, f)
                                : copyRect(img, tex, mode, v + i, f)) {
                         i += 6;
                         continue;
@@ -1072,7 +1067,6 @@ void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* sc
 
 void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     geometryCalls_ = 0;
-    copyCalls_ = 0;
     rectCopies_ = 0;
     prescaledCopies_ = 0;
     directCopies_ = 0;
@@ -1109,7 +1103,6 @@ void SdlRenderer::render(const DrawList& list) {
 }
 
 void SdlRenderer::releaseUnused() {
-    sweepFrom_ = frame_;
     sweepUntil_ = frame_ + SWEEP_WINDOW_FRAMES;
     for (auto it = targets_.begin(); it != targets_.end();) {
         if (frame_ - it->second.lastUsed > TARGET_IDLE_FRAMES) {

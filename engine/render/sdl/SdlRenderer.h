@@ -70,13 +70,9 @@ public:
 
     // Cached textures: decoded images, rendered texts and render targets (not the placeholder).
     size_t textureCount() const { return images_.size() + texts_.size() + targets_.size(); }
-    size_t imageCount() const { return images_.size(); }
     size_t textCount() const { return texts_.size(); }
-    size_t targetCount() const { return targets_.size(); }
-    // SDL_RenderGeometry calls of the last render() (batching shows here), and the tilted
-    // rectangles the software renderer drew as rotated copies instead.
+    // SDL_RenderGeometry calls of the last render() (batching shows here).
     int lastGeometryCalls() const { return geometryCalls_; }
-    int lastCopyCalls() const { return copyCalls_; }
     // Software renderer only: rectangles drawn as straight copies, and of those how many came
     // from a copy already scaled to their size (an unscaled copy is several times cheaper).
     int lastRectCopies() const { return rectCopies_; }
@@ -84,7 +80,6 @@ public:
     // Of those, the ones blended straight into the output surface (headless frames).
     int lastDirectCopies() const { return directCopies_; }
     size_t prescaledCount() const;
-    uint64_t frameNumber() const { return frame_; }
 
     // How long a texture may stay unused before a sweep drops it, in frames.
     static constexpr uint64_t IMAGE_IDLE_FRAMES = 30;
@@ -120,6 +115,8 @@ private:
     struct Frame {
         float sx = 1, sy = 1, height = 0;
         int clipW = 0, clipH = 0;
+        // Canvas (y up) to renderer pixels (y down).
+        SDL_FPoint pixel(const Vertex& v) const { return {v.x * sx, (height - v.y) * sy}; }
     };
     SDL_Texture* textureFor(const DrawCmd& c, Tex** img);
     SDL_Texture* imageTexture(const std::string& path, Tex** info = nullptr);
@@ -130,11 +127,11 @@ private:
     SDL_Texture* prescaled(Tex& img, const SDL_Rect& src, int w, int h, int flip);
     bool blitTiltedDirect(Tex& img, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     bool blitDirect(SDL_Texture* from, const SDL_Rect& src, const SDL_FRect& dst, int flip,
-                    Color4B col, bool plain, SDL_BlendMode mode);
+                    Color4B col, SDL_BlendMode mode);
+    bool lockForBlend(SDL_Texture* from, void** pixels, int* pitch);
     static void dropScaled(Tex& t);
     void flush(SDL_Texture* tex, SDL_BlendMode mode);
-    bool copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, float sx, float sy,
-                    float height);
+    bool copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     void drawScreen(const DrawList& list, SDL_Texture* screenTarget);
     void sweep();
     Size designSize() const;
@@ -161,9 +158,7 @@ private:
     std::vector<Uint32> xbase_, xrel_;            // the same map as blocks of eight (direct blits)
     uint64_t frame_ = 0;
     uint64_t sweepUntil_ = 0;       // image sweeps run until this frame
-    uint64_t sweepFrom_ = 0;        // frame of the last releaseUnused()
     int geometryCalls_ = 0;
-    int copyCalls_ = 0;
     int rectCopies_ = 0;
     int prescaledCopies_ = 0;
     int directCopies_ = 0;
