@@ -63,6 +63,12 @@ std::string fmt(const char* pattern, int n) {
     return buf;
 }
 
+std::string fmt(const char* pattern, int a, int b) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, pattern, a, b);
+    return buf;
+}
+
 eng::Vec2 canvasToWorld(const eng::Vec2& c) {
     return {kCanvasW / 2 + (c.x - kCanvasW / 2) * mrXscale, kCanvasH / 2 + (c.y - kCanvasH / 2) * mrYscale};
 }

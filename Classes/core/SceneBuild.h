@@ -33,6 +33,8 @@ void runForeverAfter(eng::Node* node, std::vector<eng::FiniteTimeAction*> lead,
                      eng::RepeatForever* loop);
 // A formatted name, e.g. fmt("Dog%d_Face.png", 3).
 std::string fmt(const char* pattern, int n);
+// Two numbers, e.g. fmt("Salon%d_hair%d.png", puppy, 2).
+std::string fmt(const char* pattern, int a, int b);
 // The screen fit as a mapping between canvas units (a screen layer's own space) and the
 // director's GL space: the layer's scale (mrXscale, mrYscale) about the canvas centre.
 eng::Vec2 canvasToWorld(const eng::Vec2& canvas);
