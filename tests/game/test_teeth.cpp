@@ -1,66 +1,26 @@
 // Teeth cleaning, and the care kit through it: built headless, played by touches and time.
-#include <functional>
 #include <map>
 #include <set>
 
-#include "../e2e/TeethPlay.h"
-#include "GameTestUtil.h"
+#include "ActivityTest.h"
 #include "care/TeethClean.h"
 #include "menus/Complete_Screen.h"
+#include "plans/TeethPlan.h"
 
 using namespace eng;
 
 namespace {
 
-Vec2 V(teethplan::P p) { return {p.x, p.y}; }
-
-class TeethTest : public GameTest {
+// What the harness needs of the teeth screen is here and nowhere else in it.
+class TeethTest : public ActivityTest<TeethClean> {
 protected:
-    TeethClean* t = nullptr;
-    Vec2 finger;
-
-    void start() {
-        t = runScreen<TeethClean>();
-        ASSERT_NE(t, nullptr);
-    }
-    void SetUp() override {
-        GameTest::SetUp();
-        start();
-    }
+    act::ActivityPlan playthrough() const override { return act::teethPlaythrough(mrXMaxGap, mrYMaxGap); }
+    Vec2 probe() const override { return t->probeOffset(t->CurTool); }
 
     Vec2 lips() const {
         return t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(t->figure.lips->getPosition()));
     }
-    void down(Vec2 p) {
-        finger = p;
-        driver.touchDown(p);
-        driver.frame();
-    }
-    void moveTo(Vec2 p) {
-        finger = p;
-        driver.touchMove(p);
-        driver.frame();
-    }
-    void up() {
-        driver.touchUp(finger);
-        driver.frame();
-    }
     void hold(int n) { down(t->thumbs[n]->getPosition()); }
-    // Puts the probe of the held tool on a point (the finger goes there minus the offset).
-    void probeAt(Vec2 p) { moveTo(p - t->probeOffset(t->CurTool)); }
-    // Small moves round a probe point, one a frame.
-    void rubAt(Vec2 p, int moves) {
-        for (int i = 0; i < moves; ++i) probeAt(p + Vec2((i % 2) ? 2.f : -2.f, 0));
-    }
-
-    // Plays the scripted child up to (not including) the first mark starting with `until`.
-    // onFrame runs after every frame.
-    void play(const std::string& until, const std::function<void()>& onFrame = {}) {
-        const teethplan::Played r =
-            teethplan::play(driver, teethplan::playthrough(mrXMaxGap, mrYMaxGap), until, onFrame);
-        if (r.touched) finger = V(r.finger);
-        ASSERT_TRUE(until.empty() || r.atMark) << "no mark " << until;
-    }
 
     // Looping effects started and never stopped.
     int loopsRunning() const {
@@ -79,8 +39,7 @@ class TeethBuildTest : public TeethTest, public ::testing::WithParamInterface<st
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        useFrame(GetParam().first, GetParam().second);
-        start();
+        startAt(GetParam().first, GetParam().second);
     }
 };
 
@@ -532,9 +491,8 @@ class TeethPlayTest : public TeethTest, public ::testing::WithParamInterface<std
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        useFrame(std::get<0>(GetParam()), std::get<1>(GetParam()));
         Selected_Charater = std::get<2>(GetParam());
-        start();
+        startAt(std::get<0>(GetParam()), std::get<1>(GetParam()));
     }
 };
 
