@@ -31,6 +31,13 @@ protected:
         useFrame(w, h);
         start();
     }
+    // A fresh scene of the activity in place of the running one.
+    void startAgain() {
+        eng::Director::getInstance()->replaceScene(Screen::createScene());
+        driver.frame();
+        t = layerOf<Screen>();
+        ASSERT_NE(t, nullptr);
+    }
 
     void down(eng::Vec2 p) {
         step({act::Step::Down, p, 0, ""});

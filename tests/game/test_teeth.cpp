@@ -56,6 +56,11 @@ TEST_P(TeethBuildTest, BuildsTheSetAsListed) {
     EXPECT_FALSE(t->completeScreen->isShown());
     EXPECT_EQ(t->background->getImageName(), "Teeth_BG.jpg");
     expectNear(t->figure.layer->getPosition(), {52.49f, 22.87f}, 1e-3f);
+    // The plan's figure placement and lips are the scene's.
+    expectNear(t->figure.lips->getPosition(), act::kTeethLips, 1e-2f, "lips");
+    for (Vec2 l : {Vec2(0, 0), Vec2(W, H), act::kTeethLips})
+        expectNear(act::kTeethFigure.toCanvas(l),
+                   t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(l)), 1e-2f, "figure point");
 
     const std::map<int, Vec2> thumbAt = {{1, {-300, 280 - gy}}, {2, {-300, 190 - gy}}, {3, {W + 600, 300 - gy}},
                                          {4, {-300 - gx, 190 - gy}}, {9, {-300 - gx, 190 - gy}},
@@ -548,10 +553,7 @@ TEST_F(TeethTest, RandomFingersAtEveryStageLeaveNothingHeld) {
     for (const char* stage : {"tool 1", "tool 3", "tool 4", "tool 5", "tool 6", "tool 8", "tool 9",
                               "medicine", "tool 10", "tool 11"}) {
         SCOPED_TRACE(stage);
-        Director::getInstance()->replaceScene(TeethClean::createScene());
-        driver.frame();
-        t = dynamic_cast<TeethClean*>(Director::getInstance()->getRunningScene()->getChildren()[0]);
-        ASSERT_NE(t, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startAgain());
         play(stage);
         randomSeed(42);
         for (int touch = 0; touch < 25; ++touch) {

@@ -10,6 +10,7 @@ namespace act {
 
 // The figure layer of the teeth scene: at (52.49, 22.87), scale 0.86 about its anchor (0.5, 0.1).
 constexpr LayerPlace kTeethFigure{{52.49f, 22.87f}, {0.5f, 0.1f}, 0.86f};
+constexpr Vec2 kTeethLips{248.89f, 595.35f};   // in the figure layer
 
 // The whole level, with releases halfway through some wipes.
 inline ActivityPlan teethPlaythrough(float gx = 0, float gy = 0) {
@@ -21,7 +22,7 @@ inline ActivityPlan teethPlaythrough(float gx = 0, float gy = 0) {
     p.mark("closed mouth");
     p.wait(0.6f);
     p.shot("teeth_closed");
-    p.tap(kTeethFigure.toCanvas({248.89f, 595.35f}));   // the lips
+    p.tap(kTeethFigure.toCanvas(kTeethLips));
     p.wait(0.6f);
 
     p.mark("tool 1: spray, five puffs with a cool-down each");
