@@ -1,7 +1,7 @@
 // Start-up, the level tables, the back key of every screen and SoundAction.
 #include <gtest/gtest.h>
 
-#include "AppTestEnv.h"
+#include "GameTest.h"
 #include "core/SoundAction.h"
 
 using namespace apptest;

@@ -1,7 +1,7 @@
 // The host bridge: each game operation reaches its host method; the native callbacks.
 #include <gtest/gtest.h>
 
-#include "AppTestEnv.h"
+#include "GameTest.h"
 
 using namespace apptest;
 

@@ -1,24 +1,15 @@
 // The level screen: the grid and its gaps, the popping rows, taps on thumbnails and buttons.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
-#include "core/Globals.h"
-#include "core/Navigation.h"
-#include "engine/Engine.h"
-#include "engine/audio/null/NullAudio.h"
-#include "engine/platform/headless/HeadlessDriver.h"
-#include "GameTestUtil.h"
-#include "host/RecordingHost.h"
+#include "GameTest.h"
 #include "menus/LevelScreen.h"
 
 using namespace eng;
 
 namespace {
 
-using LevelScreenTest = MenuScreenTest;
+using LevelScreenTest = GameTest;
 
 // A level whose scene is not built in this game, so a tap on it leaves the screen running.
 int levelWithoutScene() {

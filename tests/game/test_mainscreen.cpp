@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "AppTestEnv.h"
+#include "GameTest.h"
 #include "menus/MainScreen.h"
 
 using namespace apptest;

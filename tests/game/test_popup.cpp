@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/null/NullAudio.h"
 #include "engine/platform/headless/HeadlessDriver.h"
-#include "GameTestUtil.h"
+#include "GameTest.h"
 #include "host/RecordingHost.h"
 #include "menus/Complete_Screen.h"
 
