@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SalonPlan.h"
 #include "TeethPlan.h"
 
 namespace act {
@@ -20,6 +21,8 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
     static const std::vector<CheckedInScript> all = {
         {"teeth_play.txt", "Teeth cleaning played by a child, for a 640 x 1136 frame", "tests/common/plans/TeethPlan.h",
          "--start TeethClean", [] { return teethPlaythrough(); }},
+        {"salon_play.txt", "The salon played by a child, for a 640 x 1136 frame", "tests/common/plans/SalonPlan.h",
+         "--start Dog_Salon --level 4", [] { return salonPlaythrough(); }},
     };
     return all;
 }
