@@ -246,7 +246,7 @@ Vec2 Tools::probeOffset(int N) const {
 bool Tools::pick(const Vec2& p) {
     for (int n = 1; n <= count(); ++n) {
         ToolRow& r = row(n);
-        if (!canPick(r.thumb, p, standing) || (r.pickable && !r.pickable())) continue;
+        if (r.done || !canPick(r.thumb, p, standing) || (r.pickable && !r.pickable())) continue;
         pickTool(r.thumb, r.use, p, st, n);
         if (r.loop == Loop::Held) ensureLoop(st.LoopSound, r.loopFile);
         for (size_t i = 0; i < r.rings.size() && i < r.targets.size(); ++i) {
@@ -316,6 +316,7 @@ void Tools::rub() {
 }
 
 void Tools::finish(int N) {
+    row(N).done = true;   // its thumbnail shows again on its way out, but its work is over
     bar.setPercentage(100);
     st.RubCount = 0;
     st.DoneCount = 0;
