@@ -84,12 +84,8 @@ void drawMouth(cairo_t* cr) {
     cairo_fill(cr);
     mouthOpening(cr);
     {
-        cairo_pattern_t* p = cairo_pattern_create_radial(MCX, MCY, 20, MCX, MCY, 240);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.03, 0.08);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.62, 0.12, 0.20);
-        cairo_set_source(cr, p);
+        radialGradient(cr, MCX, MCY, 20, MCX, MCY, 240, {{0, {0.30, 0.03, 0.08}}, {1, {0.62, 0.12, 0.20}}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
     cairo_save(cr);
     mouthOpening(cr);
@@ -117,13 +113,11 @@ void drawMouth(cairo_t* cr) {
     cairo_new_path(cr);
     forEachTooth([&](double u, double v, double w, double h, bool up, bool pt) {
         toothPath(cr, u, v, w, h, up, pt);
-        cairo_pattern_t* p = cairo_pattern_create_linear(u - w / 2, 0, u + w / 2, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.86, 0.90, 0.96);
-        cairo_pattern_add_color_stop_rgb(p, 0.35, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.80, 0.85, 0.93);
-        cairo_set_source(cr, p);
+        linearGradient(cr, u - w / 2, 0, u + w / 2, 0,
+                       {{0, {0.86, 0.90, 0.96}},
+                        {0.35, {1, 1, 1}},
+                        {1, {0.80, 0.85, 0.93}}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
         outline(cr, {0.55, 0.60, 0.72}, 2.5);
         setColor(cr, {1, 1, 1}, 0.9);
         openEllipsePath(cr, u - w * 0.18, v + (up ? -h * 0.1 : h * 0.1), 4, h * 0.2);
@@ -172,13 +166,9 @@ void blob(cairo_t* cr, unsigned seed, double cx, double cy, double rx, double ry
         double x = cx + (r() - 0.5) * rx, y = cy + (r() - 0.5) * ry;
         double ex = rx * (0.45 + 0.3 * r()), ey = ry * (0.45 + 0.3 * r());
         openEllipsePath(cr, x, y, ex, ey);
-        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 1, x, y, std::max(ex, ey));
         C d = darken(c, 0.2);
-        cairo_pattern_add_color_stop_rgba(p, 0, d.r, d.g, d.b, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 1);
-        cairo_set_source(cr, p);
+        radialGradient(cr, x, y, 1, x, y, std::max(ex, ey), {{0, d, 1}, {1, c, 1}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, a);
@@ -297,12 +287,8 @@ void drawMouthWater(cairo_t* cr, double w, double h) {
     cairo_scale(cr, w / 500, h / 400);
     // the water stands 43.56 lower than the mouth; lift the sheet so it lies on the mouth
     openEllipsePath(cr, 250.6, 160, 232, 156);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 4, 0, 316);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.75, 0.92, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.35, 0.70, 0.95, 0.45);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, 4, 0, 316, {{0, {0.75, 0.92, 1}, 0.55}, {1, {0.35, 0.70, 0.95}, 0.45}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     Lcg r(123, kRngSalt);
     for (int k = 0; k < 26; ++k) {
         double x = 60 + 380 * r(), y = 40 + 240 * r(), rr = 6 + 14 * r();
@@ -327,12 +313,10 @@ void droplet(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y + r * 0.2, r, 0, M_PI);
     cairo_curve_to(cr, x - r, y - r * 0.2, x - r * 0.6, y - r * 0.7, x, y - r * 1.6);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.2, 1, x, y, r * 1.4);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.75);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.55, 0.80, 1, 0.45);
-    cairo_set_source(cr, p);
+    radialGradient(cr, x - r * 0.3, y - r * 0.2, 1, x, y, r * 1.4,
+                   {{0, {1, 1, 1}, 0.75},
+                    {1, {0.55, 0.80, 1}, 0.45}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     outline(cr, {0.45, 0.70, 0.95}, 1.5);
     openEllipsePath(cr, x - r * 0.35, y, r * 0.22, r * 0.35);
     setColor(cr, {1, 1, 1}, 0.95);
@@ -354,14 +338,12 @@ void drawMagnifier(cairo_t* cr, double w, double h) {
     bar(cr, cx - 0.68 * (rx + 10), cy + 0.68 * (ry + 10), 26, h - 20, 70, {0.35, 0.25, 0.75}, 30);
     bar(cr, cx - 0.68 * (rx + 10), cy + 0.68 * (ry + 10), cx - 0.68 * (rx + 70), cy + 0.68 * (ry + 70), 86, {0.85, 0.75, 0.30}, 12);
     openEllipsePath(cr, cx, cy, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - rx, cy - ry, cx + rx, cy + ry);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.92, 0.55);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.90, 0.70, 0.20);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.65, 0.45, 0.10);
-    cairo_set_source(cr, p);
+    linearGradient(cr, cx - rx, cy - ry, cx + rx, cy + ry,
+                   {{0, {1.0, 0.92, 0.55}},
+                    {0.5, {0.90, 0.70, 0.20}},
+                    {1, {0.65, 0.45, 0.10}}});
     cairo_set_line_width(cr, 34);
     cairo_stroke(cr);
-    cairo_pattern_destroy(p);
     openEllipsePath(cr, cx, cy, rx + 17, ry + 17);
     outline(cr, {0.45, 0.30, 0.05}, 4);
     openEllipsePath(cr, cx, cy, rx - 17, ry - 17);
@@ -372,14 +354,9 @@ void drawMagnifier(cairo_t* cr, double w, double h) {
 }
 
 void softSpot(cairo_t* cr, double x, double y, double r, C c, double a) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a * 0.7);
-    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, p);
+    radialGradient(cr, x, y, 0, x, y, r, {{0, c, a}, {0.6, c, a * 0.7}, {1, c, 0}});
     openEllipsePath(cr, x, y, r, r);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 void drawMagView(cairo_t* cr, double w, double h) {
@@ -394,13 +371,11 @@ void drawMagView(cairo_t* cr, double w, double h) {
     for (int k = 0; k < 3; ++k) {
         double x = x0 + k * (tw + gap);
         roundedRect(cr, x, 20, tw, h + 60, 50);
-        cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + tw, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.84, 0.86, 0.90);
-        cairo_pattern_add_color_stop_rgb(p, 0.35, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.78, 0.80, 0.86);
-        cairo_set_source(cr, p);
+        linearGradient(cr, x, 0, x + tw, 0,
+                       {{0, {0.84, 0.86, 0.90}},
+                        {0.35, {1, 1, 1}},
+                        {1, {0.78, 0.80, 0.86}}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
         outline(cr, {0.55, 0.58, 0.68}, 4);
         roundedRect(cr, x + 24, 90, 16, h - 120, 8);
         setColor(cr, {1, 1, 1}, 0.8);
@@ -428,12 +403,8 @@ void drawMagView(cairo_t* cr, double w, double h) {
         setColor(cr, {0.62, 0.55, 0.25}, 0.6);
         cairo_fill(cr);
     }
-    cairo_pattern_t* v = cairo_pattern_create_radial(cx, cy, 120, cx, cy, w / 2);
-    cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(v, 1, 0.1, 0, 0.05, 0.35);
-    cairo_set_source(cr, v);
+    radialGradient(cr, cx, cy, 120, cx, cy, w / 2, {{0, {0, 0, 0}, 0}, {1, {0.1, 0, 0.05}, 0.35}});
     cairo_paint(cr);
-    cairo_pattern_destroy(v);
     cairo_restore(cr);
     cairo_move_to(cr, cx - w * 0.36, cy - h * 0.12);
     cairo_curve_to(cr, cx - w * 0.32, cy - h * 0.32, cx - w * 0.18, cy - h * 0.40, cx - w * 0.02, cy - h * 0.42);
@@ -824,12 +795,8 @@ void drawTowel(cairo_t* cr, double w, double h) {
 
 // ---- bathroom -----------------------------------------------------------------------------
 void drawBathroom(cairo_t* cr, double w, double h) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.72, 0.90, 0.96);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.55, 0.80, 0.90);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, 0, 0, h, {{0, {0.72, 0.90, 0.96}}, {1, {0.55, 0.80, 0.90}}});
     cairo_paint(cr);
-    cairo_pattern_destroy(p);
     double floorY = h * 0.80;
     // wall tiles
     for (double y = 0; y < floorY; y += 64)
@@ -847,12 +814,8 @@ void drawBathroom(cairo_t* cr, double w, double h) {
     shadeFill(cr, {0.95, 0.80, 0.45}, 0, h * 0.05, 0, h * 0.35);
     outline(cr, {0.55, 0.4, 0.15}, 4);
     roundedRect(cr, w * 0.18 + 16, h * 0.05 + 16, w * 0.64 - 32, h * 0.30 - 32, 46);
-    cairo_pattern_t* g = cairo_pattern_create_linear(w * 0.2, h * 0.05, w * 0.8, h * 0.35);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.90, 0.97, 1.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.82, 0.95);
-    cairo_set_source(cr, g);
+    linearGradient(cr, w * 0.2, h * 0.05, w * 0.8, h * 0.35, {{0, {0.90, 0.97, 1.0}}, {1, {0.62, 0.82, 0.95}}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     outline(cr, {0.55, 0.4, 0.15}, 3);
     setColor(cr, {1, 1, 1}, 0.6);
     cairo_move_to(cr, w * 0.30, h * 0.26);

@@ -36,6 +36,21 @@ RGB lighten(RGB c, double t) { return mix(c, {1, 1, 1}, t); }
 RGB darken(RGB c, double t) { return mix(c, {0, 0, 0}, t); }
 void setColor(cairo_t* cr, RGB c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
+static void setGradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<ColorStop> stops) {
+    for (const ColorStop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.offset, s.c.r, s.c.g, s.c.b, s.alpha);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+void linearGradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<ColorStop> stops) {
+    setGradient(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
+}
+
+void radialGradient(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                    std::initializer_list<ColorStop> stops) {
+    setGradient(cr, cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1), stops);
+}
+
 uint32_t hashName(const std::string& s) {
     uint32_t h = 2166136261u;
     for (unsigned char ch : s) {
@@ -142,26 +157,16 @@ void openEllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
 
 void linearShadeFill(cairo_t* cr, RGB c, double x0, double y0, double x1, double y1, double lighter,
                      double darker, double a) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     RGB l = lighten(c, lighter), d = darken(c, darker);
-    cairo_pattern_add_color_stop_rgba(p, 0, l.r, l.g, l.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, c.r, c.g, c.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, a);
-    cairo_set_source(cr, p);
+    linearGradient(cr, x0, y0, x1, y1, {{0, l, a}, {0.5, c, a}, {1, d, a}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 void radialShadeFill(cairo_t* cr, RGB c, double cx, double cy, double r, double lighter, double darker,
                      double a) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r * 0.05, cx, cy, r);
     RGB l = lighten(c, lighter), d = darken(c, darker);
-    cairo_pattern_add_color_stop_rgba(p, 0, l.r, l.g, l.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, a);
-    cairo_set_source(cr, p);
+    radialGradient(cr, cx, cy, r * 0.05, cx, cy, r, {{0, l, a}, {0.6, c, a}, {1, d, a}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 void roundStroke(cairo_t* cr, RGB c, double width) {
@@ -175,14 +180,9 @@ void roundStroke(cairo_t* cr, RGB c, double width) {
 void shadedFillOutline(cairo_t* cr, RGB base, RGB outline, double lw) {
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     RGB top = lighten(base, 0.35), bot = darken(base, 0.12);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.55, base.r, base.g, base.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bot.r, bot.g, bot.b);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, y0, 0, y1, {{0, top}, {0.55, base}, {1, bot}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     if (lw > 0) {
         roundStroke(cr, outline, lw);
     } else {
@@ -204,15 +204,12 @@ void ballFill(cairo_t* cr, RGB base, double lw) {
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     double w = x1 - x0, h = y1 - y0;
-    cairo_pattern_t* p = cairo_pattern_create_radial(x0 + 0.35 * w, y0 + 0.3 * h, 0.05 * std::max(w, h),
-                                                     x0 + 0.5 * w, y0 + 0.5 * h, 0.75 * std::max(w, h));
     RGB hi = lighten(base, 0.6), lo = darken(base, 0.25);
-    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, base.r, base.g, base.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, p);
+    radialGradient(cr, x0 + 0.35 * w, y0 + 0.3 * h, 0.05 * std::max(w, h), x0 + 0.5 * w, y0 + 0.5 * h, 0.75 * std::max(w, h),
+                   {{0, hi},
+                    {0.45, base},
+                    {1, lo}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     if (lw > 0) {
         setColor(cr, outlineOf(base));
         cairo_set_line_width(cr, lw);
@@ -225,13 +222,9 @@ void ballFill(cairo_t* cr, RGB base, double lw) {
 
 void gloss(cairo_t* cr, double x, double y, double w, double h, double alpha) {
     cairo_save(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
     roundedRect(cr, x, y, w, h, std::min(w, h) / 2);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, y, 0, y + h, {{0, {1, 1, 1}, alpha}, {1, {1, 1, 1}, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_restore(cr);
 }
 
@@ -239,14 +232,12 @@ void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double 
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, alpha * 0.6);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_set_source(cr, p);
+    radialGradient(cr, 0, 0, 0, 0, 0, 1,
+                   {{0, {0, 0, 0}, alpha},
+                    {0.6, {0, 0, 0}, alpha * 0.6},
+                    {1, {0, 0, 0}, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_restore(cr);
 }
 
