@@ -11,8 +11,9 @@ done
 if [ "$wants_window" = 1 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] &&
    [ -z "${SDL_VIDEODRIVER:-}" ]; then
   echo "play.sh: there is no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY" \
-       "are not set): run it from a desktop session, under xvfb-run, or without a window with" \
-       "'bash scripts/play.sh --headless --script scripts/examples/teeth.txt --start TeethClean'." >&2
+       "are not set): run it from a desktop session, or play without a window with" \
+       "'bash scripts/play.sh --headless --start TeethClean --script scripts/examples/teeth.txt" \
+       "--screenshot end.png' (see README.md)." >&2
   exit 1
 fi
 

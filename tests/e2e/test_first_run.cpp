@@ -55,6 +55,48 @@ protected:
     static std::string game() { return std::string("'") + PC_BINARY_PATH + "' --assets '" + PC_ASSETS_PATH + "'"; }
 };
 
+// Starts the game with the arguments and the environment changed ("NAME=value" sets, "NAME"
+// removes), standard errors into errFile, in the folder cwd; returns its pid.
+pid_t spawnGame(const std::vector<std::string>& gameArgs, const std::vector<std::string>& envChanges,
+                const std::string& errFile, const std::string& cwd) {
+    std::vector<std::string> args = {PC_BINARY_PATH, "--assets", PC_ASSETS_PATH};
+    args.insert(args.end(), gameArgs.begin(), gameArgs.end());
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string kv = *e, name = kv.substr(0, kv.find('='));
+        bool changed = false;
+        for (const auto& c : envChanges) changed |= c.substr(0, c.find('=')) == name;
+        if (!changed) env.push_back(kv);
+    }
+    for (const auto& c : envChanges)
+        if (c.find('=') != std::string::npos) env.push_back(c);
+    auto ptrs = [](std::vector<std::string>& v) {
+        std::vector<char*> p;
+        for (auto& x : v) p.push_back(x.data());
+        p.push_back(nullptr);
+        return p;
+    };
+    auto argv = ptrs(args), envp = ptrs(env);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+    pid_t pid = -1;
+    if (posix_spawn(&pid, PC_BINARY_PATH, &fa, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    return pid;
+}
+
+// Kills the game and reaps it; true when it was still running (killed, not exited).
+bool killGame(pid_t pid) {
+    kill(pid, SIGKILL);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    return WIFSIGNALED(st);
+}
+
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> v;
     std::istringstream in(text);
@@ -90,21 +132,30 @@ TEST_F(FirstRun, NoDisplayStopsWithOneSentenceInsteadOfAnInvisibleWindow) {
 
 // A window run on SDL's dummy video with ALSA pointed at a device that does not exist: one line
 // says the game is silent, alsa-lib prints nothing; and a relative XDG_DATA_HOME is ignored, so
-// the settings go under HOME. The game runs until timeout ends it.
+// the settings go under HOME. Window runs go on until closed: each is ended once the game says
+// it is creating the application, which comes after the sound device and the data folder.
 TEST_F(FirstRun, NoSoundDeviceAndNoDataFolderVariableEachGiveAtMostOneLine) {
+    auto windowRun = [&](const std::vector<std::string>& env) {
+        const pid_t pid = spawnGame({}, env, path("err.txt"), dir.string());
+        EXPECT_GT(pid, 0);
+        if (pid <= 0) return std::string();
+        for (int i = 0; i < 1200 && e2e::slurp(path("err.txt")).find("nativeAppInit") == std::string::npos; ++i)
+            usleep(50000);
+        EXPECT_TRUE(killGame(pid)) << "the window run ended by itself";
+        return e2e::slurp(path("err.txt"));
+    };
     fs::create_directories(path("home"));
-    Ran r = sh("cd '" + dir.string() + "' && env HOME='" + path("home") +
-               "' XDG_DATA_HOME=relative SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=pc_no_such_device "
-               "timeout -k 5 -s TERM 3 " + game());
-    auto l = notGameLog(r.err);
-    ASSERT_EQ(l.size(), 1u) << r.err;
+    std::string err = windowRun({"HOME=" + path("home"), "XDG_DATA_HOME=relative", "SDL_VIDEODRIVER=dummy",
+                                 "SDL_AUDIODRIVER=alsa", "AUDIODEV=pc_no_such_device"});
+    auto l = notGameLog(err);
+    ASSERT_EQ(l.size(), 1u) << err;
     EXPECT_NE(l[0].find("no sound device"), std::string::npos) << l[0];
     EXPECT_NE(l[0].find("plays silent"), std::string::npos) << l[0];
     EXPECT_TRUE(fs::is_directory(path("home/.local/share/puppycare")));
     EXPECT_FALSE(fs::exists(path("relative")));
 
-    r = sh("env -u HOME XDG_DATA_HOME='" + path("xdg") + "' SDL_VIDEODRIVER=dummy timeout -k 5 -s TERM 2 " + game());
-    EXPECT_TRUE(notGameLog(r.err).empty()) << r.err;
+    err = windowRun({"HOME", "XDG_DATA_HOME=" + path("xdg"), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    EXPECT_TRUE(notGameLog(err).empty()) << err;
     EXPECT_TRUE(fs::is_directory(path("xdg/puppycare")));
 }
 
@@ -149,24 +200,14 @@ TEST(FirstRunExample, TheExampleScriptPlaysTeethToTheCompletionPopup) {
 TEST_F(FirstRun, EventLogKeepsEveryLineUpToACrash) {
     ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
     std::ofstream(path("s.txt")) << "wait 1\ndump " << path("fifo") << "\n";
-    std::vector<std::string> args = {PC_BINARY_PATH, "--assets", PC_ASSETS_PATH, "--headless",
-                                     "--script", path("s.txt"), "--events", path("ev.jsonl")};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 2, path("err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, PC_BINARY_PATH, &fa, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&fa);
+    const pid_t pid = spawnGame({"--headless", "--script", path("s.txt"), "--events", path("ev.jsonl")}, {},
+                                path("err.txt"), dir.string());
+    ASSERT_GT(pid, 0);
     // Opening the FIFO returns once the game opened it for the dump: the second of play is over.
     int fd = open(path("fifo").c_str(), O_RDONLY);
-    kill(pid, SIGKILL);
-    int st = 0;
-    waitpid(pid, &st, 0);
+    const bool killed = killGame(pid);
     if (fd >= 0) close(fd);
-    ASSERT_TRUE(WIFSIGNALED(st)) << e2e::slurp(path("err.txt"));
+    ASSERT_TRUE(killed) << e2e::slurp(path("err.txt"));
 
     const std::string log = e2e::slurp(path("ev.jsonl"));
     ASSERT_FALSE(log.empty()) << "the crash lost the whole event log";
