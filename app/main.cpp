@@ -64,20 +64,17 @@ int usageError(const std::string& msg) {
     return 2;
 }
 
-// XDG_DATA_HOME, else HOME, else the home the password database gives; a relative XDG_DATA_HOME
-// is ignored, as the XDG rules say. Only the last resort (a temporary folder) is worth a line.
+// XDG_DATA_HOME, else HOME, else the home the password database gives, else a temporary folder;
+// a relative XDG_DATA_HOME is ignored, as the XDG rules say. A fallback says where it went.
 std::string defaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::string(x) + "/puppycare";
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* pw = getpwuid(getuid());
-        home = pw && pw->pw_dir && *pw->pw_dir == '/' ? pw->pw_dir : nullptr;
-    }
-    if (home) return std::string(home) + "/.local/share/puppycare";
-    std::string tmp = (fs::temp_directory_path() / ("puppycare-" + std::to_string(getuid()))).string();
-    eng::logTagged("main", "no home folder (HOME and XDG_DATA_HOME are not set): settings are kept in %s "
-                   "for now; --data-dir DIR keeps them elsewhere", tmp.c_str());
-    return tmp;
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/puppycare";
+    const passwd* pw = getpwuid(getuid());
+    std::string dir = pw && pw->pw_dir && *pw->pw_dir == '/'
+                          ? std::string(pw->pw_dir) + "/.local/share/puppycare"
+                          : (fs::temp_directory_path() / ("puppycare-" + std::to_string(getuid()))).string();
+    eng::logTagged("main", "HOME is not set: settings are kept in %s (--data-dir DIR chooses)", dir.c_str());
+    return dir;
 }
 
 std::string envOr(const char* name, const char* fallback = "") {
@@ -95,10 +92,6 @@ bool chooseVideoDrivers() {
     setenv("SDL_VIDEODRIVER", (drivers + "KMSDRM").c_str(), 1);
     return true;
 }
-
-const char* const kNoDisplay =
-    "puppycare: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set): "
-    "start it from a desktop session, or run it without a window with --headless (see --help)";
 
 // A fresh folder for a headless run; removed again at the end.
 std::string makeTempDir() {
@@ -175,7 +168,9 @@ int main(int argc, char** argv) {
         return usageError("--start: no screen named '" + o.start + "'; screens: " + joinNames(screenNames()));
 
     if (!o.headless && !chooseVideoDrivers()) {
-        std::cerr << kNoDisplay << "\n";
+        std::cerr << "puppycare: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
+                     "not set): start it from a desktop session, or run it without a window with --headless "
+                     "(see --help)\n";
         return 1;
     }
 
