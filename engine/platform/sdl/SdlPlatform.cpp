@@ -171,6 +171,7 @@ void SdlPlatform::Impl::handle(const SDL_Event& e, const std::function<void()>& 
             } else if (e.key.keysym.sym == SDLK_F3) {
                 overlay = !overlay;
                 frameMs.clear();
+                Director::getInstance()->setDisplayStats(overlay);   // screens' own debug outlines
             }
             break;
         case SDL_KEYUP:
