@@ -6,7 +6,7 @@
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
 #include "host/mHelper.h"
-#include "menus/Overlay.h"
+#include "menus/WindowFit.h"
 
 using namespace eng;
 

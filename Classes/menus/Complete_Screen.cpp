@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "host/mHelper.h"
-#include "menus/Overlay.h"
+#include "menus/WindowFit.h"
 
 using namespace eng;
 
@@ -17,7 +17,9 @@ bool Complete_Screen::init() {
     const float H = winH();
     homeButton = ui::Button::create("Home.png", "Home.png");
     if (!homeButton) return false;
-    homeButton->setPosition(55 - mrXMaxGap, H - 55 + mrYMaxGap);
+    // On the activity's picture, which is the canvas: on a wide window the strip beside it is
+    // empty.
+    homeButton->setPosition(55, H - 55 + mrYMaxGap);
     homeButton->setTouchEnabled(true);
     addChild(homeButton, 8);
     homeButton->addClickEventListener([this](Ref*) { OnHomeClicked(); });

@@ -1,4 +1,4 @@
-#include "menus/Overlay.h"
+#include "menus/WindowFit.h"
 
 #include <algorithm>
 
@@ -26,4 +26,10 @@ Vec2 coverWindow(Node* overlay) {
 
 void keepShape(Node* child, const Vec2& parentScale) {
     if (child) child->setScale(1 / parentScale.x, 1 / parentScale.y);
+}
+
+float pictureGapX(const Node* background) {
+    if (!background) return 0;
+    const float bleed = (background->getBoundingBox().size.width - winW()) / 2;
+    return std::clamp(bleed, 0.0f, mrXMaxGap);
 }
