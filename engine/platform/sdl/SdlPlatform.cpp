@@ -178,6 +178,8 @@ void SdlPlatform::Impl::handle(const SDL_Event& e, const std::function<void()>& 
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
                 e.key.keysym.sym == SDLK_AC_BACK)
                 disp->keyReleased(KeyCode::BACK);
+            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                disp->keyReleased(KeyCode::ENTER);
             break;
         // Mouse coordinates arrive already mapped to the logical (launch) size by SDL.
         case SDL_MOUSEBUTTONDOWN: {
