@@ -1,6 +1,8 @@
 #include "core/CareKit.h"
 
 #include "core/Globals.h"
+#include "core/Praise.h"
+#include "core/WindowFit.h"
 #include "core/ScreenFrame.h"
 
 using namespace eng;
@@ -129,7 +131,7 @@ ParticleSystem* burst(Node* parent, const std::string& plist, const Vec2& pos, i
 }
 
 void ToolComplete(Node* scene, const Vec2& point) {
-    playEffect(fmt("Apprication_%d.mp3", praiseNumber()));
+    praiseAfterChime(scene, fmt("Apprication_%d.mp3", praiseNumber()));
     burst(scene, "bl.plist", point, 10);
     playEffect("Complete.mp3");
 }
@@ -214,6 +216,7 @@ Sprite* makeDimmer(Node* parent, int z) {
     d->setOpacity(190);
     d->setVisible(false);
     parent->addChild(d, z);
+    coverWindow(d);
     return d;
 }
 

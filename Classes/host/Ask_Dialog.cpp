@@ -1,7 +1,7 @@
 #include "host/Ask_Dialog.h"
 
 #include "host/mHelper.h"
-#include "menus/WindowFit.h"
+#include "core/WindowFit.h"
 
 using namespace eng;
 

@@ -6,7 +6,7 @@
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
 #include "host/mHelper.h"
-#include "menus/WindowFit.h"
+#include "core/WindowFit.h"
 
 using namespace eng;
 

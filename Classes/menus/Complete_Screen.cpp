@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "host/mHelper.h"
-#include "menus/WindowFit.h"
+#include "core/WindowFit.h"
 
 using namespace eng;
 

@@ -128,8 +128,6 @@ struct GameEnv {
             if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
-    template <class T>
-    T* screen() const { return layerOf<T>(); }
     eng::Node* runningLayer() const {
         eng::Scene* s = eng::Director::getInstance()->getRunningScene();
         if (!s) return nullptr;
@@ -209,8 +207,3 @@ protected:
     void TearDown() override { tearDown(); }
 };
 
-// Older names some tests still use.
-using MenuScreenTest = GameTest;
-namespace apptest {
-using AppEnv = GameEnv;
-}

@@ -19,7 +19,7 @@ using namespace eng;
 
 namespace {
 
-using BonusTest = MenuScreenTest;
+using BonusTest = GameTest;
 
 // Ends the round by hand: twelve resolved toys.
 void resolveTwelve(Collect_Object* g) {

@@ -2,10 +2,9 @@
 // tap on the tick or the cross, Enter, Escape or the back key.
 #include <gtest/gtest.h>
 
-#include "AppTestEnv.h"
+#include "GameTest.h"
 #include "host/Ask_Dialog.h"
 
-using namespace apptest;
 using eng::KeyCode;
 using eng::Vec2;
 
@@ -13,7 +12,7 @@ namespace {
 
 class DialogTest : public ::testing::Test {
 protected:
-    AppEnv env;
+    GameEnv env;
     void TearDown() override { env.tearDown(); }
 
     // Canvas point of an answer button's centre (it lies on the dialog's panel).

@@ -4,13 +4,12 @@
 #include "GameTest.h"
 #include "core/SoundAction.h"
 
-using namespace apptest;
 
 namespace {
 
 class FrameTest : public ::testing::Test {
 protected:
-    AppEnv env;
+    GameEnv env;
     void SetUp() override { env.setUp(); }
     void TearDown() override { env.tearDown(); }
 };

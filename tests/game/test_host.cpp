@@ -3,13 +3,12 @@
 
 #include "GameTest.h"
 
-using namespace apptest;
 
 namespace {
 
 class HostTest : public ::testing::Test {
 protected:
-    AppEnv env;
+    GameEnv env;
     void SetUp() override { env.setUp(); }
     void TearDown() override { env.tearDown(); }
 };

@@ -50,7 +50,7 @@ public:
     static inline int backs = 0;   // outlives the activity, which the back key releases
 };
 
-class PopupTest : public MenuScreenTest {
+class PopupTest : public GameTest {
 protected:
     PopupTestActivity* startActivity() {
         Director::getInstance()->runWithScene(PopupTestActivity::createScene());

@@ -1,7 +1,7 @@
 // The praise after a finished tool: the voice waits for the chime instead of talking over it.
 #include <gtest/gtest.h>
 
-#include "GameTestUtil.h"
+#include "GameTest.h"
 #include "core/Praise.h"
 #include "core/ScreenFrame.h"
 #include "engine/audio/SoundLength.h"

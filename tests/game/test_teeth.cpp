@@ -292,11 +292,15 @@ TEST_F(TeethTest, PraiseIsAlwaysOneOfNineVoicesWithItsSparkle) {
     audio->clear();
     const size_t kids = t->getChildrenCount();
     t->ToolComplete({400, 450});
+    // The chime first; the voice once it is over, so the two never play over each other.
     auto fx = audio->effectFiles();
-    ASSERT_EQ(fx.size(), 2u);
-    EXPECT_NE(fx[0].find("Apprication_"), std::string::npos);
-    EXPECT_TRUE(sameFile(fx[1], "Complete.mp3"));
+    ASSERT_EQ(fx.size(), 1u);
+    EXPECT_TRUE(sameFile(fx[0], "Complete.mp3"));
     ASSERT_EQ(t->getChildrenCount(), kids + 1);
+    run(1.5);
+    fx = audio->effectFiles();
+    ASSERT_EQ(fx.size(), 2u);
+    EXPECT_NE(fx[1].find("Apprication_"), std::string::npos);
     ParticleSystem* bl = nullptr;
     for (Node* c : t->getChildren())
         if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->getFileName().find("bl.plist") != std::string::npos)

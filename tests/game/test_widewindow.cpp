@@ -2,7 +2,7 @@
 // beside the 640-wide background are empty, and a button out there looks lost.
 #include <gtest/gtest.h>
 
-#include "GameTestUtil.h"
+#include "GameTest.h"
 #include "core/ScreenFrame.h"
 #include "menus/Character_Selection.h"
 #include "menus/Collect_Object.h"
@@ -14,7 +14,7 @@ using namespace eng;
 
 namespace {
 
-class WideWindowTest : public MenuScreenTest {
+class WideWindowTest : public GameTest {
 protected:
     // The button's whole box within the picture's.
     static void expectOnPicture(const Node* button, const Rect& picture, const char* what) {

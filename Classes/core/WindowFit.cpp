@@ -1,4 +1,4 @@
-#include "menus/WindowFit.h"
+#include "core/WindowFit.h"
 
 #include <algorithm>
 
