@@ -297,10 +297,7 @@ TEST_F(TeethTest, PraiseIsAlwaysOneOfNineVoicesWithItsSparkle) {
     ASSERT_EQ(fx.size(), 1u);
     EXPECT_TRUE(sameFile(fx[0], "Complete.mp3"));
     ASSERT_EQ(t->getChildrenCount(), kids + 1);
-    run(1.5);
-    fx = audio->effectFiles();
-    ASSERT_EQ(fx.size(), 2u);
-    EXPECT_NE(fx[1].find("Apprication_"), std::string::npos);
+
     ParticleSystem* bl = nullptr;
     for (Node* c : t->getChildren())
         if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->getFileName().find("bl.plist") != std::string::npos)
@@ -308,6 +305,10 @@ TEST_F(TeethTest, PraiseIsAlwaysOneOfNineVoicesWithItsSparkle) {
     ASSERT_NE(bl, nullptr);
     EXPECT_EQ(bl->getLocalZOrder(), 10);
     expectNear(bl->getPosition(), {400, 450}, 1e-3f);
+    run(1.5);
+    fx = audio->effectFiles();
+    ASSERT_EQ(fx.size(), 2u);
+    EXPECT_NE(fx[1].find("Apprication_"), std::string::npos);
 }
 
 // ---- teeth's own edge cases ------------------------------------------------------------------------
