@@ -1,5 +1,7 @@
 #include "care/TeethClean.h"
 
+#include <cmath>
+
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
@@ -28,6 +30,7 @@ const Vec2 kTonguePos(294.01f, 411.08f);
 const Vec2 kSyringePark(282.93f, 180.51f);
 const Rect kSprayBox(300.31f, 452.03f, 130, 100);
 const Vec2 kWaterRing(375.35f, 441.4f);
+constexpr float kTraySpot = 248.28f;   // x of the medicine and the plaster in the tray
 
 }  // namespace
 
@@ -110,6 +113,13 @@ bool TeethClean::init() {
     addChild(HandHint, 2);
     buildTools();
     SetHand(1);
+    idleHint.attach(this, HandHint, [this] {
+        // The plaster waits in the tray once the medicine is on.
+        if (std::abs(plasterInHand->getPositionX() - kTraySpot) < 1 &&
+            hitIdle(plasterInHand, plasterInHand->getPosition()))
+            return kit::hand::showOnce(HandHint, plasterInHand->getPosition(), plasterPiece->getPosition(), false), true;
+        return tools.showNextMove(HandHint);
+    });
 
     registerScreenListeners(this);
     scaleToFit(this);
@@ -148,7 +158,10 @@ void TeethClean::buildTools() {
     t1.ending.barOut = true;
     t1.ending.praiseAt = [] { return Vec2(400, 450); };
 
+    t1.hintAt = [this] { return mouth->getPosition(); };
+
     tools.row(2).onPick = [this] { startPaste(); };   // needs no drag
+    tools.row(2).hintAt = [this] { return thumbs[2]->getPosition() + tools.probeOffset(2); };
     tools.row(2).onOffer = [this] {
         thumbs[3]->runAction(kit::moveToX(thumbs[3], winW() - 150 + mrXMaxGap, 0.3f));
     };
@@ -216,6 +229,11 @@ void TeethClean::buildTools() {
     kit::ToolRow& t6 = tools.row(6);   // tweezers: seven germs out of the magnifier into the tray
     t6.probeNow = [this] { return uses[6]->getTag() == kArmed ? Vec2(-200, 155) : Vec2(-50, 195); };
     t6.rub = [this] { tweezers(); };
+    t6.hintAt = [this] {
+        for (auto* g : germs)
+            if (g->isVisible()) return g->getPosition();
+        return holder->getPosition();
+    };
     t6.onRelease = [this] {   // a germ dropped outside goes back to its place
         if (uses[6]->getTag() == kArmed) {
             uses[6]->setRotation(40);
@@ -280,6 +298,7 @@ void TeethClean::buildTools() {
         kit::showRing(RingHint);
     };
     t9.rub = [this] { syringeToBottle(); };
+    t9.hintAt = [this] { return bottle->getPosition(); };
     t9.onRelease = [this] { kit::hideRing(RingHint); };
 
     kit::ToolRow& t10 = tools.row(10);   // the water spray rinses; the towel comes after
@@ -290,10 +309,12 @@ void TeethClean::buildTools() {
         kit::showRing(RingHint);
     };
     t10.rub = [this] { rinse(); };
+    t10.hintAt = [] { return kWaterRing; };
     t10.onRelease = [this] { kit::hideRing(RingHint); };
 
     kit::ToolRow& t11 = tools.row(11);   // the towel dries the screen and the mouth
     t11.rub = [this] { towel(); };
+    t11.hintAt = [this] { return mouth->getPosition(); };
     t11.finish = [this] {
         ToolProgress.frame->runAction(Sequence::create(DelayTime::create(0.3f), MoveBy::create(0.2f, {100, 0})));
         mouthWater->setOpacity(0);
@@ -408,7 +429,7 @@ void TeethClean::touchEnded(const Vec2& p) {
         medicine->setPosition(bottle->getPosition());
         CurTool = 0;
     } else if (CurTool == kPlaster) {
-        plasterInHand->setPosition(248.28f, 200 - mrYMaxGap);
+        plasterInHand->setPosition(kTraySpot, 200 - mrYMaxGap);
         bottle->setVisible(false);
         CurTool = 0;
     }
@@ -563,11 +584,11 @@ void TeethClean::dragMedicine(const Vec2& p) {
     if (medicine->getPosition().distance(RingHint->getPosition()) > 60) return;
     const float gx = mrXMaxGap;
     kit::hideRing(RingHint);
-    medicine->setPosition(248.28f, holder->getPositionY() + 150);
+    medicine->setPosition(kTraySpot, holder->getPositionY() + 150);
     medicine->runAction(kit::moveToX(medicine, kit::kOutLeft, 0.2f));
     holder->runAction(Sequence::create(kit::moveToX(holder, kit::kOutLeft, 0.2f),
                                        MoveTo::create(0.2f, {260 - gx, holder->getPositionY()})));
-    plasterInHand->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(plasterInHand, 248.28f, 0.2f)));
+    plasterInHand->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(plasterInHand, kTraySpot, 0.2f)));
     tools.st.CurTool = 0;   // the medicine is in the tray; the finger holds nothing now
 }
 

@@ -575,3 +575,34 @@ TEST_F(TeethTest, RandomFingersAtEveryStageLeaveNothingHeld) {
         }
     }
 }
+
+// ---- the idle hint -------------------------------------------------------------------------------
+
+// A child who waits is shown the next move once: from the tool in the tray to where the finger
+// must take it; a touch hides it, and it comes again after another wait.
+TEST_F(TeethTest, AnIdleChildIsShownTheNextMoveAndATouchHidesIt) {
+    run(0.5);
+    down(lips());
+    up();
+    run(0.5);   // the spray stands in the tray
+    ASSERT_FALSE(t->HandHint->isVisible());
+    run(kit::kIdleWait - 1.2);
+    EXPECT_FALSE(t->idleHint.showing());
+    for (int i = 0; i < 120 && !t->HandHint->isVisible(); ++i) run(act::kFrame);
+    ASSERT_TRUE(t->idleHint.showing());
+    run(act::kFrame);
+    expectNear(t->HandHint->getPosition(), kit::hand::tipAt(t->HandHint, t->thumbs[1]->getPosition()), 1e-2f,
+               "starts on the spray");
+    run(1.7);   // moved and rubbing where the spray's nozzle reaches the mouth
+    expectNear(t->HandHint->getPosition(),
+               kit::hand::tipAt(t->HandHint, t->mouth->getPosition() - t->probeOffset(1)), 1e-2f, "ends at the mouth");
+
+    down({600, 1100});
+    up();
+    EXPECT_FALSE(t->HandHint->isVisible());
+    EXPECT_EQ(t->HandHint->getNumberOfRunningActions(), 0u);
+    run(kit::kIdleWait - 0.5);
+    EXPECT_FALSE(t->idleHint.showing());
+    run(1);
+    EXPECT_TRUE(t->idleHint.showing());
+}
