@@ -78,10 +78,10 @@ bool Dog_Salon::init() {
     HitProbe = kit::makeHitProbe(F, kOff, -1);
     HitProbe->setVisible(false);
 
-    holder = addSprite(this, "Salon_Plate.png", {-250, 100 - gy});
+    holder = addSprite(this, "Salon_Plate.png", {kit::offLeft(-250), 100 - gy});
     for (int n = 1; n <= kTools; ++n) {
         const float y = n == 3 ? 200 - gy : (n == 4 || n == 5) ? 150 - gy : 100 - gy;
-        thumbs[n] = addSprite(this, fmt("Salon_Thumb_%d.png", n), {-250, y});
+        thumbs[n] = addSprite(this, fmt("Salon_Thumb_%d.png", n), {kit::offLeft(-250), y});
         uses[n] = addSprite(this, fmt("Salon_Tool_%d.png", n), kOff);
     }
     shampooHand = addSprite(this, "shampo_Hand.png", kOff);
@@ -365,8 +365,8 @@ void Dog_Salon::pour() {
     const int N = 3;
     uses[N]->runAction(Sequence::create(DelayTime::create(0.5f), Place::create(kUseDone)));
     thumbs[N]->setVisible(true);
-    thumbs[N]->runAction(kit::moveToX(thumbs[N], -250, 0.2f));
-    holder->runAction(kit::moveToX(holder, -250, 0.2f));
+    thumbs[N]->runAction(kit::moveToX(thumbs[N], kit::offLeft(-250), 0.2f));
+    holder->runAction(kit::moveToX(holder, kit::offLeft(-250), 0.2f));
     foamArmed = true;
     foamCount = 0;
     ToolProgress.setPercentage(0);

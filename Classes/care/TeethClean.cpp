@@ -69,16 +69,16 @@ bool TeethClean::init() {
         germs[i] = addSprite(this, fmt("Teeth_magin_germ%d.png", i + 1), kGerms[i], 0, false);
         startGermWobble(germs[i]);
     }
-    holder = addSprite(this, "Teeth_Hand.png", {-300 - gx, 60 - gy});
+    holder = addSprite(this, "Teeth_Hand.png", {kit::offLeft(-300), 60 - gy});
 
     // Where each thumbnail waits for its turn: the tray's side, or the right for the brush.
     for (int n = 1; n <= kTools; ++n) {
         Vec2 pos;
-        if (n == 1) pos = {-300, 280 - gy};
-        else if (n == 2) pos = {-300, 190 - gy};
+        if (n == 1) pos = {kit::offLeft(-300), 280 - gy};
+        else if (n == 2) pos = {kit::offLeft(-300), 190 - gy};
         else if (n == 3) pos = {W + 600, 300 - gy};
-        else if (n <= 9) pos = {-300 - gx, 190 - gy};
-        else pos = {-300 - gx, 250 - gy};
+        else if (n <= 9) pos = {kit::offLeft(-300), 190 - gy};
+        else pos = {kit::offLeft(-300), 250 - gy};
         thumbs[n] = addSprite(this, fmt("Tith_Tool_%d.png", n), pos, n == 11 ? 4 : 0);
     }
     thumbs[3]->setAnchorPoint({0.3f, 0.5f});
@@ -102,7 +102,7 @@ bool TeethClean::init() {
     germInTweezers = addSprite(uses[6], "Teeth_magin_germ7.png", {49.86f, 205.53f}, -1, false);
     germInTweezers->setTag(1);
     HitProbe = kit::makeHitProbe(this, {-300, -280}, -1);
-    plasterInHand = addSprite(this, "Teeth_Dirt_6_3.png", {-300, 200 - gy}, 4);
+    plasterInHand = addSprite(this, "Teeth_Dirt_6_3.png", {kit::offLeft(-300), 200 - gy}, 4);
     pasteStrip = addSprite(thumbs[3], "Tith_ToolUse_2_1.png", {-3.66f, 69.35f});
     pasteStrip->setAnchorPoint({0, 0.5f});
     pasteStrip->setScale(0, 1);
@@ -147,7 +147,7 @@ void TeethClean::buildTools() {
     Ending toTray;
     toTray.usePark = kit::kDonePark;
     toTray.thumbX = -300;
-    toTray.holderX = -300 - gx;
+    toTray.holderX = -300;
     toTray.dur = 0.2f;
     toTray.next = Ending::Next::Thumb;
 
@@ -439,11 +439,11 @@ void TeethClean::touchEnded(const Vec2& p) {
 
 // Tool 2 needs no drag: the paste goes onto the brush by itself.
 void TeethClean::startPaste() {
-    const float W = winW(), gx = mrXMaxGap, gy = mrYMaxGap;
+    const float W = winW(), gy = mrYMaxGap;
     tools.st.CurTool = 0;
     playEffect("sc3_kremica.mp3");
     uses[2]->setPosition(595.82f, 499.16f - gy);
-    holder->runAction(kit::moveToX(holder, -300 - gx, 0.2f));
+    holder->runAction(kit::moveToX(holder, kit::offLeft(-300), 0.2f));
     pasteStrip->runAction(Sequence::create(ScaleTo::create(1.0f, 1, 1), CallFunc::create([this] {
                                                ToolComplete({595.82f, 499.16f});
                                            })));
@@ -517,8 +517,8 @@ void TeethClean::syringeToBottle() {
     uses[9]->setPosition(kSyringePark);
     uses[9]->setTag(kArmed);
     SetHand(2);
-    thumbs[9]->runAction(kit::moveToX(thumbs[9], kit::kOutLeft, 0.3f));
-    holder->runAction(kit::moveToX(holder, kit::kOutLeft, 0.3f));
+    thumbs[9]->runAction(kit::moveToX(thumbs[9], kit::offLeft(kit::kOutLeft), 0.3f));
+    holder->runAction(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.3f));
     tools.st.CurTool = 0;
 }
 
@@ -537,8 +537,8 @@ void TeethClean::rinse() {
     u->runAction(Sequence::create(shake(), shake(), shake(),
                                   MoveTo::create(0.2f, thumbs[10]->getPosition()), Hide::create()));
     thumbs[10]->runAction(Sequence::create(DelayTime::create(2.6f), Show::create(),
-                                           kit::moveToX(thumbs[10], kit::kOutLeft, 0.2f)));
-    holder->runAction(Sequence::create(DelayTime::create(2.6f), kit::moveToX(holder, kit::kOutLeft, 0.2f)));
+                                           kit::moveToX(thumbs[10], kit::offLeft(kit::kOutLeft), 0.2f)));
+    holder->runAction(Sequence::create(DelayTime::create(2.6f), kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f)));
     thumbs[11]->runAction(Sequence::create(DelayTime::create(5.2f), Show::create(),
                                            kit::moveToX(thumbs[11], W / 2, 0.2f)));
     screenWater->runAction(Sequence::create(DelayTime::create(4.2f), FadeTo::create(1.0f, 255)));
@@ -585,8 +585,8 @@ void TeethClean::dragMedicine(const Vec2& p) {
     const float gx = mrXMaxGap;
     kit::hideRing(RingHint);
     medicine->setPosition(kTraySpot, holder->getPositionY() + 150);
-    medicine->runAction(kit::moveToX(medicine, kit::kOutLeft, 0.2f));
-    holder->runAction(Sequence::create(kit::moveToX(holder, kit::kOutLeft, 0.2f),
+    medicine->runAction(kit::moveToX(medicine, kit::offLeft(kit::kOutLeft), 0.2f));
+    holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f),
                                        MoveTo::create(0.2f, {260 - gx, holder->getPositionY()})));
     plasterInHand->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(plasterInHand, kTraySpot, 0.2f)));
     tools.st.CurTool = 0;   // the medicine is in the tray; the finger holds nothing now
@@ -597,7 +597,7 @@ void TeethClean::dragPlaster(const Vec2& p) {
     if (plasterInHand->getPosition().distance(plasterPiece->getPosition()) > 30) return;
     plasterPiece->setVisible(true);
     plasterInHand->setPosition(-900, -800);
-    holder->runAction(Sequence::create(kit::moveToX(holder, kit::kOutLeft, 0.2f), DelayTime::create(0.1f),
+    holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f), DelayTime::create(0.1f),
                                        CallFunc::create([this] { SetTool(10); })));
     bottle->setVisible(false);
     ToolComplete(bottle->getPosition());

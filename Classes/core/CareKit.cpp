@@ -209,6 +209,8 @@ void tapOnce(Node* hand, const Vec2& point) {
 
 }  // namespace hand
 
+float offLeft(float x) { return x - mrXMaxGap; }
+
 // ---- the idle hint ---------------------------------------------------------------------------
 
 void IdleHint::attach(Node* owner, Node* hand, std::function<bool()> next) {
@@ -418,15 +420,15 @@ void Tools::standardEnding(int N) {
     // Whatever carries the call to the next tool starts last, so the other slide has begun.
     auto slideThumb = [&] {
         if (e.next == Ending::Next::Thumb)
-            thumb->runAction(Sequence::create(moveToX(thumb, e.thumbX, e.dur), call(e.delay)));
+            thumb->runAction(Sequence::create(moveToX(thumb, offLeft(e.thumbX), e.dur), call(e.delay)));
         else
-            thumb->runAction(moveToX(thumb, e.thumbX, e.dur));
+            thumb->runAction(moveToX(thumb, offLeft(e.thumbX), e.dur));
     };
     auto slideHolder = [&] {
         if (e.next == Ending::Next::Holder)
-            holder->runAction(Sequence::create(moveToX(holder, e.holderX, e.dur), call(e.delay)));
+            holder->runAction(Sequence::create(moveToX(holder, offLeft(e.holderX), e.dur), call(e.delay)));
         else
-            holder->runAction(moveToX(holder, e.holderX, e.dur));
+            holder->runAction(moveToX(holder, offLeft(e.holderX), e.dur));
     };
     if (e.next == Ending::Next::Thumb) {
         slideHolder();

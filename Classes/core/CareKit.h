@@ -22,6 +22,9 @@ inline const eng::Vec2 kReleasePark{-300, -300};
 inline const eng::Vec2 kDonePark{-500, -400};
 // Where a finished tool's thumbnail and the tray holder leave to (x).
 inline constexpr float kOutLeft = -400;
+// An x left of the canvas moved out by the window's side margin, so that what is out of sight
+// on a 640-wide frame stays out of sight on a wide one.
+float offLeft(float x);
 
 // What a scene knows of the tool in hand; 1..99 are tools, 100 up pieces of the set.
 struct ToolState {
@@ -159,7 +162,7 @@ struct Ending {
     enum class Next { Thumb, Holder, Bar, Scene };
     eng::Vec2 usePark = kReleasePark;
     bool thumbBack = true;               // the thumbnail shows again and leaves with the holder
-    float thumbX = kOutLeft, holderX = kOutLeft, dur = 0.3f;
+    float thumbX = kOutLeft, holderX = kOutLeft, dur = 0.3f;   // taken through offLeft
     bool barOut = false;                 // the bar slides out (0.1 s wait, 0.1 s move)
     Next next = Next::Holder;
     float delay = 0;                     // after the holder's slide, or the scene's wait
