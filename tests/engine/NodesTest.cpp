@@ -91,6 +91,35 @@ TEST_F(NodesTest, BrokenOrMissingParticleFileGivesAnEmptyEmitter) {
     EXPECT_EQ(cfg.maxParticles, 4);
 }
 
+// Out-of-range numbers in a plist are brought into range before they become integers (a float
+// outside an integer's range has no defined conversion; 1e10 particles once gave none at all).
+TEST_F(NodesTest, ParticleNumbersOutOfRangeAreClampedFirst) {
+    struct Case {
+        const char* key;
+        const char* value;
+        int maxParticles, emitterType;
+        unsigned src, dst;
+    };
+    const Case cases[] = {
+        {"maxParticles", "1e10", 10000, 0, 0x0302, 0x0303},
+        {"maxParticles", "-1e10", 0, 0, 0x0302, 0x0303},
+        {"emitterType", "1e10", 5, 1, 0x0302, 0x0303},
+        {"emitterType", "-3", 5, 0, 0x0302, 0x0303},
+        {"blendFuncSource", "-1", 5, 0, 0, 0x0303},
+        {"blendFuncDestination", "1e20", 5, 0, 0x0302, 0xFFFF},
+    };
+    for (const Case& c : cases) {
+        std::string xml = "<plist><dict><key>maxParticles</key><integer>5</integer>";
+        xml += std::string("<key>") + c.key + "</key><real>" + c.value + "</real></dict></plist>";
+        ParticleConfig cfg;
+        ASSERT_TRUE(parseParticlePlist(xml, cfg)) << c.key << " " << c.value;
+        EXPECT_EQ(cfg.maxParticles, c.maxParticles) << c.key << " " << c.value;
+        EXPECT_EQ(cfg.emitterType, c.emitterType) << c.key << " " << c.value;
+        EXPECT_EQ(cfg.blend.src, c.src) << c.key << " " << c.value;
+        EXPECT_EQ(cfg.blend.dst, c.dst) << c.key << " " << c.value;
+    }
+}
+
 TEST_F(NodesTest, ProgressBarFilledRect) {
     Sprite* s = Sprite::create();
     s->setContentSize({200, 40});
