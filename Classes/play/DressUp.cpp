@@ -45,7 +45,7 @@ Vec2 DressUp::bowlAt() { return {112, 392 - mrYMaxGap}; }
 bool DressUp::init() {
     if (!Layer::init()) return false;
     playVoiceLine();
-    const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
+    const float W = winW(), H = winH();
 
     background = addSprite(this, "Dress_Up_BG.jpg", {W / 2, H / 2});
     completeScreen = addCompletePopup(this);
@@ -64,8 +64,8 @@ bool DressUp::init() {
     panel = addSprite(this, "Dress_Panel.png", {W / 2, barAt().y + kListH + 6}, 1);
     panel->setAnchorPoint({0.5f, 1});
 
-    // The bar and the lists reach the window's right edge: on a wide window they show more.
-    const float right = W + gx - kRightRoom;
+    // The bar and the lists stay on the panel, which is the canvas's width.
+    const float right = W - kRightRoom;
     bar = makeList(kBarX, barAt().y, right - kBarX, kCategories);
     for (int c = 1; c <= kCategories; ++c) {
         ui::Button* b = ui::Button::create("Dress_Thumb.png");
@@ -95,8 +95,8 @@ bool DressUp::init() {
         }
     }
     // A sign at the lists' right end: there is more to scroll to.
-    nextSign = addSprite(this, "Dress_Next.png", {W + gx - 26, shownAt().y + kListH + 5}, 5);
-    preview = addSprite(this, "Dress_Preview.png", {W - 80 + gx, H - 90 + gy}, 5);
+    nextSign = addSprite(this, "Dress_Next.png", {W - 26, shownAt().y + kListH + 5}, 5);
+    preview = addSprite(this, "Dress_Preview.png", {W - 80, H - 90}, 5);
 
     // The bar and the dress list open scrolled to their far end and slide back: the child sees
     // that they scroll.

@@ -75,9 +75,11 @@ TEST_P(DressUpFrameTest, TheListsFitTheWindowAndEveryCategoryIsReached) {
     EXPECT_GT(t->trailEnd(DressUp::kGlasses).y, L.barY() + L.kListH + 100);
 
     const act::ActivityPlan plan = playthrough();
-    for (const act::Step& s : plan.steps)
-        if (s.op == act::Step::Down || s.op == act::Step::Move)
+    for (const act::Step& s : plan.steps) {
+        if (s.op == act::Step::Down || s.op == act::Step::Move) {
             ASSERT_TRUE(window.containsPoint(s.p)) << "finger out of the window at " << s.p.x << "," << s.p.y;
+        }
+    }
     play("");
     for (int c = 1; c <= 6; ++c) EXPECT_TRUE(t->used[c]) << "category " << c;
     EXPECT_EQ(t->cap->getImageName(), fmt("Dog_Cap%d.png", act::kDressUpPicks[2]));
@@ -160,7 +162,9 @@ TEST_F(DressUpTest, EachCategoryPutsItsItemOn) {
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->getImageName(), fmt(image, 9));
         EXPECT_EQ(countEffect("Complete.mp3"), 1);
-        if (type != DressUp::kDress) EXPECT_LT(s->getScaleX(), 0.01f);
+        if (type != DressUp::kDress) {
+            EXPECT_LT(s->getScaleX(), 0.01f);
+        }
         run(1.1);
         EXPECT_NEAR(s->getScaleX(), scale, 1e-3f);
     }

@@ -58,6 +58,26 @@ C colourAt(const std::string& name, int w, int h, int px, int py) {
     return c;
 }
 
+// The mean colour of a worn picture's solid pixels (a dress's cloth with its pattern).
+C meanColour(const std::string& name, int w, int h) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    wornPicture(cr, name, w, h, 0, 0, w, h);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    double r = 0, g = 0, b = 0;
+    long n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = *reinterpret_cast<const uint32_t*>(d + y * cairo_image_surface_get_stride(s) + x * 4);
+            if ((p >> 24) != 255) continue;
+            r += (p >> 16) & 255, g += (p >> 8) & 255, b += p & 255, ++n;
+        }
+    cairo_surface_destroy(s);
+    return n ? C{r / n / 255, g / n / 255, b / n / 255} : C{0.8, 0.5, 0.6};
+}
+
 // ---- a dress on its hanger --------------------------------------------------------------------
 
 // The dress's outline in a box of w x h (straps, bodice, flared skirt with a wavy hem).
@@ -87,7 +107,7 @@ void dressPath(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void hanger(cairo_t* cr, double cx, double top, double span, double barY) {
-    const C metal{0.55, 0.58, 0.66};
+    const C metal{0.62, 0.64, 0.72};
     cairo_new_path(cr);
     cairo_arc(cr, cx, top + span * 0.07, span * 0.07, M_PI * 1.1, M_PI * 2.2);
     cairo_line_to(cr, cx, top + span * 0.18);
@@ -96,12 +116,14 @@ void hanger(cairo_t* cr, double cx, double top, double span, double barY) {
     cairo_line_to(cr, cx - span / 2, barY);
     cairo_line_to(cr, cx + span / 2, barY);
     cairo_close_path(cr);
-    outline(cr, C{0.72, 0.50, 0.30}, span * 0.045);
+    outline(cr, C{0.80, 0.60, 0.40}, span * 0.035);
 }
 
 void dressOnHanger(cairo_t* cr, int k, double w, double h) {
-    const double bx = w * 0.14, by = h * 0.18, bw = w * 0.72, bh = h * 0.76;
-    hanger(cr, w / 2, h * 0.03, bw * 0.62, by + bh * 0.10);
+    const double bx = w * 0.12, by = h * 0.14, bw = w * 0.76, bh = h * 0.80;
+    const std::string worn = "Dog_Dress_" + std::to_string(k) + ".png";
+    const C cloth = meanColour(worn, 340, 260);
+    hanger(cr, w / 2, h * 0.02, bw * 0.62, by + bh * 0.10);
     // The worn dress's cloth shows through the outline: its inside (without the frill) covers
     // the box, with its waist ribbon at the dress's waist.
     cairo_save(cr);
@@ -111,25 +133,25 @@ void dressOnHanger(cairo_t* cr, int k, double w, double h) {
     const double sx = bw / (ix1 - ix0), sy = bh * 0.98 / (iy1 - iy0);
     cairo_translate(cr, bx - ix0 * sx, by + bh * 0.02 - iy0 * sy);
     cairo_scale(cr, sx, sy);
-    wornPicture(cr, "Dog_Dress_" + std::to_string(k) + ".png", 340, 260, 0, 0, 340, 260);
+    wornPicture(cr, worn, 340, 260, 0, 0, 340, 260);
     cairo_restore(cr);
-    // A white frill along the hem.
+    // A pale frill along the hem.
     cairo_save(cr);
     dressPath(cr, bx, by, bw, bh);
     cairo_clip(cr);
-    setColor(cr, {1, 1, 1}, 0.9);
-    cairo_rectangle(cr, bx, by + bh * 0.86, bw, bh * 0.2);
+    setColor(cr, lighten(cloth, 0.6), 0.9);
+    cairo_rectangle(cr, bx, by + bh * 0.88, bw, bh * 0.2);
     cairo_fill(cr);
     cairo_restore(cr);
     dressPath(cr, bx, by, bw, bh);
-    outline(cr, kInk, w * 0.016);
+    outline(cr, darken(cloth, 0.45), w * 0.014);
 }
 
 // ---- a collar closed into a ring, its tag hanging at the front ----------------------------------
 
 void collarRing(cairo_t* cr, int k, double w, double h) {
     const std::string name = "Dog_Belt" + std::to_string(k) + ".png";
-    const C band = colourAt(name, 200, 60, 20, 24);
+    const C band = colourAt(name, 200, 60, 30, 23);   // on the band, between two studs
     const double cx = w / 2, cy = h * 0.45, rx = w * 0.36, ry = h * 0.22;
     // The back of the ring, darker, behind the front band.
     cairo_save(cr);
@@ -137,13 +159,13 @@ void collarRing(cairo_t* cr, int k, double w, double h) {
     cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
     cairo_restore(cr);
-    roundStroke(cr, darken(band, 0.45), h * 0.10);
+    roundStroke(cr, darken(band, 0.3), h * 0.10);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
     cairo_restore(cr);
-    roundStroke(cr, darken(band, 0.25), h * 0.07);
+    roundStroke(cr, darken(band, 0.1), h * 0.07);
     // The front: the worn collar itself, bent round the bottom of the ring.
     wornPicture(cr, name, 200, 60, cx - rx - w * 0.035, cy - h * 0.02, 2 * rx + w * 0.07, h * 0.30);
     // The buckle at the side.
@@ -163,7 +185,7 @@ void listPicture(cairo_t* cr, int cat, int item, double w, double h) {
         default: break;
     }
     const int ww = kWornSize[cat][0], wh = kWornSize[cat][1];
-    double bw = w * 0.94, bh = bw * wh / ww;
+    double bw = w * 0.86, bh = bw * wh / ww;
     if (bh > h * 0.9) bh = h * 0.9, bw = bh * ww / wh;
     wornPicture(cr, kWornStem[cat] + std::to_string(item) + ".png", ww, wh, (w - bw) / 2, (h - bh) / 2, bw, bh);
 }
@@ -214,7 +236,7 @@ void categoryIcon(cairo_t* cr, const AssetEntry& e, int a, int) {
     switch (a) {
         case 1: dressOnHanger(cr, 4, w, h); break;
         case 2: wornPicture(cr, "Dog_Cap1.png", 280, 180, w * 0.02, h * 0.16, w * 0.96, h * 0.62); break;
-        case 3: wornPicture(cr, "Dog_Glass1.png", 260, 90, w * 0.0, h * 0.32, w * 1.0, h * 0.35); break;
+        case 3: wornPicture(cr, "Dog_Glass4.png", 260, 90, w * 0.0, h * 0.3, w * 1.0, h * 0.38); break;
         case 4: collarRing(cr, 1, w, h); break;
         case 5: wornPicture(cr, "Dog_Bowl2.png", 180, 90, w * 0.02, h * 0.22, w * 0.96, h * 0.48); break;
         default: wornPicture(cr, "Dog_Toy1.png", 110, 110, w * 0.08, h * 0.08, w * 0.84, h * 0.84); break;

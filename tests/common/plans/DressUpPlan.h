@@ -10,7 +10,7 @@
 
 namespace act {
 
-// The lists: lower-left corners, button spacing, the views' right end (the window's edge less
+// The lists: lower-left corners, button spacing, the views' right end (the canvas's edge less
 // the room of the "more" sign).
 struct DressUpLayout {
     float gx = 0, gy = 0, yGap = 0;
@@ -19,7 +19,7 @@ struct DressUpLayout {
     static constexpr int kCategories = 6, kItems = 9;
 
     static float inner(int buttons) { return kFirst * 2 + kStep * (buttons - 1); }
-    float right() const { return kCanvasW + gx - kRightRoom; }
+    float right() const { return kCanvasW - kRightRoom; }
     float listY() const { return 25 - yGap; }
     float barY() const { return listY() + kListH + 10; }
     float listView() const { return std::min(right() - kListX, inner(kItems)); }
