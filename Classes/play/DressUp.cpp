@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/CareKit.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "core/Praise.h"
@@ -97,6 +96,8 @@ bool DressUp::init() {
     // A sign at the lists' right end: there is more to scroll to.
     nextSign = addSprite(this, "Dress_Next.png", {W - 26, shownAt().y + kListH + 5}, 5);
     preview = addSprite(this, "Dress_Preview.png", {W - 80, H - 90}, 5);
+    HandHint = addSprite(this, "Inidication_hand.png", {-500, -500}, 15, false);
+    idleHint.attach(this, HandHint, [this] { return ShowNextMove(); });
 
     // The bar and the dress list open scrolled to their far end and slide back: the child sees
     // that they scroll.
@@ -125,6 +126,7 @@ ui::ScrollView* DressUp::makeList(float x, float y, float width, int buttons) {
 // ---- the category bar --------------------------------------------------------------------------
 
 void DressUp::ThumbSet(Ref* r, TouchEventType e) {
+    idleHint.touched();   // the buttons take their touches before the screen hears of them
     auto* button = dynamic_cast<ui::Button*>(r);
     if (e != TouchEventType::ENDED || !button || finished) return;
     const int c = button->getTag() - 100;
@@ -152,6 +154,7 @@ void DressUp::ScrollAction(int index) {
 // ---- the items ---------------------------------------------------------------------------------
 
 void DressUp::Select(Ref* r, TouchEventType e) {
+    idleHint.touched();
     auto* button = dynamic_cast<ui::Button*>(r);
     if (e != TouchEventType::ENDED || !button) return;
     const int tag = button->getTag(), type = tag / 100, item = tag % 100;
@@ -243,6 +246,48 @@ void DressUp::ChangeItem(int type, int item) {
     for (int c = 1; c <= kCategories; ++c) thumbs[c]->setEnabled(false);
     for (int i = 1; i <= kItems; ++i) items[current][i]->setEnabled(false);
     completeScreen->handOff(background, 0.3f);
+}
+
+// ---- the idle hint -----------------------------------------------------------------------------
+
+Vec2 DressUp::onCanvas(const Node* n) const {
+    return convertToNodeSpace(n->getParent()->convertToWorldSpace(n->getPosition()));
+}
+
+bool DressUp::inView(const Node* n) const {
+    const Node* view = n->getParent() ? n->getParent()->getParent() : nullptr;
+    if (!view) return false;
+    const Rect v = view->getBoundingBox();
+    const Vec2 p = onCanvas(n);
+    const float half = n->getContentSize().width / 2;
+    return p.x - half >= v.getMinX() - 1 && p.x + half <= v.getMaxX() + 1;
+}
+
+bool DressUp::ShowNextMove() {
+    if (finished) return false;
+    if (!used[current]) {
+        for (int i = 1; i <= kItems; ++i)
+            if (inView(items[current][i])) {
+                kit::hand::tapOnce(HandHint, onCanvas(items[current][i]));
+                return true;
+            }
+        return false;
+    }
+    for (int c = 1; c <= kCategories; ++c) {
+        if (used[c]) continue;
+        if (inView(thumbs[c])) {
+            kit::hand::tapOnce(HandHint, onCanvas(thumbs[c]));
+        } else {
+            // Beyond the bar's view: show the drag that brings it in.
+            const Rect v = bar->getBoundingBox();
+            const float y = onCanvas(thumbs[c]).y;
+            const bool right = onCanvas(thumbs[c]).x > v.getMaxX();
+            const Vec2 a(v.getMaxX() - 60, y), b(v.getMinX() + 60, y);
+            kit::hand::showOnce(HandHint, right ? a : b, right ? b : a, false);
+        }
+        return true;
+    }
+    return false;
 }
 
 // ---- frame -------------------------------------------------------------------------------------

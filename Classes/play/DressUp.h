@@ -2,6 +2,7 @@
 // Level 2: dress the puppy up. A bar of six category buttons switches between six scrolling
 // lists of items; a tapped item flies to the puppy on a trail of stars and is put on. Once every
 // category has been used, the level is done.
+#include "core/CareKit.h"
 #include "core/DogFigure.h"
 #include "core/ScreenFrame.h"
 
@@ -30,6 +31,13 @@ public:
     // category button.
     void ScrollAction(int index);
     void ChangeItem(int type, int item);
+    // The idle hint's move: a tap on an item of the shown list while its category is still to
+    // use, else on the next category still to use (or a drag along the bar when that button
+    // lies beyond the view). False once the level is done.
+    bool ShowNextMove();
+    // Canvas point of a button in one of the lists, and whether it stands inside its view.
+    eng::Vec2 onCanvas(const eng::Node* button) const;
+    bool inView(const eng::Node* button) const;
 
     void touchBegan(const eng::Vec2& p);
     void touchMoved(const eng::Vec2& p);
@@ -52,6 +60,7 @@ public:
     bool used[kCategories + 1] = {};          // a category's item was put on
     bool finished = false;                    // the popup was asked for
     eng::Vec2 lastTouch;
+    kit::IdleHint idleHint;
 
     // ---- the set -----------------------------------------------------------------------------
     DogFigure figure;
@@ -64,6 +73,7 @@ public:
     eng::Sprite* glasses = nullptr;   // on the figure layer, over the eyes
     eng::Sprite* bowl = nullptr;      // on the floor beside the puppy
     eng::Sprite* toy = nullptr;
+    eng::Sprite* HandHint = nullptr;  // the idle hint's hand
     eng::ui::ScrollView* bar = nullptr;
     eng::ui::Button* thumbs[kCategories + 1] = {};
     eng::ui::ScrollView* lists[kCategories + 1] = {};

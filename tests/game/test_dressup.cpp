@@ -17,10 +17,7 @@ protected:
     act::ActivityPlan playthrough() const override { return act::dressUpPlaythrough(mrXMaxGap, mrYMaxGap, mrYGap); }
     Vec2 probe() const override { return {}; }
 
-    // Canvas point of a button inside a list.
-    Vec2 onCanvas(const Node* n) const {
-        return t->convertToNodeSpace(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
+    Vec2 onCanvas(const Node* n) const { return t->onCanvas(n); }
     void tapAt(Vec2 p) {
         down(p);
         up();
@@ -86,6 +83,43 @@ TEST_P(DressUpFrameTest, TheListsFitTheWindowAndEveryCategoryIsReached) {
     EXPECT_EQ(t->toy->getImageName(), fmt("Dog_Toy%d.png", act::kDressUpPicks[6]));
     EXPECT_TRUE(t->completeScreen->isShown());
     EXPECT_EQ(taps(), 6) << "a drag picked an item";
+}
+
+// A child who waits is shown the next move once: a tap on an item of the list in view, then on
+// the next category still to use, and a drag along the bar while that button lies beyond it.
+// The fingertip lands on the button asked for, inside the window.
+TEST_P(DressUpFrameTest, TheIdleHintPointsAtTheNextMove) {
+    const Rect window(-mrXMaxGap, -mrYMaxGap, 640 + 2 * mrXMaxGap, 1136 + 2 * mrYMaxGap);
+    Node* hand = t->HandHint;
+    auto tipOn = [&](const Node* button) {
+        const Vec2 tip = hand->getPosition() - kit::hand::tipAt(hand, {0, 0});
+        EXPECT_TRUE(window.containsPoint(tip));
+        EXPECT_TRUE(t->inView(button));
+        expectNear(tip, onCanvas(button), 1e-2f);
+    };
+    run(kit::kIdleWait - 0.5);
+    EXPECT_FALSE(hand->isVisible());
+    run(1.0);
+    ASSERT_TRUE(hand->isVisible());
+    tipOn(t->items[1][1]);
+    tapItem(1, 2);   // a touch hides it and the dress goes on
+    EXPECT_FALSE(hand->isVisible());
+    run(kit::kIdleWait + 0.5);
+    ASSERT_TRUE(hand->isVisible());
+    tipOn(t->thumbs[2]);
+    for (int c = 2; c <= 4; ++c) t->ChangeItem(c, 1);
+    run(2.0);   // the hint shown before ends, then the next one comes when the child waits on
+    ASSERT_FALSE(hand->isVisible());
+    for (int f = 0; f < 60 * 8 && !hand->isVisible(); ++f) driver.frame();
+    ASSERT_TRUE(hand->isVisible());
+    EXPECT_FALSE(t->inView(t->thumbs[5]));
+    const float y = onCanvas(t->thumbs[5]).y;
+    EXPECT_NEAR(hand->getPositionY() - kit::hand::tipAt(hand, {0, 0}).y, y, 1e-2f) << "the drag is not along the bar";
+    EXPECT_GT(hand->getNumberOfRunningActions(), 0u);
+    // Once everything is used, no more hints.
+    t->ChangeItem(5, 1);
+    t->ChangeItem(6, 1);
+    EXPECT_FALSE(t->ShowNextMove());
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, DressUpFrameTest,
