@@ -258,3 +258,30 @@ TEST_F(DressUpTest, AnItemOutsideTheViewIsNotTapped) {
     tapAt(beyond);
     EXPECT_EQ(taps(), 0);
 }
+
+// Random fingers over the bar, the lists and the puppy at every stage: nothing crashes, exactly
+// the current category's list stands on screen, and the popup comes at most once.
+TEST_F(DressUpTest, RandomFingersKeepOneListShown) {
+    for (const char* stage : {"start", "category 3", "category 6", "done"}) {
+        SCOPED_TRACE(stage);
+        ASSERT_NO_FATAL_FAILURE(startAgain());
+        play(stage);
+        randomSeed(11);
+        for (int touch = 0; touch < 40; ++touch) {
+            const Vec2 from{random01() * 640, random01() * 420};
+            down(from);
+            const int moves = touch % 3 == 0 ? 0 : 8;
+            for (int k = 0; k < moves; ++k) moveTo(from + Vec2((random01() - 0.5f) * 400, (random01() - 0.5f) * 60));
+            up();
+            if (touch % 5 == 0) run(0.5);
+            ASSERT_EQ(runningClass(), "DressUp");
+            ASSERT_GE(t->current, 1);
+            ASSERT_LE(t->current, 6);
+            for (int c = 1; c <= 6; ++c)
+                expectNear(t->lists[c]->getPosition(), c == t->current ? DressUp::shownAt() : DressUp::hiddenAt(), 1e-3f);
+        }
+        run(2.0);
+        EXPECT_LE(countEffect("FullScreen.mp3"), 1);
+        audio->clear();
+    }
+}
