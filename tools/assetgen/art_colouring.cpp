@@ -425,8 +425,8 @@ void pageBall(const Pen& p, double w, double h) {
     sun(p, 400, 92, 36);
     cloudLine(p, 150, 120, 46);
     ground(p, w, 500);
-    puppySitting(p.at(190, 520, 92), {{false, true}});
-    ballProp(p, 375, 470, 56);
+    puppySitting(p.at(195, 528, 104), {{false, true}});
+    ballProp(p, 385, 478, 56);
 }
 
 // 2: at the kennel door, with its bone and bowl.
@@ -698,7 +698,7 @@ void pageCake(const Pen& p, double w, double h) {
         cairo_move_to(cr, 16, 60);
         cairo_curve_to(cr, 150, 80, 330, 80, 477, 50);
     }, kDetail);
-    puppySitting(p.at(150, 540, 88), {{false, true}, true, true});
+    puppySitting(p.at(150, 545, 98), {{false, true}, true, true});
     // The cake on a plate.
     p.front([](cairo_t* cr) { oval(cr, 350, 548, 110, 18); });
     p.front([](cairo_t* cr) { roundedRect(cr, 265, 430, 170, 110, 12); });
