@@ -204,6 +204,42 @@ TEST_F(NodesTest, RenderTextureRecordsTargetWork) {
     setActiveRenderer(nullptr);
 }
 
+// A clip rectangle rides on every piece of work drawn after it is set, until it is taken off;
+// a clear drops the texture's work it would wipe.
+TEST_F(NodesTest, RenderTextureClipsItsDrawsAndAClearDropsWorkItWipes) {
+    RenderTexture* rt = RenderTexture::create(64, 32);
+    scene->addChild(rt);
+    DrawNode* brush = DrawNode::create();
+    brush->drawDot({0, 0}, 4, {1, 0, 0, 1});
+    brush->retain();
+    rt->drawNode(brush);
+    rt->drawNode(brush);
+    rt->clear();
+    ASSERT_EQ(rt->pendingOps().size(), 1u);
+    EXPECT_TRUE(rt->pendingOps()[0].clear);
+
+    const Rect area(4, 6, 20, 10);
+    rt->setClipRect(area);
+    rt->begin();
+    rt->drawNode(brush);
+    rt->clear({255, 255, 255, 0});   // mid-drawing: the drawing goes on clipped after it
+    rt->drawNode(brush);
+    rt->clearClipRect();             // mid-drawing too: what follows is not clipped
+    rt->drawNode(brush);
+    rt->end();
+    DrawList dl;
+    director()->draw(dl);
+    ASSERT_EQ(dl.targetOps.size(), 3u);
+    EXPECT_TRUE(dl.targetOps[0].clear);
+    EXPECT_EQ(dl.targetOps[0].clearColor, (Color4B{255, 255, 255, 0}));
+    EXPECT_TRUE(dl.targetOps[1].clip);
+    EXPECT_EQ(dl.targetOps[1].clipRect, area);
+    EXPECT_EQ(dl.targetOps[1].cmds.size(), 1u);
+    EXPECT_FALSE(dl.targetOps[2].clip);
+    EXPECT_EQ(dl.targetOps[2].cmds.size(), 1u);
+    brush->release();
+}
+
 TEST_F(NodesTest, LabelsMeasureAndDraw) {
     Label* l = Label::createWithTTF("Hello", "fonts/none.ttf", 20);
     ASSERT_NE(l, nullptr);
