@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GardenPlan.h"
 #include "SalonPlan.h"
 #include "TeethPlan.h"
 
@@ -23,6 +24,8 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
          "--start TeethClean", [] { return teethPlaythrough(); }},
         {"salon_play.txt", "The salon played by a child, for a 640 x 1136 frame", "tests/common/plans/SalonPlan.h",
          "--start Dog_Salon --level 4", [] { return salonPlaythrough(); }},
+        {"garden_play.txt", "The garden played by a child, for a 640 x 1136 frame", "tests/common/plans/GardenPlan.h",
+         "--start Garden_View --level 7", [] { return gardenPlaythrough(); }},
     };
     return all;
 }
