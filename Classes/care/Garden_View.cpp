@@ -1,5 +1,7 @@
 #include "care/Garden_View.h"
 
+#include <algorithm>
+
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
@@ -41,6 +43,12 @@ const PipePiece kPipePieces[Garden_View::kPipes] = {
     {4, {358.84f, 454.77f}, 0},  {4, {345.16f, 245.26f}, 0},   {1, {580, 933.94f}, 0},
     {1, {62, 1010}, 180},        {1, {62, 640}, 180},          {5, {358.26f, 33.02f}, 0},
 };
+
+// How far the canvas-sized pictures stretch so that the garden reaches every edge of the
+// window: the tufts stand out in the margins, so the lawn must be there under them.
+Vec2 coverScale() {
+    return {std::max(1.0f, (640 + 2 * mrXMaxGap) / 640), std::max(1.0f, (1136 + 2 * mrYMaxGap) / 1136)};
+}
 
 float dist(const Node* a, const Node* b) { return (a->getPosition() - b->getPosition()).length(); }
 
@@ -96,10 +104,13 @@ void Garden_View::buildGarden() {
     const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
     background = addSprite(this, "Garden_BG.jpg", {W / 2, -gy});
     background->setAnchorPoint({0.5f, 0});
+    background->setScale(coverScale().x, coverScale().y);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return;
     brokenFence = addSprite(this, "Garden_Fence_Broken.png", {W / 2, H / 2 + 140 - gy});
     fenceGrass = addSprite(this, "Garden_Fence_Grass.png", {W / 2, H / 2 + 110 - gy});
+    brokenFence->setScaleX(coverScale().x);   // the rails run on to both edges
+    fenceGrass->setScaleX(coverScale().x);
     const Vec2 leafAt[kLeaves] = {{123.08f, 625 - gy},  {381.54f, 524.7f - gy}, {609.23f, 247.78f},
                                   {155.22f, 344.87f},   {474.53f, 351.71f},     {100.52f, 195.13f},
                                   {434.19f, 183.5f},    {605.36f, 113.76f},     {601.03f, 586.92f - gy},
@@ -145,7 +156,7 @@ void Garden_View::buildFence() {
     fenceLayer = Layer::create();
     fenceLayer->setVisible(false);
     addChild(fenceLayer);
-    addSprite(fenceLayer, "Repairing_BG.jpg", {W / 2, H / 2});
+    addSprite(fenceLayer, "Repairing_BG.jpg", {W / 2, H / 2})->setScale(coverScale().x, coverScale().y);
     addSprite(fenceLayer, "Repair_Fenc.png", {W / 2, H / 2});
     newBoards[0] = addSprite(fenceLayer, "Repair_FenceNew1.png", {276.45f, 564.57f}, 0, false);
     newBoards[1] = addSprite(fenceLayer, "Repair_FenceNew2.png", {352.57f, 564.57f}, 0, false);
@@ -226,7 +237,12 @@ void Garden_View::buildTools() {
     kit::ToolRow& nb = row(kBoard);
     nb.thumbs.assign(std::begin(boardThumbs), std::end(boardThumbs));
     nb.use = boardInHand;
-    nb.pickable = [this] { return RepairMode == 1; };
+    // Like the tray nails, the thumbnails wait beside the canvas, where a wide window shows them:
+    // they are taken only once the broken boards are gone.
+    nb.pickable = [this] {
+        return RepairMode == 1 && std::none_of(std::begin(brokenBoards), std::end(brokenBoards),
+                                               [](const Sprite* b) { return b->getOpacity() == 255; });
+    };
     nb.onPick = [this] {
         kit::hand::stop(HandHint);
         target = newBoards[0]->isVisible() ? 2 : 1;
@@ -731,12 +747,13 @@ void Garden_View::RepairDone() {
         case 2:   // the water runs: the fountain plays
             RepairMode = 3;
             pipeLayer->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create()));
+            // The water pictures are the jets alone: the stone stays, and the water plays over it.
             fountainWater->setVisible(true);
+            fountainWater->setLocalZOrder(1);
             runForeverAfter(fountainWater, {DelayTime::create(0.5f)}, [] {
                 return Animate::create(Animation::create(
                     {"Fountain_Water1.png", "Fountain_Water2.png", "Fountain_Water3.png", "Fountain_Water4.png"}, 0.2f));
             });
-            for (auto* part : fountainParts) part->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create()));
             background->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { RepairDone(); })));
             break;
         case 3:

@@ -221,12 +221,22 @@ TEST_F(GardenTest, BrokenBoardsGoOnceAndANewBoardLetGoGoesBack) {
     EXPECT_FALSE(t->boardThumbs[1]->isVisible());
 }
 
-// On a wide window a tray nail shows beside the canvas before its tray comes in: it is taken
-// only once both boards are on.
-TEST_F(GardenTest, NailsWaitForBothBoardsEvenOnAWideWindow) {
+// On a wide window the board thumbnails and a tray nail show beside the canvas before their tray
+// comes in: boards are taken only once the broken ones are gone, nails once both boards are on.
+TEST_F(GardenTest, TrayPiecesWaitForTheirTurnEvenOnAWideWindow) {
     for (auto [w, h] : {std::pair{640, 1136}, std::pair{1536, 2048}, std::pair{1136, 640}}) {
         SCOPED_TRACE(w);
         useFrame((float)w, (float)h);
+        ASSERT_NO_FATAL_FAILURE(startAgain());
+        play("fence");
+        down({426, 700 - mrYMaxGap});
+        up();
+        ASSERT_EQ(t->RepairMode, 1);
+        for (auto* b : t->boardThumbs) {
+            down(b->getPosition());
+            EXPECT_EQ(t->tools.st.CurTool, 0) << "a board before the broken ones are off";
+            up();
+        }
         ASSERT_NO_FATAL_FAILURE(startAgain());
         play("boards");
         for (auto* n : t->trayNails) {
@@ -321,6 +331,19 @@ TEST_F(GardenTest, EveryHintPointsAtTheNextPieceToPlace) {
     run(0.5);
     const Rect last = t->fountainParts[3]->getBoundingBox();
     EXPECT_TRUE(last.containsPoint(hintEnd()));
+
+    // The broken boards, one after another.
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    play("fence");
+    down({426, 700 - mrYMaxGap});
+    up();
+    run(0.3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(t->brokenBoards[i]->getBoundingBox().containsPoint(hintEnd()));
+        down(act::kGardenBrokenBoards[i]);
+        up();
+    }
 }
 
 TEST_F(GardenTest, PipesTurnByQuartersAndOnlyTheFreeOnesTurn) {
@@ -387,7 +410,7 @@ TEST_F(GardenTest, EighteenTapsOfferTheValveAndTheFountainPlaysOnToThePopup) {
     EXPECT_TRUE(t->completeScreen->isShown());
     EXPECT_EQ(countEffect("Pipe_Water.mp3"), 1);
     EXPECT_TRUE(t->fountainWater->isVisible());
-    for (auto* part : t->fountainParts) EXPECT_FALSE(part->isVisible());
+    for (auto* part : t->fountainParts) EXPECT_TRUE(part->isVisible()) << "the fountain went with its water";
 }
 
 TEST_F(GardenTest, TheBackKeyLeavesForTheLevelScreen) {
