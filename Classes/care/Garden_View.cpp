@@ -479,7 +479,8 @@ void Garden_View::mowingDone() {
     for (auto* c : cutGrass) c->setVisible(true);
     kit::burst(this, "bl.plist", {W / 2, H / 2}, 10);
     HitProbe->setScale(1);
-    mower->runAction(kit::moveToX(mower, -400, 0.3f));
+    // Out past the margin, so a wide window does not keep showing it.
+    mower->runAction(kit::moveToX(mower, -400 - mrXMaxGap, 0.3f));
     playEffect("Complete.mp3");
     ToolProgress.frame->runAction(Sequence::create(
         DelayTime::create(0.15f), MoveBy::create(0.15f, {150, 0}), DelayTime::create(0.1f),
@@ -522,7 +523,7 @@ void Garden_View::blowingDone() {
     playEffect("Complete.mp3");
     kit::burst(this, "bl.plist", {W / 2, H / 2}, 10);
     HitProbe->setScale(1);
-    blower->runAction(kit::moveToX(blower, -400, 0.3f));
+    blower->runAction(kit::moveToX(blower, -400 - mrXMaxGap, 0.3f));
     fenceHotspot->setOpacity(kArmedHotspot);
     SetHand(3);
 }

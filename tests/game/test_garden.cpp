@@ -108,6 +108,20 @@ TEST_P(GardenFrameTest, EveryPieceIsInReachAndThePlayEndsAtThePopup) {
         EXPECT_TRUE(b.getMinX() >= 0 && b.getMaxX() <= 640) << "pipe " << k << " beside the canvas";
     }
 
+    // The hints the set can show from the start point at what they ask for.
+    auto fingertip = [&](int n, float after) {
+        t->SetHand(n);
+        run(after);
+        return t->HandHint->getPosition() + Vec2(-30, 40);
+    };
+    EXPECT_TRUE(t->mower->getBoundingBox().containsPoint(fingertip(1, 0.02f)));
+    EXPECT_TRUE(t->fenceHotspot->getBoundingBox().containsPoint(fingertip(3, 0.3f)));
+    EXPECT_TRUE(t->fountainParts[3]->getBoundingBox().containsPoint(fingertip(9, 0.3f)));
+    EXPECT_TRUE(t->pipes[1]->getBoundingBox().containsPoint(fingertip(10, 0.3f)));
+    EXPECT_TRUE(t->valve->getBoundingBox().containsPoint(fingertip(11, 0.3f)));
+    EXPECT_TRUE(window.containsPoint(t->valve->getPosition()));
+    t->SetHand(1);
+
     const act::ActivityPlan plan = playthrough();
     int outside = 0;
     for (const auto& s : plan.steps)
@@ -117,6 +131,9 @@ TEST_P(GardenFrameTest, EveryPieceIsInReachAndThePlayEndsAtThePopup) {
     for (auto* tuft : t->tufts) EXPECT_FALSE(tuft->isVisible());
     EXPECT_EQ(t->PipesDone, 10);
     EXPECT_TRUE(t->completeScreen->isShown());
+    // The tools that are done stay out of the window.
+    for (const Node* n : {(const Node*)t->mower, (const Node*)t->blower, (const Node*)t->hammer})
+        EXPECT_FALSE(window.intersectsRect(n->getBoundingBox()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, GardenFrameTest,
