@@ -34,14 +34,14 @@ struct PipePiece {
     float rotation;
 };
 // Pieces 15 to 17 stood beside the canvas, where a wide window showed them without their
-// taking a tap; they stand at its edges now.
+// taking a tap; they stand at its edges now, feeding the line from the sides.
 const PipePiece kPipePieces[Garden_View::kPipes] = {
     {1, {484.65f, 1122.12f}, 0}, {2, {204.58f, 1075.62f}, 90}, {2, {391.11f, 888}, 90},
     {2, {520.75f, 498.53f}, 90}, {6, {522.39f, 655.52f}, 0},   {6, {192, 413.19f}, 180},
     {6, {507.08f, 198.77f}, 180}, {2, {193.09f, 72.95f}, 180}, {3, {123.62f, 903.31f}, 90},
     {3, {160.27f, 738.66f}, 0},  {3, {350.08f, 738.12f}, 90},  {3, {185.44f, 243.62f}, 180},
-    {4, {358.84f, 454.77f}, 0},  {4, {345.16f, 245.26f}, 0},   {1, {580, 933.94f}, 0},
-    {1, {62, 1010}, 180},        {1, {62, 640}, 180},          {5, {358.26f, 33.02f}, 0},
+    {4, {358.84f, 454.77f}, 0},  {4, {345.16f, 245.26f}, 0},   {1, {554, 933.94f}, 0},
+    {1, {86, 905.5f}, 180},      {1, {86, 701.47f}, 180},      {5, {358.26f, 33.02f}, 0},
 };
 
 // How far the canvas-sized pictures stretch so that the garden reaches every edge of the

@@ -12,10 +12,12 @@ namespace gen {
 
 namespace {
 
-// Pipe pieces drawn in a square: 1 and 4 straight, 5 an outlet, the others elbows.
+// Pipe pieces drawn in a square, their arms running out to the edges where the next piece
+// joins. Unturned: 1 and 4 run left to right, 2 and 6 are elbows from the right edge down, 3 is a
+// tee up, down and to the left, 5 the drain that takes the line in from the left.
 void drawPipePiece(cairo_t* cr, int k, double w, double h) {
-    double s = std::min(w, h), t = s * 0.3, cx = w / 2, cy = h / 2;
-    RGB c = rgb(0x9fb0c2);
+    const double s = std::min(w, h), t = s * 0.3, cx = w / 2, cy = h / 2;
+    const RGB c = k == 6 ? rgb(0xd9a441) : k == 3 ? rgb(0x8fb3d9) : rgb(0x9fb0c2);
     auto seg = [&](double x0, double y0, double x1, double y1) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
         setColor(cr, outlineOf(c));
@@ -26,26 +28,60 @@ void drawPipePiece(cairo_t* cr, int k, double w, double h) {
         cairo_move_to(cr, x0, y0); cairo_line_to(cr, x1, y1); cairo_stroke(cr);
         setColor(cr, {1, 1, 1}, 0.45);
         cairo_set_line_width(cr, t * 0.2);
-        double dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
-        double ox = -dy / len * t * 0.2, oy = dx / len * t * 0.2;
+        const double dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+        const double ox = -dy / len * t * 0.2, oy = dx / len * t * 0.2;
         cairo_move_to(cr, x0 + ox, y0 + oy); cairo_line_to(cr, x1 + ox, y1 + oy); cairo_stroke(cr);
     };
-    if (k == 1 || k == 4) {
-        seg(cx, 0, cx, h);
-    } else if (k == 5) {
-        seg(cx, 0, cx, cy);
-        cairo_arc(cr, cx, cy, t * 0.9, 0, 2 * M_PI);
+    // A collar where an arm meets the edge.
+    auto flange = [&](double x, double y, bool across) {
+        if (across) roundedRect(cr, x - 5, y - t * 0.7, 10, t * 1.4, 3);
+        else roundedRect(cr, x - t * 0.7, y - 5, t * 1.4, 10, 3);
+        shadedFill(cr, darken(c, 0.15), 2);
+    };
+    auto joint = [&] {
+        cairo_arc(cr, cx, cy, t * 0.68, 0, 2 * M_PI);
         ballFill(cr, c, 3);
-    } else {
-        seg(cx, 0, cx, cy + t / 2);
-        seg(cx - t / 2, cy, w, cy);
-        cairo_arc(cr, cx, cy, t * 0.62, 0, 2 * M_PI);
-        ballFill(cr, c, 3);
-    }
-    // Flanges at the open ends.
-    for (auto [x, y, horiz] : std::vector<std::tuple<double, double, bool>>{{cx, 4, true}}) {
-        roundedRect(cr, horiz ? x - t * 0.7 : x - 4, horiz ? y - 4 : y - t * 0.7, horiz ? t * 1.4 : 8, horiz ? 8 : t * 1.4, 3);
-        shadedFill(cr, darken(c, 0.1), 2);
+    };
+    switch (k) {
+        case 1:
+        case 4:
+            seg(0, cy, w, cy);
+            flange(6, cy, true);
+            flange(w - 6, cy, true);
+            if (k == 4) {
+                roundedRect(cr, cx - 8, cy - t * 0.72, 16, t * 1.44, 4);
+                shadedFill(cr, darken(c, 0.2), 2);
+            }
+            break;
+        case 3:
+            seg(cx, 0, cx, h);
+            seg(0, cy, cx, cy);
+            joint();
+            flange(cx, 6, false);
+            flange(cx, h - 6, false);
+            flange(6, cy, true);
+            break;
+        case 5:
+            seg(0, cy, cx, cy);
+            flange(6, cy, true);
+            // the drain: a grate the water runs into
+            cairo_arc(cr, cx + t * 0.4, cy, t * 1.05, 0, 2 * M_PI);
+            ballFill(cr, darken(c, 0.1), 3);
+            setColor(cr, rgb(0x2b3440));
+            cairo_set_line_width(cr, 3);
+            for (int i = -1; i <= 1; ++i) {
+                cairo_move_to(cr, cx + t * 0.4 + i * t * 0.35, cy - t * 0.7);
+                cairo_line_to(cr, cx + t * 0.4 + i * t * 0.35, cy + t * 0.7);
+            }
+            cairo_stroke(cr);
+            break;
+        default:   // 2 and 6: an elbow from the right edge down to the bottom edge
+            seg(cx - t / 2, cy, w, cy);
+            seg(cx, cy - t / 2, cx, h);
+            joint();
+            flange(w - 6, cy, true);
+            flange(cx, h - 6, false);
+            break;
     }
 }
 
