@@ -66,6 +66,9 @@ void pickTool(eng::Node* thumb, eng::Node* use, const eng::Vec2& p, ToolState& s
 // Release of a held tool: the loop stops, the use image jumps off screen, the thumbnail shows
 // again where it stood, CurTool = 0.
 void releaseTool(eng::Node* thumb, eng::Node* use, ToolState& st, const eng::Vec2& park = kReleasePark);
+// The pick of a piece that is its own thumbnail: "btn_tap.mp3", home = its position, CurTool = n;
+// it stays where it is until the finger moves.
+void carryTool(eng::Node* piece, ToolState& st, int n);
 
 // ---- sounds ----------------------------------------------------------------------------------
 // Starts the looping effect unless one runs already.
@@ -158,6 +161,10 @@ struct ToolRow {
     const char* progressLog = nullptr;   // a debug line with the bar after each step
     bool stopRingsOnRelease = false;
     bool withBar = true;                 // the bar slides in when the tool is offered
+    // The piece is its own thumbnail (a broom on the floor, a pile of dust): the pick leaves it
+    // shown where it stands, and a release puts it back where it was picked.
+    bool carried = false;
+    eng::Vec2 releasePark = kReleasePark;   // where the use image waits after a release
     // Hooks for what is the activity's own.
     std::function<bool()> pickable;      // extra test before the thumbnail can be picked
     std::function<void()> onOffer;       // the tool's own preparation when it is offered

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "HousePlan.h"
 #include "SalonPlan.h"
 #include "TeethPlan.h"
 
@@ -23,6 +24,8 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
          "--start TeethClean", [] { return teethPlaythrough(); }},
         {"salon_play.txt", "The salon played by a child, for a 640 x 1136 frame", "tests/common/plans/SalonPlan.h",
          "--start Dog_Salon --level 4", [] { return salonPlaythrough(); }},
+        {"house_play.txt", "The house played by a child, for a 640 x 1136 frame", "tests/common/plans/HousePlan.h",
+         "--start HomeMaking --level 9", [] { return housePlaythrough(); }},
     };
     return all;
 }
