@@ -63,9 +63,10 @@ TEST_P(HouseFrameTest, EveryTargetIsReachedInsideTheWindowAndTheHintsPointAtThem
     expectNear(t->RingHint->getPosition(), act::houseBinRing(gy), 1e-3f);
 
     const act::ActivityPlan plan = playthrough();
-    for (const act::Step& s : plan.steps)
-        if (s.op == act::Step::Down || s.op == act::Step::Move)
-            ASSERT_TRUE(window().containsPoint(s.p)) << "finger outside the window at " << s.p.x << ", " << s.p.y;
+    for (const act::Step& s : plan.steps) {
+        if (s.op != act::Step::Down && s.op != act::Step::Move) continue;
+        ASSERT_TRUE(window().containsPoint(s.p)) << "finger outside the window at " << s.p.x << ", " << s.p.y;
+    }
 
     ASSERT_NO_FATAL_FAILURE(startAgain());
     play("");

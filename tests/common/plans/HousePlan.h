@@ -116,6 +116,7 @@ inline ActivityPlan housePlaythrough(float gx = 0, float gy = 0) {
     p.down(kHouseActionThumb);
     p.slide(kHouseCanRing, 0.4f);
     p.up();
+    p.mark("the can pours");
     p.wait(2.3f);
 
     p.mark("food bag over the bowl");
@@ -128,6 +129,7 @@ inline ActivityPlan housePlaythrough(float gx = 0, float gy = 0) {
     p.down(kHouseOutline[22]);
     p.slide(kHouseBowlRing, 0.4f);
     p.up();
+    p.mark("the puppy eats");
     p.wait(0.8f);
     p.shot("house_eating");
     p.wait(2.4f);
