@@ -573,6 +573,41 @@ void waterJug(cairo_t* cr, double w, double h) {
     drawDrop(cr, w * 0.53, h * 0.62, h * 0.12, rgb(0xffffff));
 }
 
+// The stream from the water jug into the bowl: it leaves the spout at the top right (the
+// scene's anchor) and falls to the bottom.
+void waterStreamArt(cairo_t* cr, double w, double h) {
+    cairo_move_to(cr, w * 0.62, 3);
+    cairo_curve_to(cr, w * 0.95, h * 0.3, w * 0.55, h * 0.7, w * 0.72, h - 3);
+    cairo_line_to(cr, w * 0.22, h - 3);
+    cairo_curve_to(cr, w * 0.1, h * 0.7, w * 0.55, h * 0.3, w * 0.86, 3);
+    cairo_close_path(cr);
+    linearGradient(cr, 0, 0, w, 0, {{0, rgb(0x6fc0f0), 0.85}, {0.5, rgb(0xdff4ff), 0.9}, {1, rgb(0x3fa9f5), 0.85}});
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) drawDrop(cr, w * (i % 2 ? 0.3 : 0.7), h * (0.2 + 0.2 * i), 3, rgb(0xffffff));
+}
+
+// The tray the thumbnails stand on: a round wooden tray held up from below by a hand.
+void trayInHand(cairo_t* cr, double w, double h) {
+    const RGB skin = rgb(0xf5c9a0);
+    cairo_move_to(cr, w * 0.3, h - 4);   // the arm from the bottom edge up to the palm
+    cairo_curve_to(cr, w * 0.32, h * 0.75, w * 0.4, h * 0.66, w * 0.46, h * 0.58);
+    cairo_line_to(cr, w * 0.64, h * 0.6);
+    cairo_curve_to(cr, w * 0.6, h * 0.7, w * 0.58, h * 0.8, w * 0.6, h - 4);
+    cairo_close_path(cr);
+    fillLine(cr, skin, 3);
+    roundedRect(cr, w * 0.26, h * 0.84, w * 0.4, h * 0.1, 10);   // a sleeve cuff
+    fillLine(cr, rgb(0x3fa9f5), 3);
+    ellipsePath(cr, w * 0.5, h * 0.32, w * 0.47, h * 0.27);   // the tray's rim and its face
+    fillLine(cr, kWood, 3);
+    ellipsePath(cr, w * 0.5, h * 0.31, w * 0.4, h * 0.21);
+    linearGradient(cr, 0, h * 0.1, 0, h * 0.52, {{0, lighten(kWood, 0.45)}, {1, lighten(kWood, 0.15)}});
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {   // the fingers curled over the rim's front
+        roundedRect(cr, w * (0.38 + 0.065 * i), h * 0.54, w * 0.06, h * 0.09, w * 0.03);
+        fillLine(cr, skin, 2.5);
+    }
+}
+
 // The pictures of the furnishings, by their "Home_Make_%d.png" number.
 void furnishing(cairo_t* cr, int k, double w, double h) {
     switch (k) {
@@ -667,6 +702,8 @@ const ArtRule kRules[] = {
     {"Home_MakeThumb_20.png", [](cairo_t* cr, const AssetEntry& e, int, int) { foodBag(cr, e.w, e.h); }},
     {"Home_MakeThumb_21.png", [](cairo_t* cr, const AssetEntry& e, int, int) { waterJug(cr, e.w, e.h); }},
     {"Home_MakeThumb_%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int) { thumbnail(cr, e, a); }, 1, 19},
+    {"Souap_WaterFlow.png", [](cairo_t* cr, const AssetEntry& e, int, int) { waterStreamArt(cr, e.w, e.h); }},
+    {"PlateinHand.png", [](cairo_t* cr, const AssetEntry& e, int, int) { trayInHand(cr, e.w, e.h); }},
     {"Home_Food.png", [](cairo_t* cr, const AssetEntry& e, int, int) { foodArt(cr, e.w, e.h); }},
     {"HomeWater.png", [](cairo_t* cr, const AssetEntry& e, int, int) { waterArt(cr, e.w, e.h); }},
 };
