@@ -61,6 +61,10 @@ TEST_P(HouseFrameTest, EveryTargetIsReachedInsideTheWindowAndTheHintsPointAtThem
     for (int n = 1; n <= 25; ++n) EXPECT_FLOAT_EQ(t->thumbs[n]->getPositionY(), act::kHouseThumbY[n]) << n;
     for (int n = 1; n <= 3; ++n) expectNear(t->probeOffset(n), act::kHouseProbe[n], 1e-6f);
     expectNear(t->RingHint->getPosition(), act::houseBinRing(gy), 1e-3f);
+    // The tray and the thumbnails share a z: the tray must come first, or it covers them.
+    const auto& kids = t->getChildren();
+    const auto order = [&](const Node* n) { return std::find(kids.begin(), kids.end(), n) - kids.begin(); };
+    for (int n = 1; n <= 25; ++n) EXPECT_LT(order(t->tray), order(t->thumbs[n])) << n;
 
     const act::ActivityPlan plan = playthrough();
     for (const act::Step& s : plan.steps) {
