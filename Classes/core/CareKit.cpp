@@ -76,6 +76,12 @@ void pickTool(Node* thumb, Node* use, const Vec2& p, ToolState& st, int n) {
     st.CurTool = n;
 }
 
+void carryTool(Node* piece, ToolState& st, int n) {
+    playEffect("btn_tap.mp3");
+    st.home = piece->getPosition();
+    st.CurTool = n;
+}
+
 void releaseTool(Node* thumb, Node* use, ToolState& st, const Vec2& park) {
     stopLoop(st.LoopSound);
     if (use) use->setPosition(park);
@@ -324,9 +330,9 @@ bool Tools::pick(const Vec2& p) {
             if ((size_t)piece <= r.uses.size()) r.use = r.uses[(size_t)piece - 1];
         }
         if (r.done || !canPick(r.thumb, p, standing) || (r.pickable && !r.pickable())) continue;
-        pickTool(r.thumb, r.carried ? nullptr : r.use, p, st, n);
+        if (r.carried) carryTool(r.thumb, st, n);
+        else pickTool(r.thumb, r.use, p, st, n);
         st.picked = piece;
-        if (r.carried) r.thumb->setVisible(true);
         if (r.loop == Loop::Held) ensureLoop(st.LoopSound, r.loopFile);
         for (size_t i = 0; i < r.rings.size() && i < r.targets.size(); ++i) {
             Node* t = r.targets[i];
@@ -487,7 +493,13 @@ void Tools::release() {
     ToolRow& r = row(st.CurTool);
     for (auto* ring : r.rings) hideRing(ring, r.stopRingsOnRelease);
     if (r.onRelease) r.onRelease();
-    releaseTool(r.thumb, r.carried ? nullptr : r.use, st, kReleasePark);
+    if (r.carried) {
+        stopLoop(st.LoopSound);
+        if (r.backHome) r.thumb->setPosition(st.home);
+        st.CurTool = 0;
+        return;
+    }
+    releaseTool(r.thumb, r.use, st, r.releasePark);
 }
 
 }  // namespace kit

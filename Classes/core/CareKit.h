@@ -70,6 +70,9 @@ void pickTool(eng::Node* thumb, eng::Node* use, const eng::Vec2& p, ToolState& s
 // Release of a held tool: the loop stops, the use image jumps off screen, the thumbnail shows
 // again where it stood, CurTool = 0.
 void releaseTool(eng::Node* thumb, eng::Node* use, ToolState& st, const eng::Vec2& park = kReleasePark);
+// The pick of a piece that is its own thumbnail: "btn_tap.mp3", home = its position, CurTool = n;
+// it stays where it is until the finger moves.
+void carryTool(eng::Node* piece, ToolState& st, int n);
 
 // ---- sounds ----------------------------------------------------------------------------------
 // Starts the looping effect unless one runs already.
@@ -180,9 +183,11 @@ struct ToolRow {
     // finger is taken and becomes `thumb`, with its own use image where `uses` lists one.
     std::vector<eng::Sprite*> thumbs;
     std::vector<eng::Node*> uses;
-    // The thumbnail itself is what the finger carries (a mower): it stays shown, follows the
-    // finger and stays where it is let go.
+    // The thumbnail itself is what the finger carries (a mower, a broom on the floor, a pile of
+    // dust): it stays shown and follows the finger; let go, it stays there, or goes back to
+    // where it was picked with `backHome`.
     bool carried = false;
+    bool backHome = false;
     eng::Vec2 probe;                     // the hit probe's offset from the finger
     std::function<eng::Vec2()> probeNow; // when the offset depends on the tool's state
     // Standard rub: every target under the probe that is still above `alive` opacity loses
@@ -199,6 +204,7 @@ struct ToolRow {
     const char* progressLog = nullptr;   // a debug line with the bar after each step
     bool stopRingsOnRelease = false;
     bool withBar = true;                 // the bar slides in when the tool is offered
+    eng::Vec2 releasePark = kReleasePark;   // where the use image waits after a release
     // Hooks for what is the activity's own.
     std::function<bool()> pickable;      // extra test before the thumbnail can be picked
     std::function<void()> onOffer;       // the tool's own preparation when it is offered

@@ -7,6 +7,7 @@
 #include "DressUpPlan.h"
 #include "ColouringPlan.h"
 #include "GardenPlan.h"
+#include "HousePlan.h"
 #include "SalonPlan.h"
 #include "TeethPlan.h"
 
@@ -32,6 +33,8 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
          "tests/common/plans/ColouringPlan.h", "--start DrawingView --level 12", [] { return colouringPlaythrough(); }},
         {"garden_play.txt", "The garden played by a child, for a 640 x 1136 frame", "tests/common/plans/GardenPlan.h",
          "--start Garden_View --level 7", [] { return gardenPlaythrough(); }},
+        {"house_play.txt", "The house played by a child, for a 640 x 1136 frame", "tests/common/plans/HousePlan.h",
+         "--start HomeMaking --level 9", [] { return housePlaythrough(); }},
     };
     return all;
 }
