@@ -28,7 +28,8 @@ bool GotoPlayFromLevelScreen(int level);   // lists every level but 8 and 10
 bool onLevelScreen(int level);
 bool GotoPlayFromBonus(int level);         // lists every level but 12
 
-// Scene changes by name (fade in seconds, 0 = none). Unknown names change nothing.
+// Scene changes by name (fade in seconds, 0 = none). Unknown names change nothing. Scenes paused
+// below the running one are popped first, so the new screen is the only one on the stack.
 bool replaceWith(const std::string& screen, float fade = 0);
 // A back key's sound: every effect stops, then this one plays.
 void backKeySound(const std::string& sound = "btn_tap.mp3");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DreamsPlan.h"
 #include "SalonPlan.h"
 #include "TeethPlan.h"
 
@@ -23,6 +24,9 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
          "--start TeethClean", [] { return teethPlaythrough(); }},
         {"salon_play.txt", "The salon played by a child, for a 640 x 1136 frame", "tests/common/plans/SalonPlan.h",
          "--start Dog_Salon --level 4", [] { return salonPlaythrough(); }},
+        // Seed 1 has the dream begin with object 4 (the doghouse); the e2e test checks it still does.
+        {"dreams_play.txt", "The dreams played by a child, for a 640 x 1136 frame", "tests/common/plans/DreamsPlan.h",
+         "--start DreamView --level 3 --seed 1", [] { return dreamsPlaythrough(4); }},
     };
     return all;
 }
