@@ -87,6 +87,8 @@ bool Dog_ConnectTheDot::init() {
     current = 1;
     soundCounter = 1;
     if (count > 0) pulse(dots.front());
+    HandHint = addSprite(this, "Inidication_hand.png", {-500, -500}, 2, false);
+    idleHint.attach(this, HandHint, [this] { return showNextLine(); });
 
     registerScreenListeners(this);
     scaleToFit(this);
@@ -103,6 +105,15 @@ void Dog_ConnectTheDot::drawRubber(const Vec2& to) {
     rubber->clear();
     rubberWidth = kDragWidth;
     line(rubber, dot(current)->getPosition(), to, rubberWidth);
+}
+
+// The line still to draw from the current dot, once, for a child who has stopped.
+bool Dog_ConnectTheDot::showNextLine() {
+    Sprite* from = dot(current);
+    Sprite* to = dot(current + 1);
+    if (!from || !to || dragging || background->getOpacity() == kFinished) return false;
+    kit::hand::showOnce(HandHint, from->getPosition(), to->getPosition(), false);
+    return true;
 }
 
 bool Dog_ConnectTheDot::touchBegan(const Vec2& p) {

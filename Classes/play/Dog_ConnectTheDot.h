@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "core/CareKit.h"
 #include "core/ScreenFrame.h"
 
 class Complete_Screen;
@@ -47,9 +48,12 @@ public:
     eng::Sprite* picture = nullptr;
     eng::DrawNode* rubber = nullptr;     // from the current dot to the finger
     std::vector<eng::Sprite*> dots;
+    eng::Sprite* HandHint = nullptr;     // shows the next line to a child who waits
+    kit::IdleHint idleHint;
 
 private:
     void pulse(eng::Sprite* d);
     void drawRubber(const eng::Vec2& to);
     void reach();
+    bool showNextLine();
 };

@@ -360,6 +360,28 @@ TEST_F(DotsTest, OnlyTheNextDotIsReachedAndReleasingKeepsTheLines) {
     up();
 }
 
+// A child who waits is shown the line from the current dot to the next, once, and the hand
+// goes at the next touch; a finished picture asks for nothing.
+TEST_F(DotsTest, AWaitingChildIsShownTheNextLine) {
+    start(5);
+    down(at(1));
+    drawTo(3);
+    up();
+    run(kit::kIdleWait - 0.5);
+    EXPECT_FALSE(d->HandHint->isVisible());
+    run(0.6);
+    ASSERT_TRUE(d->HandHint->isVisible());
+    expectNear(d->HandHint->getPosition(), kit::hand::tipAt(d->HandHint, at(3)), 1.0f);
+    run(1.0);   // the fingertip has gone to the next dot
+    expectNear(d->HandHint->getPosition(), kit::hand::tipAt(d->HandHint, at(4)), 1.0f);
+    down(at(3));
+    EXPECT_FALSE(d->HandHint->isVisible());
+    drawTo(d->count);
+    up();
+    run(kit::kIdleWait + 3);
+    EXPECT_FALSE(d->HandHint->isVisible());
+}
+
 // The last visible dot does not finish the picture: the hidden one on top of dot 1 does.
 TEST_F(DotsTest, TheInvisibleClosingDotMustBeReached) {
     start(4);
