@@ -376,9 +376,11 @@ TEST_F(DotsTest, AWaitingChildIsShownTheNextLine) {
     expectNear(d->HandHint->getPosition(), kit::hand::tipAt(d->HandHint, at(4)), 1.0f);
     down(at(3));
     EXPECT_FALSE(d->HandHint->isVisible());
+    Complet_Cnt = 2;   // the popup opens and the scene stays
     drawTo(d->count);
     up();
     run(kit::kIdleWait + 3);
+    ASSERT_EQ(layerOf<Dog_ConnectTheDot>(), d);
     EXPECT_FALSE(d->HandHint->isVisible());
 }
 
