@@ -77,7 +77,11 @@ bool replaceWith(const std::string& screen, float fade) {
         if (!findScreen(screen)) eng::log("No screen named %s", screen.c_str());
         return false;
     }
-    eng::Director::getInstance()->replaceScene(s, fade, eng::Color3B::WHITE);
+    // A scene paused under the running one (the dream under connect the dots) would stay on
+    // the stack for good, one more each visit: the stack unwinds to one scene first.
+    eng::Director* d = eng::Director::getInstance();
+    d->popToRootScene();
+    d->replaceScene(s, fade, eng::Color3B::WHITE);
     return true;
 }
 

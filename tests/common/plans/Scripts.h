@@ -8,6 +8,7 @@
 #include "ColouringPlan.h"
 #include "GardenPlan.h"
 #include "HousePlan.h"
+#include "DreamsPlan.h"
 #include "SalonPlan.h"
 #include "TeethPlan.h"
 
@@ -35,6 +36,9 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
          "--start Garden_View --level 7", [] { return gardenPlaythrough(); }},
         {"house_play.txt", "The house played by a child, for a 640 x 1136 frame", "tests/common/plans/HousePlan.h",
          "--start HomeMaking --level 9", [] { return housePlaythrough(); }},
+        // Seed 1 has the dream begin with object 4 (the doghouse); the e2e test checks it still does.
+        {"dreams_play.txt", "The dreams played by a child, for a 640 x 1136 frame", "tests/common/plans/DreamsPlan.h",
+         "--start DreamView --level 3 --seed 1", [] { return dreamsPlaythrough(4); }},
     };
     return all;
 }
