@@ -128,7 +128,9 @@ TEST_P(ColouringFrameTest, PlacesTheSetAndEverythingIsInReach) {
     for (int k = 1; k <= DrawingView::kPencils; ++k) {
         expectNear(t->pencils[k]->getPosition(), DrawingView::pencilPlace(k), 1e-3f, "pencil " + std::to_string(k));
         EXPECT_EQ(t->pencils[k]->getTag(), 100 + k);
-        if (win.containsPoint(pencilAt(k))) EXPECT_TRUE(t->pencils[k]->hitTest(canvasToWorld(pencilAt(k)))) << k;
+        if (win.containsPoint(pencilAt(k))) {
+            EXPECT_TRUE(t->pencils[k]->hitTest(canvasToWorld(pencilAt(k)))) << k;
+        }
     }
     for (int k : {1, 2, 7}) EXPECT_TRUE(win.containsPoint(pencilAt(k))) << k;
     scrollToEnd();
