@@ -139,8 +139,8 @@ void Session::monkey(long n, uint64_t seed) {
     std::uniform_real_distribution<float> u(0.f, 1.f);
     // Anywhere on the visible screen, margins included.
     auto point = [&] {
-        return eng::Vec2(-mrXMaxGap + u(rng) * (640 + 2 * mrXMaxGap),
-                         -mrYMaxGap + u(rng) * (1136 + 2 * mrYMaxGap));
+        return eng::Vec2(-mrXMaxGap + u(rng) * (kCanvasW + 2 * mrXMaxGap),
+                         -mrYMaxGap + u(rng) * (kCanvasH + 2 * mrYMaxGap));
     };
     for (long i = 0; i < n; ++i) {
         const float r = u(rng);

@@ -63,18 +63,13 @@ void Character_Selection::SetGlow(int puppy, bool on) {
 
 void Character_Selection::GoToLevels() { replaceWith("LevelScreen", 0.2f); }
 
-bool Character_Selection::onTouchBegan(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
+bool Character_Selection::touchBegan(const Vec2&) {
     return true;
 }
 
-void Character_Selection::onTouchMoved(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
-}
+void Character_Selection::touchMoved(const Vec2&) {}
 
-void Character_Selection::onTouchEnded(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
-    const Vec2 p = touchPoint;
+void Character_Selection::touchEnded(const Vec2& p) {
     if (background->getNumberOfRunningActions() > 0) return;
 
     if (nextButton->getBoundingBox().containsPoint(p)) {

@@ -154,10 +154,7 @@ void Collect_Object::SetCnt() {
     panel->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1.0f)));
 }
 
-bool Collect_Object::onTouchBegan(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
-    const Vec2 p = touchPoint;
-
+bool Collect_Object::touchBegan(const Vec2& p) {
     if (dimOverlay->getOpacity() != 120) {
         // The round runs: grab the box.
         if (boxFront->getBoundingBox().containsPoint(p)) {
@@ -188,15 +185,13 @@ void Collect_Object::MoveBoxTo(float x) {
     boxFront->setPosition(boxBack->getPosition());
 }
 
-void Collect_Object::onTouchMoved(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
-    if (dragging) MoveBoxTo(touchPoint.x);
+void Collect_Object::touchMoved(const Vec2& p) {
+    if (dragging) MoveBoxTo(p.x);
 }
 
-void Collect_Object::onTouchEnded(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
+void Collect_Object::touchEnded(const Vec2& p) {
     if (dragging) {
-        MoveBoxTo(touchPoint.x);
+        MoveBoxTo(p.x);
         dragging = false;
     }
 }

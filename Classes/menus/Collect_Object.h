@@ -7,9 +7,9 @@ class Collect_Object : public eng::Layer {
     PC_SCREEN(Collect_Object)
 public:
     bool init() override;
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    bool touchBegan(const eng::Vec2& p);
+    void touchMoved(const eng::Vec2& p);
+    void touchEnded(const eng::Vec2& p);
 
     // One toy just above the top edge, falling.
     void GenerateToys(float dt);

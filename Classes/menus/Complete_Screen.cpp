@@ -30,6 +30,13 @@ void Complete_Screen::OnHomeClicked() {
     OpenKeyBackDialog();
 }
 
+void Complete_Screen::handOff(Node* background, float wait) {
+    if (!background) return;
+    RefPtr<Complete_Screen> held(this);   // lives in the scene; held until the callback ran
+    background->runAction(Sequence::create(DelayTime::create(wait),
+                                           CallFunc::create([held] { held->ShowComplete(); })));
+}
+
 void Complete_Screen::ShowComplete() {
     // One popup per activity: a second call (a late callback) must not stack another overlay.
     if (shown_) return;

@@ -70,16 +70,13 @@ bool LevelScreen::init() {
     return true;
 }
 
-bool LevelScreen::onTouchBegan(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
+bool LevelScreen::touchBegan(const Vec2&) {
     return true;
 }
 
-void LevelScreen::onTouchMoved(Touch* touch, Event*) { touchPoint = touchInLayer(this, touch); }
+void LevelScreen::touchMoved(const Vec2&) {}
 
-void LevelScreen::onTouchEnded(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
-    const Vec2 p = touchPoint;
+void LevelScreen::touchEnded(const Vec2& p) {
     if (background->getNumberOfRunningActions() > 0) return;
 
     if (charButton->getBoundingBox().containsPoint(p)) {

@@ -88,10 +88,7 @@ void MainScreen::ApplySound() {
 
 void MainScreen::GotoCharacter() { replaceWith("Character_Selection", 0.3f); }
 
-bool MainScreen::onTouchBegan(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
-    const Vec2 p = touchPoint;
-
+bool MainScreen::touchBegan(const Vec2& p) {
     // The play button reacts once per visit: its opacity drops to 254 on the first tap.
     if (playButton->getBoundingBox().containsPoint(p) && playButton->getOpacity() == 255) {
         playButton->stopAllActions();
@@ -117,10 +114,9 @@ bool MainScreen::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void MainScreen::onTouchMoved(Touch* touch, Event*) { touchPoint = touchInLayer(this, touch); }
+void MainScreen::touchMoved(const Vec2&) {}
 
-void MainScreen::onTouchEnded(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
+void MainScreen::touchEnded(const Vec2& p) {
     eng::log("Fountain position: %f, %f", fountain->getPositionX(), fountain->getPositionY());
 }
 

@@ -34,7 +34,10 @@ void traceScene(const char* op, Scene* s, float fade) {
 }  // namespace
 
 Director* Director::getInstance() {
-    if (!g_director) g_director = new Director();
+    if (!g_director) {
+        g_director = new Director();
+        setTraceClock([] { return g_director ? (double)g_director->getTotalTime() : 0.0; });
+    }
     return g_director;
 }
 

@@ -36,9 +36,9 @@ public:
         scaleToFit(this);
         return true;
     }
-    bool onTouchBegan(Touch*, Event*) { ++touches; return true; }
-    void onTouchMoved(Touch*, Event*) {}
-    void onTouchEnded(Touch*, Event*) {}
+    bool touchBegan(const Vec2&) { ++touches; return true; }
+    void touchMoved(const Vec2&) {}
+    void touchEnded(const Vec2&) {}
     void onKeyReleased(KeyCode k, Event*) {
         if (k != KeyCode::BACK) return;
         ++backs;

@@ -47,7 +47,7 @@ protected:
     }
     void hold(int n) { down(t->thumbs[n]->getPosition()); }
     // Puts the probe of the held tool on a point (the finger goes there minus the offset).
-    void probeAt(Vec2 p) { moveTo(p - t->probeOffset(t->CurTool)); }
+    void probeAt(Vec2 p) { moveTo(p - t->probeOffset(t->tools.st.CurTool)); }
     // Small moves round a probe point, one a frame.
     void rubAt(Vec2 p, int moves) {
         for (int i = 0; i < moves; ++i) probeAt(p + Vec2((i % 2) ? 2.f : -2.f, 0));
@@ -184,20 +184,20 @@ TEST_F(TeethTest, ASlidingThumbnailCannotBePickedAStandingOneCan) {
     ASSERT_GT(t->thumbs[1]->getNumberOfRunningActions(), 0u);
     audio->clear();
     down(t->thumbs[1]->getPosition());
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     EXPECT_FALSE(played("btn_tap.mp3"));
     up();
     run(0.3);
     ASSERT_EQ(t->thumbs[1]->getNumberOfRunningActions(), 0u);
     const Vec2 home = t->thumbs[1]->getPosition();
     down(home + Vec2(5, 5));
-    EXPECT_EQ(t->CurTool, 1);
+    EXPECT_EQ(t->tools.st.CurTool, 1);
     EXPECT_TRUE(played("btn_tap.mp3"));
     EXPECT_FALSE(t->thumbs[1]->isVisible());
     expectNear(t->uses[1]->getPosition(), home + Vec2(5, 5), 1e-3f);
-    expectNear(t->homePosition, home, 1e-3f);
+    expectNear(t->tools.st.home, home, 1e-3f);
     up();
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     EXPECT_TRUE(t->thumbs[1]->isVisible());
     expectNear(t->uses[1]->getPosition(), {-300, -300}, 1e-3f);
 }
@@ -210,14 +210,14 @@ TEST_F(TeethTest, TheBrushWaitsAtOpacity254UntilThePasteIsOn) {
     EXPECT_NEAR(brush->getPositionX(), 640 - 150 + mrXMaxGap, 1e-3f);
     EXPECT_EQ(brush->getOpacity(), 254);
     down(brush->getPosition());
-    EXPECT_EQ(t->CurTool, 0) << "the brush was taken before the paste";
+    EXPECT_EQ(t->tools.st.CurTool, 0) << "the brush was taken before the paste";
     up();
 
     audio->clear();
     driver.tap(t->thumbs[2]->getPosition());
     driver.frame();
     EXPECT_TRUE(played("sc3_kremica.mp3"));
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     run(1.1);
     EXPECT_FLOAT_EQ(t->pasteStrip->getScaleX(), 1);
     EXPECT_TRUE(played("Complete.mp3"));
@@ -226,7 +226,7 @@ TEST_F(TeethTest, TheBrushWaitsAtOpacity254UntilThePasteIsOn) {
     expectNear(brush->getPosition(), {320, 200 - mrYMaxGap}, 1e-3f);
     EXPECT_LT(t->uses[2]->getPositionY(), -250);
     down(brush->getPosition());
-    EXPECT_EQ(t->CurTool, 3);
+    EXPECT_EQ(t->tools.st.CurTool, 3);
     up();
 }
 
@@ -236,33 +236,33 @@ TEST_F(TeethTest, BrushWipeKeepsItsWorkOverReleasesAndItsSoundFollowsTheProbe) {
     play("tool 3");
     const Vec2 dirt = t->mouthDirt->getPosition();
     hold(3);
-    ASSERT_EQ(t->CurTool, 3);
+    ASSERT_EQ(t->tools.st.CurTool, 3);
     probeAt(dirt);
     EXPECT_EQ(t->mouthDirt->getOpacity(), 254);
     EXPECT_EQ(t->ToolProgress.percentage(), 0) << "the first step reads 0";
-    EXPECT_EQ(t->RubCount, 1);
-    const unsigned loop1 = t->LoopSound;
+    EXPECT_EQ(t->tools.st.RubCount, 1);
+    const unsigned loop1 = t->tools.st.LoopSound;
     EXPECT_NE(loop1, 0u);
     EXPECT_TRUE(isPlaying(loop1));
     EXPECT_EQ(lastEffectId("Teeth_Tool2.mp3"), loop1);
 
     rubAt(dirt, 59);
-    EXPECT_EQ(t->RubCount, 60);
+    EXPECT_EQ(t->tools.st.RubCount, 60);
     // Off the dirt: the sound stops at once; back on: it starts again.
     probeAt({600, 1000});
-    EXPECT_EQ(t->LoopSound, 0u);
+    EXPECT_EQ(t->tools.st.LoopSound, 0u);
     EXPECT_FALSE(isPlaying(loop1));
-    EXPECT_EQ(t->RubCount, 60);
+    EXPECT_EQ(t->tools.st.RubCount, 60);
     probeAt(dirt);
-    EXPECT_NE(t->LoopSound, 0u);
-    EXPECT_NE(t->LoopSound, loop1);
-    const unsigned loop2 = t->LoopSound;
+    EXPECT_NE(t->tools.st.LoopSound, 0u);
+    EXPECT_NE(t->tools.st.LoopSound, loop1);
+    const unsigned loop2 = t->tools.st.LoopSound;
 
     up();   // let go halfway
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     EXPECT_FALSE(isPlaying(loop2));
-    EXPECT_EQ(t->LoopSound, 0u);
-    const int opacity = t->mouthDirt->getOpacity(), rubs = t->RubCount;
+    EXPECT_EQ(t->tools.st.LoopSound, 0u);
+    const int opacity = t->mouthDirt->getOpacity(), rubs = t->tools.st.RubCount;
     const float bar = t->ToolProgress.percentage();
     EXPECT_EQ(opacity, 255 - 61);
     EXPECT_EQ(rubs, 61);
@@ -278,16 +278,16 @@ TEST_F(TeethTest, BrushWipeKeepsItsWorkOverReleasesAndItsSoundFollowsTheProbe) {
     EXPECT_EQ(t->ToolProgress.percentage(), rubs * 100 / 235);
     float before = -1;
     int steps = 0;
-    while (t->CurTool == 3 && steps < 400) {
+    while (t->tools.st.CurTool == 3 && steps < 400) {
         before = t->ToolProgress.percentage();
         rubAt(dirt, 1);
         ++steps;
     }
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     EXPECT_EQ(before, 99) << "just before the end";
     EXPECT_EQ(t->ToolProgress.percentage(), 100);
     EXPECT_EQ(t->mouthDirt->getOpacity(), 0);
-    EXPECT_EQ(t->RubCount, 0);
+    EXPECT_EQ(t->tools.st.RubCount, 0);
     EXPECT_EQ(loopsRunning(), 0);
     up();
 }
@@ -295,15 +295,15 @@ TEST_F(TeethTest, BrushWipeKeepsItsWorkOverReleasesAndItsSoundFollowsTheProbe) {
 TEST_F(TeethTest, ACancelledTouchPutsTheToolBackAndSilencesIt) {
     play("tool 4");
     hold(4);
-    ASSERT_EQ(t->CurTool, 4);
-    EXPECT_NE(t->LoopSound, 0u) << "the scraper sounds from the pick";
+    ASSERT_EQ(t->tools.st.CurTool, 4);
+    EXPECT_NE(t->tools.st.LoopSound, 0u) << "the scraper sounds from the pick";
     rubAt(t->stains[0]->getPosition(), 5);
     const int opacity = t->stains[0]->getOpacity();
     EXPECT_LT(opacity, 255);
     Director::getInstance()->getEventDispatcher()->cancelActiveTouch();
     driver.frame();
-    EXPECT_EQ(t->CurTool, 0);
-    EXPECT_EQ(t->LoopSound, 0u);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
+    EXPECT_EQ(t->tools.st.LoopSound, 0u);
     EXPECT_EQ(loopsRunning(), 0);
     EXPECT_TRUE(t->thumbs[4]->isVisible());
     expectNear(t->uses[4]->getPosition(), {-300, -300}, 1e-3f);
@@ -357,8 +357,8 @@ TEST_F(TeethTest, SprayEndsOnTheFifthPuffAndKeepsItsCoolDown) {
     rubAt(box, 10);
     EXPECT_EQ(countEffect("Tith_spry.mp3"), 2);
     for (int i = 0; i < 200 && countEffect("Tith_spry.mp3") < 5; ++i) rubAt(box, 1);
-    EXPECT_EQ(t->CurTool, 0) << "the fifth spray ends the tool";
-    EXPECT_EQ(t->DoneCount, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0) << "the fifth spray ends the tool";
+    EXPECT_EQ(t->tools.st.DoneCount, 0);
     EXPECT_EQ(t->ToolProgress.percentage(), 100);
     expectNear(t->uses[1]->getPosition(), {-500, -400}, 1e-3f);
     rubAt(box, 100);
@@ -370,7 +370,7 @@ TEST_F(TeethTest, SprayEndsOnTheFifthPuffAndKeepsItsCoolDown) {
 TEST_F(TeethTest, PluckerTakesEachLumpExactlyOnce) {
     play("tool 5");
     hold(5);
-    ASSERT_EQ(t->CurTool, 5);
+    ASSERT_EQ(t->tools.st.CurTool, 5);
     for (auto* r : t->ringsB) EXPECT_TRUE(r->isVisible());
     Sprite* lump = t->lumps[2];
     const Vec2 at = lump->getPosition();
@@ -381,12 +381,12 @@ TEST_F(TeethTest, PluckerTakesEachLumpExactlyOnce) {
     rubAt(at, 1);
     EXPECT_EQ(countEffect("Teeth_Tool4.mp3"), 1);
     EXPECT_EQ(lump->getOpacity(), 185);
-    EXPECT_EQ(t->DoneCount, 1);
-    EXPECT_EQ(t->RubCount, 255);
+    EXPECT_EQ(t->tools.st.DoneCount, 1);
+    EXPECT_EQ(t->tools.st.RubCount, 255);
     for (int i = 0; i < 40; ++i) probeAt(at);   // rub on where it was
     run(0.4);
     EXPECT_EQ(countEffect("Teeth_Tool4.mp3"), 1);
-    EXPECT_EQ(t->DoneCount, 1);
+    EXPECT_EQ(t->tools.st.DoneCount, 1);
     EXPECT_NEAR(lump->getScaleX(), 0, 1e-4f);
     up();
     for (auto* r : t->ringsB) EXPECT_FALSE(r->isVisible()) << "rings hide on release";
@@ -401,7 +401,7 @@ TEST_F(TeethTest, AGermDroppedOutsideGoesBackAndOneInTheBoxCounts) {
     EXPECT_TRUE(t->Dimmer->isVisible());
     EXPECT_TRUE(t->magnifier->isVisible());
     hold(6);
-    ASSERT_EQ(t->CurTool, 6);
+    ASSERT_EQ(t->tools.st.CurTool, 6);
     Sprite* germ = t->germs[3];
     probeAt(germ->getPosition());
     EXPECT_TRUE(played("Teeth_jums.mp3"));
@@ -417,14 +417,14 @@ TEST_F(TeethTest, AGermDroppedOutsideGoesBackAndOneInTheBoxCounts) {
     EXPECT_EQ(t->uses[6]->getTag(), 0);
     EXPECT_FLOAT_EQ(t->uses[6]->getRotation(), 40);
     EXPECT_EQ(t->uses[6]->getChildByTag(10), nullptr);
-    EXPECT_EQ(t->DoneCount, 0);
+    EXPECT_EQ(t->tools.st.DoneCount, 0);
     EXPECT_FALSE(t->RingHint->isVisible());
 
     hold(6);
     probeAt(germ->getPosition());
     const Vec2 r = t->RingHint->getPosition();
     probeAt({r.x - 80 + 37, r.y - 40 + 35});
-    EXPECT_EQ(t->DoneCount, 1);
+    EXPECT_EQ(t->tools.st.DoneCount, 1);
     EXPECT_TRUE(played("Teeth_plucker.mp3"));
     EXPECT_EQ(t->uses[6]->getTag(), 0);
     EXPECT_EQ(t->uses[6]->getChildByTag(10), nullptr);
@@ -440,13 +440,13 @@ TEST_F(TeethTest, SyringeMedicineAndPlasterSteps) {
     const float gy = mrYMaxGap;
     // The medicine cannot be taken before the syringe has pushed it.
     down(t->medicine->getPosition());
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     up();
     hold(9);
-    ASSERT_EQ(t->CurTool, 9);
+    ASSERT_EQ(t->tools.st.CurTool, 9);
     EXPECT_TRUE(t->RingHint->isVisible());
     probeAt(t->bottle->getPosition() + Vec2(10, 10));
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     EXPECT_EQ(t->uses[9]->getTag(), 5);
     expectNear(t->uses[9]->getPosition(), {282.93f, 180.51f}, 1e-3f);
     EXPECT_FALSE(t->RingHint->isVisible());
@@ -479,7 +479,7 @@ TEST_F(TeethTest, SyringeMedicineAndPlasterSteps) {
     const Vec2 ring = t->RingHint->getPosition();
     expectNear(ring, {300, 200 - gy}, 1e-3f);
     down(t->medicine->getPosition());
-    EXPECT_EQ(t->CurTool, TeethClean::kMedicine);
+    EXPECT_EQ(t->tools.st.CurTool, TeethClean::kMedicine);
     EXPECT_TRUE(t->RingHint->isVisible());
     EXPECT_EQ(t->medicine->getLocalZOrder(), 10);
     moveTo({450, 700});
@@ -488,7 +488,7 @@ TEST_F(TeethTest, SyringeMedicineAndPlasterSteps) {
     EXPECT_FALSE(t->RingHint->isVisible());
     down(t->medicine->getPosition());
     moveTo(ring + Vec2(20, 20));
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     up();
     run(0.5);
     EXPECT_NEAR(t->medicine->getPositionX(), -400, 1e-3f);
@@ -496,7 +496,7 @@ TEST_F(TeethTest, SyringeMedicineAndPlasterSteps) {
 
     // The plaster: a miss returns it, a hit puts it on and brings the water spray.
     down(t->plasterInHand->getPosition());
-    EXPECT_EQ(t->CurTool, TeethClean::kPlaster);
+    EXPECT_EQ(t->tools.st.CurTool, TeethClean::kPlaster);
     EXPECT_TRUE(t->bottle->isVisible());
     moveTo({500, 700});
     up();
@@ -561,7 +561,7 @@ TEST_P(TeethPlayTest, AChildPlaysEveryToolToThePopup) {
     EXPECT_TRUE(t->completeScreen->isShown());
     EXPECT_TRUE(played("FullScreen.mp3"));
     EXPECT_EQ(loopsRunning(), 0) << "a looping tool sound ran on";
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     for (const char* fx : {"Tith_spry.mp3", "sc3_kremica.mp3", "Teeth_Tool2.mp3", "Teeth_Tool3.mp3",
                            "Teeth_Tool4.mp3", "Teeth_jums.mp3", "Teeth_plucker.mp3", "Teeth_Tongue.mp3",
                            "Teeth_Tool6.mp3", "Effect_Teth.mp3", "injection_Push.mp3", "Spray.mp3",
@@ -604,7 +604,7 @@ TEST_F(TeethTest, RandomFingersAtEveryStageLeaveNothingHeld) {
             const int moves = (int)(random32() % 60);
             for (int i = 0; i < moves; ++i) moveTo(finger + Vec2(random01() * 60 - 30, random01() * 60 - 30));
             up();
-            ASSERT_EQ(t->CurTool, 0);
+            ASSERT_EQ(t->tools.st.CurTool, 0);
             ASSERT_EQ(loopsRunning(), 0);
             if (random32() % 3 == 0) run(0.3);
         }
