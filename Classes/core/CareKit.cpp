@@ -1,6 +1,8 @@
 #include "core/CareKit.h"
 
 #include "core/Globals.h"
+#include "core/Praise.h"
+#include "core/WindowFit.h"
 #include "core/ScreenFrame.h"
 
 using namespace eng;
@@ -129,7 +131,7 @@ ParticleSystem* burst(Node* parent, const std::string& plist, const Vec2& pos, i
 }
 
 void ToolComplete(Node* scene, const Vec2& point) {
-    playEffect(fmt("Apprication_%d.mp3", praiseNumber()));
+    praiseAfterChime(scene, fmt("Apprication_%d.mp3", praiseNumber()));
     burst(scene, "bl.plist", point, 10);
     playEffect("Complete.mp3");
 }
@@ -214,6 +216,7 @@ Sprite* makeDimmer(Node* parent, int z) {
     d->setOpacity(190);
     d->setVisible(false);
     parent->addChild(d, z);
+    coverWindow(d);
     return d;
 }
 
@@ -246,7 +249,7 @@ Vec2 Tools::probeOffset(int N) const {
 bool Tools::pick(const Vec2& p) {
     for (int n = 1; n <= count(); ++n) {
         ToolRow& r = row(n);
-        if (!canPick(r.thumb, p, standing) || (r.pickable && !r.pickable())) continue;
+        if (r.done || !canPick(r.thumb, p, standing) || (r.pickable && !r.pickable())) continue;
         pickTool(r.thumb, r.use, p, st, n);
         if (r.loop == Loop::Held) ensureLoop(st.LoopSound, r.loopFile);
         for (size_t i = 0; i < r.rings.size() && i < r.targets.size(); ++i) {
@@ -316,6 +319,7 @@ void Tools::rub() {
 }
 
 void Tools::finish(int N) {
+    row(N).done = true;   // its thumbnail shows again on its way out, but its work is over
     bar.setPercentage(100);
     st.RubCount = 0;
     st.DoneCount = 0;

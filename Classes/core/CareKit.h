@@ -170,6 +170,7 @@ struct ToolRow {
     std::function<void()> onRelease;     // before the standard release
     std::function<void()> finish;        // replaces the standard ending
     Ending ending;
+    bool done = false;                   // finished: never picked again
 };
 
 // Where the tray brings each tool in.

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
+#include "core/WindowFit.h"
 
 using namespace eng;
 
@@ -15,8 +16,9 @@ bool LevelScreen::init() {
     Complet_Cnt = 0;
 
     background = addSprite(this, "Level_Bg.png", W / 2, H / 2);
-    homeButton = addSprite(this, "Home.png", 55 - mrXMaxGap, H - 55 + mrYMaxGap);
-    charButton = addSprite(this, "Char_Change.png", W - 55 + mrXMaxGap, H - 55 + mrYMaxGap);
+    const float gx = pictureGapX(background);
+    homeButton = addSprite(this, "Home.png", 55 - gx, H - 55 + mrYMaxGap);
+    charButton = addSprite(this, "Char_Change.png", W - 55 + gx, H - 55 + mrYMaxGap);
     const Size cs = charButton->getContentSize();
     charButtonAnim = addSprite(charButton, "Char_Change1.png", cs.width / 2, cs.height / 2);
     Animation* anim = Animation::create(

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "host/mHelper.h"
+#include "core/WindowFit.h"
 
 using namespace eng;
 
@@ -21,9 +22,10 @@ bool MainScreen::init() {
     const float W = winW(), H = winH();
 
     background = addSprite(this, "Main_BG.jpg", W / 2, H / 2);
+    const float gx = pictureGapX(background);
     soundButton = addSprite(this, isSoundOnOff ? "Sound_Off.png" : "Sound_On.png",
-                            48 - mrXMaxGap, 1084 + mrYMaxGap);
-    moreAppsButton = addSprite(this, "More_Apps.png", 591 + mrXMaxGap, 1084 + mrYMaxGap);
+                            48 - gx, 1084 + mrYMaxGap);
+    moreAppsButton = addSprite(this, "More_Apps.png", 591 + gx, 1084 + mrYMaxGap);
 
     playButton = addSprite(this, "Main_Button.png", 170.78f, 170.4f, 5);
     playButton->setScale(1.45f);

@@ -1,66 +1,26 @@
 // Teeth cleaning, and the care kit through it: built headless, played by touches and time.
-#include <functional>
 #include <map>
 #include <set>
 
-#include "../e2e/TeethPlay.h"
-#include "GameTestUtil.h"
+#include "ActivityTest.h"
 #include "care/TeethClean.h"
 #include "menus/Complete_Screen.h"
+#include "plans/TeethPlan.h"
 
 using namespace eng;
 
 namespace {
 
-Vec2 V(teethplan::P p) { return {p.x, p.y}; }
-
-class TeethTest : public GameTest {
+// What the harness needs of the teeth screen is here and nowhere else in it.
+class TeethTest : public ActivityTest<TeethClean> {
 protected:
-    TeethClean* t = nullptr;
-    Vec2 finger;
-
-    void start() {
-        t = runScreen<TeethClean>();
-        ASSERT_NE(t, nullptr);
-    }
-    void SetUp() override {
-        GameTest::SetUp();
-        start();
-    }
+    act::ActivityPlan playthrough() const override { return act::teethPlaythrough(mrXMaxGap, mrYMaxGap); }
+    Vec2 probe() const override { return t->probeOffset(t->tools.st.CurTool); }
 
     Vec2 lips() const {
         return t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(t->figure.lips->getPosition()));
     }
-    void down(Vec2 p) {
-        finger = p;
-        driver.touchDown(p);
-        driver.frame();
-    }
-    void moveTo(Vec2 p) {
-        finger = p;
-        driver.touchMove(p);
-        driver.frame();
-    }
-    void up() {
-        driver.touchUp(finger);
-        driver.frame();
-    }
     void hold(int n) { down(t->thumbs[n]->getPosition()); }
-    // Puts the probe of the held tool on a point (the finger goes there minus the offset).
-    void probeAt(Vec2 p) { moveTo(p - t->probeOffset(t->tools.st.CurTool)); }
-    // Small moves round a probe point, one a frame.
-    void rubAt(Vec2 p, int moves) {
-        for (int i = 0; i < moves; ++i) probeAt(p + Vec2((i % 2) ? 2.f : -2.f, 0));
-    }
-
-    // Plays the scripted child up to (not including) the first mark starting with `until`.
-    // onFrame runs after every frame.
-    void play(const std::string& until, const std::function<void()>& onFrame = {}) {
-        const teethplan::Played r =
-            teethplan::play(driver, teethplan::playthrough(mrXMaxGap, mrYMaxGap), until, onFrame);
-        if (r.touched) finger = V(r.finger);
-        ASSERT_TRUE(until.empty() || r.atMark) << "no mark " << until;
-    }
 
     // Looping effects started and never stopped.
     int loopsRunning() const {
@@ -79,8 +39,7 @@ class TeethBuildTest : public TeethTest, public ::testing::WithParamInterface<st
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        useFrame(GetParam().first, GetParam().second);
-        start();
+        startAt(GetParam().first, GetParam().second);
     }
 };
 
@@ -97,6 +56,11 @@ TEST_P(TeethBuildTest, BuildsTheSetAsListed) {
     EXPECT_FALSE(t->completeScreen->isShown());
     EXPECT_EQ(t->background->getImageName(), "Teeth_BG.jpg");
     expectNear(t->figure.layer->getPosition(), {52.49f, 22.87f}, 1e-3f);
+    // The plan's figure placement and lips are the scene's.
+    expectNear(t->figure.lips->getPosition(), act::kTeethLips, 1e-2f, "lips");
+    for (Vec2 l : {Vec2(0, 0), Vec2(W, H), act::kTeethLips})
+        expectNear(act::kTeethFigure.toCanvas(l),
+                   t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(l)), 1e-2f, "figure point");
 
     const std::map<int, Vec2> thumbAt = {{1, {-300, 280 - gy}}, {2, {-300, 190 - gy}}, {3, {W + 600, 300 - gy}},
                                          {4, {-300 - gx, 190 - gy}}, {9, {-300 - gx, 190 - gy}},
@@ -328,11 +292,12 @@ TEST_F(TeethTest, PraiseIsAlwaysOneOfNineVoicesWithItsSparkle) {
     audio->clear();
     const size_t kids = t->getChildrenCount();
     t->ToolComplete({400, 450});
+    // The chime first; the voice once it is over, so the two never play over each other.
     auto fx = audio->effectFiles();
-    ASSERT_EQ(fx.size(), 2u);
-    EXPECT_NE(fx[0].find("Apprication_"), std::string::npos);
-    EXPECT_TRUE(sameFile(fx[1], "Complete.mp3"));
+    ASSERT_EQ(fx.size(), 1u);
+    EXPECT_TRUE(sameFile(fx[0], "Complete.mp3"));
     ASSERT_EQ(t->getChildrenCount(), kids + 1);
+
     ParticleSystem* bl = nullptr;
     for (Node* c : t->getChildren())
         if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->getFileName().find("bl.plist") != std::string::npos)
@@ -340,6 +305,10 @@ TEST_F(TeethTest, PraiseIsAlwaysOneOfNineVoicesWithItsSparkle) {
     ASSERT_NE(bl, nullptr);
     EXPECT_EQ(bl->getLocalZOrder(), 10);
     expectNear(bl->getPosition(), {400, 450}, 1e-3f);
+    run(1.5);
+    fx = audio->effectFiles();
+    ASSERT_EQ(fx.size(), 2u);
+    EXPECT_NE(fx[1].find("Apprication_"), std::string::npos);
 }
 
 // ---- teeth's own edge cases ------------------------------------------------------------------------
@@ -532,9 +501,8 @@ class TeethPlayTest : public TeethTest, public ::testing::WithParamInterface<std
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        useFrame(std::get<0>(GetParam()), std::get<1>(GetParam()));
         Selected_Charater = std::get<2>(GetParam());
-        start();
+        startAt(std::get<0>(GetParam()), std::get<1>(GetParam()));
     }
 };
 
@@ -590,10 +558,7 @@ TEST_F(TeethTest, RandomFingersAtEveryStageLeaveNothingHeld) {
     for (const char* stage : {"tool 1", "tool 3", "tool 4", "tool 5", "tool 6", "tool 8", "tool 9",
                               "medicine", "tool 10", "tool 11"}) {
         SCOPED_TRACE(stage);
-        Director::getInstance()->replaceScene(TeethClean::createScene());
-        driver.frame();
-        t = dynamic_cast<TeethClean*>(Director::getInstance()->getRunningScene()->getChildren()[0]);
-        ASSERT_NE(t, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startAgain());
         play(stage);
         randomSeed(42);
         for (int touch = 0; touch < 25; ++touch) {

@@ -15,13 +15,17 @@ namespace gen {
 // One row: a name pattern and what draws it. The pattern is an exact name, or an sscanf
 // pattern with one or two %d whose numbers reach draw as a and b; as with sscanf, a name that
 // matches up to its last number matches ("Salon_Tool_3_2.png" matches "Salon_Tool_%d.png").
-// The first number must lie in [lo, hi].
+// The first number must lie in [lo, hi]. A picture is kept inside its canvas (drawn smaller
+// about its centre when it would reach the edge) unless the row says it fills the canvas.
 using ArtDraw = void (*)(cairo_t* cr, const AssetEntry& e, int a, int b);
 struct ArtRule {
     const char* pattern;
     ArtDraw draw;
     int lo = INT_MIN, hi = INT_MAX;
+    bool fills = false;
 };
+// A row whose picture fills its canvas (a background, a tile, a piece that joins the next one).
+constexpr ArtRule filling(const char* pattern, ArtDraw draw) { return {pattern, draw, INT_MIN, INT_MAX, true}; }
 
 // Each activity's rows (art_<activity>.cpp).
 std::span<const ArtRule> dressupArt();

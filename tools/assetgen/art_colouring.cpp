@@ -84,11 +84,12 @@ void drawColourPage(cairo_t* cr, int k, double w, double h) {
 
 const ArtRule kRules[] = {
     {"Color_Page_%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int) { drawColourPage(cr, a, e.w, e.h); }},
-    {"Color_Draw.png", [](cairo_t* cr, const AssetEntry& e, int, int) {
+    // The paper is the whole drawing area.
+    filling("Color_Draw.png", [](cairo_t* cr, const AssetEntry& e, int, int) {
          roundedRect(cr, 0, 0, e.w, e.h, 24);
          setColor(cr, {1, 1, 1});
          cairo_fill(cr);
-     }},
+     }),
     {"PencilColor.png", [](cairo_t* cr, const AssetEntry& e, int, int) {
          // White so the game's tint gives the colour: a pencil body with a sharpened tip.
          double w = e.w, h = e.h;

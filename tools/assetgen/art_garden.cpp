@@ -122,9 +122,10 @@ void newPlank(cairo_t* cr, const AssetEntry& e, int, int) { drawPlank(cr, e.w, e
 void brokenPlank(cairo_t* cr, const AssetEntry& e, int, int) { drawPlank(cr, e.w, e.h, true, hashName(e.name)); }
 
 const ArtRule kRules[] = {
-    {"Garden_Fence_Broken.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawFence(cr, e.w, e.h, true); }},
-    {"Garden_Fence_Repaired.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawFence(cr, e.w, e.h, false); }},
-    {"Repair_Fenc.png",
+    // The fence's rails run on past both sides of the screen, and the pipes join their neighbours.
+    filling("Garden_Fence_Broken.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawFence(cr, e.w, e.h, true); }),
+    filling("Garden_Fence_Repaired.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawFence(cr, e.w, e.h, false); }),
+    filling("Repair_Fenc.png",
      [](cairo_t* cr, const AssetEntry& e, int, int) {
          // Close-up: two rails and posts; the boards are separate pictures.
          RGB wood = rgb(0xd49a62);
@@ -135,7 +136,7 @@ const ArtRule kRules[] = {
              drawPlank(cr, e.w * 0.1, e.h, false, 7);
              cairo_restore(cr);
          }
-     }},
+     }),
     {"Fountain_Use%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int) { drawFountainPart(cr, a, e.w, e.h); }, 1, 4},
     {"Fountain_Thumb_%d.png",
      [](cairo_t* cr, const AssetEntry& e, int a, int) {
@@ -146,7 +147,7 @@ const ArtRule kRules[] = {
          cairo_restore(cr);
      },
      1, 4},
-    {"Repair_Pipe%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int) { drawPipePiece(cr, a, e.w, e.h); }, 1, 6},
+    {"Repair_Pipe%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int) { drawPipePiece(cr, a, e.w, e.h); }, 1, 6, true},
     {"Repair_Pipe7.png",
      [](cairo_t* cr, const AssetEntry& e, int, int) {
          // The valve wheel.

@@ -247,10 +247,12 @@ void drawGenericArt(cairo_t* cr, const AssetEntry& e) {
     for (auto activity : kActivities)
         for (const ArtRule& r : activity()) {
             int a = 0, b = 0;
-            if (matches(r, e.name, &a, &b)) return r.draw(cr, e, a, b);
+            if (!matches(r, e.name, &a, &b)) continue;
+            if (r.fills) return r.draw(cr, e, a, b);
+            return drawFitted(cr, e.w, e.h, e.w / 2.0, e.h / 2.0, [&](cairo_t* c) { r.draw(c, e, a, b); });
         }
     if (e.kind == "jpg" || (e.w >= 600 && e.h >= 1000)) return drawRoom(cr, e);
-    drawSticker(cr, e);
+    drawFitted(cr, e.w, e.h, e.w / 2.0, e.h / 2.0, [&](cairo_t* c) { drawSticker(c, e); });
 }
 
 }  // namespace gen

@@ -154,7 +154,7 @@ const ArtRule kRules[] = {
     {"Oven_OpenDoor.png", ovenOpenDoor},
     {"Oven_ButtonGreen.png", ovenButton},
     {"Oven_ButtonRed.png", ovenButton},
-    {"Oven_HeatMeter.png", heatMeter},
+    filling("Oven_HeatMeter.png", heatMeter),  // a bar
     {"Fan.png", fan},
     {"Fan_Front.png", fan},
     {"Fan_Wing1.png", fanWing},

@@ -971,7 +971,14 @@ bool drawMenuArt(cairo_t* cr, const AssetEntry& e) {
     const auto& t = table();
     auto it = t.find(e.name);
     if (it == t.end()) return false;
-    it->second(cr, e);
+    // The backgrounds, the dimmer and the bar's fill cover their canvas; the rest is kept inside.
+    if (e.kind == "jpg" || e.name == "Level_Bg.png" || e.name == "Black_image.png" || e.name == "Tool_Progress2.png") {
+        it->second(cr, e);
+        return true;
+    }
+    double fx = e.w / 2.0, fy = e.h / 2.0;
+    if (e.name == "Inidication_hand.png") fx = e.w * 0.12, fy = e.h * 0.06;  // the fingertip points
+    drawFitted(cr, e.w, e.h, fx, fy, [&](cairo_t* c) { it->second(c, e); });
     return true;
 }
 

@@ -31,8 +31,9 @@ void drawPuzzleFull(cairo_t* cr, int k, double w, double h) {
 }
 
 const ArtRule kRules[] = {
-    {"Puzzle_Full_%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int) { drawPuzzleFull(cr, a, e.w, e.h); }},
-    {"Puzzel%d_Box%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int b) {
+    filling("Puzzle_Full_%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int) { drawPuzzleFull(cr, a, e.w, e.h); }),
+    // Tiles are cut from the picture, so they fill their cells.
+    filling("Puzzel%d_Box%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int b) {
          // Tile b of the 3 x 3 cut of the full picture, so the solved board shows the picture.
          if (b == 9) {
              roundedRect(cr, 4, 4, e.w - 8, e.h - 8, 14);
@@ -49,7 +50,7 @@ const ArtRule kRules[] = {
          setColor(cr, {1, 1, 1}, 0.8);
          cairo_set_line_width(cr, 3);
          cairo_stroke(cr);
-     }},
+     }),
 };
 
 }  // namespace

@@ -51,6 +51,43 @@ void radialGradient(cairo_t* cr, double x0, double y0, double r0, double x1, dou
     setGradient(cr, cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1), stops);
 }
 
+void drawFitted(cairo_t* cr, double w, double h, double fx, double fy, const std::function<void(cairo_t*)>& draw) {
+    // Draw once on a canvas three times the size to see where the ink goes, past the edges too.
+    const int W = static_cast<int>(std::ceil(w)), H = static_cast<int>(std::ceil(h));
+    cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3 * W, 3 * H);
+    cairo_t* pc = cairo_create(probe);
+    cairo_set_antialias(pc, cairo_get_antialias(cr));
+    cairo_translate(pc, W, H);
+    draw(pc);
+    cairo_destroy(pc);
+    cairo_surface_flush(probe);
+    const unsigned char* px = cairo_image_surface_get_data(probe);
+    const int stride = cairo_image_surface_get_stride(probe);
+    int x0 = 3 * W, y0 = 3 * H, x1 = -1, y1 = -1;
+    for (int y = 0; y < 3 * H; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(px + y * stride);
+        for (int x = 0; x < 3 * W; ++x)
+            if ((row[x] >> 24) > 8) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    cairo_surface_destroy(probe);
+    // The ink box in image pixels; keep one clear pixel all round.
+    const double m = 1, ix0 = x0 - W, ix1 = x1 + 1 - W, iy0 = y0 - H, iy1 = y1 + 1 - H;
+    double s = 1;
+    if (x1 >= 0) {
+        if (ix0 < m && fx > m) s = std::min(s, (fx - m) / (fx - ix0));
+        if (ix1 > w - m && fx < w - m) s = std::min(s, (w - m - fx) / (ix1 - fx));
+        if (iy0 < m && fy > m) s = std::min(s, (fy - m) / (fy - iy0));
+        if (iy1 > h - m && fy < h - m) s = std::min(s, (h - m - fy) / (iy1 - fy));
+    }
+    if (s >= 1) return draw(cr);
+    cairo_save(cr);
+    cairo_translate(cr, fx, fy);
+    cairo_scale(cr, s, s);
+    cairo_translate(cr, -fx, -fy);
+    draw(cr);
+    cairo_restore(cr);
+}
+
 uint32_t hashName(const std::string& s) {
     uint32_t h = 2166136261u;
     for (unsigned char ch : s) {

@@ -3,6 +3,7 @@
 // Everything is deterministic: colours chosen "at random" come from a hash of a name.
 #include <cairo.h>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -91,6 +92,11 @@ void radialShadeFill(cairo_t* cr, RGB c, double cx, double cy, double r, double 
                      double a);
 // Strokes the current path in c with round joins and caps.
 void roundStroke(cairo_t* cr, RGB c, double width);
+
+// Draws a picture that must fit its w x h canvas (image coordinates, identity matrix): when
+// draw's ink would reach the outer pixel, it is drawn again shrunk about (fx, fy) just enough
+// to keep a clear border, so a working point there (a tip, a centre) stays where it is.
+void drawFitted(cairo_t* cr, double w, double h, double fx, double fy, const std::function<void(cairo_t*)>& draw);
 
 // Text with cairo's toy API (DejaVu Sans). size is the font size in pixels.
 // Centred on (cx, cy) by the ink extents; outlineWidth 0 draws no outline.

@@ -1,45 +1,20 @@
 #pragma once
 // The SDL2 renderer backend: executes a DrawList with SDL_RenderGeometry, batching consecutive
-// commands that share a texture and blend mode. Images come from SDL2_image, text from SDL2_ttf,
-// render textures are SDL render targets.
+// commands that share a texture and blend mode; on the software renderer, image rectangles are
+// copies (headless, blended into the output surface by our own pixel rows). Textures live in
+// SdlTextureCache, fonts in SdlFontCache.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/scene/Label.h"
+#include "engine/render/sdl/PixelRows.h"
+#include "engine/render/sdl/SdlFonts.h"
+#include "engine/render/sdl/SdlTextureCache.h"
 
 namespace eng {
-
-// Fonts opened on demand, one per (file, point size). A font that fails to open is logged once.
-class SdlFontCache {
-public:
-    SdlFontCache() = default;
-    SdlFontCache(const SdlFontCache&) = delete;
-    SdlFontCache& operator=(const SdlFontCache&) = delete;
-    ~SdlFontCache();
-    TTF_Font* get(const std::string& path, float size);
-    static int pointSize(float size);
-    void clear();
-
-private:
-    std::unordered_map<std::string, TTF_Font*> fonts_;
-};
-
-// The font's real metrics; falls back to an estimate when the font cannot be opened.
-class SdlTextMeasurer : public TextMeasurer {
-public:
-    explicit SdlTextMeasurer(SdlFontCache* fonts) : fonts_(fonts) {}
-    Size measure(const std::string& fontPath, float size, const std::string& text) override;
-
-private:
-    SdlFontCache* fonts_;
-};
 
 class SdlRenderer : public Renderer {
 public:
@@ -69,8 +44,8 @@ public:
     int frameHeight() const { return frameH_; }
 
     // Cached textures: decoded images, rendered texts and render targets (not the placeholder).
-    size_t textureCount() const { return images_.size() + texts_.size() + targets_.size(); }
-    size_t textCount() const { return texts_.size(); }
+    size_t textureCount() const { return textures_.count(); }
+    size_t textCount() const { return textures_.textCount(); }
     // SDL_RenderGeometry calls of the last render() (batching shows here).
     int lastGeometryCalls() const { return geometryCalls_; }
     // Software renderer only: rectangles drawn as straight copies, and of those how many came
@@ -79,38 +54,10 @@ public:
     int lastPrescaledCopies() const { return prescaledCopies_; }
     // Of those, the ones blended straight into the output surface (headless frames).
     int lastDirectCopies() const { return directCopies_; }
-    size_t prescaledCount() const;
-
-    // How long a texture may stay unused before a sweep drops it, in frames.
-    static constexpr uint64_t IMAGE_IDLE_FRAMES = 30;
-    static constexpr uint64_t TEXT_IDLE_FRAMES = 120;
-    static constexpr uint64_t TARGET_IDLE_FRAMES = 3600;
-    // After releaseUnused(), idle images are swept for this many frames (covers long fades).
-    static constexpr uint64_t SWEEP_WINDOW_FRAMES = 240;
-    // Scaled copies of images (software renderer): idle frames before one goes, sizes kept per
-    // image, and the largest made.
-    static constexpr uint64_t SCALED_IDLE_FRAMES = 20;
-    static constexpr size_t MAX_SCALED_PER_IMAGE = 6;
-    static constexpr int64_t MAX_SCALED_PIXELS = 2048 * 2048;
+    size_t prescaledCount() const { return textures_.prescaledCount(); }
 
 private:
-    // An image scaled (and flipped) to the size it is drawn at, for the software renderer.
-    struct Scaled {
-        SDL_Rect src{};
-        int w = 0, h = 0, flip = 0;
-        SDL_Texture* tex = nullptr;   // null until it has been asked for on two frames running
-        uint64_t lastUsed = 0;
-    };
-    struct Tex {
-        SDL_Texture* tex = nullptr;   // null when the image could not be loaded (placeholder used)
-        int w = 0, h = 0;
-        uint64_t lastUsed = 0;
-        bool opaque = false;          // every pixel's alpha is 255
-        std::vector<Scaled> scaled;
-        // New sizes asked for on missFrame; too many (particles) stop scaled copies for a while.
-        uint64_t missFrame = 0, churnUntil = 0;
-        int misses = 0;
-    };
+    using Tex = SdlTextureCache::Tex;
     // The canvas-to-pixels mapping of the commands being drawn, and the picture they clip to.
     struct Frame {
         float sx = 1, sy = 1, height = 0;
@@ -119,45 +66,33 @@ private:
         SDL_FPoint pixel(const Vertex& v) const { return {v.x * sx, (height - v.y) * sy}; }
     };
     SDL_Texture* textureFor(const DrawCmd& c, Tex** img);
-    SDL_Texture* imageTexture(const std::string& path, Tex** info = nullptr);
-    SDL_Texture* textTexture(const DrawCmd& c);
     void runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* screenTarget);
     void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f);
     bool copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
-    SDL_Texture* prescaled(Tex& img, const SDL_Rect& src, int w, int h, int flip);
     bool blitTiltedDirect(Tex& img, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     bool blitDirect(SDL_Texture* from, const SDL_Rect& src, const SDL_FRect& dst, int flip,
                     Color4B col, SDL_BlendMode mode);
     bool lockForBlend(SDL_Texture* from, void** pixels, int* pitch);
-    static void dropScaled(Tex& t);
+    pixels::Canvas canvas() const;
     void flush(SDL_Texture* tex, SDL_BlendMode mode);
     bool copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     void drawScreen(const DrawList& list, SDL_Texture* screenTarget);
-    void sweep();
     Size designSize() const;
-    SDL_Texture* makePlaceholder();
 
     SDL_Renderer* r_;
     SDL_Surface* surface_ = nullptr;
     int frameW_, frameH_;
     Size design_;
     bool present_ = true;
-    bool smooth_ = false;   // linear texture filtering
-    bool software_ = false;
+    bool software_;
     bool unitScale_ = true;   // the SDL renderer draws at 1:1 (no logical-size scaling)
     bool direct_ = false;     // images are blended straight into surface_ by our own loops
     bool sdlPending_ = false; // SDL has queued drawing that must land before a direct blend
     SdlFontCache fonts_;
-    SDL_Texture* placeholder_ = nullptr;
-    std::unordered_map<std::string, Tex> images_;
-    std::unordered_map<std::string, Tex> texts_;
-    std::unordered_map<int, Tex> targets_;
+    SdlTextureCache textures_;   // after fonts_: it renders texts with them
     std::vector<SDL_Vertex> batch_;
     std::vector<int> indices_;
-    std::vector<Uint32> scratch_, xmap_, row_;   // scaling buffers, kept between uses
-    std::vector<Uint32> xbase_, xrel_;            // the same map as blocks of eight (direct blits)
-    uint64_t frame_ = 0;
-    uint64_t sweepUntil_ = 0;       // image sweeps run until this frame
+    pixels::Scratch scratch_;
     int geometryCalls_ = 0;
     int rectCopies_ = 0;
     int prescaledCopies_ = 0;

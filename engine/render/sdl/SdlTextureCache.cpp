@@ -1,0 +1,236 @@
+#include "engine/render/sdl/SdlTextureCache.h"
+
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/sdl/SdlFonts.h"
+
+namespace eng {
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* r, SdlFontCache* fonts, bool software, bool smooth)
+    : r_(r), fonts_(fonts), software_(software), smooth_(smooth) {
+    placeholder_ = makePlaceholder();
+}
+
+SdlTextureCache::~SdlTextureCache() {
+    for (auto& [k, t] : images_) dropScaled(t);
+    for (auto* m : {&images_, &texts_})
+        for (auto& [k, t] : *m)
+            if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : targets_) SDL_DestroyTexture(t.tex);
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
+}
+
+// Magenta and white squares: impossible to miss, impossible to mistake for art.
+SDL_Texture* SdlTextureCache::makePlaceholder() {
+    const int n = 64, cell = 8;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < n; ++y) {
+        auto* row = (Uint32*)((Uint8*)s->pixels + y * s->pitch);
+        for (int x = 0; x < n; ++x)
+            row[x] = ((x / cell + y / cell) & 1) ? 0xFFFFFFFFu : 0xFFFF00FFu;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+SDL_Texture* SdlTextureCache::image(const std::string& path, Tex** info) {
+    if (info) *info = nullptr;
+    if (path.empty()) return placeholder_;
+    auto it = images_.find(path);
+    if (it == images_.end()) {
+        Tex t;
+        if (SDL_Surface* s = IMG_Load(path.c_str())) {
+            if (software_) {
+                // The software renderer blends ARGB onto its ARGB picture with its fast blitters;
+                // any other layout (SDL_image gives RGBA, JPEGs are RGB) is converted pixel by
+                // pixel on every draw. Streaming, so that pre-scaling can read the pixels back.
+                SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                                        ? s
+                                        : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                if (argb) {
+                    t.opaque = pixels::allOpaque({argb->pixels, argb->pitch, argb->w, argb->h});
+                    t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+                    if (t.tex && SDL_UpdateTexture(t.tex, nullptr, argb->pixels, argb->pitch) != 0) {
+                        SDL_DestroyTexture(t.tex);
+                        t.tex = nullptr;
+                    }
+                    if (argb != s) SDL_FreeSurface(argb);
+                }
+            } else {
+                t.tex = SDL_CreateTextureFromSurface(r_, s);
+            }
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+            if (t.tex) SDL_SetTextureScaleMode(t.tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        }
+        if (!t.tex) logTagged("sdl", "cannot load image %s: %s", path.c_str(), SDL_GetError());
+        it = images_.emplace(path, t).first;
+    }
+    it->second.lastUsed = frame_;
+    if (!it->second.tex) return placeholder_;
+    if (info) *info = &it->second;
+    return it->second.tex;
+}
+
+SDL_Texture* SdlTextureCache::text(const DrawCmd& c) {
+    if (c.text.empty()) return nullptr;
+    std::string key = c.key;
+    key += '\x1f';
+    key += std::to_string(SdlFontCache::pointSize(c.fontSize));
+    key += '\x1f';
+    key += c.text;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        Tex t;
+        if (TTF_Font* f = fonts_->get(c.key, c.fontSize)) {
+            // White glyphs: the vertex colour carries the label's colour and opacity.
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, c.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                t.tex = SDL_CreateTextureFromSurface(r_, s);
+                t.w = s->w;
+                t.h = s->h;
+                SDL_FreeSurface(s);
+                if (t.tex) SDL_SetTextureScaleMode(t.tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            }
+        }
+        it = texts_.emplace(std::move(key), t).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.tex;
+}
+
+SDL_Texture* SdlTextureCache::target(int id) {
+    auto it = targets_.find(id);
+    if (it == targets_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return it->second.tex;
+}
+
+const SdlTextureCache::Tex* SdlTextureCache::findTarget(int id) const {
+    auto it = targets_.find(id);
+    return it == targets_.end() ? nullptr : &it->second;
+}
+
+SdlTextureCache::Tex* SdlTextureCache::makeTarget(int id, int w, int h, bool* fresh) {
+    Tex& t = targets_[id];
+    *fresh = false;
+    if (!t.tex || t.w != w || t.h != h) {
+        if (t.tex) SDL_DestroyTexture(t.tex);
+        t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        t.w = w;
+        t.h = h;
+        *fresh = true;
+        if (!t.tex) {
+            logTagged("sdl", "cannot create a %dx%d render target: %s", w, h, SDL_GetError());
+            targets_.erase(id);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    }
+    t.lastUsed = frame_;
+    return &t;
+}
+
+SDL_Texture* SdlTextureCache::prescaled(Tex& img, const SDL_Rect& src, int w, int h, int flip) {
+    if (w <= 0 || h <= 0 || (int64_t)w * h > MAX_SCALED_PIXELS) return nullptr;
+    if (img.churnUntil >= frame_ && img.churnUntil != 0) return nullptr;
+    Scaled* e = nullptr;
+    for (Scaled& s : img.scaled)
+        if (s.w == w && s.h == h && s.flip == flip && SDL_RectEquals(&s.src, &src)) e = &s;
+    if (!e) {
+        if (img.missFrame != frame_) {
+            img.missFrame = frame_;
+            img.misses = 0;
+        }
+        if (++img.misses > (int)MAX_SCALED_PER_IMAGE) {
+            // Drawn at more sizes than are kept: copies would be made only to be dropped.
+            img.churnUntil = frame_ + SCALED_IDLE_FRAMES;
+            dropScaled(img);
+            return nullptr;
+        }
+        if (img.scaled.size() >= MAX_SCALED_PER_IMAGE) {
+            auto oldest = img.scaled.begin();
+            for (auto it = img.scaled.begin(); it != img.scaled.end(); ++it)
+                if (it->lastUsed < oldest->lastUsed) oldest = it;
+            if (oldest->tex) SDL_DestroyTexture(oldest->tex);
+            img.scaled.erase(oldest);
+        }
+        img.scaled.push_back(Scaled{src, w, h, flip, nullptr, frame_});
+        return nullptr;
+    }
+    uint64_t seen = e->lastUsed;
+    e->lastUsed = frame_;
+    if (e->tex) return e->tex;
+    if (frame_ - seen > 1) return nullptr;   // not asked for on the last frame
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(img.tex, nullptr, &pixels, &pitch) != 0) return nullptr;
+    scaledPixels_.resize((size_t)w * h);
+    pixels::scaleRect({pixels, pitch, img.w, img.h}, {src.x, src.y, src.w, src.h}, w, h,
+                      (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
+                      scaledPixels_.data(), scratch_);
+    SDL_UnlockTexture(img.tex);
+    e->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (e->tex && SDL_UpdateTexture(e->tex, nullptr, scaledPixels_.data(), w * 4) != 0) {
+        SDL_DestroyTexture(e->tex);
+        e->tex = nullptr;
+    }
+    return e->tex;
+}
+
+void SdlTextureCache::dropScaled(Tex& t) {
+    for (Scaled& s : t.scaled)
+        if (s.tex) SDL_DestroyTexture(s.tex);
+    t.scaled.clear();
+}
+
+size_t SdlTextureCache::prescaledCount() const {
+    size_t n = 0;
+    for (const auto& [k, t] : images_)
+        for (const Scaled& s : t.scaled) n += s.tex != nullptr;
+    return n;
+}
+
+void SdlTextureCache::releaseUnused() {
+    sweepUntil_ = frame_ + SWEEP_WINDOW_FRAMES;
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (frame_ - it->second.lastUsed > TARGET_IDLE_FRAMES) {
+            SDL_DestroyTexture(it->second.tex);
+            it = targets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlTextureCache::sweep() {
+    auto drop = [&](std::unordered_map<std::string, Tex>& m, uint64_t idle) {
+        for (auto it = m.begin(); it != m.end();) {
+            if (frame_ - it->second.lastUsed > idle) {
+                dropScaled(it->second);
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = m.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    // Images only go after a scene change: a screen keeps what it shows now and then.
+    if (frame_ <= sweepUntil_ && frame_ % 10 == 0) drop(images_, IMAGE_IDLE_FRAMES);
+    // Scaled copies follow what is on screen now: a size not drawn for a while is gone.
+    if (frame_ % 10 == 0)
+        for (auto& [k, t] : images_)
+            for (size_t i = t.scaled.size(); i-- > 0;)
+                if (frame_ - t.scaled[i].lastUsed > SCALED_IDLE_FRAMES) {
+                    if (t.scaled[i].tex) SDL_DestroyTexture(t.scaled[i].tex);
+                    t.scaled.erase(t.scaled.begin() + (long)i);
+                }
+    // Texts churn (counters, timers), so they are swept all the time.
+    if (frame_ % TEXT_IDLE_FRAMES == 0) drop(texts_, TEXT_IDLE_FRAMES);
+}
+
+}  // namespace eng

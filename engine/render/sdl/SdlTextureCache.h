@@ -1,0 +1,103 @@
+#pragma once
+// The SDL renderer's textures: decoded images, rendered texts, render targets and, for the
+// software renderer, copies of images scaled to the size they are drawn at. What nothing drew for
+// a while is swept.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/sdl/PixelRows.h"
+
+namespace eng {
+
+class SdlFontCache;
+
+class SdlTextureCache {
+public:
+    // An image scaled (and flipped) to the size it is drawn at, for the software renderer.
+    struct Scaled {
+        SDL_Rect src{};
+        int w = 0, h = 0, flip = 0;
+        SDL_Texture* tex = nullptr;   // null until it has been asked for on two frames running
+        uint64_t lastUsed = 0;
+    };
+    struct Tex {
+        SDL_Texture* tex = nullptr;   // null when the image could not be loaded (placeholder used)
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+        bool opaque = false;          // every pixel's alpha is 255
+        std::vector<Scaled> scaled;
+        // New sizes asked for on missFrame; too many (particles) stop scaled copies for a while.
+        uint64_t missFrame = 0, churnUntil = 0;
+        int misses = 0;
+    };
+
+    // software: images are kept as streaming ARGB textures (our pixel rows read them back).
+    // smooth: linear filtering.
+    SdlTextureCache(SDL_Renderer* r, SdlFontCache* fonts, bool software, bool smooth);
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // Starts a frame: what is asked for from now on counts as used in it.
+    void nextFrame() { ++frame_; }
+    uint64_t frame() const { return frame_; }
+
+    // The image's texture, decoded on first use; the placeholder when it cannot be (info null).
+    SDL_Texture* image(const std::string& path, Tex** info = nullptr);
+    // The command's text rendered in white; null for an empty text or a font that fails.
+    SDL_Texture* text(const DrawCmd& c);
+    // A render target, null when there is none of that id.
+    SDL_Texture* target(int id);
+    const Tex* findTarget(int id) const;
+    // The target of that id at w x h, made (or remade at a new size) when needed: fresh then.
+    // Null (logged) when it cannot be made.
+    Tex* makeTarget(int id, int w, int h, bool* fresh);
+    // A copy of src scaled (nearest, sampling pixel centres) and flipped to w x h, made on the
+    // second frame a size is asked for: a size that changes every frame (a pulse) never pays.
+    SDL_Texture* prescaled(Tex& img, const SDL_Rect& src, int w, int h, int flip);
+
+    // Called after scene changes: idle images are swept for a while, idle targets go now.
+    void releaseUnused();
+    // Called after each frame.
+    void sweep();
+
+    // Cached textures: decoded images, rendered texts and render targets (not the placeholder).
+    size_t count() const { return images_.size() + texts_.size() + targets_.size(); }
+    size_t textCount() const { return texts_.size(); }
+    size_t prescaledCount() const;
+
+    // How long a texture may stay unused before a sweep drops it, in frames.
+    static constexpr uint64_t IMAGE_IDLE_FRAMES = 30;
+    static constexpr uint64_t TEXT_IDLE_FRAMES = 120;
+    static constexpr uint64_t TARGET_IDLE_FRAMES = 3600;
+    // After releaseUnused(), idle images are swept for this many frames (covers long fades).
+    static constexpr uint64_t SWEEP_WINDOW_FRAMES = 240;
+    // Scaled copies of images (software renderer): idle frames before one goes, sizes kept per
+    // image, and the largest made.
+    static constexpr uint64_t SCALED_IDLE_FRAMES = 20;
+    static constexpr size_t MAX_SCALED_PER_IMAGE = 6;
+    static constexpr int64_t MAX_SCALED_PIXELS = 2048 * 2048;
+
+private:
+    static void dropScaled(Tex& t);
+    SDL_Texture* makePlaceholder();
+
+    SDL_Renderer* r_;
+    SdlFontCache* fonts_;
+    bool software_, smooth_;
+    SDL_Texture* placeholder_ = nullptr;
+    std::unordered_map<std::string, Tex> images_;
+    std::unordered_map<std::string, Tex> texts_;
+    std::unordered_map<int, Tex> targets_;
+    std::vector<uint32_t> scaledPixels_;   // kept between uses
+    pixels::Scratch scratch_;
+    uint64_t frame_ = 0;
+    uint64_t sweepUntil_ = 0;   // image sweeps run until this frame
+};
+
+}  // namespace eng
