@@ -412,14 +412,22 @@ void bubble(cairo_t* cr, double x, double y, double rr, double lw) {
 void drawFoam(cairo_t* cr, double w, double h, unsigned seed) {
     Lcg r(seed, kRngSalt);
     const double cx = w / 2, cy = h / 2;
-    cloudPath(cr, cx, cy, w * 0.8, h * 0.8);
+    cloudPath(cr, cx, cy, w * 0.84, h * 0.9);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    radialGradient(cr, cx - w * 0.12, cy - h * 0.18, 2, cx, cy, w * 0.5,
-                   {{0, {1, 1, 1}}, {0.65, {0.97, 0.98, 1}}, {1, {0.78, 0.86, 0.95}}});
+    linearGradient(cr, 0, h * 0.2, 0, h, {{0, {1, 1, 1}}, {0.65, {0.99, 0.99, 1}}, {1, {0.88, 0.92, 0.98}}});
     cairo_fill(cr);
-    const double bx[5][3] = {{0.34, 0.40, 0.13}, {0.62, 0.34, 0.10}, {0.52, 0.62, 0.12}, {0.24, 0.64, 0.08},
-                             {0.74, 0.60, 0.07}};
-    for (auto& q : bx) bubble(cr, w * (q[0] + (r() - 0.5) * 0.04), h * q[1], w * q[2], 1.4);
+    // a few bubbles with thin, light rims
+    const double bx[4][3] = {{0.36, 0.40, 0.12}, {0.63, 0.36, 0.09}, {0.52, 0.64, 0.11}, {0.27, 0.64, 0.07}};
+    for (auto& q : bx) {
+        const double x = w * (q[0] + (r() - 0.5) * 0.06), y = h * q[1], rr = w * q[2];
+        openEllipsePath(cr, x, y, rr, rr);
+        setColor(cr, {0.70, 0.82, 0.95}, 0.8);
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+        openEllipsePath(cr, x - rr * 0.35, y - rr * 0.35, rr * 0.25, rr * 0.18);
+        setColor(cr, {1, 1, 1});
+        cairo_fill(cr);
+    }
 }
 
 // A burr: a seed head of hooked spines, caught in the fur.
@@ -461,6 +469,14 @@ void drawBurr(cairo_t* cr, double w, double h, int k) {
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
+    // a dry stalk with a leaf, so it reads as a seed from a plant
+    cairo_move_to(cr, cx + R * 0.5, cy - R * 0.6);
+    cairo_curve_to(cr, cx + R * 0.8, cy - R * 1.0, cx + R * 0.9, cy - R * 1.2, cx + R * 1.05, cy - R * 1.45);
+    outline(cr, darken(seed, 0.55), 5);
+    cairo_move_to(cr, cx + R * 0.5, cy - R * 0.6);
+    cairo_curve_to(cr, cx + R * 0.8, cy - R * 1.0, cx + R * 0.9, cy - R * 1.2, cx + R * 1.05, cy - R * 1.45);
+    outline(cr, lighten(seed, 0.2), 2.5);
+    drawLeaf(cr, cx + R * 1.45, cy - R * 1.25, R * 1.1, -25, {0.45, 0.72, 0.28});
     openEllipsePath(cr, cx - R * 0.35, cy - R * 0.4, R * 0.25, R * 0.15);
     setColor(cr, {1, 1, 0.9}, 0.45);
     cairo_fill(cr);
@@ -1048,24 +1064,26 @@ void drawSalonRoom(cairo_t* cr, double w, double h) {
         outline(cr, darken(wood, 0.5), 4);
     }
     // the round grooming table under the puppy: a padded top on a chrome column
-    const double ty = h * 0.772, trx = w * 0.43, tcx = w * 0.47;
+    // The top is deep enough that the feet stand on it on tall screens too, where the puppy
+    // sits lower on the room.
+    const double ty = h * 0.795, trx = w * 0.45, tr = h * 0.076, tcx = w * 0.47, side = 26;
     softShadow(cr, tcx, h * 0.955, w * 0.24, 16, 0.3);
     roundedRect(cr, tcx - 110, h * 0.94, 220, 26, 13);
     shadeFill(cr, kChrome, 0, h * 0.94, 0, h * 0.94 + 26);
     outline(cr, darken(kChrome, 0.55), 3);
-    bar(cr, tcx, ty + 30, tcx, h * 0.945, 46, kChrome, 3, 8);
+    bar(cr, tcx, ty + tr, tcx, h * 0.945, 46, kChrome, 3, 8);
     const C top{0.40, 0.76, 0.80};
     cairo_move_to(cr, tcx - trx, ty);
-    cairo_line_to(cr, tcx - trx, ty + 26);
-    cairo_curve_to(cr, tcx - trx, ty + 26 + 64, tcx + trx, ty + 26 + 64, tcx + trx, ty + 26);
+    cairo_line_to(cr, tcx - trx, ty + side);
+    cairo_curve_to(cr, tcx - trx, ty + side + tr * 4 / 3, tcx + trx, ty + side + tr * 4 / 3, tcx + trx, ty + side);
     cairo_line_to(cr, tcx + trx, ty);
     cairo_close_path(cr);
-    shadeFill(cr, darken(top, 0.2), 0, ty, 0, ty + 90);
+    shadeFill(cr, darken(top, 0.2), 0, ty, 0, ty + tr + side);
     outline(cr, darken(top, 0.6), 3);
-    openEllipsePath(cr, tcx, ty, trx, 48);
-    radialFill(cr, top, tcx - trx * 0.3, ty - 20, trx * 1.1);
+    openEllipsePath(cr, tcx, ty, trx, tr);
+    radialFill(cr, top, tcx - trx * 0.3, ty - tr * 0.4, trx * 1.1);
     outline(cr, darken(top, 0.6), 3);
-    openEllipsePath(cr, tcx, ty, trx - 22, 34);
+    openEllipsePath(cr, tcx, ty, trx - 24, tr - 16);
     setColor(cr, lighten(top, 0.35), 0.7);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
