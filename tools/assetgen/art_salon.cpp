@@ -1115,12 +1115,12 @@ const ArtRule kRules[] = {
     {"Salon_Dirt%d.png",
      [](cairo_t* cr, const AssetEntry& e, int k, int) {
          const Box p = pieceBox(e, k);
-         drawMud(cr, {p.x, p.y + p.h * 0.25, p.w * 0.72, p.h * 0.75}, k);
+         drawMud(cr, {p.x, p.y + p.h * 0.3, p.w * 0.64, p.h * 0.7}, k);
      }, 1, 5},
     {"Salon_Sham_Dirt%d.png",
      [](cairo_t* cr, const AssetEntry& e, int k, int) {
          const Box p = pieceBox(e, k);
-         drawGrime(cr, {p.x + p.w * 0.32, p.y, p.w * 0.68, p.h * 0.8}, k);
+         drawGrime(cr, {p.x + p.w * 0.4, p.y, p.w * 0.6, p.h * 0.78}, k);
      }, 1, 5},
     {"Salon_Burr%d.png", [](cairo_t* cr, const AssetEntry& e, int k, int) { drawBurr(cr, e.w, e.h, k); }, 1, 5},
     {"Salon_Foam.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawFoam(cr, e.w, e.h, 7); }},
