@@ -141,16 +141,6 @@ struct Lock {
     bool side;
 };
 
-void dalmatianSpots(cairo_t* cr, Lcg& r, const Tone& t, double cx, double cy, double rx, double ry) {
-    if (!t.spots) return;
-    setColor(cr, t.spot);
-    for (int i = 0; i < 2; ++i) {
-        const double s = std::min(rx, ry) * (0.22 + 0.1 * r());
-        openEllipsePath(cr, cx + (i ? 0.45 : -0.4) * rx, cy + (i ? -0.2 : 0.3) * ry, s, s * 0.85);
-        cairo_fill(cr);
-    }
-}
-
 // Long shaggy fur, the scissors' work: wavy locks hanging from a fuzzy root, longer than the
 // puppy's own coat. The silhouette is outlined once so the locks read as one shag.
 void drawLongHair(cairo_t* cr, Box b, const Tone& t, unsigned seed) {
@@ -204,7 +194,12 @@ void drawLongHair(cairo_t* cr, Box b, const Tone& t, unsigned seed) {
         cairo_set_line_width(cr, lw * 0.5);
         cairo_stroke(cr);
     }
-    dalmatianSpots(cr, r, t, cx, cy + b.h * 0.2, crx, cry * 1.5);
+    if (t.spots) {   // one spot, on a lock: two side by side would look like eyes
+        const Lock& l = locks[4];
+        openEllipsePath(cr, (l.rx + l.tx) / 2 + l.bend * 0.4, (l.ry + l.ty) / 2, l.hw * 0.9, l.hw * 1.1);
+        setColor(cr, t.spot);
+        cairo_fill(cr);
+    }
     Lcg st(seed + 9, kRngSalt);
     strandTicks(cr, st, cx, cy, crx, cry, 7, darken(t.main, 0.25), lw * 0.5);
     openEllipsePath(cr, cx - crx * 0.35, cy - cry * 0.35, crx * 0.3, cry * 0.22);
@@ -218,10 +213,10 @@ void drawTrimHair(cairo_t* cr, Box b, const Tone& t, unsigned seed) {
     const double lw = std::max(2.5, b.w * 0.025);
     const double cx = b.x + b.w / 2, cy = b.y + b.h * 0.52, rx = b.w * 0.34, ry = b.h * 0.32;
     Lcg a = r;
-    fuzzPath(cr, a, cx, cy, rx, ry, 15, 0.28);
+    fuzzPath(cr, a, cx, cy, rx, ry, 18, 0.2, 0.25);
     outline(cr, t.line, lw * 2);
     Lcg a2 = r;
-    fuzzPath(cr, a2, cx, cy, rx, ry, 15, 0.28);
+    fuzzPath(cr, a2, cx, cy, rx, ry, 18, 0.2, 0.25);
     radialShadeFill(cr, t.side, cx - rx * 0.3, cy - ry * 0.4, rx * 1.5, 0.2, 0.22, 1);
     cairo_new_path(cr);
     // a second, lighter puff inside for volume
@@ -229,7 +224,11 @@ void drawTrimHair(cairo_t* cr, Box b, const Tone& t, unsigned seed) {
     fuzzPath(cr, in, cx - rx * 0.08, cy - ry * 0.12, rx * 0.68, ry * 0.62, 11, 0.25, -0.1);
     radialShadeFill(cr, lighten(t.main, 0.12), cx - rx * 0.3, cy - ry * 0.4, rx, 0.25, 0.05, 1);
     cairo_new_path(cr);
-    dalmatianSpots(cr, r, t, cx, cy, rx, ry);
+    if (t.spots) {   // one spot: two would look like eyes on a white puff
+        openEllipsePath(cr, cx + rx * 0.4, cy + ry * 0.3, rx * 0.2, ry * 0.2);
+        setColor(cr, t.spot);
+        cairo_fill(cr);
+    }
     Lcg st(seed + 7, kRngSalt);
     strandTicks(cr, st, cx, cy, rx, ry, 11, darken(t.main, 0.3), lw * 0.55);
     openEllipsePath(cr, cx - rx * 0.3, cy - ry * 0.42, rx * 0.24, ry * 0.16);
