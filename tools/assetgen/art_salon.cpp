@@ -112,6 +112,9 @@ void fuzzPath(cairo_t* cr, Lcg& r, double cx, double cy, double rx, double ry, i
     cairo_close_path(cr);
 }
 
+// The colour of strands drawn over fur c: darker, or lighter on a near-black coat.
+C strandOf(C c, double t) { return c.r + c.g + c.b < 0.75 ? lighten(c, t + 0.1) : darken(c, t); }
+
 // Short strokes of fur from (cx, cy) outwards, as strands inside a tuft.
 void strandTicks(cairo_t* cr, Lcg& r, double cx, double cy, double rx, double ry, int n, C c, double lw) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -174,7 +177,7 @@ void drawLongHair(cairo_t* cr, Box b, const Tone& t, unsigned seed) {
         lockPath(cr, l.rx, l.ry, l.hw, l.tx, l.ty, l.bend);
         const C c = l.side ? darken(t.side, 0.06) : t.main;
         linearShadeFill(cr, c, l.rx, l.ry, l.tx, l.ty, 0.15, 0.2, 1);
-        setColor(cr, darken(c, 0.35), 0.6);
+        setColor(cr, strandOf(c, 0.35), 0.6);
         cairo_set_line_width(cr, lw * 0.6);
         cairo_stroke(cr);
     }
@@ -190,7 +193,7 @@ void drawLongHair(cairo_t* cr, Box b, const Tone& t, unsigned seed) {
         cairo_move_to(cr, x0, y0);
         cairo_curve_to(cr, x0 + l.bend * 0.9 + l.hw * 0.5, (y0 + y1) / 2, x1 + l.bend * 0.2 - l.hw * 0.5,
                        y1 - (y1 - y0) * 0.2, x1, y1);
-        setColor(cr, darken(c, 0.28), 0.7);
+        setColor(cr, strandOf(c, 0.28), 0.7);
         cairo_set_line_width(cr, lw * 0.5);
         cairo_stroke(cr);
     }
@@ -201,7 +204,7 @@ void drawLongHair(cairo_t* cr, Box b, const Tone& t, unsigned seed) {
         cairo_fill(cr);
     }
     Lcg st(seed + 9, kRngSalt);
-    strandTicks(cr, st, cx, cy, crx, cry, 7, darken(t.main, 0.25), lw * 0.5);
+    strandTicks(cr, st, cx, cy, crx, cry, 7, strandOf(t.main, 0.25), lw * 0.5);
     openEllipsePath(cr, cx - crx * 0.35, cy - cry * 0.35, crx * 0.3, cry * 0.22);
     setColor(cr, {1, 1, 1}, 0.35);
     cairo_fill(cr);
@@ -230,7 +233,7 @@ void drawTrimHair(cairo_t* cr, Box b, const Tone& t, unsigned seed) {
         cairo_fill(cr);
     }
     Lcg st(seed + 7, kRngSalt);
-    strandTicks(cr, st, cx, cy, rx, ry, 11, darken(t.main, 0.3), lw * 0.55);
+    strandTicks(cr, st, cx, cy, rx, ry, 11, strandOf(t.main, 0.3), lw * 0.55);
     openEllipsePath(cr, cx - rx * 0.3, cy - ry * 0.42, rx * 0.24, ry * 0.16);
     setColor(cr, {1, 1, 1}, 0.45);
     cairo_fill(cr);
@@ -262,7 +265,10 @@ void drawTangle(cairo_t* cr, Box b, const Tone& t, unsigned seed) {
     Lcg r(seed, kRngSalt);
     const double cx = b.x + b.w / 2, cy = b.y + b.h * 0.44, rx = b.w * 0.24, ry = b.h * 0.26;
     const double lw = std::max(2.0, b.w * 0.022);
-    const C knot = darken(t.main, t.main.r + t.main.g + t.main.b > 2.6 ? 0.2 : 0.14);
+    const double lum = t.main.r + t.main.g + t.main.b;
+    const bool dark = lum < 0.75;
+    const C knot = dark ? lighten(t.main, 0.12) : darken(t.main, lum > 2.6 ? 0.2 : 0.14);
+    const C curl = dark ? lighten(t.main, 0.4) : t.main, curlSide = dark ? lighten(t.side, 0.3) : t.side;
     // stray strands sticking out of the knot
     for (int i = 0; i < 8; ++i) {
         double a = 2 * M_PI * (i + r() * 0.6) / 8;
@@ -274,7 +280,7 @@ void drawTangle(cairo_t* cr, Box b, const Tone& t, unsigned seed) {
         outline(cr, t.line, lw * 2.4);
         cairo_move_to(cr, x0, y0);
         cairo_curve_to(cr, (x0 + x1) / 2 + kx, (y0 + y1) / 2 + ky, (x0 + x1) / 2 - kx, (y0 + y1) / 2 - ky, x1, y1);
-        outline(cr, i % 3 ? t.main : t.side, lw * 0.9);
+        outline(cr, i % 3 ? curl : curlSide, lw * 0.9);
     }
     // the matted knot underneath
     Lcg f = r;
@@ -292,7 +298,7 @@ void drawTangle(cairo_t* cr, Box b, const Tone& t, unsigned seed) {
         double rr = std::min(b.w, b.h) * (0.06 + 0.035 * r());
         double a0 = 2 * M_PI * r();
         bool cw = r() < 0.5;
-        C c = i % 3 == 2 ? t.side : t.main;
+        C c = i % 3 == 2 ? curlSide : curl;
         curlPath(cr, x, y, rr, a0, cw);
         outline(cr, t.line, lw * 2.4);
         curlPath(cr, x, y, rr, a0, cw);
