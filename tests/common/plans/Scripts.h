@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "DressUpPlan.h"
+#include "ColouringPlan.h"
 #include "SalonPlan.h"
 #include "TeethPlan.h"
 
@@ -23,6 +25,10 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
          "--start TeethClean", [] { return teethPlaythrough(); }},
         {"salon_play.txt", "The salon played by a child, for a 640 x 1136 frame", "tests/common/plans/SalonPlan.h",
          "--start Dog_Salon --level 4", [] { return salonPlaythrough(); }},
+        {"dressup_play.txt", "Dress-up played by a child, for a 640 x 1136 frame", "tests/common/plans/DressUpPlan.h",
+         "--start DressUp --level 2", [] { return dressUpPlaythrough(); }},
+        {"colouring_play.txt", "The colouring book played by a child, for a 640 x 1136 frame",
+         "tests/common/plans/ColouringPlan.h", "--start DrawingView --level 12", [] { return colouringPlaythrough(); }},
     };
     return all;
 }
