@@ -316,8 +316,17 @@ Vec2 Tools::probeOffset(int N) const {
 bool Tools::pick(const Vec2& p) {
     for (int n = 1; n <= count(); ++n) {
         ToolRow& r = row(n);
+        int piece = 0;
+        for (size_t i = 0; i < r.thumbs.size() && !piece; ++i)
+            if (canPick(r.thumbs[i], p, standing)) piece = (int)i + 1;
+        if (piece) {
+            r.thumb = r.thumbs[(size_t)piece - 1];
+            if ((size_t)piece <= r.uses.size()) r.use = r.uses[(size_t)piece - 1];
+        }
         if (r.done || !canPick(r.thumb, p, standing) || (r.pickable && !r.pickable())) continue;
-        pickTool(r.thumb, r.use, p, st, n);
+        pickTool(r.thumb, r.carried ? nullptr : r.use, p, st, n);
+        st.picked = piece;
+        if (r.carried) r.thumb->setVisible(true);
         if (r.loop == Loop::Held) ensureLoop(st.LoopSound, r.loopFile);
         for (size_t i = 0; i < r.rings.size() && i < r.targets.size(); ++i) {
             Node* t = r.targets[i];
@@ -342,7 +351,7 @@ bool Tools::probeMeets(const Rect& box) const { return meets(probe, box); }
 void Tools::drag(const Vec2& p) {
     if (!holding()) return;
     ToolRow& r = row(st.CurTool);
-    if (r.use) r.use->setPosition(p);
+    if (Node* f = r.carried ? r.thumb : r.use) f->setPosition(p);
     const Vec2 at = p + probeOffset(st.CurTool);
     probe->setPosition(probeSpace ? probeSpace->convertToNodeSpace(scene->convertToWorldSpace(at)) : at);
     if (r.rub) r.rub();
@@ -478,7 +487,7 @@ void Tools::release() {
     ToolRow& r = row(st.CurTool);
     for (auto* ring : r.rings) hideRing(ring, r.stopRingsOnRelease);
     if (r.onRelease) r.onRelease();
-    releaseTool(r.thumb, r.use, st, kReleasePark);
+    releaseTool(r.thumb, r.carried ? nullptr : r.use, st, kReleasePark);
 }
 
 }  // namespace kit

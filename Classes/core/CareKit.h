@@ -33,6 +33,7 @@ struct ToolState {
     int DoneCount = 0;
     unsigned LoopSound = 0;
     eng::Vec2 home;   // where the picked thumbnail stood
+    int picked = 0;   // which of a row's like pieces was taken (1..n); 0 for a single thumbnail
 };
 
 // ---- tool progress bar ---------------------------------------------------------------------
@@ -175,6 +176,13 @@ struct Ending {
 struct ToolRow {
     eng::Sprite* thumb = nullptr;        // the picture in the tray
     eng::Node* use = nullptr;            // what follows the finger
+    // A tool offered as several like pieces (nails on a tray): the first shown one under the
+    // finger is taken and becomes `thumb`, with its own use image where `uses` lists one.
+    std::vector<eng::Sprite*> thumbs;
+    std::vector<eng::Node*> uses;
+    // The thumbnail itself is what the finger carries (a mower): it stays shown, follows the
+    // finger and stays where it is let go.
+    bool carried = false;
     eng::Vec2 probe;                     // the hit probe's offset from the finger
     std::function<eng::Vec2()> probeNow; // when the offset depends on the tool's state
     // Standard rub: every target under the probe that is still above `alive` opacity loses

@@ -123,11 +123,12 @@ TEST_P(ColouringFrameTest, PlacesTheSetAndEverythingIsInReach) {
         EXPECT_TRUE(hitIdle(b, centre(b)));
     }
 
-    // Every pencil stands in its slot and the plan's finger point hits it, inside the window.
+    // Every pencil stands in its slot; the plan's finger point hits each one the box shows (the
+    // box clips the rest, so they take no touch until scrolled in).
     for (int k = 1; k <= DrawingView::kPencils; ++k) {
         expectNear(t->pencils[k]->getPosition(), DrawingView::pencilPlace(k), 1e-3f, "pencil " + std::to_string(k));
         EXPECT_EQ(t->pencils[k]->getTag(), 100 + k);
-        EXPECT_TRUE(t->pencils[k]->hitTest(canvasToWorld(pencilAt(k)))) << k;
+        if (win.containsPoint(pencilAt(k))) EXPECT_TRUE(t->pencils[k]->hitTest(canvasToWorld(pencilAt(k)))) << k;
     }
     for (int k : {1, 2, 7}) EXPECT_TRUE(win.containsPoint(pencilAt(k))) << k;
     scrollToEnd();

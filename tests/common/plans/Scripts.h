@@ -6,6 +6,7 @@
 
 #include "DressUpPlan.h"
 #include "ColouringPlan.h"
+#include "GardenPlan.h"
 #include "SalonPlan.h"
 #include "TeethPlan.h"
 
@@ -29,6 +30,8 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
          "--start DressUp --level 2", [] { return dressUpPlaythrough(); }},
         {"colouring_play.txt", "The colouring book played by a child, for a 640 x 1136 frame",
          "tests/common/plans/ColouringPlan.h", "--start DrawingView --level 12", [] { return colouringPlaythrough(); }},
+        {"garden_play.txt", "The garden played by a child, for a 640 x 1136 frame", "tests/common/plans/GardenPlan.h",
+         "--start Garden_View --level 7", [] { return gardenPlaythrough(); }},
     };
     return all;
 }
