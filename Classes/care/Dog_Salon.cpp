@@ -11,9 +11,9 @@ PC_REGISTER_SCREEN(Dog_Salon);
 
 namespace {
 
-// Figure-layer places of the fur pieces.
+// Figure-layer places of the fur pieces; the fifth is on the tail tip, clear of the progress bar.
 const Vec2 kTrimHairs[5] = {{333.97f, 240.25f}, {-74.18f, 884.03f}, {628.51f, 863}, {282.42f, 784.1f},
-                            {823.12f, 372.79f}};
+                            {761, 410}};
 const Vec2 kLongHairs[4] = {{349.75f, 246.56f}, {-45.78f, 872.46f}, {614.84f, 845.11f}, {262.44f, 803.03f}};
 // Burrs caught in the fur for the comb: all on the left of the puppy, since the comb works
 // 190 to the left of the finger.
