@@ -505,12 +505,38 @@ void seaSetting(cairo_t* cr, double w, double h) {
         cairo_curve_to(cr, x - 30, 470, x + 30, 420, x - 5, 330 + (x > 300 ? 40 : 0));
         ink(cr, rgb(0x2f9b5a), 12);
     }
+    // A jellyfish and a little friend swimming above, so the open water has landmarks too.
+    cairo_move_to(cr, 50, 120);
+    cairo_curve_to(cr, 50, 50, 140, 50, 140, 120);
+    cairo_close_path(cr);
+    shadedFill(cr, rgb(0xff8fd0), 4);
+    for (int i = 0; i < 4; ++i) {
+        const double x = 62 + i * 22;
+        cairo_move_to(cr, x, 122);
+        cairo_curve_to(cr, x - 10, 145, x + 10, 160, x, 185);
+    }
+    ink(cr, rgb(0xd05aa0), 5);
+    disc(cr, 82, 96, 5);
+    disc(cr, 108, 96, 5);
+    fill(cr, kInk);
+    cairo_move_to(cr, 255, 95);
+    cairo_curve_to(cr, 275, 65, 325, 65, 345, 95);
+    cairo_curve_to(cr, 325, 125, 275, 125, 255, 95);
+    cairo_close_path(cr);
+    shadedFill(cr, rgb(0xffa230), 3);
+    cairo_move_to(cr, 345, 95);
+    cairo_line_to(cr, 372, 75);
+    cairo_line_to(cr, 372, 115);
+    cairo_close_path(cr);
+    shadedFill(cr, rgb(0xff7a1a), 3);
+    disc(cr, 272, 90, 5);
+    fill(cr, kInk);
     drawFlower(cr, 470, 560, 18, rgb(0xff8fb1), rgb(0xffe08a));
     ellipsePath(cr, 160, 570, 22, 14);
     shadedFill(cr, rgb(0xffb38a), 3);
     setColor(cr, {1, 1, 1}, 0.55);
     for (auto [x, y, r] : {std::tuple{520.0, 200.0, 10.0}, {545.0, 150.0, 7.0}, {530.0, 95.0, 12.0},
-                           {560.0, 40.0, 8.0}, {90.0, 120.0, 9.0}, {300.0, 40.0, 7.0}}) {
+                           {560.0, 40.0, 8.0}, {185.0, 40.0, 9.0}, {300.0, 40.0, 7.0}}) {
         disc(cr, x, y, r);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
