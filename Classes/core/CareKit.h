@@ -22,6 +22,9 @@ inline const eng::Vec2 kReleasePark{-300, -300};
 inline const eng::Vec2 kDonePark{-500, -400};
 // Where a finished tool's thumbnail and the tray holder leave to (x).
 inline constexpr float kOutLeft = -400;
+// An x left of the canvas moved out by the window's side margin, so that what is out of sight
+// on a 640-wide frame stays out of sight on a wide one.
+float offLeft(float x);
 
 // What a scene knows of the tool in hand; 1..99 are tools, 100 up pieces of the set.
 struct ToolState {
@@ -105,7 +108,37 @@ void dragDemo(eng::Node* hand, const eng::Vec2& from, const eng::Vec2& to, float
 // Ask for a rub: for ever jump to `start`, show, wait 0.1 s, by (-100, -150) and (200, -150)
 // in 0.3 s each, hide.
 void rubSweep(eng::Node* hand, const eng::Vec2& start);
+// Where the hand stands so that its fingertip (the picture's top left) touches `point`.
+eng::Vec2 tipAt(const eng::Node* hand, const eng::Vec2& point);
+// Show a move once, fingertip from `from` to `to` and a little rub there, then hide.
+void showOnce(eng::Node* hand, const eng::Vec2& from, const eng::Vec2& to, bool rub = true);
+// Ask for a tap once: three presses with the fingertip on `point`, then hide.
+void tapOnce(eng::Node* hand, const eng::Vec2& point);
 }  // namespace hand
+
+// ---- the idle hint ---------------------------------------------------------------------------
+// A child who has not touched the screen for this long gets shown the next move once.
+inline constexpr float kIdleWait = 6;
+
+// Counts idle time on its owner's scheduler. After kIdleWait seconds without a touch, `next`
+// plays the next move on the hand and returns true, or returns false when there is nothing to
+// ask for. It waits while the screen's own hint runs on the hand, hides at the first touch and
+// counts again from there, or from the end of the move it showed. A screen with a member
+// `idleHint` has its touches reported by its listeners.
+class IdleHint {
+public:
+    void attach(eng::Node* owner, eng::Node* hand, std::function<bool()> next);
+    void touched();
+    bool showing() const { return showing_; }
+    float idle() const { return idle_; }
+
+private:
+    void tick(float dt);
+    eng::Node* hand_ = nullptr;
+    std::function<bool()> next_;
+    float idle_ = 0;
+    bool showing_ = false;
+};
 
 // ---- rings, dimmer, probe --------------------------------------------------------------------
 // A "Ring_Hint.plist" emitter, grouped, hidden.
@@ -129,7 +162,7 @@ struct Ending {
     enum class Next { Thumb, Holder, Bar, Scene };
     eng::Vec2 usePark = kReleasePark;
     bool thumbBack = true;               // the thumbnail shows again and leaves with the holder
-    float thumbX = kOutLeft, holderX = kOutLeft, dur = 0.3f;
+    float thumbX = kOutLeft, holderX = kOutLeft, dur = 0.3f;   // taken through offLeft
     bool barOut = false;                 // the bar slides out (0.1 s wait, 0.1 s move)
     Next next = Next::Holder;
     float delay = 0;                     // after the holder's slide, or the scene's wait
@@ -169,6 +202,8 @@ struct ToolRow {
     std::function<void()> onIdle;        // the probe is over nothing left to do
     std::function<void()> onRelease;     // before the standard release
     std::function<void()> finish;        // replaces the standard ending
+    std::function<eng::Vec2()> hintAt;   // where the idle hint takes it (scene space) when that
+                                         // is not its first target
     Ending ending;
     bool done = false;                   // finished: never picked again
 };
@@ -213,6 +248,10 @@ public:
     void finish(int N);
     // Touch end with a tool in hand.
     void release();
+    // The idle hint's move: from the thumbnail that waits in the tray to where the finger
+    // must take it (its first target still to do, less the probe's offset). False when no
+    // tool waits.
+    bool showNextMove(eng::Node* hand) const;
     // The probe's box in the scene's space.
     bool probeMeets(const eng::Node* target) const;
     bool probeMeets(const eng::Rect& box) const;

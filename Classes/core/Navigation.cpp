@@ -23,7 +23,9 @@ bool gotoLevel(int level, bool listed) {
     if (!listed) return false;
     std::string name = levelSceneName(level);
     if (name.empty()) return false;
-    return replaceWith(name, 0.2f);
+    if (!replaceWith(name, 0.2f)) return false;
+    LastLevelBegun = level;
+    return true;
 }
 }  // namespace
 
@@ -56,6 +58,14 @@ std::string levelSceneName(int level) {
 }
 
 bool onLevelScreen(int level) { return level != 8 && level != 10; }
+
+int nextLevelCard() {
+    for (int i = 1; i <= 12; ++i) {
+        const int level = (LastLevelBegun + i - 1) % 12 + 1;
+        if (onLevelScreen(level) && findScreen(levelSceneName(level))) return level;
+    }
+    return 0;
+}
 
 bool GotoPlayFromLevelScreen(int level) { return gotoLevel(level, onLevelScreen(level)); }
 

@@ -53,7 +53,12 @@ void registerScreenListeners(T* screen, bool withKeys = true) {
     using namespace eng;
     auto* l = EventListenerTouchOneByOne::create();
     l->setSwallowTouches(true);
-    l->onTouchBegan = [screen](Touch* t, Event*) {
+    // A screen with an idle hint hears of every touch first.
+    auto touched = [screen] {
+        if constexpr (requires(T* s) { s->idleHint.touched(); }) screen->idleHint.touched();
+    };
+    l->onTouchBegan = [screen, touched](Touch* t, Event*) {
+        touched();
         const Vec2 p = touchInLayer(screen, t);
         if constexpr (std::is_same_v<decltype(screen->touchBegan(p)), bool>) return screen->touchBegan(p);
         else {
@@ -61,10 +66,19 @@ void registerScreenListeners(T* screen, bool withKeys = true) {
             return true;
         }
     };
-    l->onTouchMoved = [screen](Touch* t, Event*) { screen->touchMoved(touchInLayer(screen, t)); };
-    l->onTouchEnded = [screen](Touch* t, Event*) { screen->touchEnded(touchInLayer(screen, t)); };
+    l->onTouchMoved = [screen, touched](Touch* t, Event*) {
+        touched();
+        screen->touchMoved(touchInLayer(screen, t));
+    };
+    l->onTouchEnded = [screen, touched](Touch* t, Event*) {
+        touched();
+        screen->touchEnded(touchInLayer(screen, t));
+    };
     if constexpr (requires(T* s, Vec2 p) { s->touchCancelled(p); })
-        l->onTouchCancelled = [screen](Touch* t, Event*) { screen->touchCancelled(touchInLayer(screen, t)); };
+        l->onTouchCancelled = [screen, touched](Touch* t, Event*) {
+            touched();
+            screen->touchCancelled(touchInLayer(screen, t));
+        };
     else
         l->onTouchCancelled = l->onTouchEnded;
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, screen);

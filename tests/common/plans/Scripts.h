@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DressUpPlan.h"
 #include "PuzzlePlan.h"
 #include "SalonPlan.h"
 #include "TeethPlan.h"
@@ -24,6 +25,8 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
          "--start TeethClean", [] { return teethPlaythrough(); }},
         {"salon_play.txt", "The salon played by a child, for a 640 x 1136 frame", "tests/common/plans/SalonPlan.h",
          "--start Dog_Salon --level 4", [] { return salonPlaythrough(); }},
+        {"dressup_play.txt", "Dress-up played by a child, for a 640 x 1136 frame", "tests/common/plans/DressUpPlan.h",
+         "--start DressUp --level 2", [] { return dressUpPlaythrough(); }},
         {"puzzle_play.txt", "The slide puzzle solved by a child, seed 7, the doghouse", "tests/common/plans/PuzzlePlan.h",
          "--start Dog_Puzzel --level 11 --dream 4 --seed 7", [] { return puzzleScriptPlaythrough(); }},
     };
