@@ -1,9 +1,10 @@
 #include "play/Dog_Puzzel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
-#include "core/CareKit.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "menus/Complete_Screen.h"
@@ -47,6 +48,61 @@ bool isSolved(const std::array<int, 10>& d) {
     for (int i = 1; i <= 9; ++i)
         if (d[i] != i) return false;
     return true;
+}
+
+// ---- the shortest way home, for the hint -----------------------------------------------------
+// A board is the tile in each slot 1..9 (index 0 unused).
+using Board = std::array<int, 10>;
+
+// The board's place among the 9! orders.
+int rankOf(const Board& b) {
+    static constexpr int kFact[9] = {40320, 5040, 720, 120, 24, 6, 2, 1, 1};
+    int r = 0;
+    for (int i = 1; i <= 9; ++i) {
+        int smaller = 0;
+        for (int j = i + 1; j <= 9; ++j) smaller += b[j] < b[i];
+        r += smaller * kFact[i - 1];
+    }
+    return r;
+}
+
+int blankSlot(const Board& b) {
+    for (int s = 1; s <= 9; ++s)
+        if (b[s] == 9) return s;
+    return 0;
+}
+
+// The slots next to a slot (0 for none).
+std::array<int, 4> besides(int s) {
+    const int col = (s - 1) % 3;
+    return {s > 3 ? s - 3 : 0, s < 7 ? s + 3 : 0, col > 0 ? s - 1 : 0, col < 2 ? s + 1 : 0};
+}
+
+// Moves from every board to the solved one, by one search back from it the first time a hint
+// is asked for; 255 for the half of the boards that cannot be slid home.
+const std::vector<uint8_t>& movesHome() {
+    static const std::vector<uint8_t> dist = [] {
+        std::vector<uint8_t> d(362880, 255);
+        std::vector<Board> queue{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
+        queue.reserve(181440);
+        d[(size_t)rankOf(queue[0])] = 0;
+        for (size_t i = 0; i < queue.size(); ++i) {
+            const Board b = queue[i];
+            const int blank = blankSlot(b);
+            const uint8_t next = (uint8_t)(d[(size_t)rankOf(b)] + 1);
+            for (int s : besides(blank)) {
+                if (s == 0) continue;
+                Board n = b;
+                std::swap(n[s], n[blank]);
+                uint8_t& m = d[(size_t)rankOf(n)];
+                if (m != 255) continue;
+                m = next;
+                queue.push_back(n);
+            }
+        }
+        return d;
+    }();
+    return dist;
 }
 
 // The dream object's pictures exist for 1..5; anything else shows the first.
@@ -109,6 +165,9 @@ bool Dog_Puzzel::init() {
         }
     }
 
+    HandHint = addSprite(this, "Inidication_hand.png", {-500, -500}, 15, false);
+    idleHint.attach(this, HandHint, [this] { return ShowNextMove(); });
+
     dealt = Deal();
     tiles[kBlank]->setVisible(false);
     for (int j = 1; j <= TileCount; ++j) tiles[j]->setPosition(home[dealt[j]]);
@@ -129,6 +188,30 @@ int Dog_Puzzel::slotOf(int tile) const {
     for (int s = 1; s <= TileCount; ++s)
         if (tiles[tile]->getPosition() == home[s]) return s;
     return 0;
+}
+
+int Dog_Puzzel::NextMove() const {
+    if (solved || TouchTile != 0) return 0;
+    Board b{};
+    for (int s = 1; s <= TileCount; ++s) b[s] = tileOn(s);
+    const int blank = blankSlot(b);
+    const std::vector<uint8_t>& dist = movesHome();
+    const uint8_t now = dist[(size_t)rankOf(b)];
+    if (blank == 0 || now == 255 || now == 0) return 0;
+    for (int s : besides(blank)) {
+        if (s == 0) continue;
+        Board n = b;
+        std::swap(n[s], n[blank]);
+        if (dist[(size_t)rankOf(n)] + 1 == now) return s;
+    }
+    return 0;
+}
+
+bool Dog_Puzzel::ShowNextMove() {
+    const int s = NextMove();
+    if (s == 0) return false;
+    kit::hand::showOnce(HandHint, home[s], home[BlankIndex], false);
+    return true;
 }
 
 void Dog_Puzzel::SetBlank_Index() {
@@ -217,6 +300,7 @@ void Dog_Puzzel::CheckComplet() {
     log("Com_Count %d", count);
     if (count != TileCount || solved) return;
     solved = true;
+    kit::hand::stop(HandHint);
     playEffect("puzzle_complete.mp3");
     for (int j = 1; j <= TileCount; ++j) tiles[j]->setVisible(false);
     guide->runAction(Spawn::create(MoveTo::create(0.2f, board->getPosition()), ScaleTo::create(0.2f, 1)));

@@ -4,6 +4,7 @@
 // tile is home, then the picture grows onto the board and the popup opens.
 #include <array>
 
+#include "core/CareKit.h"
 #include "core/ScreenFrame.h"
 
 class Complete_Screen;
@@ -41,6 +42,11 @@ public:
     static std::array<int, TileCount + 1> Deal();
     // The slot tile j lies on now (exactly on its centre), 0 while it is off every slot.
     int slotOf(int tile) const;
+    // The slot whose tile slides into the blank on the shortest way home; 0 while a tile is
+    // held, once solved, or when the board cannot be solved.
+    int NextMove() const;
+    // The idle hint: the hand drags the next move's tile into the blank, once.
+    bool ShowNextMove();
 
     // ---- state -------------------------------------------------------------------------------
     int BlankIndex = kBlank;    // slot that holds the blank
@@ -52,6 +58,7 @@ public:
     std::array<eng::Vec2, TileCount + 1> home{};
     std::array<int, TileCount + 1> dealt{};   // the deal the tiles were placed by
     bool solved = false;        // once the picture is whole, touches do nothing
+    kit::IdleHint idleHint;     // a child who waits is shown the next move
 
     // ---- the set -----------------------------------------------------------------------------
     Complete_Screen* completeScreen = nullptr;
@@ -60,6 +67,7 @@ public:
     eng::Sprite* guide = nullptr;
     std::array<eng::Sprite*, TileCount + 1> markers{};   // 1..9, hidden
     std::array<eng::Sprite*, TileCount + 1> tiles{};     // 1..9, tile 9 hidden
+    eng::Sprite* HandHint = nullptr;
 
 private:
     // The tile lying exactly on a slot's centre, 0 for none.

@@ -324,3 +324,35 @@ TEST_P(PuzzleFrameTest, TheChildsDragsSolveItToThePopup) {
 INSTANTIATE_TEST_SUITE_P(Frames, PuzzleFrameTest,
                          ::testing::Values(std::make_tuple(640, 1136), std::make_tuple(1080, 2400),
                                            std::make_tuple(1136, 640), std::make_tuple(1536, 2048)));
+
+// A child who waits 6 s is shown the next move once: the hand drags the tile the shortest way
+// home takes into the blank; following those moves solves the deal in the fewest moves.
+TEST_F(PuzzleTest, AWaitingChildIsShownTheNextMoveAndItLeadsHome) {
+    run(5.5);
+    EXPECT_FALSE(t->HandHint->isVisible());
+    for (int i = 0; i < 60 && !t->HandHint->isVisible(); ++i) driver.frame();
+    EXPECT_TRUE(t->idleHint.showing());
+    const int s = t->NextMove();
+    ASSERT_NE(s, 0);
+    const Vec2 tip = kit::hand::tipAt(t->HandHint, {0, 0});   // the hand's place for a tip at 0
+    expectNear(t->HandHint->getPosition() - tip, t->home[s], 1e-3f, "the hand starts on the tile to move");
+    run(1.0);
+    expectNear(t->HandHint->getPosition() - tip, t->home[t->BlankIndex], 1e-3f, "and ends in the blank");
+    down(t->home[s]);   // a touch hides it
+    EXPECT_FALSE(t->idleHint.showing());
+    EXPECT_EQ(t->NextMove(), 0) << "no hint while a tile is held";
+    up();
+
+    const size_t shortest = act::solvePuzzle(t->dealt).size();
+    size_t moves = 0;
+    for (int next; (next = t->NextMove()) != 0 && moves < 40; ++moves) {
+        down(t->home[next]);
+        moveTo(t->home[t->BlankIndex]);
+        up();
+    }
+    EXPECT_TRUE(t->solved);
+    EXPECT_EQ(moves, shortest);
+    EXPECT_EQ(t->NextMove(), 0);
+    run(7);
+    EXPECT_FALSE(t->idleHint.showing()) << "nothing to show once solved";
+}
