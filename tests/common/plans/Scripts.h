@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "DressUpPlan.h"
 #include "ColouringPlan.h"
+#include "DreamsPlan.h"
+#include "DressUpPlan.h"
 #include "GardenPlan.h"
 #include "HousePlan.h"
-#include "DreamsPlan.h"
+#include "PuzzlePlan.h"
 #include "SalonPlan.h"
 #include "TeethPlan.h"
 
@@ -39,6 +40,8 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
         // Seed 1 has the dream begin with object 4 (the doghouse); the e2e test checks it still does.
         {"dreams_play.txt", "The dreams played by a child, for a 640 x 1136 frame", "tests/common/plans/DreamsPlan.h",
          "--start DreamView --level 3 --seed 1", [] { return dreamsPlaythrough(4); }},
+        {"puzzle_play.txt", "The slide puzzle solved by a child, seed 7, the doghouse", "tests/common/plans/PuzzlePlan.h",
+         "--start Dog_Puzzel --level 11 --dream 4 --seed 7", [] { return puzzleScriptPlaythrough(); }},
     };
     return all;
 }
