@@ -38,7 +38,7 @@ bool TeethClean::init() {
     if (!Layer::init()) return false;
     playVoiceLine();
 
-    const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
+    const float W = winW(), H = winH(), gy = mrYMaxGap;
 
     background = addSprite(this, "Teeth_BG.jpg", {W / 2, H / 2});
     completeScreen = addCompletePopup(this);
@@ -62,7 +62,9 @@ bool TeethClean::init() {
     for (int i = 0; i < 5; ++i) ringsA[i] = kit::makeRing(this, kStains[i]);
     for (int i = 0; i < 4; ++i) ringsB[i] = kit::makeRing(this, kLumps[i]);
     Dimmer = kit::makeDimmer(this);
-    magnifier = addSprite(this, "Teeth_magin.png", {-45 - gx, -10 - gy}, 0, false);
+    // The lens rings the magnified view, which stands on the canvas: it stays with it on a
+    // wide or tall window instead of following the window's corner.
+    magnifier = addSprite(this, "Teeth_magin.png", {-45, -10}, 0, false);
     magnifier->setAnchorPoint({0, 0});
     magnifierView = addSprite(this, "Teeth_maginbg.png", {312.56f, 566.93f}, 0, false);
     for (int i = 0; i < 7; ++i) {

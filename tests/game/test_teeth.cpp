@@ -87,7 +87,7 @@ TEST_P(TeethBuildTest, BuildsTheSetAsListed) {
     EXPECT_FALSE(t->Dimmer->isVisible());
     EXPECT_EQ(t->Dimmer->getOpacity(), 190);
     expectNear(t->Dimmer->getPosition(), {W / 2, H / 2}, 1e-3f);
-    expectNear(t->magnifier->getPosition(), {-45 - gx, -10 - gy}, 1e-3f);
+    expectNear(t->magnifier->getPosition(), {-45, -10}, 1e-3f);   // with its view, at every frame
     EXPECT_EQ(t->screenWater->getOpacity(), 0);
     EXPECT_EQ(t->mouthWater->getOpacity(), 0);
 
