@@ -658,6 +658,41 @@ void drawStrip(cairo_t* cr, const AssetEntry& e, int, int) {
     cairo_stroke(cr);
 }
 
+
+// ---- the clock the bandages wait on: the face, its two hands and the cap ------------------------
+// The hands turn about their anchors: sug_Clock1 (anchor (0, 0.5)) points right from the centre,
+// sug_Clock2 (anchor (0.5, 0)) points up from it.
+void drawClockFace(cairo_t* cr, const AssetEntry& e, int, int) {
+    const double c = e.w / 2.0, r = e.w * 0.46;
+    ellipsePath(cr, c, c, r, r);
+    ballFill(cr, rgb(0x26a69a), 4);
+    ellipsePath(cr, c, c, r * 0.84, r * 0.84);
+    radialGradient(cr, c, c, 2, c, c, r * 0.84, {{0, rgb(0xffffff)}, {1, rgb(0xe8f1f2)}});
+    cairo_fill_preserve(cr);
+    outline(cr, rgb(0x00796b), 3);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6, r0 = r * (i % 3 == 0 ? 0.62 : 0.7), r1 = r * 0.78;
+        cairo_move_to(cr, c + r0 * std::sin(a), c - r0 * std::cos(a));
+        cairo_line_to(cr, c + r1 * std::sin(a), c - r1 * std::cos(a));
+        setColor(cr, kInk);
+        cairo_set_line_width(cr, i % 3 == 0 ? 6 : 3);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+    for (double dx : {-0.55, 0.55}) {   // the bells on top
+        ellipsePath(cr, c + dx * r, c - r * 0.98, r * 0.18, r * 0.12);
+        ballFill(cr, rgb(0xffca28), 2);
+    }
+}
+void drawClockHand(cairo_t* cr, const AssetEntry& e, int k, int) {
+    if (k == 1) taper(cr, 3, e.h / 2.0, e.w - 6, e.h / 2.0, 8, 4, rgb(0xe53935), 1.5);
+    else taper(cr, e.w / 2.0, e.h - 3, e.w / 2.0, 8, 10, 5, kInk, 1.5);
+}
+void drawClockCap(cairo_t* cr, const AssetEntry& e, int, int) {
+    ellipsePath(cr, e.w / 2.0, e.h / 2.0, e.w * 0.38, e.h * 0.38);
+    ballFill(cr, rgb(0xffca28), 1.5);
+}
+
 template <void (*F)(cairo_t*)>
 void plain(cairo_t* cr, const AssetEntry&, int, int) { F(cr); }
 
@@ -677,6 +712,9 @@ const ArtRule kRules[] = {
     {"Dog_SpikeShadow.png", drawThornShadow},
     {"Dog_Spike.png", drawThorn},
     {"Bandageroll%d.png", drawStrip},
+    {"sug_Clock3.png", drawClockCap},
+    {"sug_Clock%d.png", drawClockHand, 1, 2},
+    {"sug_Clock.png", drawClockFace},
     {"XrayFrame.png", drawXrayFrame},
     {"Bone_1.png", drawBone1},
     {"Bone_5.png", drawNewBone},
