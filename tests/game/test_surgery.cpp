@@ -335,3 +335,21 @@ TEST_F(SurgeryTest, RandomFingersAtEveryStageLeaveNothingHeld) {
         }
     }
 }
+
+// A child who waits is shown the next move: the ointment from its thumbnail to the first wound
+// (less its working offset); in the repair, the new bone to its place.
+TEST_F(SurgeryTest, TheIdleHintShowsTheNextMove) {
+    playOn("tool 4");
+    run(0.5);
+    for (int i = 0; i < 60 * 8 && !t->idleHint.showing(); ++i) run(act::kFrame);
+    ASSERT_TRUE(t->idleHint.showing());
+    run(1.05);
+    expectNear(tip(), act::kSurgeryWounds[0] - act::kSurgeryProbe[4], 1.0f, "at the first wound");
+
+    playOn("repair");
+    ASSERT_EQ(t->Xray_Mode, 2);
+    for (int i = 0; i < 60 * 8 && !t->idleHint.showing(); ++i) run(act::kFrame);
+    ASSERT_TRUE(t->idleHint.showing());
+    run(1.05);
+    expectNear(tip(), act::kSurgeryNewBone, 1.0f, "the new bone to its place");
+}
