@@ -11,6 +11,7 @@
 #include "HousePlan.h"
 #include "PuzzlePlan.h"
 #include "SalonPlan.h"
+#include "SurgeryPlan.h"
 #include "TeethPlan.h"
 
 namespace act {
@@ -42,6 +43,8 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
          "--start DreamView --level 3 --seed 1", [] { return dreamsPlaythrough(4); }},
         {"puzzle_play.txt", "The slide puzzle solved by a child, seed 7, the doghouse", "tests/common/plans/PuzzlePlan.h",
          "--start Dog_Puzzel --level 11 --dream 4 --seed 7", [] { return puzzleScriptPlaythrough(); }},
+        {"surgery_play.txt", "The surgery played by a child, for a 640 x 1136 frame", "tests/common/plans/SurgeryPlan.h",
+         "--start SurgeryView --level 10", [] { return surgeryPlaythrough(); }},
     };
     return all;
 }
