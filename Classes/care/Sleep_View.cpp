@@ -27,8 +27,10 @@ const Vec2 kBlanketAt{330, 170};
 const Vec2 kLyingFace{21.33f, 409.36f};
 const Vec2 kOff(-500, -500);
 const Vec2 kUseDone(-900, -800);
-// The spray's mist lands this far from the finger: up and to the left of the nozzle.
-const Vec2 kSprayProbe{-70, 150};
+// The spray's mist lands this far from the finger: left of the nozzle, so the bottle stands
+// beside the head, not over it.
+const Vec2 kSprayProbe{-190, 90};
+constexpr float kHeadReach = 90;   // how far from the head's middle the mist still counts
 
 }  // namespace
 
@@ -302,9 +304,13 @@ void Sleep_View::tuck() {
 // moment between puffs.
 void Sleep_View::spray() {
     Node* bottle = uses[4];
-    if (bottle->getNumberOfRunningActions() > 0 || !tools.probeMeets(sceneBox(figure.face))) return;
+    // The mist must land on the middle of the head, not anywhere on its box.
+    const Vec2 head = inScene(figure.face);
+    if (bottle->getNumberOfRunningActions() > 0 || !tools.probeMeets(Rect(head.x - kHeadReach, head.y - kHeadReach,
+                                                                          2 * kHeadReach, 2 * kHeadReach)))
+        return;
     playEffect("Spray.mp3");
-    const Vec2 nozzle = bottle->getPosition() + Vec2(-35, 140);
+    const Vec2 nozzle = bottle->getPosition() + Vec2(-25, 150);
     ParticleSystem* jet = kit::burst(this, "sleep_spry2.plist", nozzle, 7);
     jet->runAction(MoveBy::create(0.1f, {-30, 0}));
     kit::burst(this, "sleep_spry3.plist", bottle->getPosition() + kSprayProbe, 7);

@@ -16,7 +16,7 @@ inline constexpr Vec2 kBedtimeLamp{585, 660};
 inline constexpr Vec2 kBedtimeBody{399.86f, 291.21f};     // the standing body, in the figure layer
 inline constexpr Vec2 kBedtimeBlanket{330, 170};          // the blanket, in the figure layer
 inline constexpr Vec2 kBedtimeLyingFace{21.33f, 409.36f}; // the head in bed, in the figure layer
-inline constexpr Vec2 kBedtimeSprayProbe{-70, 150};
+inline constexpr Vec2 kBedtimeSprayProbe{-190, 90};
 
 inline ActivityPlan bedtimePlaythrough(float gx = 0, float gy = 0) {
     (void)gx;
