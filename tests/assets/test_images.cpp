@@ -369,7 +369,7 @@ TEST_F(GeneratedAssets, PicturesFitTheirCanvas) {
     static const std::vector<std::pair<std::string, std::string>> kFills = {
         {"Black_image\\.png", "the dimmer covers the window"},
         {"Level_Bg\\.png|screen_water\\.png", "full-screen backgrounds"},
-        {"Tool_Progress2\\.png|Oven_HeatMeter\\.png", "bars filled to their edges"},
+        {"Tool_Progress2\\.png|Oven_HeatMeter\\.png|Loading_Bar\\.png", "bars filled to their edges"},
         {"Puzzle_Full_\\d+\\.png|Puzzel\\d+_Box\\d+\\.png", "the puzzle picture and the tiles cut from it"},
         {"Color_Draw\\.png", "the paper is the whole drawing area"},
         {"Dress_Panel\\.png", "the lists' panel runs edge to edge and on below the window"},

@@ -225,6 +225,9 @@ const BackCase kBackCases[] = {
     {"DrawingView", true, "btn_tap.mp3", nullptr, "LevelScreen"},
     {"Dog_ConnectTheDot", true, "btn_tap.mp3", nullptr, "LevelScreen"},
     {"Collect_Object", false, nullptr, nullptr, "Collect_Object"},
+    {"UserDrwing", true, "tap.mp3", nullptr, "LoadingScreen"},
+    {"SplashScreen", false, "tap.mp3", nullptr, "LoadingScreen"},
+    {"LoadingScreen", false, nullptr, nullptr, "LoadingScreen"},
 };
 INSTANTIATE_TEST_SUITE_P(EveryScreen, BackKey, ::testing::ValuesIn(kBackCases),
                          [](const auto& info) { return std::string(info.param.screen); });

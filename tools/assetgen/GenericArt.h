@@ -38,6 +38,8 @@ std::span<const ArtRule> surgeryArt();
 std::span<const ArtRule> dreamsArt();
 std::span<const ArtRule> puzzleArt();
 std::span<const ArtRule> colouringArt();
+std::span<const ArtRule> bedtimeArt();
+std::span<const ArtRule> screensArt();
 
 // Name helpers (art_generic.cpp).
 bool has(const std::string& lower, const char* word);

@@ -503,6 +503,17 @@ const std::map<std::string, Recipe>& recipes() {
              tone(t, 0.36, 1.2, midiHz(72), midiHz(72), 0.25, Wave::Tri, E(0.01, 0.6, 0.2));
              tone(t, 0.36, 1.2, midiHz(76), midiHz(76), 0.25, Wave::Tri, E(0.01, 0.6, 0.2));
              sparkle(t, r, 0.4, 1.0, 20, 0.12, 3000, 8000); return t; }},
+        {"Sleep_Lullaby.mp3", [](Rng&) { Track t(7.6, false);   // a slow music-box tune in three
+             const int tune[] = {76, 76, 79, 76, 76, 79, 76, 79, 84, 83, 81, 81, 79, 74, 76, 77, 74, 74, 76, 77, 72};
+             const double beat = 0.24;
+             double at = 0;
+             for (size_t i = 0; i < std::size(tune); ++i) {
+                 const double len = (i % 3 == 2) ? 2 * beat : beat;
+                 tone(t, at, 0.7, midiHz(tune[i]), midiHz(tune[i]), 0.32, Wave::Bell, E(0.003, 0.25, 0.2));
+                 if (i % 3 == 0) tone(t, at, 0.9, midiHz(tune[i] - 24), midiHz(tune[i] - 24), 0.12, Wave::Sine, E(0.01, 0.4, 0.3));
+                 at += len;
+             }
+             return t; }},
         {"puzzle_complete.mp3", [](Rng& r) { Track t(1.5, false);
              arpeggio(t, 0, {72, 74, 76, 79, 84}, 0.1, 0.5, 0.45, Wave::Pluck);
              tone(t, 0.5, 0.9, midiHz(88), midiHz(88), 0.3, Wave::Bell, E(0.005, 0.35, 0.1));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BedtimePlan.h"
 #include "ColouringPlan.h"
 #include "DreamsPlan.h"
 #include "DressUpPlan.h"
@@ -30,6 +31,8 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
          "--start TeethClean", [] { return teethPlaythrough(); }},
         {"salon_play.txt", "The salon played by a child, for a 640 x 1136 frame", "tests/common/plans/SalonPlan.h",
          "--start Dog_Salon --level 4", [] { return salonPlaythrough(); }},
+        {"bedtime_play.txt", "Bedtime played by a child, for a 640 x 1136 frame", "tests/common/plans/BedtimePlan.h",
+         "--start Sleep_View --level 5", [] { return bedtimePlaythrough(); }},
         {"dressup_play.txt", "Dress-up played by a child, for a 640 x 1136 frame", "tests/common/plans/DressUpPlan.h",
          "--start DressUp --level 2", [] { return dressUpPlaythrough(); }},
         {"colouring_play.txt", "The colouring book played by a child, for a 640 x 1136 frame",
