@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
@@ -131,6 +132,7 @@ bool SdlPlatform::init(const SdlOptions& opt) {
     if (m.surface) m.renderer->setOutputSurface(m.surface);
     m.measurer = std::make_unique<SdlTextMeasurer>(&m.renderer->fonts());
     TextMeasurer::set(m.measurer.get());
+    if (!opt.headless || opt.preloadHeadless) TextureCache::getInstance()->setPreloader(&m.renderer->textures());
     setActiveRenderer(m.renderer.get());
     Director* d = Director::getInstance();
     d->setFrameSize((float)m.frameW, (float)m.frameH);

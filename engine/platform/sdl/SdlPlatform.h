@@ -15,6 +15,9 @@ class AudioEngine;
 struct SdlOptions {
     int width = 0, height = 0;   // 0: fit the desktop (about 85 % of its height at 640 : 1136)
     bool headless = false;       // offscreen software renderer, no window, no audio device
+    // Decode each screen's images on loader threads while it is built. Always on in a window;
+    // headless runs draw only for screenshots, so they decode on first draw unless asked.
+    bool preloadHeadless = false;
     std::string title = "Puppy Care";
 };
 

@@ -108,6 +108,7 @@ bool SdlRenderer::copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex*
     SDL_SetTextureAlphaMod(tex, a.color.a);
     SDL_RenderCopyExF(r_, tex, &src, &dst, angle, nullptr, (SDL_RendererFlip)flip);
     sdlPending_ = true;
+    ++sdlCopies_;
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;
@@ -251,6 +252,7 @@ bool SdlRenderer::copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const
         SDL_SetTextureAlphaMod(use, 255);
     }
     ++rectCopies_;
+    ++sdlCopies_;
     return true;
 }
 
@@ -351,6 +353,7 @@ void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* sc
 
 void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     geometryCalls_ = 0;
+    sdlCopies_ = 0;
     rectCopies_ = 0;
     prescaledCopies_ = 0;
     directCopies_ = 0;

@@ -40,6 +40,8 @@ public:
 
     SDL_Renderer* sdl() const { return r_; }
     SdlFontCache& fonts() { return fonts_; }
+    // Also the preloader to give TextureCache, and the decode counters.
+    SdlTextureCache& textures() { return textures_; }
     int frameWidth() const { return frameW_; }
     int frameHeight() const { return frameH_; }
 
@@ -48,6 +50,8 @@ public:
     size_t textCount() const { return textures_.textCount(); }
     // SDL_RenderGeometry calls of the last render() (batching shows here).
     int lastGeometryCalls() const { return geometryCalls_; }
+    // Everything the last render() asked SDL to draw: geometry calls and copies.
+    int lastDrawCalls() const { return geometryCalls_ + sdlCopies_; }
     // Software renderer only: rectangles drawn as straight copies, and of those how many came
     // from a copy already scaled to their size (an unscaled copy is several times cheaper).
     int lastRectCopies() const { return rectCopies_; }
@@ -94,6 +98,7 @@ private:
     std::vector<int> indices_;
     pixels::Scratch scratch_;
     int geometryCalls_ = 0;
+    int sdlCopies_ = 0;
     int rectCopies_ = 0;
     int prescaledCopies_ = 0;
     int directCopies_ = 0;
