@@ -6,7 +6,8 @@ bool EventLog::open(const std::string& path) {
     out_.open(path, std::ios::trunc);
     if (!out_) return false;
     sink_ = eng::addTraceSink([this](const nlohmann::json& ev) {
-        out_ << ev.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        // Flushed line by line, so a run that crashes keeps its log up to the crash.
+        out_ << ev.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
     });
     return true;
 }

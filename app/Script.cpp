@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <sstream>
 
 namespace {
@@ -28,31 +27,6 @@ bool toInt(const std::string& s, long& out) {
     return true;
 }
 
-struct Syntax {
-    ScriptCmd::Kind kind;
-    int minArgs, maxArgs;
-    const char* usage;
-};
-
-const std::map<std::string, Syntax>& syntaxes() {
-    static const std::map<std::string, Syntax> m = {
-        {"wait", {ScriptCmd::Wait, 1, 1, "wait S"}},
-        {"tap", {ScriptCmd::Tap, 2, 2, "tap X Y"}},
-        {"down", {ScriptCmd::Down, 2, 2, "down X Y"}},
-        {"move", {ScriptCmd::Move, 2, 2, "move X Y"}},
-        {"up", {ScriptCmd::Up, 2, 2, "up X Y"}},
-        {"drag", {ScriptCmd::Drag, 4, 5, "drag X1 Y1 X2 Y2 [S]"}},
-        {"tapnode", {ScriptCmd::TapNode, 1, 2, "tapnode IMAGE [N]"}},
-        {"back", {ScriptCmd::Back, 0, 0, "back"}},
-        {"background", {ScriptCmd::Background, 0, 0, "background"}},
-        {"foreground", {ScriptCmd::Foreground, 0, 0, "foreground"}},
-        {"host", {ScriptCmd::Host, 1, 2, "host NAME [ARG]"}},
-        {"dump", {ScriptCmd::Dump, 1, 1, "dump FILE"}},
-        {"screenshot", {ScriptCmd::Screenshot, 1, 1, "screenshot FILE"}},
-    };
-    return m;
-}
-
 // Fills cmd from the words after the command; "" when fine, else the message.
 std::string parseArgs(const std::string& word, const std::vector<std::string>& a, ScriptCmd& cmd) {
     switch (cmd.kind) {
@@ -63,15 +37,17 @@ std::string parseArgs(const std::string& word, const std::vector<std::string>& a
         return "";
     }
     case ScriptCmd::Tap: case ScriptCmd::Down: case ScriptCmd::Move: case ScriptCmd::Up:
-    case ScriptCmd::Drag: {
+    case ScriptCmd::Drag: case ScriptCmd::Slide: {
         for (size_t i = 0; i < a.size(); ++i) {
             float v;
             if (!toFloat(a[i], v)) return word + ": '" + a[i] + "' is not a number";
             cmd.num.push_back(v);
         }
-        if (cmd.kind == ScriptCmd::Drag) {
-            if (cmd.num.size() == 4) cmd.num.push_back(0.5f);
-            if (cmd.num[4] < 0) return "drag: the seconds must be >= 0";
+        // The seconds, last of the numbers, default to half a second.
+        const size_t timed = cmd.kind == ScriptCmd::Drag ? 4 : cmd.kind == ScriptCmd::Slide ? 2 : 0;
+        if (timed) {
+            if (cmd.num.size() == timed) cmd.num.push_back(0.5f);
+            if (cmd.num[timed] < 0) return word + ": the seconds must be >= 0";
         }
         return "";
     }
@@ -110,13 +86,55 @@ std::string parseArgs(const std::string& word, const std::vector<std::string>& a
     }
 }
 
+const ScriptCommand* findCommand(const std::string& name) {
+    for (const ScriptCommand& c : scriptCommands())
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
 }  // namespace
+
+const std::vector<ScriptCommand>& scriptCommands() {
+    static const std::vector<ScriptCommand> table = {
+        {"wait", ScriptCmd::Wait, 1, 1, "wait S", "let S seconds of game time pass"},
+        {"tap", ScriptCmd::Tap, 2, 2, "tap X Y", "touch down, hold one frame, let go"},
+        {"down", ScriptCmd::Down, 2, 2, "down X Y", "put a finger down"},
+        {"move", ScriptCmd::Move, 2, 2, "move X Y", "move the finger (one frame)"},
+        {"slide", ScriptCmd::Slide, 2, 3, "slide X Y [S]",
+         "move the finger that is down to X Y over S seconds (default 0.5), one move a frame"},
+        {"up", ScriptCmd::Up, 2, 2, "up X Y", "lift the finger"},
+        {"drag", ScriptCmd::Drag, 4, 5, "drag X1 Y1 X2 Y2 [S]",
+         "down, a straight move over S seconds (default 0.5), up"},
+        {"tapnode", ScriptCmd::TapNode, 1, 2, "tapnode IMAGE [N]",
+         "tap the centre of the N-th (default 1st) visible picture IMAGE, topmost first"},
+        {"back", ScriptCmd::Back, 0, 0, "back", "press and release the back key"},
+        {"background", ScriptCmd::Background, 0, 0, "background", "the game goes to the background"},
+        {"foreground", ScriptCmd::Foreground, 0, 0, "foreground", "the game comes back"},
+        {"host", ScriptCmd::Host, 1, 2, "host NAME [ARG]",
+         "a host callback: BannerAdLoaded, adBannerSize or isFileDownloaded"},
+        {"dump", ScriptCmd::Dump, 1, 1, "dump FILE", "write the scene graph and globals (JSON)"},
+        {"screenshot", ScriptCmd::Screenshot, 1, 1, "screenshot FILE", "write a PNG of this frame"},
+    };
+    return table;
+}
+
+std::string scriptHelp() {
+    std::string s =
+        "Script commands (--script FILE, one a line, # starts a comment; X Y are canvas units,\n"
+        "640 wide and 1136 high with the origin at the bottom left, whatever the window size):\n";
+    for (const ScriptCommand& c : scriptCommands()) {
+        std::string usage = c.usage;
+        s += "  " + usage + std::string(usage.size() < 22 ? 22 - usage.size() : 1, ' ') + c.meaning + "\n";
+    }
+    return s;
+}
 
 bool parseScript(std::istream& in, const std::string& name, Script& out, std::string& error) {
     out.name = name;
     out.cmds.clear();
     std::string raw;
     int lineNo = 0;
+    bool fingerDown = false;   // a slide needs one
     while (std::getline(in, raw)) {
         ++lineNo;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
@@ -128,17 +146,21 @@ bool parseScript(std::istream& in, const std::string& name, Script& out, std::st
             error = name + ":" + std::to_string(lineNo) + ": " + msg;
             return false;
         };
-        auto it = syntaxes().find(w[0]);
-        if (it == syntaxes().end()) return fail("unknown command '" + w[0] + "'");
-        const Syntax& sp = it->second;
+        const ScriptCommand* sp = findCommand(w[0]);
+        if (!sp) return fail("unknown command '" + w[0] + "'");
         std::vector<std::string> args(w.begin() + 1, w.end());
-        if ((int)args.size() < sp.minArgs || (int)args.size() > sp.maxArgs)
-            return fail(std::string("usage: ") + sp.usage);
+        if ((int)args.size() < sp->minArgs || (int)args.size() > sp->maxArgs)
+            return fail(std::string("usage: ") + sp->usage);
         ScriptCmd cmd;
-        cmd.kind = sp.kind;
+        cmd.kind = sp->kind;
         cmd.line = lineNo;
         std::string msg = parseArgs(w[0], args, cmd);
         if (!msg.empty()) return fail(msg);
+        if (cmd.kind == ScriptCmd::Slide && !fingerDown) return fail("slide: no finger is down (down X Y first)");
+        if (cmd.kind == ScriptCmd::Down) fingerDown = true;
+        if (cmd.kind == ScriptCmd::Up || cmd.kind == ScriptCmd::Tap || cmd.kind == ScriptCmd::Drag ||
+            cmd.kind == ScriptCmd::TapNode)
+            fingerDown = false;
         out.cmds.push_back(std::move(cmd));
     }
     if (in.bad()) {

@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -95,8 +97,18 @@ bool Session::run(const Script& s, std::string& error) {
         switch (c.kind) {
         case ScriptCmd::Wait: driver_.advance(v[0]); break;
         case ScriptCmd::Tap: driver_.tap({v[0], v[1]}); break;
-        case ScriptCmd::Down: driver_.touchDown({v[0], v[1]}); driver_.frame(); break;
-        case ScriptCmd::Move: driver_.touchMove({v[0], v[1]}); driver_.frame(); break;
+        case ScriptCmd::Down: driver_.touchDown(finger_ = {v[0], v[1]}); driver_.frame(); break;
+        case ScriptCmd::Move: driver_.touchMove(finger_ = {v[0], v[1]}); driver_.frame(); break;
+        case ScriptCmd::Slide: {
+            const eng::Vec2 from = finger_, to{v[0], v[1]};
+            const double dt = eng::Director::getInstance()->getAnimationInterval();
+            const long n = std::max(1L, dt > 0 ? std::lround(v[2] / dt) : 1L);
+            for (long i = 1; i <= n; ++i) {
+                driver_.touchMove(finger_ = from + (to - from) * ((float)i / (float)n));
+                driver_.frame();
+            }
+            break;
+        }
         case ScriptCmd::Up: driver_.touchUp({v[0], v[1]}); driver_.frame(); break;
         case ScriptCmd::Drag: driver_.drag({v[0], v[1]}, {v[2], v[3]}, v[4]); break;
         case ScriptCmd::TapNode: {
@@ -139,8 +151,8 @@ void Session::monkey(long n, uint64_t seed) {
     std::uniform_real_distribution<float> u(0.f, 1.f);
     // Anywhere on the visible screen, margins included.
     auto point = [&] {
-        return eng::Vec2(-mrXMaxGap + u(rng) * (640 + 2 * mrXMaxGap),
-                         -mrYMaxGap + u(rng) * (1136 + 2 * mrYMaxGap));
+        return eng::Vec2(-mrXMaxGap + u(rng) * (kCanvasW + 2 * mrXMaxGap),
+                         -mrYMaxGap + u(rng) * (kCanvasH + 2 * mrYMaxGap));
     };
     for (long i = 0; i < n; ++i) {
         const float r = u(rng);

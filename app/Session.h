@@ -32,4 +32,5 @@ private:
     GameApp* app_;
     eng::SdlPlatform* platform_;
     eng::HeadlessDriver driver_;
+    eng::Vec2 finger_;   // where the scripted finger last went down or moved, for slide
 };

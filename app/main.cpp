@@ -9,6 +9,9 @@
 #include <random>
 #include <regex>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "DesktopHost.h"
 #include "EventLog.h"
 #include "Script.h"
@@ -61,10 +64,33 @@ int usageError(const std::string& msg) {
     return 2;
 }
 
+// XDG_DATA_HOME, else HOME, else the home the password database gives, else a temporary folder;
+// a relative XDG_DATA_HOME is ignored, as the XDG rules say. A fallback says where it went.
 std::string defaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/puppycare";
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::string(x) + "/puppycare";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/puppycare";
-    return (fs::temp_directory_path() / "puppycare").string();
+    const passwd* pw = getpwuid(getuid());
+    std::string dir = pw && pw->pw_dir && *pw->pw_dir == '/'
+                          ? std::string(pw->pw_dir) + "/.local/share/puppycare"
+                          : (fs::temp_directory_path() / ("puppycare-" + std::to_string(getuid()))).string();
+    eng::logTagged("main", "HOME is not set: settings are kept in %s (--data-dir DIR chooses)", dir.c_str());
+    return dir;
+}
+
+std::string envOr(const char* name, const char* fallback = "") {
+    const char* v = std::getenv(name);
+    return v && *v ? v : fallback;
+}
+
+// SDL quietly falls back to an invisible offscreen window when there is no display; a window run
+// asks only for the drivers of the displays the session has, unless SDL_VIDEODRIVER chose one.
+bool chooseVideoDrivers() {
+    if (!envOr("SDL_VIDEODRIVER").empty()) return true;
+    std::string drivers = envOr("DISPLAY").empty() ? "" : "x11,";
+    if (!envOr("WAYLAND_DISPLAY").empty()) drivers += "wayland,";
+    if (drivers.empty()) return false;
+    setenv("SDL_VIDEODRIVER", (drivers + "KMSDRM").c_str(), 1);
+    return true;
 }
 
 // A fresh folder for a headless run; removed again at the end.
@@ -95,7 +121,10 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App cli{"Puppy Care: a puppy-care game. Without options it opens in a window."};
     cli.add_flag("--headless", o.headless, "No window and no sound device; fixed 1/60 s frames");
-    cli.add_option("--screen", o.screen, "Frame size WxH in pixels for the screen fit (default 640x1136)");
+    cli.add_option("--screen", o.screen,
+                   "Window size WxH in pixels, e.g. 540x960. Without it the window is shaped like a "
+                   "phone held upright and as tall as 85 % of the screen; headless runs use 640x1136")
+        ->type_name("WxH");
     cli.add_option("--seed", o.seed, "Seed of the game's random source")->each([&](const std::string&) { o.seedGiven = true; });
     cli.add_option("--data-dir", o.dataDir, "The writable folder (settings, saved files)");
     cli.add_option("--assets", o.assets, "The packaged assets folder")->capture_default_str();
@@ -109,6 +138,7 @@ int main(int argc, char** argv) {
     cli.add_option("--dump", o.dump, "Write the scene graph and globals (JSON) at the end");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
     cli.add_option("--monkey", o.monkey, "N seeded pseudo-random events after the script")->check(nonNegative());
+    cli.footer("\n" + scriptHelp() + "\nAn example that plays the teeth level: scripts/examples/teeth.txt\n");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -136,6 +166,13 @@ int main(int argc, char** argv) {
         return usageError("--script, --seconds and --monkey need --headless");
     if (!findScreen(o.start))
         return usageError("--start: no screen named '" + o.start + "'; screens: " + joinNames(screenNames()));
+
+    if (!o.headless && !chooseVideoDrivers()) {
+        std::cerr << "puppycare: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
+                     "not set): start it from a desktop session, or run it without a window with --headless "
+                     "(see --help)\n";
+        return 1;
+    }
 
     // The whole script is checked before anything runs.
     Script script;
@@ -187,7 +224,12 @@ int main(int argc, char** argv) {
         sdl.height = frameH;
     }
     bool haveSdl = platform.init(sdl);
-    if (!haveSdl && !o.headless) return usageError("cannot open the window");
+    if (!haveSdl && !o.headless) {
+        std::cerr << "puppycare: cannot open a window on the display (DISPLAY=" << envOr("DISPLAY", "none")
+                  << ", WAYLAND_DISPLAY=" << envOr("WAYLAND_DISPLAY", "none")
+                  << "): is it running? Without a window: --headless (see --help)\n";
+        return 1;
+    }
     if (!haveSdl) {
         eng::log("No SDL renderer: screenshots are not available in this run");
         eng::Director::getInstance()->setFrameSize((float)frameW, (float)frameH);   // else init did

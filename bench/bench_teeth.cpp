@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "../tests/e2e/TeethPlay.h"
+#include "../tests/common/plans/TeethPlan.h"
 #include "BenchUtil.h"
 #include "care/TeethClean.h"
 #include "core/Globals.h"
@@ -32,7 +32,7 @@ struct World : BenchWorld {
     double playTo(const std::string& mark) {
         Director::getInstance()->replaceScene(TeethClean::createScene());
         driver.frame();
-        return teethplan::play(driver, teethplan::playthrough(), mark).seconds;
+        return act::play(driver, act::teethPlaythrough(), mark).seconds;
     }
 };
 

@@ -5,6 +5,10 @@
 #include "core/SoundAction.h"
 #include "menus/Complete_Screen.h"
 
+using kit::Ending;
+using kit::kArmed;
+using kit::kUsePark;
+
 using namespace eng;
 
 PC_REGISTER_SCREEN(TeethClean);
@@ -21,8 +25,6 @@ const Vec2 kGerms[7] = {{131.79f, 643.57f}, {375.35f, 764.87f}, {528.43f, 567.03
                         {221.32f, 724.44f}};
 const Vec2 kMouthPos(294.61f, 454.64f);
 const Vec2 kTonguePos(294.01f, 411.08f);
-const Vec2 kUsePark(-595.82f, -499.16f);
-const Vec2 kReleasePark(-300, -300);
 const Vec2 kSyringePark(282.93f, 180.51f);
 const Rect kSprayBox(300.31f, 452.03f, 130, 100);
 const Vec2 kWaterRing(375.35f, 441.4f);
@@ -66,6 +68,7 @@ bool TeethClean::init() {
     }
     holder = addSprite(this, "Teeth_Hand.png", {-300 - gx, 60 - gy});
 
+    // Where each thumbnail waits for its turn: the tray's side, or the right for the brush.
     for (int n = 1; n <= kTools; ++n) {
         Vec2 pos;
         if (n == 1) pos = {-300, 280 - gy};
@@ -76,7 +79,7 @@ bool TeethClean::init() {
         thumbs[n] = addSprite(this, fmt("Tith_Tool_%d.png", n), pos, n == 11 ? 4 : 0);
     }
     thumbs[3]->setAnchorPoint({0.3f, 0.5f});
-    thumbs[3]->setOpacity(254);   // shown, not usable before the paste is on it
+    thumbs[3]->setOpacity(kit::kNotYetUsable);   // until the paste is on it
 
     for (int n = 2; n <= 10; ++n) uses[n] = addSprite(this, fmt("Tith_ToolUse_%d.png", n), kUsePark);
     uses[3]->setAnchorPoint({0.3f, 0.5f});
@@ -105,12 +108,200 @@ bool TeethClean::init() {
     ToolProgress = kit::makeToolProgress(this, 2);
     HandHint = Sprite::create("Inidication_hand.png");
     addChild(HandHint, 2);
+    buildTools();
     SetHand(1);
 
     registerScreenListeners(this);
     scaleToFit(this);
     figure.recordEyeRest();
     return true;
+}
+
+// ---- the tool table ----------------------------------------------------------------------------
+
+void TeethClean::buildTools() {
+    const float gx = mrXMaxGap;
+    tools.scene = this;
+    tools.holder = holder;
+    tools.probe = HitProbe;
+    tools.bar = ToolProgress;
+    tools.tray = {300 - gx, 260 - gx, 0.3f};
+    tools.setTool = [this](int n) { SetTool(n); };
+    tools.rows.resize(kTools + 1);
+    for (int n = 1; n <= kTools; ++n) {
+        tools.row(n).thumb = thumbs[n];
+        tools.row(n).use = uses[n];
+    }
+    auto at = [](Node* n) { return [n] { return n->getPosition(); }; };
+    // The first tools leave to the tray's side and the holder just out of sight.
+    Ending toTray;
+    toTray.usePark = kit::kDonePark;
+    toTray.thumbX = -300;
+    toTray.holderX = -300 - gx;
+    toTray.dur = 0.2f;
+    toTray.next = Ending::Next::Thumb;
+
+    kit::ToolRow& t1 = tools.row(1);   // the spray: five puffs into the mouth
+    t1.probe = {50, 100};
+    t1.rub = [this] { spray(); };
+    t1.ending = toTray;
+    t1.ending.barOut = true;
+    t1.ending.praiseAt = [] { return Vec2(400, 450); };
+
+    tools.row(2).onPick = [this] { startPaste(); };   // needs no drag
+    tools.row(2).onOffer = [this] {
+        thumbs[3]->runAction(kit::moveToX(thumbs[3], winW() - 150 + mrXMaxGap, 0.3f));
+    };
+
+    kit::ToolRow& t3 = tools.row(3);   // the brush wipes the whole mouth
+    t3.probe = {-80, 0};
+    t3.targets = {mouthDirt};
+    t3.loop = kit::Loop::OverTarget;
+    t3.loopFile = "Teeth_Tool2.mp3";
+    t3.progressLog = "Total_Progress..%d";
+    t3.ending.usePark = kit::kDonePark;
+    t3.ending.thumbBack = false;
+    t3.ending.barOut = true;
+    t3.ending.next = Ending::Next::Bar;
+    t3.ending.praiseAt = at(mouthDirt);
+
+    kit::ToolRow& t4 = tools.row(4);   // the scraper on five stains; its sound runs from the pick
+    t4.probe = {-40, 210};
+    t4.targets.assign(std::begin(stains), std::end(stains));
+    t4.rings.assign(std::begin(ringsA), std::end(ringsA));
+    t4.step = 5;
+    t4.loop = kit::Loop::Held;
+    t4.loopFile = "Teeth_Tool3.mp3";
+    t4.sparkle = "Tith_Done.plist";
+    t4.sparkleSound = "Effect_Teth.mp3";
+    t4.stopRingsOnRelease = true;
+    t4.onWork = [this](int i) {   // crumbs fly off, at most every 0.25 s
+        Sprite* s = stains[i];
+        if (s->getNumberOfRunningActions() != 0) return;
+        const Size cs = s->getContentSize();
+        kit::burst(s, "Tith_Blk_Dirt.plist", {cs.width / 2, cs.height / 2});
+        s->runAction(DelayTime::create(0.25f));
+    };
+    t4.ending = toTray;
+    t4.ending.before = [this] { for (auto* r : ringsA) kit::hideRing(r, true); };
+    t4.ending.praiseAt = at(mouth);
+
+    kit::ToolRow& t5 = tools.row(5);   // the plucker: each lump loosens and pops out once
+    t5.probe = {-95, 80};
+    t5.targets.assign(std::begin(lumps), std::end(lumps));
+    t5.rings.assign(std::begin(ringsB), std::end(ringsB));
+    t5.step = 5;
+    t5.divisor = 1024;
+    t5.alive = 190;
+    t5.threshold = 196;
+    t5.doneOpacity = 185;
+    t5.sparkleSound = "Teeth_Tool4.mp3";
+    t5.stopRingsOnRelease = true;
+    t5.onTargetDone = [this](int i) {
+        lumps[i]->runAction(Spawn::create(MoveBy::create(0.3f, {0, -90}), ScaleTo::create(0.3f, 0)));
+        tools.st.RubCount = tools.st.DoneCount * 255;
+    };
+    t5.ending.dur = 0.2f;
+    t5.ending.next = Ending::Next::Scene;
+    t5.ending.delay = 2.3f;
+    t5.ending.before = [this] { for (auto* r : ringsB) kit::hideRing(r, true); };
+    t5.ending.praiseAt = at(mouth);
+    t5.ending.then = [this] {   // the magnifier close-up
+        for (auto* g : germs) g->setVisible(true);
+        Dimmer->setVisible(true);
+        magnifier->setVisible(true);
+        magnifierView->setVisible(true);
+    };
+
+    kit::ToolRow& t6 = tools.row(6);   // tweezers: seven germs out of the magnifier into the tray
+    t6.probeNow = [this] { return uses[6]->getTag() == kArmed ? Vec2(-200, 155) : Vec2(-50, 195); };
+    t6.rub = [this] { tweezers(); };
+    t6.onRelease = [this] {   // a germ dropped outside goes back to its place
+        if (uses[6]->getTag() == kArmed) {
+            uses[6]->setRotation(40);
+            uses[6]->setTag(0);
+            uses[6]->removeChildByTag(10);
+            if (heldGerm >= 1 && heldGerm <= 7) germs[heldGerm - 1]->setVisible(true);
+            heldGerm = 0;
+        }
+        kit::hideRing(RingHint);
+    };
+    t6.ending.dur = 0.2f;
+    t6.ending.next = Ending::Next::Scene;
+    t6.ending.delay = 1.0f;
+    t6.ending.praiseAt = at(mouthDirt);
+    t6.ending.then = [this] {
+        magnifierView->setVisible(false);
+        Dimmer->setVisible(false);
+        magnifier->setVisible(false);
+    };
+
+    kit::ToolRow& t7 = tools.row(7);   // the tongue cleaner
+    t7.probe = {0, 215};
+    t7.targets = {tongueDirt};
+    t7.rings = {RingHint};
+    t7.inclusive = true;
+    t7.loop = kit::Loop::OverTarget;
+    t7.loopFile = "Teeth_Tongue.mp3";
+    t7.progressLog = "Total_Progress...%d";
+    t7.onOffer = [this] { holder->removeAllChildren(); };   // the germs of the magnifier phase
+    t7.ending.delay = 0.1f;
+    t7.ending.praiseAt = at(tongueDirt);
+
+    kit::ToolRow& t8 = tools.row(8);   // the electric brush on five spots
+    t8.probe = {0, 220};
+    t8.targets.assign(std::begin(spots), std::end(spots));
+    t8.rings.assign(std::begin(ringsA), std::end(ringsA));
+    t8.step = 2;
+    t8.countBy = 2;
+    t8.divisor = 1025;
+    t8.sparkleSound = "Effect_Teth.mp3";
+    t8.sparkle = "Tith_Done.plist";
+    t8.stopRingsOnRelease = true;
+    t8.onOver = [this] {   // the head spins while it brushes
+        if (brushHead->getNumberOfRunningActions() != 0) return;
+        brushHead->runAction(RepeatForever::create(RotateBy::create(1.0f, 360)));
+        kit::ensureLoop(tools.st.LoopSound, "Teeth_Tool6.mp3");
+    };
+    t8.onTargetDone = [this](int) { stopBrushSpin(); };
+    t8.onIdle = [this] { stopBrushSpin(); };
+    t8.onRelease = [this] { brushHead->stopAllActions(); };
+    t8.ending.before = [this] {
+        for (auto* r : ringsA) kit::hideRing(r, true);
+        stopBrushSpin();
+    };
+    t8.ending.praiseAt = at(mouth);
+
+    kit::ToolRow& t9 = tools.row(9);   // the syringe fills from the bottle
+    t9.probe = {-120, 120};
+    t9.withBar = false;
+    t9.onPick = [this] {
+        RingHint->setPosition(bottle->getPosition() + Vec2(20, -20));
+        kit::showRing(RingHint);
+    };
+    t9.rub = [this] { syringeToBottle(); };
+    t9.onRelease = [this] { kit::hideRing(RingHint); };
+
+    kit::ToolRow& t10 = tools.row(10);   // the water spray rinses; the towel comes after
+    t10.probe = {-30, 140};
+    t10.withBar = false;
+    t10.onPick = [this] {
+        RingHint->setPosition(kWaterRing);
+        kit::showRing(RingHint);
+    };
+    t10.rub = [this] { rinse(); };
+    t10.onRelease = [this] { kit::hideRing(RingHint); };
+
+    kit::ToolRow& t11 = tools.row(11);   // the towel dries the screen and the mouth
+    t11.rub = [this] { towel(); };
+    t11.finish = [this] {
+        ToolProgress.frame->runAction(Sequence::create(DelayTime::create(0.3f), MoveBy::create(0.2f, {100, 0})));
+        mouthWater->setOpacity(0);
+        screenWater->setOpacity(0);
+        uses[11]->setPosition(-400, -400);
+        thumbs[11]->setPosition(-400, -400);
+        completeScreen->handOff(background, 0.3f);
+    };
 }
 
 // ---- hints -----------------------------------------------------------------------------------
@@ -121,12 +312,12 @@ void TeethClean::SetHand(int step) {
         case 1: {   // tap the lips
             Vec2 lips = convertToNodeSpace(figure.layer->convertToWorldSpace(figure.lips->getPosition()));
             HandHint->setPosition(lips.x + hs.width / 2, lips.y - hs.height / 2);
-            kit::hand::tapPulse(HandHint);
+            kit::hand::tapAsk(HandHint);
             break;
         }
         case 2:   // tap the parked syringe
             HandHint->setPosition(kSyringePark);
-            kit::hand::tapPulse(HandHint);
+            kit::hand::tapAsk(HandHint);
             break;
         case 3: {   // drag the medicine onto the ring
             const Vec2 m = medicine->getPosition(), r = RingHint->getPosition();
@@ -149,68 +340,31 @@ void TeethClean::startGermWobble(Sprite* germ) {
     runForeverAfter(germ, {DelayTime::create(wait)}, wobble);
 }
 
-// ---- offering a tool ---------------------------------------------------------------------------
-
-void TeethClean::SetTool(int N) {
-    if (N < 1 || N > kTools) return;
-    const float W = winW(), gx = mrXMaxGap;
-    ToolProgress.setPercentage(0);
-    if (N == 7) holder->removeAllChildren();   // the germs collected in the magnifier phase
-    thumbs[N]->runAction(kit::moveToX(thumbs[N], 300 - gx, 0.3f));
-    holder->runAction(kit::moveToX(holder, 260 - gx, 0.3f));
-    if (N != 9 && N != 10) ToolProgress.slideIn(0.15f, 0.15f);
-    DoneCount = 0;
-    if (N == 2) thumbs[3]->runAction(kit::moveToX(thumbs[3], W - 150 + gx, 0.3f));
-}
-
-Vec2 TeethClean::probeOffset(int N) const {
-    switch (N) {
-        case 1: return {50, 100};
-        case 3: return {-80, 0};
-        case 4: return {-40, 210};
-        case 5: return {-95, 80};
-        case 6: return uses[6]->getTag() == 5 ? Vec2(-200, 155) : Vec2(-50, 195);
-        case 7: return {0, 215};
-        case 8: return {0, 220};
-        case 9: return {-120, 120};
-        case 10: return {-30, 140};
-        default: return {0, 0};
-    }
-}
-
-// ---- touches -----------------------------------------------------------------------------------
-
-bool TeethClean::onTouchBegan(Touch* touch, Event*) {
-    touchBegan(touchInLayer(this, touch));
-    return true;
-}
-
-void TeethClean::onTouchMoved(Touch* touch, Event*) { touchMoved(touchInLayer(this, touch)); }
-
-void TeethClean::onTouchEnded(Touch* touch, Event*) { touchEnded(touchInLayer(this, touch)); }
+void TeethClean::SetTool(int N) { tools.offer(N); }
 
 void TeethClean::onKeyReleased(KeyCode key, Event*) {
     if (key == KeyCode::BACK) activityBackKey();
 }
 
+// ---- touches -----------------------------------------------------------------------------------
+
 void TeethClean::touchBegan(const Vec2& p) {
-    touchPoint = p;
-    if (figure.lips->getTag() != 5 &&
+    if (figure.lips->getTag() != kArmed &&
         figure.lips->getBoundingBox().containsPoint(figure.toFigure(p, this))) {
         openMouth();
         return;
     }
-    if (uses[9]->getTag() == 5 && uses[9]->getBoundingBox().containsPoint(p)) {
+    if (uses[9]->getTag() == kArmed && uses[9]->getBoundingBox().containsPoint(p)) {
         tapSyringe();
         return;
     }
-    if (medicine->getOpacity() == 254 && medicine->isVisible() &&
+    if (medicine->getOpacity() == kit::kNotYetUsable && medicine->isVisible() &&
         medicine->getBoundingBox().containsPoint(p)) {
         kit::hand::stop(HandHint);
         playEffect("btn_tap.mp3");
         medicine->setLocalZOrder(10);
         kit::showRing(RingHint);
-        CurTool = kMedicine;
+        tools.st.CurTool = kMedicine;
         return;
     }
     // A moving plaster would fight the finger: only one that stands can be taken.
@@ -218,16 +372,16 @@ void TeethClean::touchBegan(const Vec2& p) {
         playEffect("btn_tap.mp3");
         bottle->setVisible(true);
         plasterInHand->setLocalZOrder(10);
-        CurTool = kPlaster;
+        tools.st.CurTool = kPlaster;
         return;
     }
-    pickThumbnail(p);
+    tools.pick(p);
 }
 
 void TeethClean::openMouth() {
     playEffect("open_mouth.mp3");
     kit::hand::stop(HandHint);
-    figure.lips->setTag(5);
+    figure.lips->setTag(kArmed);
     for (Node* n : {(Node*)mouth, (Node*)mouthDirt, (Node*)tongueDirt, (Node*)medicine})
         n->setVisible(true);
     for (auto* s : spots) s->setVisible(true);
@@ -236,63 +390,36 @@ void TeethClean::openMouth() {
     SetTool(1);
 }
 
-bool TeethClean::pickThumbnail(const Vec2& p) {
-    for (int n = 1; n <= kTools; ++n) {
-        if (!kit::canPick(thumbs[n], p, true)) continue;
-        kit::pickTool(thumbs[n], uses[n], p, homePosition, CurTool, n);
-        startTool(n);
-        return true;
-    }
-    return false;
+void TeethClean::touchMoved(const Vec2& p) {
+    Eyerotation(figure.toFigure(p, this));
+    if (tools.holding()) tools.drag(p);
+    else if (tools.st.CurTool == kMedicine) dragMedicine(p);
+    else if (tools.st.CurTool == kPlaster) dragPlaster(p);
 }
 
-void TeethClean::showRings(int N) {
-    switch (N) {
-        case 4:
-            for (int i = 0; i < 5; ++i) {
-                ringsA[i]->setPosition(kStains[i]);
-                if (stains[i]->getOpacity() > 0) kit::showRing(ringsA[i]);
-            }
-            break;
-        case 5:
-            for (int i = 0; i < 4; ++i)
-                if (lumps[i]->getOpacity() > 185) kit::showRing(ringsB[i]);
-            break;
-        case 7:
-            RingHint->setPosition(tongueDirt->getPosition());
-            kit::showRing(RingHint);
-            break;
-        case 8:
-            for (int i = 0; i < 5; ++i) {
-                ringsA[i]->setPosition(spots[i]->getPosition());
-                if (spots[i]->getOpacity() > 0) kit::showRing(ringsA[i]);
-            }
-            break;
-        case 9:
-            RingHint->setPosition(bottle->getPosition() + Vec2(20, -20));
-            kit::showRing(RingHint);
-            break;
-        case 10:
-            RingHint->setPosition(kWaterRing);
-            kit::showRing(RingHint);
-            break;
-        default: break;
+void TeethClean::touchEnded(const Vec2& p) {
+    int& CurTool = tools.st.CurTool;
+    eng::log(" Dirt5[%d]->setPosition(Vec2(%0.2f,%0.2f));", CurTool, p.x, p.y);
+    Stopeyerotion();
+    if (tools.holding()) {
+        tools.release();
+    } else if (CurTool == kMedicine) {
+        kit::hideRing(RingHint);
+        medicine->setPosition(bottle->getPosition());
+        CurTool = 0;
+    } else if (CurTool == kPlaster) {
+        plasterInHand->setPosition(248.28f, 200 - mrYMaxGap);
+        bottle->setVisible(false);
+        CurTool = 0;
     }
 }
 
-void TeethClean::startTool(int N) {
-    if (N == 2) {
-        startPaste();
-        return;
-    }
-    if (N == 4) kit::ensureLoop(LoopSound, "Teeth_Tool3.mp3");
-    showRings(N);
-}
+// ---- the tools' own steps ----------------------------------------------------------------------
 
 // Tool 2 needs no drag: the paste goes onto the brush by itself.
 void TeethClean::startPaste() {
     const float W = winW(), gx = mrXMaxGap, gy = mrYMaxGap;
-    CurTool = 0;
+    tools.st.CurTool = 0;
     playEffect("sc3_kremica.mp3");
     uses[2]->setPosition(595.82f, 499.16f - gy);
     holder->runAction(kit::moveToX(holder, -300 - gx, 0.2f));
@@ -306,334 +433,111 @@ void TeethClean::startPaste() {
                                           CallFuncN::create([](Node* n) { n->setOpacity(255); })));
 }
 
-void TeethClean::touchMoved(const Vec2& p) {
-    touchPoint = p;
-    Eyerotation(figure.toFigure(p, this));
-    if (CurTool >= 1 && CurTool <= kTools) {
-        uses[CurTool]->setPosition(p);
-        HitProbe->setPosition(p + probeOffset(CurTool));
-        rubTool(CurTool);
-    } else if (CurTool == kMedicine) {
-        medicine->setPosition(p);
-        if (medicine->getPosition().distance(RingHint->getPosition()) <= 60) {
-            const float gx = mrXMaxGap;
-            kit::hideRing(RingHint);
-            medicine->setPosition(248.28f, holder->getPositionY() + 150);
-            medicine->runAction(kit::moveToX(medicine, -400, 0.2f));
-            holder->runAction(Sequence::create(kit::moveToX(holder, -400, 0.2f),
-                                               MoveTo::create(0.2f, {260 - gx, holder->getPositionY()})));
-            plasterInHand->runAction(
-                Sequence::create(DelayTime::create(0.2f), kit::moveToX(plasterInHand, 248.28f, 0.2f)));
-            CurTool = 0;   // the medicine is in the tray; the finger holds nothing now
+// Five sprays into the mouth, one per cool-down.
+void TeethClean::spray() {
+    int& DoneCount = tools.st.DoneCount;
+    if (!tools.probeMeets(kSprayBox) || HitProbe->getNumberOfRunningActions() != 0) return;
+    kit::burst(uses[1], "Teeth_spry.plist", {80, 235});
+    HitProbe->runAction(DelayTime::create(0.3f));
+    ++DoneCount;
+    ToolProgress.setPercentage((float)(DoneCount * 20));
+    playEffect("Tith_spry.mp3");
+    if (DoneCount >= 5) tools.finish(1);
+}
+
+void TeethClean::tweezers() {
+    if (uses[6]->getTag() != kArmed) {   // picking a germ out of the magnifier
+        for (int i = 0; i < 7; ++i) {
+            Sprite* g = germs[i];
+            if (!g->isVisible() || !tools.probeMeets(g)) continue;
+            playEffect("Teeth_jums.mp3");
+            Sprite* copy = Sprite::create(fmt("Teeth_magin_germ%d.png", i + 1));
+            copy->setPosition(40, 240);
+            uses[6]->addChild(copy, -1, 10);
+            uses[6]->setRotation(0);
+            uses[6]->setTag(kArmed);
+            RingHint->setPosition(300, 200 - mrYMaxGap);
+            kit::showRing(RingHint);
+            g->setVisible(false);
+            heldGerm = i + 1;
+            return;
         }
-    } else if (CurTool == kPlaster) {
-        plasterInHand->setPosition(p);
-        if (plasterInHand->getPosition().distance(plasterPiece->getPosition()) <= 30) {
-            plasterPiece->setVisible(true);
-            plasterInHand->setPosition(-900, -800);
-            holder->runAction(Sequence::create(kit::moveToX(holder, -400, 0.2f), DelayTime::create(0.1f),
-                                               CallFunc::create([this] { SetTool(10); })));
-            bottle->setVisible(false);
-            ToolComplete(bottle->getPosition());
-            CurTool = 0;
-        }
+        return;
     }
+    // carrying it to the tray
+    const Vec2 r = RingHint->getPosition();
+    if (!tools.probeMeets(Rect(r.x - 80, r.y - 40, 75, 70))) return;
+    int& DoneCount = tools.st.DoneCount;
+    uses[6]->setRotation(40);
+    kit::hideRing(RingHint);
+    Sprite* copy = Sprite::create(fmt("Teeth_magin_germ%d.png", heldGerm));
+    copy->setPosition(280 + 50 * random01(), holder->getContentSize().height - 60);
+    holder->addChild(copy, 0, 10);
+    uses[6]->removeChildByTag(10);
+    uses[6]->setTag(0);
+    heldGerm = 0;
+    ++DoneCount;
+    ToolProgress.setPercentage((float)(DoneCount * 100 / 7));
+    playEffect("Teeth_plucker.mp3");
+    if (DoneCount >= 7) tools.finish(6);
 }
 
 void TeethClean::stopBrushSpin() {
     brushHead->stopAllActions();
-    kit::stopLoop(LoopSound);
+    kit::stopLoop(tools.st.LoopSound);
 }
 
-void TeethClean::rubTool(int N) {
-    switch (N) {
-        case 1:   // five sprays into the mouth, one per cool-down
-            if (kit::meets(HitProbe, kSprayBox) && HitProbe->getNumberOfRunningActions() == 0) {
-                kit::burst(uses[1], "Teeth_spry.plist", {80, 235});
-                HitProbe->runAction(DelayTime::create(0.3f));
-                ++DoneCount;
-                ToolProgress.setPercentage((float)(DoneCount * 20));
-                playEffect("Tith_spry.mp3");
-                if (DoneCount >= 5) finishTool(1);
-            }
-            break;
-        case 3:   // the brush wipes the dirt over the whole mouth
-            if (mouthDirt->getOpacity() > 0 && kit::meets(HitProbe, mouthDirt)) {
-                kit::ensureLoop(LoopSound, "Teeth_Tool2.mp3");
-                bool done = kit::rubStep(mouthDirt, 1, 235, 20, RubCount, ToolProgress);
-                eng::log("Total_Progress..%d", (int)ToolProgress.percentage());
-                if (done) finishTool(3);
-            } else {
-                kit::stopLoop(LoopSound);
-            }
-            break;
-        case 4:   // the scraper: five stains, its sound runs from the pick
-            for (int i = 0; i < 5; ++i) {
-                Sprite* s = stains[i];
-                if (s->getOpacity() == 0 || !kit::meets(HitProbe, s)) continue;
-                kit::hideRing(ringsA[i]);
-                if (s->getNumberOfRunningActions() == 0) {
-                    const Size cs = s->getContentSize();
-                    kit::burst(s, "Tith_Blk_Dirt.plist", {cs.width / 2, cs.height / 2});
-                    s->runAction(DelayTime::create(0.25f));
-                }
-                if (kit::rubStep(s, 5, 235, 20, RubCount, ToolProgress)) {
-                    ++DoneCount;
-                    playEffect("Effect_Teth.mp3");
-                    kit::burst(this, "Tith_Done.plist", s->getPosition());
-                    if (DoneCount >= 5) {
-                        finishTool(4);
-                        return;
-                    }
-                }
-            }
-            break;
-        case 5:   // the plucker: each lump loosens and pops out once
-            for (int i = 0; i < 4; ++i) {
-                Sprite* l = lumps[i];
-                if (l->getOpacity() <= 190 || !kit::meets(HitProbe, l)) continue;
-                l->setOpacity(l->getOpacity() - 5);
-                kit::hideRing(ringsB[i]);
-                ToolProgress.setPercentage((float)kit::rubPercent(RubCount, 1024));
-                ++RubCount;
-                if (l->getOpacity() <= 195) {
-                    playEffect("Teeth_Tool4.mp3");
-                    l->setOpacity(185);
-                    l->runAction(Spawn::create(MoveBy::create(0.3f, {0, -90}), ScaleTo::create(0.3f, 0)));
-                    ++DoneCount;
-                    RubCount = DoneCount * 255;
-                    if (DoneCount >= 4) {
-                        finishTool(5);
-                        return;
-                    }
-                }
-            }
-            break;
-        case 6:
-            if (uses[6]->getTag() != 5) {   // picking a germ out of the magnifier
-                for (int i = 0; i < 7; ++i) {
-                    Sprite* g = germs[i];
-                    if (!g->isVisible() || !kit::meets(HitProbe, g)) continue;
-                    playEffect("Teeth_jums.mp3");
-                    Sprite* copy = Sprite::create(fmt("Teeth_magin_germ%d.png", i + 1));
-                    copy->setPosition(40, 240);
-                    uses[6]->addChild(copy, -1, 10);
-                    uses[6]->setRotation(0);
-                    uses[6]->setTag(5);
-                    RingHint->setPosition(300, 200 - mrYMaxGap);
-                    kit::showRing(RingHint);
-                    g->setVisible(false);
-                    heldGerm = i + 1;
-                    break;
-                }
-            } else {   // carrying it to the tray
-                const Vec2 r = RingHint->getPosition();
-                if (kit::meets(HitProbe, Rect(r.x - 80, r.y - 40, 75, 70))) {
-                    uses[6]->setRotation(40);
-                    kit::hideRing(RingHint);
-                    Sprite* copy = Sprite::create(fmt("Teeth_magin_germ%d.png", heldGerm));
-                    copy->setPosition(280 + 50 * random01(), holder->getContentSize().height - 60);
-                    holder->addChild(copy, 0, 10);
-                    uses[6]->removeChildByTag(10);
-                    uses[6]->setTag(0);
-                    heldGerm = 0;
-                    ++DoneCount;
-                    ToolProgress.setPercentage((float)(DoneCount * 100 / 7));
-                    playEffect("Teeth_plucker.mp3");
-                    if (DoneCount >= 7) finishTool(6);
-                }
-            }
-            break;
-        case 7:   // the tongue cleaner
-            if (tongueDirt->getOpacity() > 0 && kit::meets(HitProbe, tongueDirt)) {
-                kit::ensureLoop(LoopSound, "Teeth_Tongue.mp3");
-                kit::hideRing(RingHint);
-                bool done = kit::rubStep(tongueDirt, 1, 235, 20, RubCount, ToolProgress, true);
-                eng::log("Total_Progress...%d", (int)ToolProgress.percentage());
-                if (done) finishTool(7);
-            } else {
-                kit::stopLoop(LoopSound);
-            }
-            break;
-        case 8: {   // the electric brush on the five spots
-            bool over = false;
-            for (int i = 0; i < 5; ++i) {
-                Sprite* s = spots[i];
-                if (s->getOpacity() == 0 || !kit::meets(HitProbe, s)) continue;
-                over = true;
-                s->setOpacity(s->getOpacity() - 2);
-                kit::hideRing(ringsA[i]);
-                ToolProgress.setPercentage((float)kit::rubPercent(RubCount, 1025));
-                RubCount += 2;
-                if (brushHead->getNumberOfRunningActions() == 0) {
-                    brushHead->runAction(RepeatForever::create(RotateBy::create(1.0f, 360)));
-                    kit::ensureLoop(LoopSound, "Teeth_Tool6.mp3");
-                }
-                if (s->getOpacity() < 20) {
-                    s->setOpacity(0);
-                    ++DoneCount;
-                    playEffect("Effect_Teth.mp3");
-                    kit::burst(this, "Tith_Done.plist", s->getPosition());
-                    stopBrushSpin();
-                    if (DoneCount >= 5) {
-                        finishTool(8);
-                        return;
-                    }
-                }
-            }
-            if (!over) stopBrushSpin();
-            break;
-        }
-        case 9: {   // the syringe to the bottle
-            const Vec2 b = bottle->getPosition();
-            if (HitProbe->getPosition().distance(b) <= 50 || uses[9]->getPosition().distance(b) <= 50) {
-                kit::hideRing(RingHint);
-                playEffect(fmt("remove_bandaid%d.mp3", (int)(random32() % 3) + 1));
-                uses[9]->setPosition(kSyringePark);
-                uses[9]->setTag(5);
-                SetHand(2);
-                thumbs[9]->runAction(kit::moveToX(thumbs[9], -400, 0.3f));
-                holder->runAction(kit::moveToX(holder, -400, 0.3f));
-                CurTool = 0;
-            }
-            break;
-        }
-        case 10: {   // the water spray rinses; the towel comes after
-            const Vec2 r = RingHint->getPosition();
-            if (uses[10]->getPosition().distance(r) > 30 && HitProbe->getPosition().distance(r) > 30)
-                break;
-            const float W = winW();
-            Sprite* u = uses[10];
-            u->setPosition(r.x, r.y - 80);
-            kit::burst(u, "Teeth_Water_Spry.plist", {40, u->getContentSize().height - 20});
-            u->runAction(Repeat::create(SoundAction::create("Spray.mp3", 1.75), 5));
-            auto shake = [] {
-                return Sequence::create(MoveBy::create(0.2f, {-20, -30}), MoveBy::create(0.2f, {20, 30}),
-                                        MoveBy::create(0.2f, {20, 30}), MoveBy::create(0.2f, {-20, -30}));
-            };
-            u->runAction(Sequence::create(shake(), shake(), shake(),
-                                          MoveTo::create(0.2f, thumbs[10]->getPosition()), Hide::create()));
-            thumbs[10]->runAction(Sequence::create(DelayTime::create(2.6f), Show::create(),
-                                                   kit::moveToX(thumbs[10], -400, 0.2f)));
-            holder->runAction(Sequence::create(DelayTime::create(2.6f), kit::moveToX(holder, -400, 0.2f)));
-            thumbs[11]->runAction(Sequence::create(DelayTime::create(5.2f), Show::create(),
-                                                   kit::moveToX(thumbs[11], W / 2, 0.2f)));
-            screenWater->runAction(Sequence::create(DelayTime::create(4.2f), FadeTo::create(1.0f, 255)));
-            mouthWater->runAction(FadeTo::create(4.0f, 255));
-            kit::hideRing(RingHint);
-            CurTool = 0;
-            break;
-        }
-        case 11:   // the towel dries the screen and the mouth
-            if (screenWater->getOpacity() > 0 && kit::meets(uses[11], screenWater)) {
-                kit::ensureLoop(LoopSound, "towel_Aly.mp3");
-                mouthWater->setOpacity(mouthWater->getOpacity() - 1);
-                if (kit::rubStep(screenWater, 1, 235, 20, RubCount, ToolProgress)) finishTool(11);
-            } else {
-                kit::stopLoop(LoopSound);
-            }
-            break;
-        default: break;
+// The syringe reaches the bottle and parks, armed for the tap that fills it.
+void TeethClean::syringeToBottle() {
+    const Vec2 b = bottle->getPosition();
+    if (HitProbe->getPosition().distance(b) > 50 && uses[9]->getPosition().distance(b) > 50) return;
+    kit::hideRing(RingHint);
+    playEffect(fmt("remove_bandaid%d.mp3", (int)(random32() % 3) + 1));
+    uses[9]->setPosition(kSyringePark);
+    uses[9]->setTag(kArmed);
+    SetHand(2);
+    thumbs[9]->runAction(kit::moveToX(thumbs[9], kit::kOutLeft, 0.3f));
+    holder->runAction(kit::moveToX(holder, kit::kOutLeft, 0.3f));
+    tools.st.CurTool = 0;
+}
+
+void TeethClean::rinse() {
+    const Vec2 r = RingHint->getPosition();
+    if (uses[10]->getPosition().distance(r) > 30 && HitProbe->getPosition().distance(r) > 30) return;
+    const float W = winW();
+    Sprite* u = uses[10];
+    u->setPosition(r.x, r.y - 80);
+    kit::burst(u, "Teeth_Water_Spry.plist", {40, u->getContentSize().height - 20});
+    u->runAction(Repeat::create(SoundAction::create("Spray.mp3", 1.75), 5));
+    auto shake = [] {
+        return Sequence::create(MoveBy::create(0.2f, {-20, -30}), MoveBy::create(0.2f, {20, 30}),
+                                MoveBy::create(0.2f, {20, 30}), MoveBy::create(0.2f, {-20, -30}));
+    };
+    u->runAction(Sequence::create(shake(), shake(), shake(),
+                                  MoveTo::create(0.2f, thumbs[10]->getPosition()), Hide::create()));
+    thumbs[10]->runAction(Sequence::create(DelayTime::create(2.6f), Show::create(),
+                                           kit::moveToX(thumbs[10], kit::kOutLeft, 0.2f)));
+    holder->runAction(Sequence::create(DelayTime::create(2.6f), kit::moveToX(holder, kit::kOutLeft, 0.2f)));
+    thumbs[11]->runAction(Sequence::create(DelayTime::create(5.2f), Show::create(),
+                                           kit::moveToX(thumbs[11], W / 2, 0.2f)));
+    screenWater->runAction(Sequence::create(DelayTime::create(4.2f), FadeTo::create(1.0f, 255)));
+    mouthWater->runAction(FadeTo::create(4.0f, 255));
+    kit::hideRing(RingHint);
+    tools.st.CurTool = 0;
+}
+
+// The towel works with its whole picture, not the probe.
+void TeethClean::towel() {
+    if (screenWater->getOpacity() > 0 && kit::meets(uses[11], screenWater)) {
+        kit::ensureLoop(tools.st.LoopSound, "towel_Aly.mp3");
+        mouthWater->setOpacity(mouthWater->getOpacity() - 1);
+        if (kit::rubStep(screenWater, 1, 235, 20, tools.st, ToolProgress)) tools.finish(11);
+    } else {
+        kit::stopLoop(tools.st.LoopSound);
     }
 }
 
-// ---- a tool is done ----------------------------------------------------------------------------
-
-void TeethClean::finishTool(int N) {
-    const float gx = mrXMaxGap;
-    ToolProgress.setPercentage(100);
-    RubCount = 0;
-    DoneCount = 0;
-    kit::stopLoop(LoopSound);
-    CurTool = 0;
-    Sprite* thumb = thumbs[N];
-    switch (N) {
-        case 1:
-            uses[1]->setPosition(-500, -400);
-            thumb->setVisible(true);
-            holder->runAction(kit::moveToX(holder, -300 - gx, 0.2f));
-            ToolComplete({400, 450});
-            ToolProgress.slideOut(0.1f, 0.1f);
-            thumb->runAction(Sequence::create(kit::moveToX(thumb, -300, 0.2f),
-                                              CallFunc::create([this] { SetTool(2); })));
-            break;
-        case 3:
-            mouthDirt->setOpacity(0);
-            uses[3]->setPosition(-500, -400);
-            ToolProgress.slideOut(0.1f, 0.1f, [this] { SetTool(4); });
-            ToolComplete(mouthDirt->getPosition());
-            break;
-        case 4:
-            hideAllRings(true);
-            uses[4]->setPosition(-500, -400);
-            thumb->setVisible(true);
-            holder->runAction(kit::moveToX(holder, -300 - gx, 0.2f));
-            ToolComplete(mouth->getPosition());
-            thumb->runAction(Sequence::create(kit::moveToX(thumb, -300, 0.2f),
-                                              CallFunc::create([this] { SetTool(5); })));
-            break;
-        case 5:
-            hideAllRings(true);
-            uses[5]->setPosition(kReleasePark);
-            thumb->setVisible(true);
-            thumb->runAction(kit::moveToX(thumb, -400, 0.2f));
-            holder->runAction(kit::moveToX(holder, -400, 0.2f));
-            ToolComplete(mouth->getPosition());
-            runAction(Sequence::create(DelayTime::create(2.3f), CallFunc::create([this] {
-                                           for (auto* g : germs) g->setVisible(true);
-                                           Dimmer->setVisible(true);
-                                           magnifier->setVisible(true);
-                                           magnifierView->setVisible(true);
-                                           SetTool(6);
-                                       })));
-            break;
-        case 6:
-            uses[6]->setPosition(kReleasePark);
-            thumb->setVisible(true);
-            ToolComplete(mouthDirt->getPosition());
-            thumb->runAction(kit::moveToX(thumb, -400, 0.2f));
-            holder->runAction(kit::moveToX(holder, -400, 0.2f));
-            runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
-                                           magnifierView->setVisible(false);
-                                           Dimmer->setVisible(false);
-                                           magnifier->setVisible(false);
-                                           SetTool(7);
-                                       })));
-            break;
-        case 7:
-            kit::hideRing(RingHint);
-            tongueDirt->setOpacity(0);
-            ToolComplete(tongueDirt->getPosition());
-            uses[7]->setPosition(kReleasePark);
-            thumb->setVisible(true);
-            thumb->runAction(kit::moveToX(thumb, -400, 0.3f));
-            holder->runAction(Sequence::create(kit::moveToX(holder, -400, 0.3f), DelayTime::create(0.1f),
-                                               CallFunc::create([this] { SetTool(8); })));
-            break;
-        case 8:
-            hideAllRings(true);
-            stopBrushSpin();
-            uses[8]->setPosition(kReleasePark);
-            thumb->setVisible(true);
-            ToolComplete(mouth->getPosition());
-            thumb->runAction(kit::moveToX(thumb, -400, 0.3f));
-            holder->runAction(Sequence::create(kit::moveToX(holder, -400, 0.3f),
-                                               CallFunc::create([this] { SetTool(9); })));
-            break;
-        case 11:
-            ToolProgress.frame->runAction(
-                Sequence::create(DelayTime::create(0.3f), MoveBy::create(0.2f, {100, 0})));
-            mouthWater->setOpacity(0);
-            screenWater->setOpacity(0);
-            uses[11]->setPosition(-400, -400);
-            thumb->setPosition(-400, -400);
-            kit::handOffComplete(background, completeScreen, 0.3f);
-            break;
-        default: break;
-    }
-}
-
-// ---- syringe -----------------------------------------------------------------------------------
+// ---- the medicine and the plaster: pieces of the set, not tools -----------------------------------
 
 void TeethClean::tapSyringe() {
     const float gx = mrXMaxGap, gy = mrYMaxGap;
@@ -645,49 +549,36 @@ void TeethClean::tapSyringe() {
     u->runAction(Sequence::create(Animate::create(anim), DelayTime::create(0.1f), kit::moveToY(u, -300, 0.2f)));
     RingHint->setPosition(300, 200 - gy);
     medicine->runAction(SoundAction::create("injection_Push.mp3", 1.72));
-    medicine->runAction(Sequence::create(DelayTime::create(0.63f),
-                                         CallFuncN::create([](Node* m) { m->setOpacity(254); })));
+    medicine->runAction(Sequence::create(DelayTime::create(0.63f), CallFuncN::create([](Node* m) {
+                                             m->setOpacity(kit::kNotYetUsable);
+                                         })));
     const Vec2 at = medicine->getPosition();
     holder->runAction(Sequence::create(DelayTime::create(0.43f), CallFunc::create([this, at] { ToolComplete(at); }),
                                        DelayTime::create(0.3f), kit::moveToX(holder, 260 - gx, 0.2f)));
     SetHand(3);
 }
 
-// ---- release -----------------------------------------------------------------------------------
-
-void TeethClean::hideAllRings(bool stop) {
-    for (auto* r : ringsA) kit::hideRing(r, stop);
-    for (auto* r : ringsB) kit::hideRing(r, stop);
-}
-
-void TeethClean::touchEnded(const Vec2& p) {
-    touchPoint = p;
-    eng::log(" Dirt5[%d]->setPosition(Vec2(%0.2f,%0.2f));", CurTool, p.x, p.y);
-    Stopeyerotion();
-    if (CurTool >= 1 && CurTool <= kTools) {
-        releaseTool();
-    } else if (CurTool == kMedicine) {
-        kit::hideRing(RingHint);
-        medicine->setPosition(bottle->getPosition());
-        CurTool = 0;
-    } else if (CurTool == kPlaster) {
-        plasterInHand->setPosition(248.28f, 200 - mrYMaxGap);
-        bottle->setVisible(false);
-        CurTool = 0;
-    }
-}
-
-void TeethClean::releaseTool() {
-    const int N = CurTool;
-    if (N == 4 || N == 5 || N == 8) hideAllRings(true);
-    if (N == 8) brushHead->stopAllActions();
-    if (N == 6 && uses[6]->getTag() == 5) {   // a germ dropped outside goes back to its place
-        uses[6]->setRotation(40);
-        uses[6]->setTag(0);
-        uses[6]->removeChildByTag(10);
-        if (heldGerm >= 1 && heldGerm <= 7) germs[heldGerm - 1]->setVisible(true);
-        heldGerm = 0;
-    }
+void TeethClean::dragMedicine(const Vec2& p) {
+    medicine->setPosition(p);
+    if (medicine->getPosition().distance(RingHint->getPosition()) > 60) return;
+    const float gx = mrXMaxGap;
     kit::hideRing(RingHint);
-    kit::releaseTool(thumbs[N], uses[N], LoopSound, CurTool, kReleasePark);
+    medicine->setPosition(248.28f, holder->getPositionY() + 150);
+    medicine->runAction(kit::moveToX(medicine, kit::kOutLeft, 0.2f));
+    holder->runAction(Sequence::create(kit::moveToX(holder, kit::kOutLeft, 0.2f),
+                                       MoveTo::create(0.2f, {260 - gx, holder->getPositionY()})));
+    plasterInHand->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(plasterInHand, 248.28f, 0.2f)));
+    tools.st.CurTool = 0;   // the medicine is in the tray; the finger holds nothing now
+}
+
+void TeethClean::dragPlaster(const Vec2& p) {
+    plasterInHand->setPosition(p);
+    if (plasterInHand->getPosition().distance(plasterPiece->getPosition()) > 30) return;
+    plasterPiece->setVisible(true);
+    plasterInHand->setPosition(-900, -800);
+    holder->runAction(Sequence::create(kit::moveToX(holder, kit::kOutLeft, 0.2f), DelayTime::create(0.1f),
+                                       CallFunc::create([this] { SetTool(10); })));
+    bottle->setVisible(false);
+    ToolComplete(bottle->getPosition());
+    tools.st.CurTool = 0;
 }

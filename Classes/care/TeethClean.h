@@ -14,9 +14,6 @@ public:
     static constexpr int kPlaster = 102;    // CurTool while the plaster is dragged
 
     bool init() override;
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
 
     void SetTool(int N);
@@ -28,19 +25,15 @@ public:
     void Stopeyerotion() { figure.Stopeyerotion(); }
 
     // The step the probe sits from the finger while tool N is held.
-    eng::Vec2 probeOffset(int N) const;
-    // The pieces of the touch handlers, public so that tests can reach them by touch point too.
+    eng::Vec2 probeOffset(int N) const { return tools.probeOffset(N); }
+    // The touch handlers, in the layer's space.
     void touchBegan(const eng::Vec2& p);
     void touchMoved(const eng::Vec2& p);
     void touchEnded(const eng::Vec2& p);
 
     // ---- state -------------------------------------------------------------------------------
-    int CurTool = 0;
-    int RubCount = 0;
-    int DoneCount = 0;
-    unsigned LoopSound = 0;
+    kit::Tools tools;          // the table of the eleven tools and the tool in hand
     int heldGerm = 0;          // germ held by the tweezers, 0 = none
-    eng::Vec2 homePosition;    // where the picked thumbnail stood
 
     // ---- the set -----------------------------------------------------------------------------
     DogFigure figure;
@@ -76,16 +69,17 @@ public:
     eng::Sprite* HandHint = nullptr;
 
 private:
+    void buildTools();
     void openMouth();
-    bool pickThumbnail(const eng::Vec2& p);
-    void startTool(int N);
-    void rubTool(int N);
-    void finishTool(int N);
-    void releaseTool();
     void startPaste();
     void tapSyringe();
     void stopBrushSpin();
-    void showRings(int N);
-    void hideAllRings(bool stop);
+    void spray();
+    void tweezers();
+    void syringeToBottle();
+    void rinse();
+    void towel();
+    void dragMedicine(const eng::Vec2& p);
+    void dragPlaster(const eng::Vec2& p);
     void startGermWobble(eng::Sprite* germ);
 };

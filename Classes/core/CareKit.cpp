@@ -1,8 +1,9 @@
 #include "core/CareKit.h"
 
 #include "core/Globals.h"
+#include "core/Praise.h"
+#include "core/WindowFit.h"
 #include "core/ScreenFrame.h"
-#include "menus/Complete_Screen.h"
 
 using namespace eng;
 
@@ -65,19 +66,19 @@ bool canPick(const Node* thumb, const Vec2& p, bool standing) {
     return true;
 }
 
-void pickTool(Node* thumb, Node* use, const Vec2& p, Vec2& home, int& CurTool, int n) {
+void pickTool(Node* thumb, Node* use, const Vec2& p, ToolState& st, int n) {
     playEffect("btn_tap.mp3");
-    home = thumb->getPosition();
+    st.home = thumb->getPosition();
     thumb->setVisible(false);
     if (use) use->setPosition(p);
-    CurTool = n;
+    st.CurTool = n;
 }
 
-void releaseTool(Node* thumb, Node* use, unsigned& LoopSound, int& CurTool, const Vec2& park) {
-    stopLoop(LoopSound);
+void releaseTool(Node* thumb, Node* use, ToolState& st, const Vec2& park) {
+    stopLoop(st.LoopSound);
     if (use) use->setPosition(park);
     if (thumb) thumb->setVisible(true);
-    CurTool = 0;
+    st.CurTool = 0;
 }
 
 // ---- sounds ----------------------------------------------------------------------------------
@@ -103,12 +104,12 @@ bool meets(const Node* probe, const Rect& box) {
     return probe && probe->getBoundingBox().intersectsRect(box);
 }
 
-bool rubStep(Node* target, int step, int divisor, int threshold, int& RubCount,
+bool rubStep(Node* target, int step, int divisor, int threshold, ToolState& st,
              const ToolProgress& bar, bool inclusive) {
     int o = target->getOpacity() - step;
     target->setOpacity(o);
-    bar.setPercentage((float)rubPercent(RubCount, divisor));
-    ++RubCount;
+    bar.setPercentage((float)rubPercent(st.RubCount, divisor));
+    ++st.RubCount;
     o = target->getOpacity();
     if (inclusive ? o <= threshold : o < threshold) {
         target->setOpacity(0);
@@ -130,7 +131,7 @@ ParticleSystem* burst(Node* parent, const std::string& plist, const Vec2& pos, i
 }
 
 void ToolComplete(Node* scene, const Vec2& point) {
-    playEffect(fmt("Apprication_%d.mp3", praiseNumber()));
+    praiseAfterChime(scene, fmt("Apprication_%d.mp3", praiseNumber()));
     burst(scene, "bl.plist", point, 10);
     playEffect("Complete.mp3");
 }
@@ -145,7 +146,7 @@ void stop(Node* hand) {
     hand->setVisible(false);
 }
 
-void tapPulse(Node* hand, float sy) {
+void tapAsk(Node* hand, float sy) {
     stop(hand);
     hand->setScale(1, 1);
     runForeverAfter(hand, {DelayTime::create(0.2f), Show::create()}, [sy] {
@@ -215,6 +216,7 @@ Sprite* makeDimmer(Node* parent, int z) {
     d->setOpacity(190);
     d->setVisible(false);
     parent->addChild(d, z);
+    coverWindow(d);
     return d;
 }
 
@@ -225,13 +227,158 @@ Sprite* makeHitProbe(Node* parent, const Vec2& park, int z) {
     return p;
 }
 
-// ---- completion ------------------------------------------------------------------------------
+// ---- the tool table ----------------------------------------------------------------------------
 
-void handOffComplete(Node* background, Complete_Screen* popup, float wait) {
-    if (!background || !popup) return;
-    RefPtr<Complete_Screen> held(popup);   // lives in the scene; held until the callback ran
-    background->runAction(Sequence::create(DelayTime::create(wait),
-                                           CallFunc::create([held] { held->ShowComplete(); })));
+void Tools::offer(int N) {
+    if (!isTool(N)) return;
+    ToolRow& r = row(N);
+    bar.setPercentage(0);
+    r.thumb->runAction(moveToX(r.thumb, tray.thumbX, tray.dur));
+    holder->runAction(moveToX(holder, tray.holderX, tray.dur));
+    if (r.withBar) bar.slideIn(0.15f, 0.15f);
+    st.DoneCount = 0;
+    if (r.onOffer) r.onOffer();
+}
+
+Vec2 Tools::probeOffset(int N) const {
+    if (!isTool(N)) return {0, 0};
+    const ToolRow& r = row(N);
+    return r.probeNow ? r.probeNow() : r.probe;
+}
+
+bool Tools::pick(const Vec2& p) {
+    for (int n = 1; n <= count(); ++n) {
+        ToolRow& r = row(n);
+        if (r.done || !canPick(r.thumb, p, standing) || (r.pickable && !r.pickable())) continue;
+        pickTool(r.thumb, r.use, p, st, n);
+        if (r.loop == Loop::Held) ensureLoop(st.LoopSound, r.loopFile);
+        for (size_t i = 0; i < r.rings.size() && i < r.targets.size(); ++i) {
+            Node* t = r.targets[i];
+            if (t->getOpacity() <= r.alive) continue;
+            ParticleSystem* ring = r.rings[i];
+            // A ring may be shared by several tools: it goes onto its target first.
+            ring->setPosition(ring->getParent() == t->getParent()
+                                  ? t->getPosition()
+                                  : ring->getParent()->convertToNodeSpace(
+                                        t->getParent()->convertToWorldSpace(t->getPosition())));
+            showRing(ring);
+        }
+        if (r.onPick) r.onPick();
+        return true;
+    }
+    return false;
+}
+
+bool Tools::probeMeets(const Node* target) const { return meets(probe, target); }
+bool Tools::probeMeets(const Rect& box) const { return meets(probe, box); }
+
+void Tools::drag(const Vec2& p) {
+    if (!holding()) return;
+    ToolRow& r = row(st.CurTool);
+    if (r.use) r.use->setPosition(p);
+    const Vec2 at = p + probeOffset(st.CurTool);
+    probe->setPosition(probeSpace ? probeSpace->convertToNodeSpace(scene->convertToWorldSpace(at)) : at);
+    if (r.rub) r.rub();
+    else rub();
+}
+
+void Tools::rub() {
+    const int N = st.CurTool;
+    ToolRow& r = row(N);
+    const int needed = r.needed > 0 ? r.needed : (int)r.targets.size();
+    bool over = false;
+    for (size_t i = 0; i < r.targets.size(); ++i) {
+        Node* t = r.targets[i];
+        if (t->getOpacity() <= r.alive || !probeMeets(t)) continue;
+        over = true;
+        if (r.loop == Loop::OverTarget) ensureLoop(st.LoopSound, r.loopFile);
+        if (r.onOver) r.onOver();
+        if (i < r.rings.size()) hideRing(r.rings[i]);
+        if (r.onWork) r.onWork((int)i);
+        int o = t->getOpacity() - r.step;
+        t->setOpacity(o);
+        bar.setPercentage((float)rubPercent(st.RubCount, r.divisor));
+        st.RubCount += r.countBy;
+        if (r.progressLog) eng::log(r.progressLog, (int)bar.percentage());
+        o = t->getOpacity();
+        if (!(r.inclusive ? o <= r.threshold : o < r.threshold)) continue;
+        t->setOpacity(r.doneOpacity);
+        ++st.DoneCount;
+        if (!r.sparkleSound.empty()) playEffect(r.sparkleSound);
+        if (!r.sparkle.empty()) burst(scene, r.sparkle, t->getPosition());
+        if (r.onTargetDone) r.onTargetDone((int)i);
+        if (st.DoneCount >= needed) {
+            finish(N);
+            return;
+        }
+    }
+    if (!over) {
+        if (r.loop == Loop::OverTarget) stopLoop(st.LoopSound);
+        if (r.onIdle) r.onIdle();
+    }
+}
+
+void Tools::finish(int N) {
+    row(N).done = true;   // its thumbnail shows again on its way out, but its work is over
+    bar.setPercentage(100);
+    st.RubCount = 0;
+    st.DoneCount = 0;
+    stopLoop(st.LoopSound);
+    st.CurTool = 0;
+    if (row(N).finish) row(N).finish();
+    else standardEnding(N);
+}
+
+void Tools::standardEnding(int N) {
+    ToolRow& r = row(N);
+    const Ending& e = r.ending;
+    if (e.before) e.before();
+    if (r.use) r.use->setPosition(e.usePark);
+    if (e.praiseAt) ToolComplete(scene, e.praiseAt());
+    auto next = [this, N, then = e.then] {
+        if (then) then();
+        if (setTool) setTool(N + 1);
+    };
+    auto call = [&](float wait) -> FiniteTimeAction* {
+        if (wait > 0) return Sequence::create(DelayTime::create(wait), CallFunc::create(next));
+        return CallFunc::create(next);
+    };
+    if (e.barOut) {
+        if (e.next == Ending::Next::Bar) bar.slideOut(0.1f, 0.1f, next);
+        else bar.slideOut(0.1f, 0.1f);
+    }
+    if (!e.thumbBack) return;
+    Sprite* thumb = r.thumb;
+    thumb->setVisible(true);
+    // Whatever carries the call to the next tool starts last, so the other slide has begun.
+    auto slideThumb = [&] {
+        if (e.next == Ending::Next::Thumb)
+            thumb->runAction(Sequence::create(moveToX(thumb, e.thumbX, e.dur), call(e.delay)));
+        else
+            thumb->runAction(moveToX(thumb, e.thumbX, e.dur));
+    };
+    auto slideHolder = [&] {
+        if (e.next == Ending::Next::Holder)
+            holder->runAction(Sequence::create(moveToX(holder, e.holderX, e.dur), call(e.delay)));
+        else
+            holder->runAction(moveToX(holder, e.holderX, e.dur));
+    };
+    if (e.next == Ending::Next::Thumb) {
+        slideHolder();
+        slideThumb();
+    } else {
+        slideThumb();
+        slideHolder();
+    }
+    if (e.next == Ending::Next::Scene) scene->runAction(call(e.delay));
+}
+
+void Tools::release() {
+    if (!holding()) return;
+    ToolRow& r = row(st.CurTool);
+    for (auto* ring : r.rings) hideRing(ring, r.stopRingsOnRelease);
+    if (r.onRelease) r.onRelease();
+    releaseTool(r.thumb, r.use, st, kReleasePark);
 }
 
 }  // namespace kit

@@ -1,15 +1,36 @@
 #pragma once
-// The pieces every care activity shares: tray slides, the pick test, the wipe step, the release,
-// the praise, the pointing hand, the rings, the dimmer, the tool bar and the hit probe.
-// Plain helpers a scene calls with its own members; no base class.
+// The pieces every care activity shares: the tool table and the life of a tool (offer, pick,
+// drag, rub, the standard ending, release), the praise, the pointing hand, the rings, the
+// dimmer, the tool bar and the hit probe. An activity lists its tools as rows and writes only
+// its own steps as hooks; no base class.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
-class Complete_Screen;
-
 namespace kit {
+
+// ---- marks and places --------------------------------------------------------------------------
+// Opacity of a piece that is shown but may not be used yet.
+inline constexpr int kNotYetUsable = 254;
+// Tag of a piece that waits for its next step: an opened mouth, a parked syringe, loaded tweezers.
+inline constexpr int kArmed = 5;
+// Where use images wait before their first pick, after a release, and when their tool is done.
+inline const eng::Vec2 kUsePark{-595.82f, -499.16f};
+inline const eng::Vec2 kReleasePark{-300, -300};
+inline const eng::Vec2 kDonePark{-500, -400};
+// Where a finished tool's thumbnail and the tray holder leave to (x).
+inline constexpr float kOutLeft = -400;
+
+// What a scene knows of the tool in hand; 1..99 are tools, 100 up pieces of the set.
+struct ToolState {
+    int CurTool = 0;
+    int RubCount = 0;
+    int DoneCount = 0;
+    unsigned LoopSound = 0;
+    eng::Vec2 home;   // where the picked thumbnail stood
+};
 
 // ---- tool progress bar ---------------------------------------------------------------------
 struct ToolProgress {
@@ -41,12 +62,10 @@ eng::MoveTo* moveToY(eng::Node* n, float y, float dur);
 bool canPick(const eng::Node* thumb, const eng::Vec2& p, bool standing);
 // The pick itself: "btn_tap.mp3", home = thumbnail position, thumbnail hidden, use image to the
 // point, CurTool = n.
-void pickTool(eng::Node* thumb, eng::Node* use, const eng::Vec2& p, eng::Vec2& home, int& CurTool,
-              int n);
+void pickTool(eng::Node* thumb, eng::Node* use, const eng::Vec2& p, ToolState& st, int n);
 // Release of a held tool: the loop stops, the use image jumps off screen, the thumbnail shows
 // again where it stood, CurTool = 0.
-void releaseTool(eng::Node* thumb, eng::Node* use, unsigned& LoopSound, int& CurTool,
-                 const eng::Vec2& park = {-300, -300});
+void releaseTool(eng::Node* thumb, eng::Node* use, ToolState& st, const eng::Vec2& park = kReleasePark);
 
 // ---- sounds ----------------------------------------------------------------------------------
 // Starts the looping effect unless one runs already.
@@ -61,7 +80,7 @@ bool meets(const eng::Node* probe, const eng::Rect& box);
 // One wipe step on one target: it loses `step` opacity, the bar shows RubCount * 100 / divisor
 // (computed before RubCount counts this step). Returns true when the target fell below
 // `threshold` (or to it, when `inclusive`); it is then set to 0.
-bool rubStep(eng::Node* target, int step, int divisor, int threshold, int& RubCount,
+bool rubStep(eng::Node* target, int step, int divisor, int threshold, ToolState& st,
              const ToolProgress& bar, bool inclusive = false);
 
 // ---- praise ----------------------------------------------------------------------------------
@@ -79,7 +98,7 @@ namespace hand {
 // Stops every motion and hides the hand.
 void stop(eng::Node* hand);
 // Ask for a tap: wait 0.2 s, show, then for ever scale to (1, sy) and back, 0.2 s each.
-void tapPulse(eng::Node* hand, float sy = 0.8f);
+void tapAsk(eng::Node* hand, float sy = 0.8f);
 // Ask for a drag: for ever jump to `from`, show, wait, move to `to`, wait, hide.
 void dragDemo(eng::Node* hand, const eng::Vec2& from, const eng::Vec2& to, float wait1 = 0.1f,
               float move = 0.6f, float wait2 = 0.1f, float startDelay = 0);
@@ -99,8 +118,107 @@ eng::Sprite* makeDimmer(eng::Node* parent, int z = 0);
 // The invisible hit probe "Color_Brush_1.png", parked off screen.
 eng::Sprite* makeHitProbe(eng::Node* parent, const eng::Vec2& park, int z = -1);
 
-// ---- completion ------------------------------------------------------------------------------
-// On the background: wait, then ShowComplete on the kept popup.
-void handOffComplete(eng::Node* background, Complete_Screen* popup, float wait = 0.3f);
+// ---- the tool table ----------------------------------------------------------------------------
+// How a tool's looping effect runs: not at all, from the pick, or while the probe is over work.
+enum class Loop { None, Held, OverTarget };
+
+// The standard ending of a tool: bar full, counters and loop reset, the use image parked, the
+// praise, the thumbnail and the holder leave, then the next tool. `next` names what carries the
+// call to SetTool(N+1): the thumbnail's slide, the holder's, the bar's, or the scene after `delay`.
+struct Ending {
+    enum class Next { Thumb, Holder, Bar, Scene };
+    eng::Vec2 usePark = kReleasePark;
+    bool thumbBack = true;               // the thumbnail shows again and leaves with the holder
+    float thumbX = kOutLeft, holderX = kOutLeft, dur = 0.3f;
+    bool barOut = false;                 // the bar slides out (0.1 s wait, 0.1 s move)
+    Next next = Next::Holder;
+    float delay = 0;                     // after the holder's slide, or the scene's wait
+    std::function<eng::Vec2()> praiseAt; // where the praise sparkles
+    std::function<void()> before;        // the tool's own clean-up, first
+    std::function<void()> then;          // the tool's own step just before the next tool
+};
+
+// One row of an activity's tool table.
+struct ToolRow {
+    eng::Sprite* thumb = nullptr;        // the picture in the tray
+    eng::Node* use = nullptr;            // what follows the finger
+    eng::Vec2 probe;                     // the hit probe's offset from the finger
+    std::function<eng::Vec2()> probeNow; // when the offset depends on the tool's state
+    // Standard rub: every target under the probe that is still above `alive` opacity loses
+    // `step`; the bar shows RubCount * 100 / divisor before RubCount grows by `countBy`; a
+    // target below `threshold` (or at it, `inclusive`) is done and set to `doneOpacity`.
+    std::vector<eng::Node*> targets;
+    std::vector<eng::ParticleSystem*> rings;   // one per target, shown at the pick
+    int step = 1, divisor = 235, threshold = 20, countBy = 1, alive = 0, doneOpacity = 0;
+    bool inclusive = false;
+    int needed = 0;                      // targets to finish; 0: all of them
+    Loop loop = Loop::None;
+    std::string loopFile;
+    std::string sparkle, sparkleSound;   // on each finished target
+    const char* progressLog = nullptr;   // a debug line with the bar after each step
+    bool stopRingsOnRelease = false;
+    bool withBar = true;                 // the bar slides in when the tool is offered
+    // Hooks for what is the activity's own.
+    std::function<bool()> pickable;      // extra test before the thumbnail can be picked
+    std::function<void()> onOffer;       // the tool's own preparation when it is offered
+    std::function<void()> onPick;        // after the standard pick
+    std::function<void()> rub;           // replaces the standard rub
+    std::function<void(int)> onWork;     // a target under the probe, before its step
+    std::function<void(int)> onTargetDone;
+    std::function<void()> onOver;        // the probe is over work (after the loop starts)
+    std::function<void()> onIdle;        // the probe is over nothing left to do
+    std::function<void()> onRelease;     // before the standard release
+    std::function<void()> finish;        // replaces the standard ending
+    Ending ending;
+    bool done = false;                   // finished: never picked again
+};
+
+// Where the tray brings each tool in.
+struct Tray {
+    float thumbX = 300, holderX = 260, dur = 0.3f;
+};
+
+// The common life of a tool, over a scene's table. Row 0 is unused so rows are numbered as tools.
+class Tools {
+public:
+    ToolState st;
+    std::vector<ToolRow> rows;
+    eng::Node* scene = nullptr;          // praise, bursts and scene waits go here
+    eng::Node* holder = nullptr;         // the tray's picture
+    eng::Sprite* probe = nullptr;        // HitProbe
+    eng::Node* probeSpace = nullptr;     // the probe's parent when it is not the scene
+    ToolProgress bar;
+    Tray tray;
+    bool standing = true;                // a thumbnail is picked only once it stands still
+    std::function<void(int)> setTool;    // the scene's SetTool
+
+    ToolRow& row(int n) { return rows[(size_t)n]; }
+    const ToolRow& row(int n) const { return rows[(size_t)n]; }
+    int count() const { return (int)rows.size() - 1; }
+    bool isTool(int n) const { return n >= 1 && n <= count(); }
+    bool holding() const { return isTool(st.CurTool); }
+
+    // SetTool's standard part: bar at 0, thumbnail and holder in, the bar in where the row
+    // wants it, DoneCount reset, then the row's own preparation.
+    void offer(int N);
+    // The probe's offset for tool N now.
+    eng::Vec2 probeOffset(int N) const;
+    // Touch begin: the first thumbnail that can be picked is; true when one was.
+    bool pick(const eng::Vec2& p);
+    // Touch move with a tool in hand: the use image follows, the probe moves, the rule runs.
+    void drag(const eng::Vec2& p);
+    // The standard rub over the current tool's targets.
+    void rub();
+    // Tool N is done: its own finish, or the standard ending.
+    void finish(int N);
+    // Touch end with a tool in hand.
+    void release();
+    // The probe's box in the scene's space.
+    bool probeMeets(const eng::Node* target) const;
+    bool probeMeets(const eng::Rect& box) const;
+
+private:
+    void standardEnding(int N);
+};
 
 }  // namespace kit

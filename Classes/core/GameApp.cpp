@@ -28,21 +28,21 @@ bool GameApp::applicationDidFinishLaunching() {
     auto* director = eng::Director::getInstance();
     auto* files = eng::FileUtils::getInstance();
 
-    // 1. The view is the frame the platform gave the director; without one, the full canvas.
+    // The view is the frame the platform gave the director; without one, the full canvas.
     eng::Size frame = director->getFrameSize();
     if (frame.width <= 0 || frame.height <= 0) {
-        director->setFrameSize(640, 1136);
+        director->setFrameSize(kCanvasW, kCanvasH);
         frame = director->getFrameSize();
     }
-    // 2, 3.
+    // No stats overlay; 60 frames a second.
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0f / 60);
-    // 4. What the game wrote itself comes first; the packaged root stays behind the list.
+    // What the game wrote itself comes first; the packaged root stays behind the list.
     files->setSearchPaths({files->getWritablePath()});
-    // 5, 6.
+    // The canvas every screen is laid out on.
     SCREEN_SIZE = frame;
-    director->setDesignResolutionSize(640, 1136);
-    // 7.
+    director->setDesignResolutionSize(kCanvasW, kCanvasH);
+    // The fit of the canvas to this screen.
     const FitValues fit = computeFit(SCREEN_SIZE.width, SCREEN_SIZE.height);
     mrXscale = fit.mrXscale;
     mrYscale = fit.mrYscale;
@@ -50,7 +50,7 @@ bool GameApp::applicationDidFinishLaunching() {
     mrYMaxGap = fit.mrYMaxGap;
     mrXGap = fit.mrXGap;
     mrYGap = fit.mrYGap;
-    // 8.
+    // The fit goes to the log, for support.
     eng::log("SCREEN_SIZE.width = %f", SCREEN_SIZE.width);
     eng::log("SCREEN_SIZE.height = %f", SCREEN_SIZE.height);
     eng::log("mrXscale = %f", mrXscale);
@@ -60,13 +60,13 @@ bool GameApp::applicationDidFinishLaunching() {
     eng::log("mrYMaxGap = %f", mrYMaxGap);
     eng::log("mrYGap = %f", mrYGap);
     const bool portrait = SCREEN_SIZE.width <= SCREEN_SIZE.height;
-    eng::log("canvas along the shorter side = %d", portrait ? 640 : 1136);
-    eng::log("canvas along the longer side = %d", portrait ? 1136 : 640);
-    // 9.
+    eng::log("canvas along the shorter side = %d", (int)(portrait ? kCanvasW : kCanvasH));
+    eng::log("canvas along the longer side = %d", (int)(portrait ? kCanvasH : kCanvasW));
+    // The tune plays quietly under everything.
     auto* audio = eng::AudioEngine::get();
     audio->playBackgroundMusic("background_music.mp3", true);
     audio->setBackgroundMusicVolume(0.055f);
-    // 10.
+    // The first screen.
     eng::Scene* first = createScreenScene(startScreen);
     if (!first) {
         eng::log("The first screen %s could not be created", startScreen.c_str());

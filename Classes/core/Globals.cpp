@@ -35,15 +35,15 @@ float gapLess90(float maxGap, float canvas, float screen) {
 
 FitValues computeFit(float W, float H) {
     FitValues f;
-    float r = (640.0f * H) / (1136.0f * W);
+    float r = (kCanvasW * H) / (kCanvasH * W);
     f.mrXscale = r;
     if (r > 1.0f) {   // taller than the canvas: keep x, shrink y
         f.mrXscale = 1.0f;
         f.mrYscale = 1.0f / r;
     }
-    f.mrXMaxGap = 640.0f * (1.0f / f.mrXscale - 1.0f) * 0.5f;
-    f.mrYMaxGap = 1136.0f * (1.0f / f.mrYscale - 1.0f) * 0.5f;
-    f.mrXGap = gapLess90(f.mrXMaxGap, 640.0f, W);
-    f.mrYGap = gapLess90(f.mrYMaxGap, 1136.0f, H);
+    f.mrXMaxGap = kCanvasW * (1.0f / f.mrXscale - 1.0f) * 0.5f;
+    f.mrYMaxGap = kCanvasH * (1.0f / f.mrYscale - 1.0f) * 0.5f;
+    f.mrXGap = gapLess90(f.mrXMaxGap, kCanvasW, W);
+    f.mrYGap = gapLess90(f.mrYMaxGap, kCanvasH, H);
     return f;
 }

@@ -2,6 +2,9 @@
 // The game's state that crosses scenes. Lives for the process; nothing is saved.
 #include "engine/base/Types.h"
 
+// The design canvas every screen is laid out on.
+inline constexpr float kCanvasW = 640, kCanvasH = 1136;
+
 extern int Selected_Charater;   // selected puppy, 1..4
 extern int LevelNo;             // current level, 1..12
 extern int DreamObj;            // current dream object, 1..5

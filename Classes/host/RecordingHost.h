@@ -1,6 +1,7 @@
 #pragma once
-// The host of headless runs and tests: it knows the game's five methods, does nothing for them
-// and records every call (also as a "host" event of the event log).
+// The host of headless runs and tests: it knows the game's five methods and records every call
+// (also as a "host" event of the event log). The exit and back questions show the game's own
+// dialog, so scripted play can answer them with a tap; the rest do nothing.
 #include <string>
 #include <vector>
 
@@ -11,4 +12,8 @@ public:
     bool callStaticMethod(const std::string& method) override;
     std::vector<std::string> calls;   // every call, known or not, in order
     static bool isKnownMethod(const std::string& method);
+    int quits = 0;   // yes answers to the exit question: a headless run has no window to close
+
+protected:
+    void quitGame() override;
 };

@@ -28,7 +28,13 @@ bool RecordingHost::isKnownMethod(const std::string& m) {
 bool RecordingHost::callStaticMethod(const std::string& method) {
     calls.push_back(method);
     eng::trace("host", {{"method", method}});
+    askInGame(method);
     return isKnownMethod(method);
+}
+
+void RecordingHost::quitGame() {
+    ++quits;
+    eng::log("Quit: the game would close here");
 }
 
 void mHelper::showFullScreenAd() { callHost("showFullAd"); }

@@ -11,6 +11,13 @@ public:
     virtual bool callStaticMethod(const std::string& method) = 0;
     static Host* get();                      // never null
     static void set(std::unique_ptr<Host> h);
+
+protected:
+    // "exitGame" and "openKeyBackDialog" as the game's own picture dialog over the running
+    // scene (Ask_Dialog); false for any other method. A yes to the exit question calls
+    // quitGame(); a yes to the leave question is the back key, on the next frame.
+    bool askInGame(const std::string& method);
+    virtual void quitGame() {}
 };
 
 class mHelper {

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
+#include "core/WindowFit.h"
 
 using namespace eng;
 
@@ -19,7 +20,8 @@ bool Character_Selection::init() {
     playEffect("puppy_selection.mp3");
 
     background = addSprite(this, "Select_Char_BG.jpg", W / 2, H / 2);
-    nextButton = addSprite(this, "Pop_Next_Button.png", W - 75 + mrXMaxGap, H - 80 + mrYMaxGap);
+    nextButton = addSprite(this, "Pop_Next_Button.png", W - 75 + pictureGapX(background),
+                           H - 80 + mrYMaxGap);
     title = addSprite(this, "Char_Sel_Title.png", W / 2 - 30, H - 80 + mrYMaxGap);
 
     const Vec2 places[5] = {{}, {150, H / 2 + 180}, {480, H / 2 + 180}, {150, H / 2 - 230},
@@ -63,18 +65,13 @@ void Character_Selection::SetGlow(int puppy, bool on) {
 
 void Character_Selection::GoToLevels() { replaceWith("LevelScreen", 0.2f); }
 
-bool Character_Selection::onTouchBegan(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
+bool Character_Selection::touchBegan(const Vec2&) {
     return true;
 }
 
-void Character_Selection::onTouchMoved(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
-}
+void Character_Selection::touchMoved(const Vec2&) {}
 
-void Character_Selection::onTouchEnded(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
-    const Vec2 p = touchPoint;
+void Character_Selection::touchEnded(const Vec2& p) {
     if (background->getNumberOfRunningActions() > 0) return;
 
     if (nextButton->getBoundingBox().containsPoint(p)) {

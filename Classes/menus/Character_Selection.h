@@ -6,9 +6,9 @@ class Character_Selection : public eng::Layer {
     PC_SCREEN(Character_Selection)
 public:
     bool init() override;
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    bool touchBegan(const eng::Vec2& p);
+    void touchMoved(const eng::Vec2& p);
+    void touchEnded(const eng::Vec2& p);
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
 
     static constexpr int GLOW_TAG = 5;

@@ -1,9 +1,12 @@
 #include "menus/Collect_Object.h"
 
+#include <algorithm>
+
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
 #include "host/mHelper.h"
+#include "core/WindowFit.h"
 
 using namespace eng;
 
@@ -19,10 +22,18 @@ bool Collect_Object::init() {
 
     background = addSprite(this, "Level_Bg.png", W / 2, H / 2, 0);
     boxBack = addSprite(this, "Toy_Back.png", W / 2, 180, 0);
-    // Behind the background: never seen, only the catching area.
+    // Behind the background: never seen, only the catching area. It spans the box's opening
+    // between its side walls, so a toy that visibly drops into the box is caught.
     catchZone = addSprite(this, "Collect_Obj11.png", W / 2, 160, -1);
-    catchZone->setScale(1.2f);
+    const float zoneW = catchZone->getContentSize().width;
+    const float opening = boxBack->getContentSize().width - 2 * BOX_WALL;
+    catchZone->setScale(zoneW > 0 && opening > 0 ? opening / zoneW : 1.2f, 1.2f);
     boxFront = addSprite(this, "Toy_Front.png", W / 2, 180, 2);
+
+    // F3 (the engine's statistics switch) outlines the catching area.
+    zoneDebug = DrawNode::create();
+    addChild(zoneDebug, 30);
+    schedule([this](float) { ShowZoneDebug(); }, "ZoneDebug");
 
     hand = addSprite(this, "Inidication_hand.png", boxFront->getPositionX(),
                      boxFront->getPositionY(), 5);
@@ -36,6 +47,7 @@ bool Collect_Object::init() {
     });
 
     dimOverlay = addSprite(this, "Black_image.png", W / 2, H / 2, 3);
+    coverWindow(dimOverlay);
     dimOverlay->setOpacity(0);
 
     panel = addSprite(this, "Levl_Popuo.png", W / 2, H / 2, 5);
@@ -154,10 +166,7 @@ void Collect_Object::SetCnt() {
     panel->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1.0f)));
 }
 
-bool Collect_Object::onTouchBegan(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
-    const Vec2 p = touchPoint;
-
+bool Collect_Object::touchBegan(const Vec2& p) {
     if (dimOverlay->getOpacity() != 120) {
         // The round runs: grab the box.
         if (boxFront->getBoundingBox().containsPoint(p)) {
@@ -182,21 +191,34 @@ bool Collect_Object::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
+void Collect_Object::ShowZoneDebug() {
+    const bool on = Director::getInstance()->isDisplayStats();
+    zoneDebug->setVisible(on);
+    zoneDebug->clear();
+    if (!on) return;
+    const Rect z = catchZone->getBoundingBox();
+    const Vec2 c[4] = {{z.getMinX(), z.getMinY()}, {z.getMaxX(), z.getMinY()},
+                       {z.getMaxX(), z.getMaxY()}, {z.getMinX(), z.getMaxY()}};
+    for (int i = 0; i < 4; ++i) zoneDebug->drawSegment(c[i], c[(i + 1) % 4], 2, Color4F(0, 1, 0, 1));
+}
+
 void Collect_Object::MoveBoxTo(float x) {
+    // The whole box stays inside the picture, and so on the screen at every window shape.
+    const float half = std::max(boxBack->getBoundingBox().size.width,
+                                boxFront->getBoundingBox().size.width) / 2;
+    x = std::clamp(x, half, std::max(half, winW() - half));
     boxBack->setPositionX(x);
     catchZone->setPositionX(x);
     boxFront->setPosition(boxBack->getPosition());
 }
 
-void Collect_Object::onTouchMoved(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
-    if (dragging) MoveBoxTo(touchPoint.x);
+void Collect_Object::touchMoved(const Vec2& p) {
+    if (dragging) MoveBoxTo(p.x);
 }
 
-void Collect_Object::onTouchEnded(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
+void Collect_Object::touchEnded(const Vec2& p) {
     if (dragging) {
-        MoveBoxTo(touchPoint.x);
+        MoveBoxTo(p.x);
         dragging = false;
     }
 }

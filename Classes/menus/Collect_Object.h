@@ -7,9 +7,9 @@ class Collect_Object : public eng::Layer {
     PC_SCREEN(Collect_Object)
 public:
     bool init() override;
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    bool touchBegan(const eng::Vec2& p);
+    void touchMoved(const eng::Vec2& p);
+    void touchEnded(const eng::Vec2& p);
 
     // One toy just above the top edge, falling.
     void GenerateToys(float dt);
@@ -19,6 +19,8 @@ public:
     void SetCnt();
 
     static constexpr int FIRST_TOY_TAG = 101;
+    // The side walls of "Toy_Back.png": its opening is its width less two of them.
+    static constexpr float BOX_WALL = 24;
     int toyTag = FIRST_TOY_TAG;   // tag of the next toy
     int moveCnt = 0;              // toys resolved
     bool dragging = false;
@@ -27,8 +29,10 @@ public:
                 *catchZone = nullptr, *hand = nullptr, *dimOverlay = nullptr, *panel = nullptr,
                 *star = nullptr, *replayButton = nullptr, *nextButton = nullptr;
     eng::Label* panelText = nullptr;
+    eng::DrawNode* zoneDebug = nullptr;   // the catching area's outline, while F3 is on
 
 private:
     void AddToy(float x, float y);
     void MoveBoxTo(float x);
+    void ShowZoneDebug();
 };

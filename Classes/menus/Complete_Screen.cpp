@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "host/mHelper.h"
+#include "core/WindowFit.h"
 
 using namespace eng;
 
@@ -16,7 +17,9 @@ bool Complete_Screen::init() {
     const float H = winH();
     homeButton = ui::Button::create("Home.png", "Home.png");
     if (!homeButton) return false;
-    homeButton->setPosition(55 - mrXMaxGap, H - 55 + mrYMaxGap);
+    // On the activity's picture, which is the canvas: on a wide window the strip beside it is
+    // empty.
+    homeButton->setPosition(55, H - 55 + mrYMaxGap);
     homeButton->setTouchEnabled(true);
     addChild(homeButton, 8);
     homeButton->addClickEventListener([this](Ref*) { OnHomeClicked(); });
@@ -30,16 +33,23 @@ void Complete_Screen::OnHomeClicked() {
     OpenKeyBackDialog();
 }
 
+void Complete_Screen::handOff(Node* background, float wait) {
+    if (!background) return;
+    RefPtr<Complete_Screen> held(this);   // lives in the scene; held until the callback ran
+    background->runAction(Sequence::create(DelayTime::create(wait),
+                                           CallFunc::create([held] { held->ShowComplete(); })));
+}
+
 void Complete_Screen::ShowComplete() {
     // One popup per activity: a second call (a late callback) must not stack another overlay.
     if (shown_) return;
     shown_ = true;
     const float W = winW(), H = winH();
 
-    // A touch-enabled button over the whole window: it swallows every touch, so the
-    // activity underneath gets none while the popup is shown.
+    // A touch-enabled button over the whole window, margins included: it swallows every
+    // touch, so the activity underneath gets none while the popup is shown.
     dimOverlay = ui::Button::create("Black_image.png");
-    dimOverlay->setPosition(W / 2, H / 2);
+    const Vec2 stretch = coverWindow(dimOverlay);
     dimOverlay->setOpacity(0);
     dimOverlay->setTouchEnabled(true);
     addChild(dimOverlay);
@@ -47,6 +57,7 @@ void Complete_Screen::ShowComplete() {
     const Size os = dimOverlay->getContentSize();
     rays = Sprite::create("Pop_Rays.png");
     rays->setPosition(os.width / 2, os.height / 2);
+    keepShape(rays, stretch);
     rays->setOpacity(0);
     dimOverlay->addChild(rays);
 
@@ -60,10 +71,11 @@ void Complete_Screen::ShowComplete() {
     dimOverlay->runAction(FadeTo::create(0.2f, 150));
     playEffect("FullScreen.mp3");
 
-    // The overlay's own centre: that is (W/2, H/2) for a canvas-sized overlay, and it keeps the
-    // burst in the middle of the screen when the overlay is larger than the canvas.
+    // The overlay's own centre, which is the window's: (W/2, H/2) in the overlay's coordinates
+    // would put the burst off centre on an overlay larger than the canvas.
     auto* burst = ParticleSystem::create("Done_Screen.plist");
     burst->setPosition(os.width / 2, os.height / 2);
+    keepShape(burst, stretch);
     dimOverlay->addChild(burst);
 
     rays->runAction(FadeTo::create(0.2f, 255));

@@ -10,6 +10,8 @@ public:
     // Shows the completion state; a second call does nothing.
     void ShowComplete();
     bool isShown() const { return shown_; }
+    // The activity's hand-off after its last tool: on the background, wait, then ShowComplete.
+    void handOff(eng::Node* background, float wait = 0.3f);
     // The two buttons' click handlers.
     void OnHomeClicked();
     void OnNextClicked();

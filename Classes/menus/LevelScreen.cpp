@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
+#include "core/WindowFit.h"
 
 using namespace eng;
 
@@ -15,8 +16,9 @@ bool LevelScreen::init() {
     Complet_Cnt = 0;
 
     background = addSprite(this, "Level_Bg.png", W / 2, H / 2);
-    homeButton = addSprite(this, "Home.png", 55 - mrXMaxGap, H - 55 + mrYMaxGap);
-    charButton = addSprite(this, "Char_Change.png", W - 55 + mrXMaxGap, H - 55 + mrYMaxGap);
+    const float gx = pictureGapX(background);
+    homeButton = addSprite(this, "Home.png", 55 - gx, H - 55 + mrYMaxGap);
+    charButton = addSprite(this, "Char_Change.png", W - 55 + gx, H - 55 + mrYMaxGap);
     const Size cs = charButton->getContentSize();
     charButtonAnim = addSprite(charButton, "Char_Change1.png", cs.width / 2, cs.height / 2);
     Animation* anim = Animation::create(
@@ -70,16 +72,13 @@ bool LevelScreen::init() {
     return true;
 }
 
-bool LevelScreen::onTouchBegan(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
+bool LevelScreen::touchBegan(const Vec2&) {
     return true;
 }
 
-void LevelScreen::onTouchMoved(Touch* touch, Event*) { touchPoint = touchInLayer(this, touch); }
+void LevelScreen::touchMoved(const Vec2&) {}
 
-void LevelScreen::onTouchEnded(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
-    const Vec2 p = touchPoint;
+void LevelScreen::touchEnded(const Vec2& p) {
     if (background->getNumberOfRunningActions() > 0) return;
 
     if (charButton->getBoundingBox().containsPoint(p)) {

@@ -6,9 +6,9 @@ class LevelScreen : public eng::Layer {
     PC_SCREEN(LevelScreen)
 public:
     bool init() override;
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    bool touchBegan(const eng::Vec2& p);
+    void touchMoved(const eng::Vec2& p);
+    void touchEnded(const eng::Vec2& p);
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
 
     eng::Sprite* background = nullptr;   // also the busy guard

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "host/mHelper.h"
+#include "core/WindowFit.h"
 
 using namespace eng;
 
@@ -21,9 +22,10 @@ bool MainScreen::init() {
     const float W = winW(), H = winH();
 
     background = addSprite(this, "Main_BG.jpg", W / 2, H / 2);
+    const float gx = pictureGapX(background);
     soundButton = addSprite(this, isSoundOnOff ? "Sound_Off.png" : "Sound_On.png",
-                            48 - mrXMaxGap, 1084 + mrYMaxGap);
-    moreAppsButton = addSprite(this, "More_Apps.png", 591 + mrXMaxGap, 1084 + mrYMaxGap);
+                            48 - gx, 1084 + mrYMaxGap);
+    moreAppsButton = addSprite(this, "More_Apps.png", 591 + gx, 1084 + mrYMaxGap);
 
     playButton = addSprite(this, "Main_Button.png", 170.78f, 170.4f, 5);
     playButton->setScale(1.45f);
@@ -88,10 +90,7 @@ void MainScreen::ApplySound() {
 
 void MainScreen::GotoCharacter() { replaceWith("Character_Selection", 0.3f); }
 
-bool MainScreen::onTouchBegan(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
-    const Vec2 p = touchPoint;
-
+bool MainScreen::touchBegan(const Vec2& p) {
     // The play button reacts once per visit: its opacity drops to 254 on the first tap.
     if (playButton->getBoundingBox().containsPoint(p) && playButton->getOpacity() == 255) {
         playButton->stopAllActions();
@@ -117,10 +116,9 @@ bool MainScreen::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void MainScreen::onTouchMoved(Touch* touch, Event*) { touchPoint = touchInLayer(this, touch); }
+void MainScreen::touchMoved(const Vec2&) {}
 
-void MainScreen::onTouchEnded(Touch* touch, Event*) {
-    touchPoint = touchInLayer(this, touch);
+void MainScreen::touchEnded(const Vec2& p) {
     eng::log("Fountain position: %f, %f", fountain->getPositionX(), fountain->getPositionY());
 }
 

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/core/Director.h"
 
 namespace eng {
 
@@ -13,6 +12,10 @@ std::map<int, TraceSink>& sinks() {
 }
 int g_next = 1;
 int g_depth = 0;
+std::function<double()>& clock() {
+    static std::function<double()> c;
+    return c;
+}
 }  // namespace
 
 int addTraceSink(TraceSink sink) {
@@ -22,12 +25,12 @@ int addTraceSink(TraceSink sink) {
 }
 void removeTraceSink(int handle) { sinks().erase(handle); }
 bool traceActive() { return !sinks().empty(); }
+void setTraceClock(std::function<double()> c) { clock() = std::move(c); }
 
 void trace(const char* ev, nlohmann::json fields) {
     if (sinks().empty() || g_depth > 2) return;   // a sink that logs must not recurse for ever
     if (!fields.is_object()) fields = nlohmann::json::object();
-    Director* d = Director::instanceIfAny();
-    fields["t"] = d ? d->getTotalTime() : 0.0;
+    fields["t"] = clock() ? clock()() : 0.0;
     fields["ev"] = ev;
     ++g_depth;
     auto copy = sinks();

@@ -34,7 +34,10 @@ void traceScene(const char* op, Scene* s, float fade) {
 }  // namespace
 
 Director* Director::getInstance() {
-    if (!g_director) g_director = new Director();
+    if (!g_director) {
+        g_director = new Director();
+        setTraceClock([] { return g_director ? (double)g_director->getTotalTime() : 0.0; });
+    }
     return g_director;
 }
 
@@ -168,6 +171,9 @@ void Director::startTransition(Scene* s, float fade, Color3B color) {
     transition_.duration = fade;
     transition_.color = color;
     transition_.out->onExitTransitionDidStart();
+    // The incoming scene runs from the start of the fade (it is drawn from its midpoint), so its
+    // timed steps count from the moment the change was asked for.
+    s->onEnter();
 }
 
 void Director::swapTransition() {
@@ -186,7 +192,6 @@ void Director::swapTransition() {
         in->retain();
         stack_.push_back(in);
     }
-    in->onEnter();
 }
 
 void Director::finishTransition() {
@@ -276,10 +281,15 @@ void Director::draw(DrawList& out) {
 }
 
 void Director::end() {
-    // A fade not yet at its midpoint has already told the outgoing scene it is leaving.
+    // A fade not yet at its midpoint has already told the outgoing scene it is leaving, and has
+    // started the incoming one, which is not yet on the stack.
     Scene* leaving = transition_.active && !transition_.swapped ? transition_.out : nullptr;
     if (transition_.active) {
         transition_.active = false;
+        if (Scene* in = transition_.in; in && !transition_.swapped && in->isRunning()) {
+            in->onExit();
+            in->cleanup();
+        }
         if (transition_.in) transition_.in->release();
         if (transition_.out) transition_.out->release();
         transition_.in = transition_.out = nullptr;

@@ -65,7 +65,7 @@ private:
 };
 
 // Key codes used by the game.
-enum class KeyCode : int { NONE = 0, BACK = 6, ESCAPE = 6 };
+enum class KeyCode : int { NONE = 0, BACK = 6, ESCAPE = 6, ENTER = 35 };
 
 class EventListenerKeyboard : public EventListener {
 public:

@@ -362,6 +362,55 @@ TEST_F(GeneratedAssets, DressListPicturesShowTheirWornItem) {
         }
 }
 
+// Nothing is cut off at its canvas edge: no opaque pixel (alpha > 16) lies on an image's outer
+// one-pixel border, unless the image is meant to fill its canvas. JPEGs are all backgrounds.
+TEST_F(GeneratedAssets, PicturesFitTheirCanvas) {
+    // Pictures that fill their canvas (name pattern, reason).
+    static const std::vector<std::pair<std::string, std::string>> kFills = {
+        {"Black_image\\.png", "the dimmer covers the window"},
+        {"Level_Bg\\.png|screen_water\\.png", "full-screen backgrounds"},
+        {"Tool_Progress2\\.png|Oven_HeatMeter\\.png", "bars filled to their edges"},
+        {"Puzzle_Full_\\d+\\.png|Puzzel\\d+_Box\\d+\\.png", "the puzzle picture and the tiles cut from it"},
+        {"Color_Draw\\.png", "the paper is the whole drawing area"},
+        {"Garden_Fence_\\w+\\.png|Repair_Fenc\\.png", "the fence's rails run on past both sides"},
+        {"Repair_Pipe[1-6]\\.png", "pipe pieces join their neighbours at the edges"},
+        // Not yet redrawn: the puppy's layers are cut where another layer covers the join.
+        {"Dog\\d_(Body|Leg_Back|Hand_Right|Hand_Left|Hair|eye_Blink|Lips1|Lips3)\\.png|Dog_Eye_White\\.png|"
+         "DogEyelashesh\\.png|Sleep_Body\\.png|Dog_Cap2\\.png|Dog_Glass[37]\\.png",
+         "puppy layers, cut where the next layer covers them"},
+    };
+    auto fills = [&](const std::string& n) {
+        for (const auto& [rx, why] : kFills)
+            if (std::regex_match(n, std::regex(rx))) return true;
+        return false;
+    };
+    const json& m = sourceManifest();
+    ASSERT_TRUE(m.is_object());
+    for (const auto& e : m["images"]) {
+        const std::string n = e["name"];
+        if (fs::path(n).extension() == ".jpg" || fills(n)) continue;
+        SDL_Surface* s = IMG_Load((kAssetDir / n).string().c_str());
+        ASSERT_NE(s, nullptr) << n << ": " << IMG_GetError();
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        ASSERT_NE(c, nullptr);
+        const auto* px = static_cast<const unsigned char*>(c->pixels);
+        auto opaque = [&](int x, int y) { return px[y * c->pitch + x * 4 + 3] > 16; };
+        int top = 0, bottom = 0, left = 0, right = 0;
+        for (int x = 0; x < c->w; ++x) top += opaque(x, 0), bottom += opaque(x, c->h - 1);
+        for (int y = 0; y < c->h; ++y) left += opaque(0, y), right += opaque(c->w - 1, y);
+        EXPECT_EQ(top + bottom + left + right, 0) << n << " is cut off at its edge (opaque pixels: top " << top
+                                                  << ", bottom " << bottom << ", left " << left << ", right "
+                                                  << right << ")";
+        SDL_FreeSurface(c);
+        SDL_FreeSurface(s);
+    }
+    for (const auto& [rx, why] : kFills) {
+        bool any = false;
+        for (const auto& [n, size] : imageSizes()) any = any || std::regex_match(n, std::regex(rx));
+        EXPECT_TRUE(any) << rx << " (" << why << ") names no image";
+    }
+}
+
 TEST_F(GeneratedAssets, CopyOfTheManifestMatchesTheSource) {
     std::string copy = slurp(kAssetDir / "manifest.json");
     ASSERT_FALSE(copy.empty()) << "the generated folder carries no manifest.json";

@@ -61,15 +61,14 @@ inline fs::path makeRunDir(const std::string& name, const std::string& script) {
     return dir;
 }
 
-// Runs the binary headless on the run folder (data, script, event log, dump) with further
-// arguments, each passed as one word; standard output and errors go to out.txt and err.txt.
-inline GameRun runInDir(const fs::path& dir, const std::vector<std::string>& args) {
+// Runs the binary with arguments, each passed as one word, from the folder `cwd` (this one when
+// empty); standard output and errors go to the run folder's out.txt and err.txt, and its event
+// log and dump are read back.
+inline GameRun runBinary(const fs::path& dir, const std::vector<std::string>& args, const fs::path& cwd = {}) {
     GameRun r;
     r.dir = dir;
-    std::string cmd = std::string("'") + PC_BINARY_PATH + "' --headless --data-dir '" +
-                      (dir / "data").string() + "' --script '" + (dir / "script.txt").string() +
-                      "' --events '" + (dir / "events.jsonl").string() + "' --dump '" +
-                      (dir / "dump.json").string() + "'";
+    std::string cmd = cwd.empty() ? "" : "cd '" + cwd.string() + "' && ";
+    cmd += std::string("'") + PC_BINARY_PATH + "'";
     for (const auto& a : args) cmd += " '" + a + "'";
     cmd += " > '" + (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() + "'";
     int st = std::system(cmd.c_str());
@@ -81,6 +80,18 @@ inline GameRun runInDir(const fs::path& dir, const std::vector<std::string>& arg
     std::string d = slurp(dir / "dump.json");
     if (!d.empty()) r.dump = json::parse(d, nullptr, false);
     return r;
+}
+
+// Runs the binary headless on the run folder (data, script, event log, dump) with further
+// arguments.
+inline GameRun runInDir(const fs::path& dir, const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"--headless",
+                                    "--data-dir", (dir / "data").string(),
+                                    "--script", (dir / "script.txt").string(),
+                                    "--events", (dir / "events.jsonl").string(),
+                                    "--dump", (dir / "dump.json").string()};
+    all.insert(all.end(), args.begin(), args.end());
+    return runBinary(dir, all);
 }
 
 }  // namespace e2e

@@ -162,6 +162,9 @@ TEST_F(CliTest, BadScriptLinesStopBeforeAnythingRuns) {
         {"host BannerAdLoaded x\n", ":1:"},
         {"dump\n", ":1:"},
         {"wait 1\nwait nan\n", ":2:"},
+        {"slide 1 2\n", ":1:"},                 // no finger down
+        {"down 1 1\nup 1 1\nslide 1 2\n", ":3:"},
+        {"down 1 1\nslide 1 2 -1\n", ":2:"},
     };
     for (const auto& [text, where] : bad) {
         write("bad.txt", std::string("dump ") + path("never.json") + "\n" + text);

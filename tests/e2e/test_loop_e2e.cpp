@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "E2eUtil.h"
-#include "TeethPlan.h"
+#include "plans/TeethPlan.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -205,7 +205,7 @@ TEST(MenusLoopE2E, BonusReplayStartsTheSameLevelAgain) {
 // From launch: play, puppy 3, level 1, the whole teeth level, the popup's next, a steered bonus
 // round, and then the panel's next (back to the level screen) or its replay (teeth again).
 std::string wholeLoopPrefix() {
-    return launchToTeeth() + teethplan::playthrough().script() +
+    return launchToTeeth() + act::teethPlaythrough().script() +
            "wait 2.0\n"
            "tapnode Right-Button.png   # the popup's next\n";
 }

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "E2eUtil.h"
-#include "TeethPlan.h"
+#include "plans/TeethPlan.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -23,7 +23,6 @@ using nlohmann::json;
 namespace {
 
 using e2e::GameRun;
-using e2e::slurp;
 
 // Screenshots go to PC_TEETH_SHOTS when it is set (to look at them), else into the run folder.
 // With shots, the four moments (closed mouth, open mouth with dirt, magnifier, end) are saved and
@@ -32,7 +31,7 @@ GameRun play(int puppy, bool shots = false) {
     const std::string name = "pc_teeth_e2e_" + std::to_string(getpid()) + "_p" + std::to_string(puppy);
     fs::path shotDir = fs::temp_directory_path() / name;
     if (const char* s = std::getenv("PC_TEETH_SHOTS"); s && *s) shotDir = s, fs::create_directories(shotDir);
-    const fs::path dir = e2e::makeRunDir(name, teethplan::playthrough().script(shots ? shotDir.string() : ""));
+    const fs::path dir = e2e::makeRunDir(name, act::teethPlaythrough().script(shots ? shotDir.string() : ""));
     std::vector<std::string> args = {"--seed", "7", "--start", "TeethClean", "--puppy", std::to_string(puppy)};
     if (shots) args.insert(args.end(), {"--screenshot", (shotDir / "teeth_last_frame.png").string()});
     return e2e::runInDir(dir, args);
@@ -135,19 +134,10 @@ TEST(TeethE2EScript, MarginsOfATallScreenStillReachEveryTarget) {
     // 1080 x 2400: gy = 1136 * (r - 1) / 2 with r = 640 * 2400 / (1136 * 1080).
     const float r = 640.f * 2400 / (1136.f * 1080), gy = 1136.f * (r - 1) / 2;
     const fs::path dir = e2e::makeRunDir("pc_teeth_e2e_tall_" + std::to_string(getpid()),
-                                         teethplan::playthrough(0, gy).script());
+                                         act::teethPlaythrough(0, gy).script());
     GameRun run = e2e::runInDir(dir, {"--screen", "1080x2400", "--start", "TeethClean", "--puppy", "2"});
     ASSERT_EQ(run.rc, 0) << run.err;
     const json* popup = findClass(run.dump["tree"], "Complete_Screen");
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(hasVisibleImage(*popup, "Right-Button.png"));
-}
-
-TEST(TeethE2EScript, TheCheckedInScriptIsTheGeneratedOne) {
-    const std::string file = slurp(fs::path(PC_SOURCE_PATH) / "tests/e2e/scripts/teeth_play.txt");
-    ASSERT_FALSE(file.empty());
-    // After the three header lines the file is exactly the plan's script.
-    size_t at = 0;
-    for (int i = 0; i < 3; ++i) at = file.find('\n', at) + 1;
-    EXPECT_EQ(file.substr(at), teethplan::playthrough().script()) << "regenerate tests/e2e/scripts/teeth_play.txt";
 }

@@ -89,7 +89,7 @@ TEST_F(SceneTest, FadeSwapsHalfwayAndFinishesAtTheEnd) {
     Scene* b = make("B");
     director()->replaceScene(b, 0.2f);
     EXPECT_TRUE(director()->isInTransition());
-    EXPECT_EQ(log, (Log{"A:leaving"}));
+    EXPECT_EQ(log, (Log{"A:leaving", "B:enter"}));   // B runs from the start, unseen
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1]["transition"], "fade");
     EXPECT_NEAR(events[1]["duration"].get<double>(), 0.2, 1e-6);
@@ -104,7 +104,7 @@ TEST_F(SceneTest, FadeSwapsHalfwayAndFinishesAtTheEnd) {
     EXPECT_NE(director()->getRunningScene(), b);
     frames(1);   // 0.1 s: the swap
     EXPECT_EQ(director()->getRunningScene(), b);
-    EXPECT_EQ(log, (Log{"A:leaving", "A:exit", "B:enter"}));
+    EXPECT_EQ(log, (Log{"A:leaving", "B:enter", "A:exit"}));
     frames(5);
     EXPECT_TRUE(director()->isInTransition());
     frames(1);
@@ -182,9 +182,10 @@ TEST_F(SceneTest, ReplacedSceneIsReleasedWithItsTree) {
 
 TEST_F(SceneTest, EndDuringAFadeExitsEachSceneOnce) {
     struct Case { int frames; Log want; };
-    // Before the midpoint only A is on stage (it already got "leaving"); after it, only B.
-    for (const Case& c : {Case{2, {"A:leaving", "A:exit"}},
-                          Case{8, {"A:leaving", "A:exit", "B:enter", "B:leaving", "B:exit"}}}) {
+    // Before the midpoint A is on stage (it already got "leaving") and B runs unseen; after
+    // it, only B.
+    for (const Case& c : {Case{2, {"A:leaving", "B:enter", "B:exit", "A:exit"}},
+                          Case{8, {"A:leaving", "B:enter", "A:exit", "B:leaving", "B:exit"}}}) {
         SCOPED_TRACE(c.frames);
         director()->runWithScene(make("A"));
         log.clear();
@@ -194,6 +195,29 @@ TEST_F(SceneTest, EndDuringAFadeExitsEachSceneOnce) {
         EXPECT_EQ(log, c.want);
         EXPECT_FALSE(director()->isInTransition());
         EXPECT_TRUE(director()->getSceneStack().empty());
+    }
+}
+
+// A screen's timed steps count from the start of the fade that brings it in, whatever its
+// length: the selection screen's first sound, 0.32 s after its build, is heard at frame 20.
+TEST_F(SceneTest, IncomingTimedStepsCountFromTheStartOfTheFade) {
+    for (float fade : {0.2f, 0.3f, 1.0f}) {
+        SCOPED_TRACE(fade);
+        director()->runWithScene(make("A"));
+        Scene* b = make("B");
+        double firedAt = -1;
+        b->getChildren()[0]->runAction(Sequence::create(
+            DelayTime::create(0.32f), CallFunc::create([&] { firedAt = director()->getTotalTime(); })));
+        int ticks = 0;
+        b->getChildren()[0]->schedule([&](float) { ++ticks; }, 0, "tick");
+        const double start = director()->getTotalTime();
+        director()->replaceScene(b, fade);
+        frames(20);
+        EXPECT_NEAR(firedAt - start, 20.0 / 60, 1e-4);
+        EXPECT_EQ(ticks, 20);
+        EXPECT_EQ(director()->getRunningScene() == b, fade / 2 <= 20.0f / 60);
+        frames(70);
+        director()->end();
     }
 }
 

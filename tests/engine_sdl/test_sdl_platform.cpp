@@ -95,6 +95,7 @@ protected:
         auto* keys = EventListenerKeyboard::create();
         keys->onKeyReleased = [this](KeyCode k, Event*) {
             if (k == KeyCode::BACK) log_ += "back;";
+            if (k == KeyCode::ENTER) log_ += "enter;";
         };
         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, s);
     }
@@ -147,8 +148,10 @@ TEST_F(SdlPlatformWindowed, MouseAndKeysBecomeTouchesAndBack) {
     push(k);
     k.key.keysym.sym = SDLK_AC_BACK;
     push(k);
+    k.key.keysym.sym = SDLK_RETURN;
+    push(k);
     EXPECT_EQ(runUntilQueueDrains(), 0);
-    EXPECT_EQ(log_, "began 100,200;moved 110,210;ended 120,220;back;back;");
+    EXPECT_EQ(log_, "began 100,200;moved 110,210;ended 120,220;back;back;enter;");
 }
 
 TEST_F(SdlPlatformWindowed, FocusLossCancelsTheTouchAndGoesToTheBackgroundOnce) {
@@ -200,9 +203,21 @@ TEST_F(SdlPlatformWindowed, FramesRunUntilQuitWithTheOverlayAndFullScreenToggled
     round(lit);
     EXPECT_TRUE(SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP);
     EXPECT_GT(lit, 0) << "the overlay drew nothing over the empty scene";
+    EXPECT_TRUE(d->isDisplayStats()) << "F3 also switches the screens' debug outlines";
+    // Without a window manager to honour the request the window itself covers the display.
+    SDL_Rect display{};
+    SDL_GetDisplayBounds(0, &display);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(win, &ww, &wh);
+    EXPECT_EQ(ww, display.w);
+    EXPECT_EQ(wh, display.h);
     round(lit);
     EXPECT_FALSE(SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN);
     EXPECT_EQ(lit, 0) << "the overlay stayed on";
+    EXPECT_FALSE(d->isDisplayStats());
+    SDL_GetWindowSize(win, &ww, &wh);
+    EXPECT_EQ(ww, 320);
+    EXPECT_EQ(wh, 568);
     EXPECT_EQ(log_, "");
 }
 

@@ -11,7 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/null/NullAudio.h"
 #include "engine/platform/headless/HeadlessDriver.h"
-#include "GameTestUtil.h"
+#include "GameTest.h"
 #include "host/RecordingHost.h"
 #include "menus/Collect_Object.h"
 
@@ -19,7 +19,7 @@ using namespace eng;
 
 namespace {
 
-using BonusTest = MenuScreenTest;
+using BonusTest = GameTest;
 
 // Ends the round by hand: twelve resolved toys.
 void resolveTwelve(Collect_Object* g) {
@@ -174,6 +174,62 @@ TEST_F(BonusTest, OnlyToysAboveTheZoneAreCaught) {
             EXPECT_EQ(copy->getImageName(), static_cast<Sprite*>(toy)->getImageName());
         }
         toy->removeFromParent();
+    }
+}
+
+// Dragged past either edge, the box stops with its whole width on the picture; the catching
+// area is its opening (wall to wall), and F3 outlines it.
+TEST_F(BonusTest, TheBoxStaysOnScreenAndCatchesAcrossItsOpening) {
+    struct Frame { float w, h; };
+    for (Frame f : {Frame{640, 1136}, Frame{1000, 1000}, Frame{1136, 640}}) {
+        SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
+        restart();
+        useFrame(f.w, f.h);
+        auto* g = runScreen<Collect_Object>();
+        ASSERT_NE(g, nullptr);
+        const Rect window(-mrXMaxGap, -mrYMaxGap, 640 + 2 * mrXMaxGap, 1136 + 2 * mrYMaxGap);
+        EXPECT_TRUE(g->dimOverlay->getBoundingBox().containsPoint(window.origin));
+        EXPECT_TRUE(g->dimOverlay->getBoundingBox().containsPoint({window.getMaxX(), window.getMaxY()}));
+
+        const float outside[] = {-mrXMaxGap - 300, -mrXMaxGap + 2, 10, 630, 640 + mrXMaxGap - 2, 640 + mrXMaxGap + 300};
+        driver.touchDown({320, 180});
+        for (float x : outside) {
+            driver.touchMove({x, 180});
+            driver.frame();
+            for (Node* part : {(Node*)g->boxBack, (Node*)g->boxFront}) {
+                const Rect b = part->getBoundingBox();
+                EXPECT_GE(b.getMinX(), 0.f) << x;
+                EXPECT_LE(b.getMaxX(), 640.f) << x;
+            }
+        }
+        driver.touchUp({-mrXMaxGap - 300, 180});
+        driver.frame();
+        EXPECT_FLOAT_EQ(g->boxBack->getBoundingBox().getMinX(), 0);
+
+        const Rect box = g->boxBack->getBoundingBox(), zone = g->catchZone->getBoundingBox();
+        EXPECT_FLOAT_EQ(zone.size.width, box.size.width - 2 * Collect_Object::BOX_WALL);
+        EXPECT_FLOAT_EQ(zone.getMidX(), box.getMidX());
+        // A toy near either wall, just above the zone, lands in the box.
+        for (float x : {zone.getMinX() + 5, zone.getMaxX() - 5}) {
+            g->GenerateToys(0);
+            Node* toy = g->getChildByTag(g->toyTag - 1);
+            toy->stopAllActions();
+            toy->setPosition(x, zone.getMidY() + 1);
+            const int moves = g->moveCnt;
+            g->CheckBox(0);
+            EXPECT_EQ(g->moveCnt, moves + 1) << x;
+        }
+
+        EXPECT_FALSE(g->zoneDebug->isVisible());
+        Director::getInstance()->setDisplayStats(true);
+        driver.frame();
+        EXPECT_TRUE(g->zoneDebug->isVisible());
+        ASSERT_EQ(g->zoneDebug->getSegmentCount(), 4u);
+        EXPECT_EQ(g->zoneDebug->getSegments()[0].a, zone.origin);
+        EXPECT_EQ(g->zoneDebug->getSegments()[1].b, Vec2(zone.getMaxX(), zone.getMaxY()));
+        Director::getInstance()->setDisplayStats(false);
+        driver.frame();
+        EXPECT_FALSE(g->zoneDebug->isVisible());
     }
 }
 

@@ -1,24 +1,15 @@
 // Character selection: the popping thumbnails, the glow, the busy guard and the puppy choice.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
-#include "core/Globals.h"
-#include "core/Navigation.h"
-#include "engine/Engine.h"
-#include "engine/audio/null/NullAudio.h"
-#include "engine/platform/headless/HeadlessDriver.h"
-#include "GameTestUtil.h"
-#include "host/RecordingHost.h"
+#include "GameTest.h"
 #include "menus/Character_Selection.h"
 
 using namespace eng;
 
 namespace {
 
-using CharSelectTest = MenuScreenTest;
+using CharSelectTest = GameTest;
 
 bool glowShown(Character_Selection* s, int n) {
     return s->thumbs[n]->getChildByTag(Character_Selection::GLOW_TAG)->isVisible();

@@ -1,7 +1,7 @@
 // The puppy rig: part lists, placements, idle animations, eyes and mouth.
 #include <set>
 
-#include "GameTestUtil.h"
+#include "GameTest.h"
 #include "care/TeethClean.h"
 #include "core/DogFigure.h"
 

@@ -1,16 +1,15 @@
 // Start-up, the level tables, the back key of every screen and SoundAction.
 #include <gtest/gtest.h>
 
-#include "AppTestEnv.h"
+#include "GameTest.h"
 #include "core/SoundAction.h"
 
-using namespace apptest;
 
 namespace {
 
 class FrameTest : public ::testing::Test {
 protected:
-    AppEnv env;
+    GameEnv env;
     void SetUp() override { env.setUp(); }
     void TearDown() override { env.tearDown(); }
 };

@@ -1,15 +1,14 @@
 // The host bridge: each game operation reaches its host method; the native callbacks.
 #include <gtest/gtest.h>
 
-#include "AppTestEnv.h"
+#include "GameTest.h"
 
-using namespace apptest;
 
 namespace {
 
 class HostTest : public ::testing::Test {
 protected:
-    AppEnv env;
+    GameEnv env;
     void SetUp() override { env.setUp(); }
     void TearDown() override { env.tearDown(); }
 };

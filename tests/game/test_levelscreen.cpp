@@ -1,24 +1,15 @@
 // The level screen: the grid and its gaps, the popping rows, taps on thumbnails and buttons.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
-#include "core/Globals.h"
-#include "core/Navigation.h"
-#include "engine/Engine.h"
-#include "engine/audio/null/NullAudio.h"
-#include "engine/platform/headless/HeadlessDriver.h"
-#include "GameTestUtil.h"
-#include "host/RecordingHost.h"
+#include "GameTest.h"
 #include "menus/LevelScreen.h"
 
 using namespace eng;
 
 namespace {
 
-using LevelScreenTest = MenuScreenTest;
+using LevelScreenTest = GameTest;
 
 // A level whose scene is not built in this game, so a tap on it leaves the screen running.
 int levelWithoutScene() {
@@ -152,7 +143,9 @@ TEST_F(LevelScreenTest, ButtonsAndBackKey) {
     }
 }
 
-TEST_F(LevelScreenTest, CornerButtonsFollowTheScreenEdgesOnWideAndTallScreens) {
+// The corner buttons follow the top edge of a tall window; on a wide one they stay on the
+// picture (the 640-wide background), not out in the empty strips beside it.
+TEST_F(LevelScreenTest, CornerButtonsStayOnThePictureOnWideAndTallScreens) {
     struct Case { float w, h; };
     for (Case c : {Case{768, 1024}, Case{540, 1200}}) {
         SCOPED_TRACE(std::to_string((int)c.w) + "x" + std::to_string((int)c.h));
@@ -160,8 +153,8 @@ TEST_F(LevelScreenTest, CornerButtonsFollowTheScreenEdgesOnWideAndTallScreens) {
         useFrame(c.w, c.h);
         auto* l = runScreen<LevelScreen>();
         ASSERT_NE(l, nullptr);
-        EXPECT_EQ(l->homeButton->getPosition(), Vec2(55 - mrXMaxGap, 1081 + mrYMaxGap));
-        EXPECT_EQ(l->charButton->getPosition(), Vec2(585 + mrXMaxGap, 1081 + mrYMaxGap));
+        EXPECT_EQ(l->homeButton->getPosition(), Vec2(55, 1081 + mrYMaxGap));
+        EXPECT_EQ(l->charButton->getPosition(), Vec2(585, 1081 + mrYMaxGap));
         EXPECT_FLOAT_EQ(l->getScaleX(), mrXscale);
         EXPECT_FLOAT_EQ(l->getScaleY(), mrYscale);
         driver.advance(1.2);

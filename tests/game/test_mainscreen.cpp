@@ -4,23 +4,22 @@
 #include <algorithm>
 #include <set>
 
-#include "AppTestEnv.h"
+#include "GameTest.h"
 #include "menus/MainScreen.h"
 
-using namespace apptest;
 
 namespace {
 
 class MainScreenTest : public ::testing::Test {
 protected:
-    AppEnv env;
+    GameEnv env;
     MainScreen* ms = nullptr;
     void SetUp() override { env.setUp(); }
     void TearDown() override { env.tearDown(); }
     void start(float W = 640, float H = 1136) {
         if (W != 640 || H != 1136) env.setUp(W, H);
         env.launch();
-        ms = env.screen<MainScreen>();
+        ms = env.layerOf<MainScreen>();
         ASSERT_NE(ms, nullptr);
     }
     int count(const std::string& file) const {
@@ -91,7 +90,7 @@ TEST_F(MainScreenTest, PlayStartsCharacterSelectionOnce) {
     env.driver.advance(1.0);
     env.events.clear();
     env.audio->clear();
-    const eng::Vec2 p = AppEnv::centre(ms->playButton);
+    const eng::Vec2 p = GameEnv::centre(ms->playButton);
     env.driver.tap(p);
     EXPECT_EQ(ms->playButton->getOpacity(), 254);
     EXPECT_EQ(ms->playButton->getRotation(), 0.0f);
@@ -113,7 +112,7 @@ TEST_F(MainScreenTest, SoundToggledTwiceRestoresTheVolumesExactly) {
     start();
     env.driver.advance(0.5);
     auto* audio = eng::AudioEngine::get();
-    const eng::Vec2 p = AppEnv::centre(ms->soundButton);
+    const eng::Vec2 p = GameEnv::centre(ms->soundButton);
     env.driver.tap(p);
     EXPECT_TRUE(isSoundOnOff);
     EXPECT_EQ(ms->soundButton->getImageName(), "Sound_Off.png");
@@ -133,7 +132,7 @@ TEST_F(MainScreenTest, SoundToggledTwiceRestoresTheVolumesExactly) {
 TEST_F(MainScreenTest, EnteringMutedStaysSilent) {
     isSoundOnOff = true;
     env.launch();
-    ms = env.screen<MainScreen>();
+    ms = env.layerOf<MainScreen>();
     ASSERT_NE(ms, nullptr);
     EXPECT_EQ(ms->soundButton->getImageName(), "Sound_Off.png");
     EXPECT_EQ(eng::AudioEngine::get()->getEffectsVolume(), 0.0f);
@@ -153,27 +152,27 @@ TEST_F(MainScreenTest, ATapOnBothButtonsStartsTheGame) {
 TEST_F(MainScreenTest, MoreAppsAsksTheHost) {
     start();
     env.driver.advance(0.5);
-    env.driver.tap(AppEnv::centre(ms->moreAppsButton));
+    env.driver.tap(GameEnv::centre(ms->moreAppsButton));
     EXPECT_EQ(env.host->calls, (std::vector<std::string>{"showMoreApps"}));
     EXPECT_EQ(count("btn_tap.mp3"), 1);
-    env.driver.tap(AppEnv::centre(ms->moreAppsButton));   // still pulsing
+    env.driver.tap(GameEnv::centre(ms->moreAppsButton));   // still pulsing
     EXPECT_EQ(env.host->calls.size(), 1u);
 }
 
 TEST_F(MainScreenTest, TitleReplaysOnlyWhenIdle) {
     start();
-    const eng::Vec2 p = AppEnv::centre(ms->title);
+    const eng::Vec2 p = GameEnv::centre(ms->title);
     env.driver.tap(p);   // the entrance still runs
     EXPECT_EQ(count("Title.mp3"), 1);
     env.driver.advance(0.5);
-    env.driver.tap(AppEnv::centre(ms->title));
+    env.driver.tap(GameEnv::centre(ms->title));
     EXPECT_EQ(count("Title.mp3"), 2);
     EXPECT_GT(ms->title->getScale(), 1.3f);
     env.driver.advance(1.0);   // the scale-and-wait sequence lasts 1.9 s
-    env.driver.tap(AppEnv::centre(ms->title));
+    env.driver.tap(GameEnv::centre(ms->title));
     EXPECT_EQ(count("Title.mp3"), 2);
     env.driver.advance(1.0);
-    env.driver.tap(AppEnv::centre(ms->title));
+    env.driver.tap(GameEnv::centre(ms->title));
     EXPECT_EQ(count("Title.mp3"), 3);
 }
 
@@ -202,7 +201,7 @@ TEST_F(MainScreenTest, ButtonsFollowTheMarginsOnATallScreen) {
     EXPECT_EQ(ms->soundButton->getPosition(), eng::Vec2(48 - mrXMaxGap, 1084 + mrYMaxGap));
     EXPECT_EQ(ms->title->getPositionY(), 818.3f + mrYMaxGap);
     env.driver.advance(0.1);
-    env.driver.tap(AppEnv::centre(ms->soundButton));   // canvas units, through the fit
+    env.driver.tap(GameEnv::centre(ms->soundButton));   // canvas units, through the fit
     EXPECT_TRUE(isSoundOnOff);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/null/NullAudio.h"
 #include "engine/platform/headless/HeadlessDriver.h"
-#include "GameTestUtil.h"
+#include "GameTest.h"
 #include "host/RecordingHost.h"
 #include "menus/Complete_Screen.h"
 
@@ -36,9 +36,9 @@ public:
         scaleToFit(this);
         return true;
     }
-    bool onTouchBegan(Touch*, Event*) { ++touches; return true; }
-    void onTouchMoved(Touch*, Event*) {}
-    void onTouchEnded(Touch*, Event*) {}
+    bool touchBegan(const Vec2&) { ++touches; return true; }
+    void touchMoved(const Vec2&) {}
+    void touchEnded(const Vec2&) {}
     void onKeyReleased(KeyCode k, Event*) {
         if (k != KeyCode::BACK) return;
         ++backs;
@@ -50,7 +50,7 @@ public:
     static inline int backs = 0;   // outlives the activity, which the back key releases
 };
 
-class PopupTest : public MenuScreenTest {
+class PopupTest : public GameTest {
 protected:
     PopupTestActivity* startActivity() {
         Director::getInstance()->runWithScene(PopupTestActivity::createScene());
@@ -128,27 +128,49 @@ TEST_F(PopupTest, ShowCompleteBuildsThePopupOnceAndNextOpensTheBonusGameOnce) {
     EXPECT_EQ(hostCount("showLevelCompleteFullAd"), 1);
 }
 
+// At every window shape the shield reaches the window's edges: a 960 x 1704 overlay left the
+// side margins open at 1000 x 1000 and the top and bottom ones on a very tall window. The rays
+// and the burst stay round and in the middle.
 TEST_F(PopupTest, WhileShownTouchesReachNeitherTheActivityNorItsTools) {
-    auto* act = startActivity();
-    ASSERT_NE(act, nullptr);
-    // Before: the tool and the activity take their touches.
-    driver.tap({320, 300});
-    driver.tap({500, 800});
-    driver.frame();
-    EXPECT_EQ(act->toolClicks, 1);
-    EXPECT_EQ(act->touches, 1);
+    struct Frame { float w, h; };
+    for (Frame f : {Frame{640, 1136}, Frame{1000, 1000}, Frame{1136, 640}, Frame{400, 1200}}) {
+        SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
+        restart();
+        useFrame(f.w, f.h);
+        auto* act = startActivity();
+        ASSERT_NE(act, nullptr);
+        // Before: the tool and the activity take their touches.
+        driver.tap({320, 300});
+        driver.tap({500, 800});
+        driver.frame();
+        EXPECT_EQ(act->toolClicks, 1);
+        EXPECT_EQ(act->touches, 1);
 
-    act->popup->ShowComplete();
-    driver.advance(0.3);
-    for (Vec2 p : {Vec2{320, 300}, Vec2{500, 800}, Vec2{10, 10}, Vec2{630, 1126}, Vec2{55, 1081}}) {
-        driver.tap(p);
-        driver.drag(p, p + Vec2(40, 40), 0.2);
+        Complete_Screen* p = act->popup;
+        p->ShowComplete();
+        driver.advance(0.3);
+        const float gx = mrXMaxGap, gy = mrYMaxGap, L = -gx + 1, R = 639 + gx, B = -gy + 1, T = 1135 + gy;
+        EXPECT_TRUE(p->dimOverlay->getBoundingBox().containsPoint({L - 0.5f, B - 0.5f}));
+        EXPECT_TRUE(p->dimOverlay->getBoundingBox().containsPoint({R + 0.5f, T + 0.5f}));
+        for (Vec2 q : {Vec2{320, 300}, Vec2{500, 800}, Vec2{10, 10}, Vec2{630, 1126}, Vec2{55, 1081},
+                       Vec2{L, B}, Vec2{R, B}, Vec2{L, T}, Vec2{R, T}, Vec2{L, 568}, Vec2{R, 568},
+                       Vec2{320, B}, Vec2{320, T}}) {
+            driver.tap(q);
+            driver.drag(q, q + Vec2(40, 40), 0.2);
+        }
+        driver.frame();
+        EXPECT_EQ(act->toolClicks, 1);
+        EXPECT_EQ(act->touches, 1);
+        EXPECT_EQ(hostCount("openKeyBackDialog"), 0);   // the home button is gone
+        EXPECT_EQ(runningClass(), "PopupTestActivity");
+
+        for (Node* c : p->dimOverlay->getChildren()) {
+            expectNear(p->convertToNodeSpace(p->dimOverlay->convertToWorldSpace(c->getPosition())),
+                       {320, 568}, 0.05f, c->getTypeName());
+            EXPECT_FLOAT_EQ(c->getScaleX() * p->dimOverlay->getScaleX(), 1) << c->getTypeName();
+            EXPECT_FLOAT_EQ(c->getScaleY() * p->dimOverlay->getScaleY(), 1) << c->getTypeName();
+        }
     }
-    driver.frame();
-    EXPECT_EQ(act->toolClicks, 1);
-    EXPECT_EQ(act->touches, 1);
-    EXPECT_EQ(hostCount("openKeyBackDialog"), 0);   // the home button is gone
-    EXPECT_EQ(runningClass(), "PopupTestActivity");
 }
 
 TEST_F(PopupTest, BackKeyStillLeavesTheActivityWhileShown) {

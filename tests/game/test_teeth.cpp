@@ -1,66 +1,26 @@
 // Teeth cleaning, and the care kit through it: built headless, played by touches and time.
-#include <functional>
 #include <map>
 #include <set>
 
-#include "../e2e/TeethPlay.h"
-#include "GameTestUtil.h"
+#include "ActivityTest.h"
 #include "care/TeethClean.h"
 #include "menus/Complete_Screen.h"
+#include "plans/TeethPlan.h"
 
 using namespace eng;
 
 namespace {
 
-Vec2 V(teethplan::P p) { return {p.x, p.y}; }
-
-class TeethTest : public GameTest {
+// What the harness needs of the teeth screen is here and nowhere else in it.
+class TeethTest : public ActivityTest<TeethClean> {
 protected:
-    TeethClean* t = nullptr;
-    Vec2 finger;
-
-    void start() {
-        t = runScreen<TeethClean>();
-        ASSERT_NE(t, nullptr);
-    }
-    void SetUp() override {
-        GameTest::SetUp();
-        start();
-    }
+    act::ActivityPlan playthrough() const override { return act::teethPlaythrough(mrXMaxGap, mrYMaxGap); }
+    Vec2 probe() const override { return t->probeOffset(t->tools.st.CurTool); }
 
     Vec2 lips() const {
         return t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(t->figure.lips->getPosition()));
     }
-    void down(Vec2 p) {
-        finger = p;
-        driver.touchDown(p);
-        driver.frame();
-    }
-    void moveTo(Vec2 p) {
-        finger = p;
-        driver.touchMove(p);
-        driver.frame();
-    }
-    void up() {
-        driver.touchUp(finger);
-        driver.frame();
-    }
     void hold(int n) { down(t->thumbs[n]->getPosition()); }
-    // Puts the probe of the held tool on a point (the finger goes there minus the offset).
-    void probeAt(Vec2 p) { moveTo(p - t->probeOffset(t->CurTool)); }
-    // Small moves round a probe point, one a frame.
-    void rubAt(Vec2 p, int moves) {
-        for (int i = 0; i < moves; ++i) probeAt(p + Vec2((i % 2) ? 2.f : -2.f, 0));
-    }
-
-    // Plays the scripted child up to (not including) the first mark starting with `until`.
-    // onFrame runs after every frame.
-    void play(const std::string& until, const std::function<void()>& onFrame = {}) {
-        const teethplan::Played r =
-            teethplan::play(driver, teethplan::playthrough(mrXMaxGap, mrYMaxGap), until, onFrame);
-        if (r.touched) finger = V(r.finger);
-        ASSERT_TRUE(until.empty() || r.atMark) << "no mark " << until;
-    }
 
     // Looping effects started and never stopped.
     int loopsRunning() const {
@@ -79,8 +39,7 @@ class TeethBuildTest : public TeethTest, public ::testing::WithParamInterface<st
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        useFrame(GetParam().first, GetParam().second);
-        start();
+        startAt(GetParam().first, GetParam().second);
     }
 };
 
@@ -97,6 +56,11 @@ TEST_P(TeethBuildTest, BuildsTheSetAsListed) {
     EXPECT_FALSE(t->completeScreen->isShown());
     EXPECT_EQ(t->background->getImageName(), "Teeth_BG.jpg");
     expectNear(t->figure.layer->getPosition(), {52.49f, 22.87f}, 1e-3f);
+    // The plan's figure placement and lips are the scene's.
+    expectNear(t->figure.lips->getPosition(), act::kTeethLips, 1e-2f, "lips");
+    for (Vec2 l : {Vec2(0, 0), Vec2(W, H), act::kTeethLips})
+        expectNear(act::kTeethFigure.toCanvas(l),
+                   t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(l)), 1e-2f, "figure point");
 
     const std::map<int, Vec2> thumbAt = {{1, {-300, 280 - gy}}, {2, {-300, 190 - gy}}, {3, {W + 600, 300 - gy}},
                                          {4, {-300 - gx, 190 - gy}}, {9, {-300 - gx, 190 - gy}},
@@ -184,20 +148,20 @@ TEST_F(TeethTest, ASlidingThumbnailCannotBePickedAStandingOneCan) {
     ASSERT_GT(t->thumbs[1]->getNumberOfRunningActions(), 0u);
     audio->clear();
     down(t->thumbs[1]->getPosition());
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     EXPECT_FALSE(played("btn_tap.mp3"));
     up();
     run(0.3);
     ASSERT_EQ(t->thumbs[1]->getNumberOfRunningActions(), 0u);
     const Vec2 home = t->thumbs[1]->getPosition();
     down(home + Vec2(5, 5));
-    EXPECT_EQ(t->CurTool, 1);
+    EXPECT_EQ(t->tools.st.CurTool, 1);
     EXPECT_TRUE(played("btn_tap.mp3"));
     EXPECT_FALSE(t->thumbs[1]->isVisible());
     expectNear(t->uses[1]->getPosition(), home + Vec2(5, 5), 1e-3f);
-    expectNear(t->homePosition, home, 1e-3f);
+    expectNear(t->tools.st.home, home, 1e-3f);
     up();
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     EXPECT_TRUE(t->thumbs[1]->isVisible());
     expectNear(t->uses[1]->getPosition(), {-300, -300}, 1e-3f);
 }
@@ -210,14 +174,14 @@ TEST_F(TeethTest, TheBrushWaitsAtOpacity254UntilThePasteIsOn) {
     EXPECT_NEAR(brush->getPositionX(), 640 - 150 + mrXMaxGap, 1e-3f);
     EXPECT_EQ(brush->getOpacity(), 254);
     down(brush->getPosition());
-    EXPECT_EQ(t->CurTool, 0) << "the brush was taken before the paste";
+    EXPECT_EQ(t->tools.st.CurTool, 0) << "the brush was taken before the paste";
     up();
 
     audio->clear();
     driver.tap(t->thumbs[2]->getPosition());
     driver.frame();
     EXPECT_TRUE(played("sc3_kremica.mp3"));
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     run(1.1);
     EXPECT_FLOAT_EQ(t->pasteStrip->getScaleX(), 1);
     EXPECT_TRUE(played("Complete.mp3"));
@@ -226,7 +190,7 @@ TEST_F(TeethTest, TheBrushWaitsAtOpacity254UntilThePasteIsOn) {
     expectNear(brush->getPosition(), {320, 200 - mrYMaxGap}, 1e-3f);
     EXPECT_LT(t->uses[2]->getPositionY(), -250);
     down(brush->getPosition());
-    EXPECT_EQ(t->CurTool, 3);
+    EXPECT_EQ(t->tools.st.CurTool, 3);
     up();
 }
 
@@ -236,33 +200,33 @@ TEST_F(TeethTest, BrushWipeKeepsItsWorkOverReleasesAndItsSoundFollowsTheProbe) {
     play("tool 3");
     const Vec2 dirt = t->mouthDirt->getPosition();
     hold(3);
-    ASSERT_EQ(t->CurTool, 3);
+    ASSERT_EQ(t->tools.st.CurTool, 3);
     probeAt(dirt);
     EXPECT_EQ(t->mouthDirt->getOpacity(), 254);
     EXPECT_EQ(t->ToolProgress.percentage(), 0) << "the first step reads 0";
-    EXPECT_EQ(t->RubCount, 1);
-    const unsigned loop1 = t->LoopSound;
+    EXPECT_EQ(t->tools.st.RubCount, 1);
+    const unsigned loop1 = t->tools.st.LoopSound;
     EXPECT_NE(loop1, 0u);
     EXPECT_TRUE(isPlaying(loop1));
     EXPECT_EQ(lastEffectId("Teeth_Tool2.mp3"), loop1);
 
     rubAt(dirt, 59);
-    EXPECT_EQ(t->RubCount, 60);
+    EXPECT_EQ(t->tools.st.RubCount, 60);
     // Off the dirt: the sound stops at once; back on: it starts again.
     probeAt({600, 1000});
-    EXPECT_EQ(t->LoopSound, 0u);
+    EXPECT_EQ(t->tools.st.LoopSound, 0u);
     EXPECT_FALSE(isPlaying(loop1));
-    EXPECT_EQ(t->RubCount, 60);
+    EXPECT_EQ(t->tools.st.RubCount, 60);
     probeAt(dirt);
-    EXPECT_NE(t->LoopSound, 0u);
-    EXPECT_NE(t->LoopSound, loop1);
-    const unsigned loop2 = t->LoopSound;
+    EXPECT_NE(t->tools.st.LoopSound, 0u);
+    EXPECT_NE(t->tools.st.LoopSound, loop1);
+    const unsigned loop2 = t->tools.st.LoopSound;
 
     up();   // let go halfway
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     EXPECT_FALSE(isPlaying(loop2));
-    EXPECT_EQ(t->LoopSound, 0u);
-    const int opacity = t->mouthDirt->getOpacity(), rubs = t->RubCount;
+    EXPECT_EQ(t->tools.st.LoopSound, 0u);
+    const int opacity = t->mouthDirt->getOpacity(), rubs = t->tools.st.RubCount;
     const float bar = t->ToolProgress.percentage();
     EXPECT_EQ(opacity, 255 - 61);
     EXPECT_EQ(rubs, 61);
@@ -278,16 +242,16 @@ TEST_F(TeethTest, BrushWipeKeepsItsWorkOverReleasesAndItsSoundFollowsTheProbe) {
     EXPECT_EQ(t->ToolProgress.percentage(), rubs * 100 / 235);
     float before = -1;
     int steps = 0;
-    while (t->CurTool == 3 && steps < 400) {
+    while (t->tools.st.CurTool == 3 && steps < 400) {
         before = t->ToolProgress.percentage();
         rubAt(dirt, 1);
         ++steps;
     }
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     EXPECT_EQ(before, 99) << "just before the end";
     EXPECT_EQ(t->ToolProgress.percentage(), 100);
     EXPECT_EQ(t->mouthDirt->getOpacity(), 0);
-    EXPECT_EQ(t->RubCount, 0);
+    EXPECT_EQ(t->tools.st.RubCount, 0);
     EXPECT_EQ(loopsRunning(), 0);
     up();
 }
@@ -295,15 +259,15 @@ TEST_F(TeethTest, BrushWipeKeepsItsWorkOverReleasesAndItsSoundFollowsTheProbe) {
 TEST_F(TeethTest, ACancelledTouchPutsTheToolBackAndSilencesIt) {
     play("tool 4");
     hold(4);
-    ASSERT_EQ(t->CurTool, 4);
-    EXPECT_NE(t->LoopSound, 0u) << "the scraper sounds from the pick";
+    ASSERT_EQ(t->tools.st.CurTool, 4);
+    EXPECT_NE(t->tools.st.LoopSound, 0u) << "the scraper sounds from the pick";
     rubAt(t->stains[0]->getPosition(), 5);
     const int opacity = t->stains[0]->getOpacity();
     EXPECT_LT(opacity, 255);
     Director::getInstance()->getEventDispatcher()->cancelActiveTouch();
     driver.frame();
-    EXPECT_EQ(t->CurTool, 0);
-    EXPECT_EQ(t->LoopSound, 0u);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
+    EXPECT_EQ(t->tools.st.LoopSound, 0u);
     EXPECT_EQ(loopsRunning(), 0);
     EXPECT_TRUE(t->thumbs[4]->isVisible());
     expectNear(t->uses[4]->getPosition(), {-300, -300}, 1e-3f);
@@ -328,11 +292,12 @@ TEST_F(TeethTest, PraiseIsAlwaysOneOfNineVoicesWithItsSparkle) {
     audio->clear();
     const size_t kids = t->getChildrenCount();
     t->ToolComplete({400, 450});
+    // The chime first; the voice once it is over, so the two never play over each other.
     auto fx = audio->effectFiles();
-    ASSERT_EQ(fx.size(), 2u);
-    EXPECT_NE(fx[0].find("Apprication_"), std::string::npos);
-    EXPECT_TRUE(sameFile(fx[1], "Complete.mp3"));
+    ASSERT_EQ(fx.size(), 1u);
+    EXPECT_TRUE(sameFile(fx[0], "Complete.mp3"));
     ASSERT_EQ(t->getChildrenCount(), kids + 1);
+
     ParticleSystem* bl = nullptr;
     for (Node* c : t->getChildren())
         if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->getFileName().find("bl.plist") != std::string::npos)
@@ -340,6 +305,10 @@ TEST_F(TeethTest, PraiseIsAlwaysOneOfNineVoicesWithItsSparkle) {
     ASSERT_NE(bl, nullptr);
     EXPECT_EQ(bl->getLocalZOrder(), 10);
     expectNear(bl->getPosition(), {400, 450}, 1e-3f);
+    run(1.5);
+    fx = audio->effectFiles();
+    ASSERT_EQ(fx.size(), 2u);
+    EXPECT_NE(fx[1].find("Apprication_"), std::string::npos);
 }
 
 // ---- teeth's own edge cases ------------------------------------------------------------------------
@@ -357,8 +326,8 @@ TEST_F(TeethTest, SprayEndsOnTheFifthPuffAndKeepsItsCoolDown) {
     rubAt(box, 10);
     EXPECT_EQ(countEffect("Tith_spry.mp3"), 2);
     for (int i = 0; i < 200 && countEffect("Tith_spry.mp3") < 5; ++i) rubAt(box, 1);
-    EXPECT_EQ(t->CurTool, 0) << "the fifth spray ends the tool";
-    EXPECT_EQ(t->DoneCount, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0) << "the fifth spray ends the tool";
+    EXPECT_EQ(t->tools.st.DoneCount, 0);
     EXPECT_EQ(t->ToolProgress.percentage(), 100);
     expectNear(t->uses[1]->getPosition(), {-500, -400}, 1e-3f);
     rubAt(box, 100);
@@ -370,7 +339,7 @@ TEST_F(TeethTest, SprayEndsOnTheFifthPuffAndKeepsItsCoolDown) {
 TEST_F(TeethTest, PluckerTakesEachLumpExactlyOnce) {
     play("tool 5");
     hold(5);
-    ASSERT_EQ(t->CurTool, 5);
+    ASSERT_EQ(t->tools.st.CurTool, 5);
     for (auto* r : t->ringsB) EXPECT_TRUE(r->isVisible());
     Sprite* lump = t->lumps[2];
     const Vec2 at = lump->getPosition();
@@ -381,12 +350,12 @@ TEST_F(TeethTest, PluckerTakesEachLumpExactlyOnce) {
     rubAt(at, 1);
     EXPECT_EQ(countEffect("Teeth_Tool4.mp3"), 1);
     EXPECT_EQ(lump->getOpacity(), 185);
-    EXPECT_EQ(t->DoneCount, 1);
-    EXPECT_EQ(t->RubCount, 255);
+    EXPECT_EQ(t->tools.st.DoneCount, 1);
+    EXPECT_EQ(t->tools.st.RubCount, 255);
     for (int i = 0; i < 40; ++i) probeAt(at);   // rub on where it was
     run(0.4);
     EXPECT_EQ(countEffect("Teeth_Tool4.mp3"), 1);
-    EXPECT_EQ(t->DoneCount, 1);
+    EXPECT_EQ(t->tools.st.DoneCount, 1);
     EXPECT_NEAR(lump->getScaleX(), 0, 1e-4f);
     up();
     for (auto* r : t->ringsB) EXPECT_FALSE(r->isVisible()) << "rings hide on release";
@@ -401,7 +370,7 @@ TEST_F(TeethTest, AGermDroppedOutsideGoesBackAndOneInTheBoxCounts) {
     EXPECT_TRUE(t->Dimmer->isVisible());
     EXPECT_TRUE(t->magnifier->isVisible());
     hold(6);
-    ASSERT_EQ(t->CurTool, 6);
+    ASSERT_EQ(t->tools.st.CurTool, 6);
     Sprite* germ = t->germs[3];
     probeAt(germ->getPosition());
     EXPECT_TRUE(played("Teeth_jums.mp3"));
@@ -417,14 +386,14 @@ TEST_F(TeethTest, AGermDroppedOutsideGoesBackAndOneInTheBoxCounts) {
     EXPECT_EQ(t->uses[6]->getTag(), 0);
     EXPECT_FLOAT_EQ(t->uses[6]->getRotation(), 40);
     EXPECT_EQ(t->uses[6]->getChildByTag(10), nullptr);
-    EXPECT_EQ(t->DoneCount, 0);
+    EXPECT_EQ(t->tools.st.DoneCount, 0);
     EXPECT_FALSE(t->RingHint->isVisible());
 
     hold(6);
     probeAt(germ->getPosition());
     const Vec2 r = t->RingHint->getPosition();
     probeAt({r.x - 80 + 37, r.y - 40 + 35});
-    EXPECT_EQ(t->DoneCount, 1);
+    EXPECT_EQ(t->tools.st.DoneCount, 1);
     EXPECT_TRUE(played("Teeth_plucker.mp3"));
     EXPECT_EQ(t->uses[6]->getTag(), 0);
     EXPECT_EQ(t->uses[6]->getChildByTag(10), nullptr);
@@ -440,13 +409,13 @@ TEST_F(TeethTest, SyringeMedicineAndPlasterSteps) {
     const float gy = mrYMaxGap;
     // The medicine cannot be taken before the syringe has pushed it.
     down(t->medicine->getPosition());
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     up();
     hold(9);
-    ASSERT_EQ(t->CurTool, 9);
+    ASSERT_EQ(t->tools.st.CurTool, 9);
     EXPECT_TRUE(t->RingHint->isVisible());
     probeAt(t->bottle->getPosition() + Vec2(10, 10));
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     EXPECT_EQ(t->uses[9]->getTag(), 5);
     expectNear(t->uses[9]->getPosition(), {282.93f, 180.51f}, 1e-3f);
     EXPECT_FALSE(t->RingHint->isVisible());
@@ -479,7 +448,7 @@ TEST_F(TeethTest, SyringeMedicineAndPlasterSteps) {
     const Vec2 ring = t->RingHint->getPosition();
     expectNear(ring, {300, 200 - gy}, 1e-3f);
     down(t->medicine->getPosition());
-    EXPECT_EQ(t->CurTool, TeethClean::kMedicine);
+    EXPECT_EQ(t->tools.st.CurTool, TeethClean::kMedicine);
     EXPECT_TRUE(t->RingHint->isVisible());
     EXPECT_EQ(t->medicine->getLocalZOrder(), 10);
     moveTo({450, 700});
@@ -488,7 +457,7 @@ TEST_F(TeethTest, SyringeMedicineAndPlasterSteps) {
     EXPECT_FALSE(t->RingHint->isVisible());
     down(t->medicine->getPosition());
     moveTo(ring + Vec2(20, 20));
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     up();
     run(0.5);
     EXPECT_NEAR(t->medicine->getPositionX(), -400, 1e-3f);
@@ -496,7 +465,7 @@ TEST_F(TeethTest, SyringeMedicineAndPlasterSteps) {
 
     // The plaster: a miss returns it, a hit puts it on and brings the water spray.
     down(t->plasterInHand->getPosition());
-    EXPECT_EQ(t->CurTool, TeethClean::kPlaster);
+    EXPECT_EQ(t->tools.st.CurTool, TeethClean::kPlaster);
     EXPECT_TRUE(t->bottle->isVisible());
     moveTo({500, 700});
     up();
@@ -532,9 +501,8 @@ class TeethPlayTest : public TeethTest, public ::testing::WithParamInterface<std
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        useFrame(std::get<0>(GetParam()), std::get<1>(GetParam()));
         Selected_Charater = std::get<2>(GetParam());
-        start();
+        startAt(std::get<0>(GetParam()), std::get<1>(GetParam()));
     }
 };
 
@@ -561,7 +529,7 @@ TEST_P(TeethPlayTest, AChildPlaysEveryToolToThePopup) {
     EXPECT_TRUE(t->completeScreen->isShown());
     EXPECT_TRUE(played("FullScreen.mp3"));
     EXPECT_EQ(loopsRunning(), 0) << "a looping tool sound ran on";
-    EXPECT_EQ(t->CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
     for (const char* fx : {"Tith_spry.mp3", "sc3_kremica.mp3", "Teeth_Tool2.mp3", "Teeth_Tool3.mp3",
                            "Teeth_Tool4.mp3", "Teeth_jums.mp3", "Teeth_plucker.mp3", "Teeth_Tongue.mp3",
                            "Teeth_Tool6.mp3", "Effect_Teth.mp3", "injection_Push.mp3", "Spray.mp3",
@@ -590,10 +558,7 @@ TEST_F(TeethTest, RandomFingersAtEveryStageLeaveNothingHeld) {
     for (const char* stage : {"tool 1", "tool 3", "tool 4", "tool 5", "tool 6", "tool 8", "tool 9",
                               "medicine", "tool 10", "tool 11"}) {
         SCOPED_TRACE(stage);
-        Director::getInstance()->replaceScene(TeethClean::createScene());
-        driver.frame();
-        t = dynamic_cast<TeethClean*>(Director::getInstance()->getRunningScene()->getChildren()[0]);
-        ASSERT_NE(t, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startAgain());
         play(stage);
         randomSeed(42);
         for (int touch = 0; touch < 25; ++touch) {
@@ -604,7 +569,7 @@ TEST_F(TeethTest, RandomFingersAtEveryStageLeaveNothingHeld) {
             const int moves = (int)(random32() % 60);
             for (int i = 0; i < moves; ++i) moveTo(finger + Vec2(random01() * 60 - 30, random01() * 60 - 30));
             up();
-            ASSERT_EQ(t->CurTool, 0);
+            ASSERT_EQ(t->tools.st.CurTool, 0);
             ASSERT_EQ(loopsRunning(), 0);
             if (random32() % 3 == 0) run(0.3);
         }

@@ -18,6 +18,7 @@ struct AssetEntry {
 bool drawDogArt(cairo_t* cr, const AssetEntry& e);     // puppy parts (art_dog.cpp)
 bool drawTeethArt(cairo_t* cr, const AssetEntry& e);   // teeth cleaning (art_teeth.cpp)
 bool drawMenuArt(cairo_t* cr, const AssetEntry& e);    // menus, kit, popup, bonus (art_menus.cpp)
+bool drawDialogArt(cairo_t* cr, const AssetEntry& e);  // the quit and leave dialog (art_dialog.cpp)
 void drawGenericArt(cairo_t* cr, const AssetEntry& e); // rounded outlined shape with a pictogram
 
 // Maps figure coordinates (y up) onto this image placed at (px, py) with anchor (ax, ay) and

@@ -114,12 +114,8 @@ C eyeRing(const Coat& c, bool left) {
 
 // Cheek shading that gives the head some roundness (also used on the closed lids).
 void faceVignette(cairo_t* cr) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(-60, 120, 150, 0, 0, 420);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.14);
-    cairo_set_source(cr, p);
+    radialGradient(cr, -60, 120, 150, 0, 0, 420, {{0, {0, 0, 0}, 0}, {1, {0, 0, 0}, 0.14}});
     cairo_paint(cr);
-    cairo_pattern_destroy(p);
 }
 
 void drawFace(cairo_t* cr, const Coat& c) {
@@ -147,13 +143,9 @@ void drawFace(cairo_t* cr, const Coat& c) {
         openEllipsePath(cr, 0, -150, 200, 150);
         cairo_fill(cr);
         // darker cap on the crown
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 340, 0, 120);
         C d = darken(c.fur, 0.25);
-        cairo_pattern_add_color_stop_rgba(p, 0, d.r, d.g, d.b, 0.7);
-        cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, 0);
-        cairo_set_source(cr, p);
+        linearGradient(cr, 0, 340, 0, 120, {{0, d, 0.7}, {1, d, 0}});
         cairo_paint(cr);
-        cairo_pattern_destroy(p);
     }
     if (c.kind == 4) {  // dalmatian: a patch round the left eye and spots away from the eyes
         setColor(cr, c.spot);
@@ -175,10 +167,7 @@ void drawFace(cairo_t* cr, const Coat& c) {
     cairo_stroke(cr);
     // blush
     for (int sgn : {-1, 1}) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(sgn * 215, -125, 2, sgn * 215, -125, 52);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.45, 0.55, 0.55);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.45, 0.55, 0);
-        cairo_set_source(cr, p);
+        radialGradient(cr, sgn * 215, -125, 2, sgn * 215, -125, 52, {{0, {1, 0.45, 0.55}, 0.55}, {1, {1, 0.45, 0.55}, 0}});
         openEllipsePath(cr, sgn * 215, -125, 60, 40);
         cairo_fill(cr);
         setColor(cr, darken(c.light, 0.45));
@@ -190,12 +179,8 @@ void drawFace(cairo_t* cr, const Coat& c) {
     // nose
     nosePath(cr);
     {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, -66, 0, -134);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.32, 0.26, 0.27);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.06, 0.04, 0.05);
-        cairo_set_source(cr, p);
+        linearGradient(cr, 0, -66, 0, -134, {{0, {0.32, 0.26, 0.27}}, {1, {0.06, 0.04, 0.05}}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
     }
     outline(cr, {0.05, 0.03, 0.03}, 5);
     setColor(cr, {1, 1, 1}, 0.85);
@@ -221,12 +206,8 @@ void drawFace(cairo_t* cr, const Coat& c) {
 void drawEyeWhite(cairo_t* cr) {
     for (int sgn : {-1, 1}) {
         openEllipsePath(cr, sgn * kHalfEye, 0, 100, 108);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 90, 0, -40);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.80, 0.84, 0.92);
-        cairo_pattern_add_color_stop_rgb(p, 1, 1, 1, 1);
-        cairo_set_source(cr, p);
+        linearGradient(cr, 0, 90, 0, -40, {{0, {0.80, 0.84, 0.92}}, {1, {1, 1, 1}}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
     setColor(cr, {1, 1, 1});
     cairo_rectangle(cr, -kHalfEye, -40, 2 * kHalfEye, 80);
@@ -235,13 +216,11 @@ void drawEyeWhite(cairo_t* cr) {
 
 void drawEyeball(cairo_t* cr, double cx, double cy) {
     openEllipsePath(cr, cx, cy, 44, 44);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy - 10, 4, cx, cy, 44);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.33, 0.16);
-    cairo_pattern_add_color_stop_rgb(p, 0.7, 0.33, 0.18, 0.08);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.14, 0.07, 0.03);
-    cairo_set_source(cr, p);
+    radialGradient(cr, cx, cy - 10, 4, cx, cy, 44,
+                   {{0, {0.55, 0.33, 0.16}},
+                    {0.7, {0.33, 0.18, 0.08}},
+                    {1, {0.14, 0.07, 0.03}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     setColor(cr, {0.03, 0.02, 0.02});
     openEllipsePath(cr, cx, cy, 25, 25);
     cairo_fill(cr);
@@ -371,13 +350,9 @@ void drawEar(cairo_t* cr, const Coat& c, int sgn) {
         cairo_curve_to(cr, sgn * 130, -170, sgn * 95, -100, sgn * 60, -20);
         cairo_fill(cr);
     } else if (c.kind == 2 || c.kind == 1) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 40, 0, -340);
         C d = darken(c.ear, 0.2);
-        cairo_pattern_add_color_stop_rgba(p, 0, d.r, d.g, d.b, 0.6);
-        cairo_pattern_add_color_stop_rgba(p, 0.4, d.r, d.g, d.b, 0);
-        cairo_set_source(cr, p);
+        linearGradient(cr, 0, 40, 0, -340, {{0, d, 0.6}, {0.4, d, 0}});
         cairo_paint(cr);
-        cairo_pattern_destroy(p);
     }
     // a soft highlight along the fold
     setColor(cr, {1, 1, 1}, 0.18);
@@ -414,12 +389,8 @@ void drawLips(cairo_t* cr, bool open) {
     };
     mouth();
     {
-        cairo_pattern_t* p = cairo_pattern_create_radial(0, -220, 10, 0, -220, 110);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.35, 0.05, 0.10);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.62, 0.14, 0.20);
-        cairo_set_source(cr, p);
+        radialGradient(cr, 0, -220, 10, 0, -220, 110, {{0, {0.35, 0.05, 0.10}}, {1, {0.62, 0.14, 0.20}}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
     cairo_save(cr);
     mouth();

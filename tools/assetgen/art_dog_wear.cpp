@@ -249,12 +249,8 @@ void drawGlass(cairo_t* cr, int k, double w, double h) {
     for (double cx : {-88.0, 88.0}) {
         lens(cx);
         if (dark) {
-            cairo_pattern_t* p = cairo_pattern_create_linear(0, -36, 0, 36);
-            cairo_pattern_add_color_stop_rgba(p, 0, 0.35, 0.35, 0.45, 0.92);
-            cairo_pattern_add_color_stop_rgba(p, 1, 0.08, 0.08, 0.15, 0.92);
-            cairo_set_source(cr, p);
+            linearGradient(cr, 0, -36, 0, 36, {{0, {0.35, 0.35, 0.45}, 0.92}, {1, {0.08, 0.08, 0.15}, 0.92}});
             cairo_fill_preserve(cr);
-            cairo_pattern_destroy(p);
         } else {
             setColor(cr, {0.8, 0.95, 1.0}, 0.35);
             cairo_fill_preserve(cr);

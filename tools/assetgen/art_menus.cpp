@@ -213,13 +213,9 @@ void cloud(cairo_t* cr, double cx, double cy, double w, double h, double alpha =
 // ---- main screen -------------------------------------------------------------------------
 
 void mainBG(cairo_t* cr, double w, double h) {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h * 0.6);
-    cairo_pattern_add_color_stop_rgb(sky, 0, 0.38, 0.72, 0.98);
-    cairo_pattern_add_color_stop_rgb(sky, 1, 0.8, 0.93, 1.0);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, sky);
+    linearGradient(cr, 0, 0, 0, h * 0.6, {{0, {0.38, 0.72, 0.98}}, {1, {0.8, 0.93, 1.0}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(sky);
     cairo_arc(cr, 540, 150, 60, 0, 2 * PI);
     ballFill(cr, rgb(0xffd84a), 0);
     cloud(cr, 150, 120, 220, 80);
@@ -252,12 +248,8 @@ void mainBG(cairo_t* cr, double w, double h) {
     cairo_line_to(cr, 640, 1136);
     cairo_line_to(cr, 0, 1136);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 620, 0, 1136);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.55, 0.85, 0.33);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.3, 0.66, 0.22);
-    cairo_set_source(cr, g);
+    linearGradient(cr, 0, 620, 0, 1136, {{0, {0.55, 0.85, 0.33}}, {1, {0.3, 0.66, 0.22}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     // Path to the kennel.
     cairo_move_to(cr, 350, 1136);
     cairo_curve_to(cr, 360, 950, 420, 850, 430, 800);
@@ -314,12 +306,10 @@ void kennel(cairo_t* cr, double w, double h, bool front) {
     if (!front) {
         // The dark inside seen through the door.
         doorPath();
-        cairo_pattern_t* p = cairo_pattern_create_radial((dl + dr) / 2, db - 40, 20, (dl + dr) / 2, db - 80, 260);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.27, 0.15);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.2, 0.11, 0.06);
-        cairo_set_source(cr, p);
+        radialGradient(cr, (dl + dr) / 2, db - 40, 20, (dl + dr) / 2, db - 80, 260,
+                       {{0, {0.45, 0.27, 0.15}},
+                        {1, {0.2, 0.11, 0.06}}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         // A cushion on the floor.
         ellipsePath(cr, (dl + dr) / 2, db - 18, (dr - dl) * 0.46, 26);
         shadedFill(cr, rgb(0xe2566e), 3);
@@ -630,13 +620,9 @@ void card(cairo_t* cr, double w, double h, RGB frame, RGB inside, double r) {
     roundedRect(cr, 4, 4, w - 8, h - 10, r);
     shadedFill(cr, frame, 4);
     roundedRect(cr, 16, 16, w - 32, h - 34, r * 0.7);
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.45, 10, w / 2, h * 0.45, std::max(w, h) * 0.7);
     RGB a = lighten(inside, 0.6);
-    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, inside.r, inside.g, inside.b);
-    cairo_set_source(cr, p);
+    radialGradient(cr, w / 2, h * 0.45, 10, w / 2, h * 0.45, std::max(w, h) * 0.7, {{0, a}, {1, inside}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     setColor(cr, darken(frame, 0.4));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -686,30 +672,24 @@ void progressFrame(cairo_t* cr, double w, double h) {
 
 void progressFill(cairo_t* cr, double w, double h) {
     roundedRect(cr, 0, 0, w, h, w / 2);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.85, 0.2);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.3, 0.85, 0.35);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, 0, 0, h, {{0, {1.0, 0.85, 0.2}}, {1, {0.3, 0.85, 0.35}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     gloss(cr, w * 0.15, 4, w * 0.3, h - 8, 0.45);
 }
 
 void rays(cairo_t* cr, double w, double h) {
     double cx = w / 2, cy = h / 2, R = std::min(w, h) / 2;
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, R * 0.05, cx, cy, R);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.6, 0.95);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 0.85, 0.3, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.8, 0.2, 0);
     for (int i = 0; i < 16; ++i) {
         double a0 = i * 2 * PI / 16, a1 = a0 + PI / 16;
         cairo_move_to(cr, cx, cy);
         cairo_arc(cr, cx, cy, R, a0, a1);
         cairo_close_path(cr);
     }
-    cairo_set_source(cr, p);
+    radialGradient(cr, cx, cy, R * 0.05, cx, cy, R,
+                   {{0, {1, 0.95, 0.6}, 0.95},
+                    {0.6, {1, 0.85, 0.3}, 0.55},
+                    {1, {1, 0.8, 0.2}, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 void toyBox(cairo_t* cr, double w, double h, bool front) {
@@ -743,12 +723,8 @@ void popupPanel(cairo_t* cr, double w, double h) {
     roundedRect(cr, 6, 30, w - 12, h - 40, 36);
     shadedFill(cr, rgb(0xff9d2e), 6);
     roundedRect(cr, 24, 48, w - 48, h - 76, 26);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 48, 0, h - 28);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.98, 0.88);
-    cairo_pattern_add_color_stop_rgb(p, 1, 1.0, 0.9, 0.7);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, 48, 0, h - 28, {{0, {1.0, 0.98, 0.88}}, {1, {1.0, 0.9, 0.7}}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     setColor(cr, rgb(0xc46a10));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -763,13 +739,9 @@ void popupPanel(cairo_t* cr, double w, double h) {
 }
 
 void levelBG(cairo_t* cr, double w, double h) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.82, 1.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.75, 0.6, 1.0);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, 0, 0, h, {{0, {0.55, 0.82, 1.0}}, {1, {0.75, 0.6, 1.0}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     Rand rnd(11);
     for (int i = 0; i < 36; ++i) {
         double x = rnd.range(0, w), y = rnd.range(0, h);
@@ -780,13 +752,9 @@ void levelBG(cairo_t* cr, double w, double h) {
         cairo_restore(cr);
     }
     // Paint the paws faint by covering them with the gradient at low alpha.
-    p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.55, 0.82, 1.0, 0.6);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.75, 0.6, 1.0, 0.6);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, 0, 0, h, {{0, {0.55, 0.82, 1.0}, 0.6}, {1, {0.75, 0.6, 1.0}, 0.6}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     for (int i = 0; i < 60; ++i) {
         cairo_arc(cr, rnd.range(0, w), rnd.range(0, h), rnd.range(2, 5), 0, 2 * PI);
         setColor(cr, hsv(rnd.range(0, 360), 0.5, 1), 0.8);
@@ -795,13 +763,9 @@ void levelBG(cairo_t* cr, double w, double h) {
 }
 
 void selectBG(cairo_t* cr, double w, double h) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.85, 0.6);
-    cairo_pattern_add_color_stop_rgb(p, 1, 1.0, 0.65, 0.55);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, 0, 0, h, {{0, {1.0, 0.85, 0.6}}, {1, {1.0, 0.65, 0.55}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     // Soft stripes and bones.
     for (double x = -h; x < w; x += 90) {
         cairo_move_to(cr, x, 0);
@@ -965,14 +929,9 @@ const std::map<std::string, DrawFn>& table() {
         m["Color_Brush_1.png"] = [](cairo_t* cr, const AssetEntry& e) {
             // White so a tint gives the paint colour; soft edge for smooth strokes.
             double r = e.w / 2.0;
-            cairo_pattern_t* p = cairo_pattern_create_radial(r, r, 0, r, r, r);
-            cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-            cairo_pattern_add_color_stop_rgba(p, 0.7, 1, 1, 1, 1);
-            cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
             cairo_arc(cr, r, r, r, 0, 2 * PI);
-            cairo_set_source(cr, p);
+            radialGradient(cr, r, r, 0, r, r, r, {{0, {1, 1, 1}, 1}, {0.7, {1, 1, 1}, 1}, {1, {1, 1, 1}, 0}});
             cairo_fill(cr);
-            cairo_pattern_destroy(p);
         };
         // Completion popup.
         m["Pop_Rays.png"] = [](cairo_t* cr, const AssetEntry& e) { rays(cr, e.w, e.h); };
@@ -1012,7 +971,14 @@ bool drawMenuArt(cairo_t* cr, const AssetEntry& e) {
     const auto& t = table();
     auto it = t.find(e.name);
     if (it == t.end()) return false;
-    it->second(cr, e);
+    // The backgrounds, the dimmer and the bar's fill cover their canvas; the rest is kept inside.
+    if (e.kind == "jpg" || e.name == "Level_Bg.png" || e.name == "Black_image.png" || e.name == "Tool_Progress2.png") {
+        it->second(cr, e);
+        return true;
+    }
+    double fx = e.w / 2.0, fy = e.h / 2.0;
+    if (e.name == "Inidication_hand.png") fx = e.w * 0.12, fy = e.h * 0.06;  // the fingertip points
+    drawFitted(cr, e.w, e.h, fx, fy, [&](cairo_t* c) { it->second(c, e); });
     return true;
 }
 

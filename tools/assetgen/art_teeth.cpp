@@ -22,6 +22,9 @@ void outline(cairo_t* cr, C c, double w = 3) { roundStroke(cr, c, w); }
 const C kInk{0.16, 0.16, 0.28};
 
 constexpr unsigned kRngSalt = 7;   // this module's scatter sequences (see Lcg)
+// The tweezers in use (Tith_ToolUse_6, 360 x 220) close their tips here, just under the germ they
+// carry: the scene puts its copy at (40, 240) in the image's space (y up), 20 above the top edge.
+constexpr double kTweezerTip[2] = {40, 9};
 
 // A bar from (x0,y0) to (x1,y1) of width w, shaded across its width (handles, rods).
 void bar(cairo_t* cr, double x0, double y0, double x1, double y1, double w, C c, double r = -1, bool line = true) {
@@ -79,17 +82,13 @@ void tonguePath(cairo_t* cr) {
 
 void drawMouth(cairo_t* cr) {
     // soft shadow of the muzzle around the lips
-    openEllipsePath(cr, MCX, MCY + 6, MRX + 14, MRY + 14);
+    openEllipsePath(cr, MCX, MCY + 4, MRX + 10, MRY + 10);
     setColor(cr, {0.3, 0.1, 0.15}, 0.25);
     cairo_fill(cr);
     mouthOpening(cr);
     {
-        cairo_pattern_t* p = cairo_pattern_create_radial(MCX, MCY, 20, MCX, MCY, 240);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.03, 0.08);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.62, 0.12, 0.20);
-        cairo_set_source(cr, p);
+        radialGradient(cr, MCX, MCY, 20, MCX, MCY, 240, {{0, {0.30, 0.03, 0.08}}, {1, {0.62, 0.12, 0.20}}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
     cairo_save(cr);
     mouthOpening(cr);
@@ -117,13 +116,11 @@ void drawMouth(cairo_t* cr) {
     cairo_new_path(cr);
     forEachTooth([&](double u, double v, double w, double h, bool up, bool pt) {
         toothPath(cr, u, v, w, h, up, pt);
-        cairo_pattern_t* p = cairo_pattern_create_linear(u - w / 2, 0, u + w / 2, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.86, 0.90, 0.96);
-        cairo_pattern_add_color_stop_rgb(p, 0.35, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.80, 0.85, 0.93);
-        cairo_set_source(cr, p);
+        linearGradient(cr, u - w / 2, 0, u + w / 2, 0,
+                       {{0, {0.86, 0.90, 0.96}},
+                        {0.35, {1, 1, 1}},
+                        {1, {0.80, 0.85, 0.93}}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
         outline(cr, {0.55, 0.60, 0.72}, 2.5);
         setColor(cr, {1, 1, 1}, 0.9);
         openEllipsePath(cr, u - w * 0.18, v + (up ? -h * 0.1 : h * 0.1), 4, h * 0.2);
@@ -139,12 +136,20 @@ void drawMouth(cairo_t* cr) {
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
     cairo_new_path(cr);
-    openEllipsePath(cr, MCX, MCY, MRX + 11, MRY + 11);
+    openEllipsePath(cr, MCX, MCY, MRX + 10, MRY + 10);
     outline(cr, {0.45, 0.12, 0.2}, 4);
+}
+
+// Clips to the part of the mouth where teeth show: inside the lips, which cover the opening's rim.
+void clipInsideLips(cairo_t* cr) {
+    openEllipsePath(cr, MCX, MCY, MRX - 10, MRY - 10);
+    cairo_clip(cr);
 }
 
 void drawMouthDirt(cairo_t* cr) {
     Lcg r(5, kRngSalt);
+    cairo_save(cr);
+    clipInsideLips(cr);
     forEachTooth([&](double u, double v, double w, double h, bool up, bool pt) {
         cairo_save(cr);
         toothPath(cr, u, v, w, h, up, pt);
@@ -162,6 +167,7 @@ void drawMouthDirt(cairo_t* cr) {
         cairo_fill(cr);
         cairo_restore(cr);
     });
+    cairo_restore(cr);
 }
 
 // Irregular blob made of overlapping ellipses.
@@ -172,22 +178,41 @@ void blob(cairo_t* cr, unsigned seed, double cx, double cy, double rx, double ry
         double x = cx + (r() - 0.5) * rx, y = cy + (r() - 0.5) * ry;
         double ex = rx * (0.45 + 0.3 * r()), ey = ry * (0.45 + 0.3 * r());
         openEllipsePath(cr, x, y, ex, ey);
-        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 1, x, y, std::max(ex, ey));
         C d = darken(c, 0.2);
-        cairo_pattern_add_color_stop_rgba(p, 0, d.r, d.g, d.b, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 1);
-        cairo_set_source(cr, p);
+        radialGradient(cr, x, y, 1, x, y, std::max(ex, ey), {{0, d, 1}, {1, c, 1}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, a);
 }
 
+// Where the scene puts the mouth and each piece of dirt (canvas units, y up; centre anchors).
+constexpr double kMouthAt[2] = {294.61, 454.64};
+constexpr double kStainAt[5][2] = {{116.39, 379.31}, {253.57, 336.47}, {480.29, 380.27}, {480.77, 561.26}, {333, 580.03}};
+constexpr double kSpotAt[5][2] = {{338.29, 322.51}, {419.16, 334.06}, {418.68, 598.32}, {251.17, 585.33}, {173.67, 593.99}};
+constexpr double kLumpAt[4][2] = {{136.12, 575.7}, {87.5, 564.63}, {382.58, 585.81}, {503.88, 555.96}};
+
+// Clips a w x h dirt picture that the scene centres at `at` to the teeth of Main_Mouth under
+// it, so whatever is drawn next lies on a tooth. Saves the state; the caller restores it.
+void clipToTeeth(cairo_t* cr, const double at[2], double w, double h) {
+    cairo_save(cr);
+    // the mouth image's top left corner in this picture's pixels
+    double ox = (kMouthAt[0] - MW / 2) - (at[0] - w / 2), oy = (at[1] + h / 2) - (kMouthAt[1] + MH / 2);
+    cairo_translate(cr, ox, oy);
+    clipInsideLips(cr);
+    forEachTooth([&](double u, double v, double tw, double th, bool up, bool pt) { toothPath(cr, u, v, tw, th, up, pt); });
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_translate(cr, -ox, -oy);
+    cairo_clip(cr);
+}
+
 void drawStain(cairo_t* cr, int k, double w, double h) {
+    clipToTeeth(cr, kStainAt[(k - 1) % 5], w, h);
     blob(cr, 10 + k, w / 2, h / 2, w * 0.42, h * 0.40, {0.55, 0.36, 0.16}, 0.85);
+    cairo_restore(cr);
 }
 void drawSpot(cairo_t* cr, int k, double w, double h) {
+    clipToTeeth(cr, kSpotAt[(k - 1) % 5], w, h);
     blob(cr, 30 + k, w / 2, h / 2, w * 0.40, h * 0.40, {0.45, 0.70, 0.22}, 0.85);
     Lcg r(50 + k, kRngSalt);
     for (int i = 0; i < 4; ++i) {
@@ -195,8 +220,10 @@ void drawSpot(cairo_t* cr, int k, double w, double h) {
         openEllipsePath(cr, w * (0.3 + 0.4 * r()), h * (0.3 + 0.4 * r()), 3 + 2 * r(), 3 + 2 * r());
         cairo_fill(cr);
     }
+    cairo_restore(cr);
 }
 void drawLump(cairo_t* cr, int k, double w, double h) {
+    clipToTeeth(cr, kLumpAt[(k - 1) % 4], w, h);
     Lcg r(70 + k, kRngSalt);
     double cx = w / 2, cy = h / 2, R = std::min(w, h) * 0.40;
     cairo_move_to(cr, cx + R, cy);
@@ -212,6 +239,7 @@ void drawLump(cairo_t* cr, int k, double w, double h) {
     outline(cr, {0.50, 0.40, 0.18}, 2.5);
     setColor(cr, {0.6, 0.48, 0.2}, 0.6);
     for (int i = 0; i < 4; ++i) { openEllipsePath(cr, cx + (r() - 0.5) * R, cy + (r() - 0.5) * R, 2.5, 2.5); cairo_fill(cr); }
+    cairo_restore(cr);
 }
 
 void drawTongueDirt(cairo_t* cr, double w, double h) {
@@ -297,12 +325,8 @@ void drawMouthWater(cairo_t* cr, double w, double h) {
     cairo_scale(cr, w / 500, h / 400);
     // the water stands 43.56 lower than the mouth; lift the sheet so it lies on the mouth
     openEllipsePath(cr, 250.6, 160, 232, 156);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 4, 0, 316);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.75, 0.92, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.35, 0.70, 0.95, 0.45);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, 4, 0, 316, {{0, {0.75, 0.92, 1}, 0.55}, {1, {0.35, 0.70, 0.95}, 0.45}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     Lcg r(123, kRngSalt);
     for (int k = 0; k < 26; ++k) {
         double x = 60 + 380 * r(), y = 40 + 240 * r(), rr = 6 + 14 * r();
@@ -327,12 +351,10 @@ void droplet(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y + r * 0.2, r, 0, M_PI);
     cairo_curve_to(cr, x - r, y - r * 0.2, x - r * 0.6, y - r * 0.7, x, y - r * 1.6);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.2, 1, x, y, r * 1.4);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.75);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.55, 0.80, 1, 0.45);
-    cairo_set_source(cr, p);
+    radialGradient(cr, x - r * 0.3, y - r * 0.2, 1, x, y, r * 1.4,
+                   {{0, {1, 1, 1}, 0.75},
+                    {1, {0.55, 0.80, 1}, 0.45}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     outline(cr, {0.45, 0.70, 0.95}, 1.5);
     openEllipsePath(cr, x - r * 0.35, y, r * 0.22, r * 0.35);
     setColor(cr, {1, 1, 1}, 0.95);
@@ -354,14 +376,12 @@ void drawMagnifier(cairo_t* cr, double w, double h) {
     bar(cr, cx - 0.68 * (rx + 10), cy + 0.68 * (ry + 10), 26, h - 20, 70, {0.35, 0.25, 0.75}, 30);
     bar(cr, cx - 0.68 * (rx + 10), cy + 0.68 * (ry + 10), cx - 0.68 * (rx + 70), cy + 0.68 * (ry + 70), 86, {0.85, 0.75, 0.30}, 12);
     openEllipsePath(cr, cx, cy, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - rx, cy - ry, cx + rx, cy + ry);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.92, 0.55);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.90, 0.70, 0.20);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.65, 0.45, 0.10);
-    cairo_set_source(cr, p);
+    linearGradient(cr, cx - rx, cy - ry, cx + rx, cy + ry,
+                   {{0, {1.0, 0.92, 0.55}},
+                    {0.5, {0.90, 0.70, 0.20}},
+                    {1, {0.65, 0.45, 0.10}}});
     cairo_set_line_width(cr, 34);
     cairo_stroke(cr);
-    cairo_pattern_destroy(p);
     openEllipsePath(cr, cx, cy, rx + 17, ry + 17);
     outline(cr, {0.45, 0.30, 0.05}, 4);
     openEllipsePath(cr, cx, cy, rx - 17, ry - 17);
@@ -372,14 +392,9 @@ void drawMagnifier(cairo_t* cr, double w, double h) {
 }
 
 void softSpot(cairo_t* cr, double x, double y, double r, C c, double a) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a * 0.7);
-    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, p);
+    radialGradient(cr, x, y, 0, x, y, r, {{0, c, a}, {0.6, c, a * 0.7}, {1, c, 0}});
     openEllipsePath(cr, x, y, r, r);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 void drawMagView(cairo_t* cr, double w, double h) {
@@ -394,13 +409,11 @@ void drawMagView(cairo_t* cr, double w, double h) {
     for (int k = 0; k < 3; ++k) {
         double x = x0 + k * (tw + gap);
         roundedRect(cr, x, 20, tw, h + 60, 50);
-        cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + tw, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.84, 0.86, 0.90);
-        cairo_pattern_add_color_stop_rgb(p, 0.35, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.78, 0.80, 0.86);
-        cairo_set_source(cr, p);
+        linearGradient(cr, x, 0, x + tw, 0,
+                       {{0, {0.84, 0.86, 0.90}},
+                        {0.35, {1, 1, 1}},
+                        {1, {0.78, 0.80, 0.86}}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
         outline(cr, {0.55, 0.58, 0.68}, 4);
         roundedRect(cr, x + 24, 90, 16, h - 120, 8);
         setColor(cr, {1, 1, 1}, 0.8);
@@ -428,12 +441,8 @@ void drawMagView(cairo_t* cr, double w, double h) {
         setColor(cr, {0.62, 0.55, 0.25}, 0.6);
         cairo_fill(cr);
     }
-    cairo_pattern_t* v = cairo_pattern_create_radial(cx, cy, 120, cx, cy, w / 2);
-    cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(v, 1, 0.1, 0, 0.05, 0.35);
-    cairo_set_source(cr, v);
+    radialGradient(cr, cx, cy, 120, cx, cy, w / 2, {{0, {0, 0, 0}, 0}, {1, {0.1, 0, 0.05}, 0.35}});
     cairo_paint(cr);
-    cairo_pattern_destroy(v);
     cairo_restore(cr);
     cairo_move_to(cr, cx - w * 0.36, cy - h * 0.12);
     cairo_curve_to(cr, cx - w * 0.32, cy - h * 0.32, cx - w * 0.18, cy - h * 0.40, cx - w * 0.02, cy - h * 0.42);
@@ -718,9 +727,11 @@ void drawTweezers(cairo_t* cr, double tipx, double tipy, double ex, double ey, C
 
 void drawTongueCleaner(cairo_t* cr, double topx, double topy, double endx, double endy) {
     // loop head at the top, handle down to (endx, endy)
-    openEllipsePath(cr, topx, topy + 20, 44, 24);
+    // the loop's centre stays 20 under the top; a loop near the canvas edge is flatter
+    double ry = std::min(24.0, topy + 20 - 8);
+    openEllipsePath(cr, topx, topy + 20, 44, ry);
     outline(cr, {0.5, 0.52, 0.6}, 12);
-    openEllipsePath(cr, topx, topy + 20, 44, 24);
+    openEllipsePath(cr, topx, topy + 20, 44, ry);
     outline(cr, {0.88, 0.9, 0.95}, 6);
     bar(cr, topx, topy + 44, topx + (endx - topx) * 0.3, topy + 44 + (endy - topy - 44) * 0.3, 10, {0.8, 0.82, 0.88});
     bar(cr, topx + (endx - topx) * 0.3, topy + 44 + (endy - topy - 44) * 0.3, endx, endy, 30, {0.98, 0.55, 0.30});
@@ -824,12 +835,8 @@ void drawTowel(cairo_t* cr, double w, double h) {
 
 // ---- bathroom -----------------------------------------------------------------------------
 void drawBathroom(cairo_t* cr, double w, double h) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.72, 0.90, 0.96);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.55, 0.80, 0.90);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, 0, 0, h, {{0, {0.72, 0.90, 0.96}}, {1, {0.55, 0.80, 0.90}}});
     cairo_paint(cr);
-    cairo_pattern_destroy(p);
     double floorY = h * 0.80;
     // wall tiles
     for (double y = 0; y < floorY; y += 64)
@@ -847,12 +854,8 @@ void drawBathroom(cairo_t* cr, double w, double h) {
     shadeFill(cr, {0.95, 0.80, 0.45}, 0, h * 0.05, 0, h * 0.35);
     outline(cr, {0.55, 0.4, 0.15}, 4);
     roundedRect(cr, w * 0.18 + 16, h * 0.05 + 16, w * 0.64 - 32, h * 0.30 - 32, 46);
-    cairo_pattern_t* g = cairo_pattern_create_linear(w * 0.2, h * 0.05, w * 0.8, h * 0.35);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.90, 0.97, 1.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.82, 0.95);
-    cairo_set_source(cr, g);
+    linearGradient(cr, w * 0.2, h * 0.05, w * 0.8, h * 0.35, {{0, {0.90, 0.97, 1.0}}, {1, {0.62, 0.82, 0.95}}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     outline(cr, {0.55, 0.4, 0.15}, 3);
     setColor(cr, {1, 1, 1}, 0.6);
     cairo_move_to(cr, w * 0.30, h * 0.26);
@@ -912,7 +915,7 @@ void drawBathroom(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
-bool drawTeethArt(cairo_t* cr, const AssetEntry& e) {
+bool drawTeethPicture(cairo_t* cr, const AssetEntry& e) {
     const std::string& n = e.name;
     const double w = e.w, h = e.h;
     cairo_save(cr);
@@ -965,7 +968,7 @@ bool drawTeethArt(cairo_t* cr, const AssetEntry& e) {
         // anchor (0.65, 0.45): tips 95 left and 80 above it
         case 5: drawPlucker(cr, 0.65 * w - 95, 0.55 * h - 80, w - 20, h - 16, {0.95, 0.55, 0.25}); break;
         // anchor (0.6, 0.4), shown turned by 40 degrees: tips where the germ is held
-        case 6: drawTweezers(cr, 52, 15, w - 14, h - 10, {0.55, 0.75, 0.98}); break;
+        case 6: drawTweezers(cr, kTweezerTip[0], kTweezerTip[1], w - 26, h - 24, {0.55, 0.75, 0.98}); break;
         // anchor (0.5, 0.2): loop 215 above it
         case 7: drawTongueCleaner(cr, w / 2, 4, w / 2, h - 6); break;
         // anchor (0.5, 0.2): the round head (a child) sits at the top
@@ -976,6 +979,36 @@ bool drawTeethArt(cairo_t* cr, const AssetEntry& e) {
         }
     } else done = false;
     cairo_restore(cr);
+    return done;
+}
+
+// Every picture but the room and the screen's water sheet is kept inside its canvas, shrunk
+// about its working point where it would reach the edge.
+bool drawTeethArt(cairo_t* cr, const AssetEntry& e) {
+    const std::string& n = e.name;
+    const double w = e.w, h = e.h;
+    // The room and the water sheet fill the screen; the mouth and its layers share one geometry.
+    if (n == "Teeth_BG.jpg" || n == "screen_water.png" || n == "Main_Mouth.png" || n == "Teeth_Dirt_1_1.png" ||
+        n == "Mouth_Water.png")
+        return drawTeethPicture(cr, e);
+    {
+        // Whether the name is ours at all, before drawing it twice.
+        cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_t* oc = cairo_create(one);
+        bool ours = drawTeethPicture(oc, e);
+        cairo_destroy(oc);
+        cairo_surface_destroy(one);
+        if (!ours) return false;
+    }
+    double fx = w / 2, fy = h / 2;
+    if (n == "Tith_ToolUse_2.png") fx = w / 2 - 115, fy = h / 2 + 210;
+    else if (n == "Tith_ToolUse_4.png") fx = 0.4 * w - 40, fy = 0.5 * h - 210;
+    else if (n == "Tith_ToolUse_5.png") fx = 0.65 * w - 95, fy = 0.55 * h - 80;
+    else if (n == "Tith_ToolUse_6.png") fx = kTweezerTip[0], fy = kTweezerTip[1];
+    else if (n == "Tith_ToolUse_7.png") fx = w / 2, fy = 24;
+    else if (n == "Teeth_Hand.png") fx = 200, fy = h * 0.12;  // the tools stand on the rim
+    bool done = true;
+    drawFitted(cr, w, h, fx, fy, [&](cairo_t* c) { done = drawTeethPicture(c, e); });
     return done;
 }
 

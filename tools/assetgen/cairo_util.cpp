@@ -36,6 +36,58 @@ RGB lighten(RGB c, double t) { return mix(c, {1, 1, 1}, t); }
 RGB darken(RGB c, double t) { return mix(c, {0, 0, 0}, t); }
 void setColor(cairo_t* cr, RGB c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
+static void setGradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<ColorStop> stops) {
+    for (const ColorStop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.offset, s.c.r, s.c.g, s.c.b, s.alpha);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+void linearGradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<ColorStop> stops) {
+    setGradient(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
+}
+
+void radialGradient(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                    std::initializer_list<ColorStop> stops) {
+    setGradient(cr, cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1), stops);
+}
+
+void drawFitted(cairo_t* cr, double w, double h, double fx, double fy, const std::function<void(cairo_t*)>& draw) {
+    // Draw once on a canvas three times the size to see where the ink goes, past the edges too.
+    const int W = static_cast<int>(std::ceil(w)), H = static_cast<int>(std::ceil(h));
+    cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3 * W, 3 * H);
+    cairo_t* pc = cairo_create(probe);
+    cairo_set_antialias(pc, cairo_get_antialias(cr));
+    cairo_translate(pc, W, H);
+    draw(pc);
+    cairo_destroy(pc);
+    cairo_surface_flush(probe);
+    const unsigned char* px = cairo_image_surface_get_data(probe);
+    const int stride = cairo_image_surface_get_stride(probe);
+    int x0 = 3 * W, y0 = 3 * H, x1 = -1, y1 = -1;
+    for (int y = 0; y < 3 * H; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(px + y * stride);
+        for (int x = 0; x < 3 * W; ++x)
+            if ((row[x] >> 24) > 8) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    cairo_surface_destroy(probe);
+    // The ink box in image pixels; keep one clear pixel all round.
+    const double m = 1, ix0 = x0 - W, ix1 = x1 + 1 - W, iy0 = y0 - H, iy1 = y1 + 1 - H;
+    double s = 1;
+    if (x1 >= 0) {
+        if (ix0 < m && fx > m) s = std::min(s, (fx - m) / (fx - ix0));
+        if (ix1 > w - m && fx < w - m) s = std::min(s, (w - m - fx) / (ix1 - fx));
+        if (iy0 < m && fy > m) s = std::min(s, (fy - m) / (fy - iy0));
+        if (iy1 > h - m && fy < h - m) s = std::min(s, (h - m - fy) / (iy1 - fy));
+    }
+    if (s >= 1) return draw(cr);
+    cairo_save(cr);
+    cairo_translate(cr, fx, fy);
+    cairo_scale(cr, s, s);
+    cairo_translate(cr, -fx, -fy);
+    draw(cr);
+    cairo_restore(cr);
+}
+
 uint32_t hashName(const std::string& s) {
     uint32_t h = 2166136261u;
     for (unsigned char ch : s) {
@@ -142,26 +194,16 @@ void openEllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
 
 void linearShadeFill(cairo_t* cr, RGB c, double x0, double y0, double x1, double y1, double lighter,
                      double darker, double a) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     RGB l = lighten(c, lighter), d = darken(c, darker);
-    cairo_pattern_add_color_stop_rgba(p, 0, l.r, l.g, l.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, c.r, c.g, c.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, a);
-    cairo_set_source(cr, p);
+    linearGradient(cr, x0, y0, x1, y1, {{0, l, a}, {0.5, c, a}, {1, d, a}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 void radialShadeFill(cairo_t* cr, RGB c, double cx, double cy, double r, double lighter, double darker,
                      double a) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r * 0.05, cx, cy, r);
     RGB l = lighten(c, lighter), d = darken(c, darker);
-    cairo_pattern_add_color_stop_rgba(p, 0, l.r, l.g, l.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, a);
-    cairo_set_source(cr, p);
+    radialGradient(cr, cx, cy, r * 0.05, cx, cy, r, {{0, l, a}, {0.6, c, a}, {1, d, a}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 void roundStroke(cairo_t* cr, RGB c, double width) {
@@ -175,14 +217,9 @@ void roundStroke(cairo_t* cr, RGB c, double width) {
 void shadedFillOutline(cairo_t* cr, RGB base, RGB outline, double lw) {
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     RGB top = lighten(base, 0.35), bot = darken(base, 0.12);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.55, base.r, base.g, base.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bot.r, bot.g, bot.b);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, y0, 0, y1, {{0, top}, {0.55, base}, {1, bot}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     if (lw > 0) {
         roundStroke(cr, outline, lw);
     } else {
@@ -204,15 +241,12 @@ void ballFill(cairo_t* cr, RGB base, double lw) {
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     double w = x1 - x0, h = y1 - y0;
-    cairo_pattern_t* p = cairo_pattern_create_radial(x0 + 0.35 * w, y0 + 0.3 * h, 0.05 * std::max(w, h),
-                                                     x0 + 0.5 * w, y0 + 0.5 * h, 0.75 * std::max(w, h));
     RGB hi = lighten(base, 0.6), lo = darken(base, 0.25);
-    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, base.r, base.g, base.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, p);
+    radialGradient(cr, x0 + 0.35 * w, y0 + 0.3 * h, 0.05 * std::max(w, h), x0 + 0.5 * w, y0 + 0.5 * h, 0.75 * std::max(w, h),
+                   {{0, hi},
+                    {0.45, base},
+                    {1, lo}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     if (lw > 0) {
         setColor(cr, outlineOf(base));
         cairo_set_line_width(cr, lw);
@@ -225,13 +259,9 @@ void ballFill(cairo_t* cr, RGB base, double lw) {
 
 void gloss(cairo_t* cr, double x, double y, double w, double h, double alpha) {
     cairo_save(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
     roundedRect(cr, x, y, w, h, std::min(w, h) / 2);
-    cairo_set_source(cr, p);
+    linearGradient(cr, 0, y, 0, y + h, {{0, {1, 1, 1}, alpha}, {1, {1, 1, 1}, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_restore(cr);
 }
 
@@ -239,14 +269,12 @@ void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double 
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, alpha * 0.6);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_set_source(cr, p);
+    radialGradient(cr, 0, 0, 0, 0, 0, 1,
+                   {{0, {0, 0, 0}, alpha},
+                    {0.6, {0, 0, 0}, alpha * 0.6},
+                    {1, {0, 0, 0}, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_restore(cr);
 }
 

@@ -3,6 +3,8 @@
 // Everything is deterministic: colours chosen "at random" come from a hash of a name.
 #include <cairo.h>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,17 @@ RGB mix(RGB a, RGB b, double t);            // t = 0 gives a
 RGB lighten(RGB c, double t);               // towards white
 RGB darken(RGB c, double t);                // towards black
 void setColor(cairo_t* cr, RGB c, double alpha = 1.0);
+
+// Gradients: each sets a new gradient as the source (the current matrix places it, as with
+// any source). Linear from (x0, y0) to (x1, y1); radial from circle (x0, y0, r0) to (x1, y1, r1).
+struct ColorStop {
+    double offset;
+    RGB c;
+    double alpha = 1.0;
+};
+void linearGradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<ColorStop> stops);
+void radialGradient(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                    std::initializer_list<ColorStop> stops);
 
 uint32_t hashName(const std::string& s);    // FNV-1a, stable across runs and machines
 RGB colorFromName(const std::string& s);    // a bright, saturated colour picked by the hash
@@ -79,6 +92,11 @@ void radialShadeFill(cairo_t* cr, RGB c, double cx, double cy, double r, double 
                      double a);
 // Strokes the current path in c with round joins and caps.
 void roundStroke(cairo_t* cr, RGB c, double width);
+
+// Draws a picture that must fit its w x h canvas (image coordinates, identity matrix): when
+// draw's ink would reach the outer pixel, it is drawn again shrunk about (fx, fy) just enough
+// to keep a clear border, so a working point there (a tip, a centre) stays where it is.
+void drawFitted(cairo_t* cr, double w, double h, double fx, double fy, const std::function<void(cairo_t*)>& draw);
 
 // Text with cairo's toy API (DejaVu Sans). size is the font size in pixels.
 // Centred on (cx, cy) by the ink extents; outlineWidth 0 draws no outline.

@@ -161,7 +161,8 @@ bool drawImage(Task& t, const fs::path& outDir) {
     };
     bool drawn = drawWith([&] { return gen::drawDogArt(cr, e); }) ||
                  drawWith([&] { return gen::drawTeethArt(cr, e); }) ||
-                 drawWith([&] { return gen::drawMenuArt(cr, e); });
+                 drawWith([&] { return gen::drawMenuArt(cr, e); }) ||
+                 drawWith([&] { return gen::drawDialogArt(cr, e); });
     if (!drawn) {
         // Clear whatever a module may have left before it declined.
         cairo_save(cr);

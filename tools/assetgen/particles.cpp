@@ -181,14 +181,12 @@ Emitter fallback() {
 // Textures
 
 void softDot(cairo_t* cr, double c, double r, double a0, double a1 = 0) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, a0);
-    cairo_pattern_add_color_stop_rgba(p, 0.45, 1, 1, 1, a0 * 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, a1);
-    cairo_set_source(cr, p);
+    radialGradient(cr, c, c, 0, c, c, r,
+                   {{0, {1, 1, 1}, a0},
+                    {0.45, {1, 1, 1}, a0 * 0.55},
+                    {1, {1, 1, 1}, a1}});
     cairo_arc(cr, c, c, r, 0, 2 * kPi);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 void drawTexture(cairo_t* cr, Tex t, int n) {

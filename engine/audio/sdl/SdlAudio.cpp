@@ -1,6 +1,7 @@
 #include "engine/audio/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +12,28 @@ namespace eng {
 
 static int toMix(float v) { return (int)std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME); }
 
+namespace {
+// ALSA prints a page of configuration errors when the machine has no sound card; SDL's own error
+// says the same in one line, so alsa-lib stays quiet while the device opens.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void noSound(const char* why) {
+    logTagged("sdl", "no sound device (%s): the game plays silent; SDL_AUDIODRIVER picks another driver", why);
+}
+}  // namespace
+
 std::unique_ptr<SdlAudio> SdlAudio::open() {
+    snd_lib_error_set_handler(quietAlsa);
+    struct Restore {
+        ~Restore() { snd_lib_error_set_handler(nullptr); }
+    } restore;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logTagged("sdl", "no audio: %s", SDL_GetError());
+        noSound(SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        logTagged("sdl", "no audio device: %s", Mix_GetError());
+        noSound(Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

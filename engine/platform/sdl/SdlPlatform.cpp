@@ -42,6 +42,12 @@ struct SdlPlatform::Impl {
     SDL_FingerID finger = 0;
     bool minimized = false, focused = true, background = false;
     bool fullscreen = false;
+    SDL_Rect windowed{0, 0, 0, 0};   // where the window was before F11
+
+    // Full screen that also works without a window manager, which ignores the fullscreen
+    // request: the window itself is moved and sized over the display, without borders. The
+    // picture is letterboxed to the launch size, so nothing is cropped.
+    void toggleFullscreen();
 
     // the F3 overlay
     bool overlay = false;
@@ -145,6 +151,26 @@ std::unique_ptr<AudioEngine> SdlPlatform::createAudio() { return SdlAudio::open(
 
 void SdlPlatform::quit() { impl_->quit = true; }
 
+void SdlPlatform::Impl::toggleFullscreen() {
+    fullscreen = !fullscreen;
+    if (fullscreen) {
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_Rect display{0, 0, windowed.w, windowed.h};
+        const int index = SDL_GetWindowDisplayIndex(window);
+        SDL_GetDisplayBounds(index < 0 ? 0 : index, &display);
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowed.w, windowed.h);
+        SDL_SetWindowPosition(window, windowed.x, windowed.y);
+    }
+}
+
 void SdlPlatform::Impl::updateBackground(const std::function<void()>& onBg,
                                          const std::function<void()>& onFg) {
     bool bg = minimized || !focused;
@@ -168,17 +194,19 @@ void SdlPlatform::Impl::handle(const SDL_Event& e, const std::function<void()>& 
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_F11 && window) {
-                fullscreen = !fullscreen;
-                SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                toggleFullscreen();
             } else if (e.key.keysym.sym == SDLK_F3) {
                 overlay = !overlay;
                 frameMs.clear();
+                Director::getInstance()->setDisplayStats(overlay);   // screens' own debug outlines
             }
             break;
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
                 e.key.keysym.sym == SDLK_AC_BACK)
                 disp->keyReleased(KeyCode::BACK);
+            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                disp->keyReleased(KeyCode::ENTER);
             break;
         // Mouse coordinates arrive already mapped to the logical (launch) size by SDL.
         case SDL_MOUSEBUTTONDOWN: {

@@ -1,0 +1,72 @@
+#pragma once
+// The fixture of an activity's unit tests: its screen running in the game world, a finger whose
+// every step is followed by one frame (so a test checks between steps), and the activity's
+// playthrough played up to a mark. An activity tells it two things: its plan for the current fit
+// margins, and the probe offset of the tool in hand.
+#include <functional>
+#include <string>
+
+#include "ActivityPlan.h"
+#include "GameTest.h"
+
+template <class Screen>
+class ActivityTest : public GameTest {
+protected:
+    Screen* t = nullptr;
+    eng::Vec2 finger;   // where the finger was last
+
+    virtual act::ActivityPlan playthrough() const = 0;
+    virtual eng::Vec2 probe() const = 0;
+
+    void start() {
+        t = runScreen<Screen>();
+        ASSERT_NE(t, nullptr);
+    }
+    void SetUp() override {
+        GameTest::SetUp();
+        start();
+    }
+    // The same, at another frame size.
+    void startAt(float w, float h) {
+        useFrame(w, h);
+        start();
+    }
+    // A fresh scene of the activity in place of the running one.
+    void startAgain() {
+        eng::Director::getInstance()->replaceScene(Screen::createScene());
+        driver.frame();
+        t = layerOf<Screen>();
+        ASSERT_NE(t, nullptr);
+    }
+
+    void down(eng::Vec2 p) {
+        step({act::Step::Down, p, 0, ""});
+        finger = p;
+    }
+    void moveTo(eng::Vec2 p) {
+        step({act::Step::Move, p, 0, ""});
+        finger = p;
+    }
+    void up() { step({act::Step::Up, finger, 0, ""}); }
+    // Puts the probe of the held tool on a point.
+    void probeAt(eng::Vec2 p) { moveTo(act::ActivityPlan::fingerFor(p, probe())); }
+    // Small moves round a probe point, one a frame.
+    void rubAt(eng::Vec2 p, int moves) {
+        for (int i = 0; i < moves; ++i) probeAt(p + eng::Vec2((i % 2) ? 2.f : -2.f, 0));
+    }
+
+    // Plays the playthrough up to (not including) the first mark starting with `until`
+    // ("" = to the end); onFrame runs after every frame.
+    void play(const std::string& until, const std::function<void()>& onFrame = {}) {
+        const act::Played r = act::play(driver, playthrough(), until, onFrame);
+        if (r.touched) finger = r.finger;
+        ASSERT_TRUE(until.empty() || r.atMark) << "no mark " << until;
+    }
+
+private:
+    void step(const act::Step& s) {
+        act::Player p(driver);
+        p(s);
+        p({act::Step::Wait, {}, act::kFrame, ""});
+    }
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The end-to-end scripts checked in under tests/e2e/scripts, each written from its activity's
+// plan by `cmake --build build --target e2e-scripts`. A new activity's script is one more row.
+#include <string>
+#include <vector>
+
+#include "SalonPlan.h"
+#include "TeethPlan.h"
+
+namespace act {
+
+struct CheckedInScript {
+    std::string file;       // under tests/e2e/scripts
+    std::string about;      // the header's first words
+    std::string planFile;   // where the plan is, for the header
+    std::string args;       // what the binary needs besides --headless and --script
+    ActivityPlan (*plan)();
+};
+
+inline const std::vector<CheckedInScript>& checkedInScripts() {
+    static const std::vector<CheckedInScript> all = {
+        {"teeth_play.txt", "Teeth cleaning played by a child, for a 640 x 1136 frame", "tests/common/plans/TeethPlan.h",
+         "--start TeethClean", [] { return teethPlaythrough(); }},
+        {"salon_play.txt", "The salon played by a child, for a 640 x 1136 frame", "tests/common/plans/SalonPlan.h",
+         "--start Dog_Salon --level 4", [] { return salonPlaythrough(); }},
+    };
+    return all;
+}
+
+// The header's command, run from the source folder after a build.
+inline std::string playCommand(const CheckedInScript& s) {
+    return "build/puppycare --headless " + s.args + " --script tests/e2e/scripts/" + s.file;
+}
+
+// The whole file: a header of comments, then the plan's script.
+inline std::string scriptFileText(const CheckedInScript& s) {
+    return "# " + s.about + ", written from\n# " + s.planFile +
+           " by `cmake --build build --target e2e-scripts`; do not edit\n"
+           "# (a test fails when it is stale). To play it from the source folder after a build\n"
+           "# (add --screenshot end.png to look at the last frame):\n"
+           "#   " + playCommand(s) + "\n" + s.plan().script();
+}
+
+}  // namespace act

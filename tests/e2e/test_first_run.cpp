@@ -1,0 +1,225 @@
+// What a parent meets on a first run: no display, no sound card, no HOME, --help, the example
+// script, and an event log that survives a crash.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "E2eUtil.h"
+#include "app/Script.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+extern char** environ;
+
+namespace {
+
+struct Ran {
+    int code = -1;
+    std::string err;
+};
+
+class FirstRun : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "pc-first-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    // A shell command with its standard output and errors kept apart; stdin is empty.
+    Ran sh(const std::string& cmd) const {
+        std::string full = cmd + " > '" + path("out.txt") + "' 2> '" + path("err.txt") + "' < /dev/null";
+        int st = std::system(full.c_str());
+        return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, e2e::slurp(path("err.txt"))};
+    }
+    static std::string game() { return std::string("'") + PC_BINARY_PATH + "' --assets '" + PC_ASSETS_PATH + "'"; }
+};
+
+// Starts the game with the arguments and the environment changed ("NAME=value" sets, "NAME"
+// removes), standard errors into errFile, in the folder cwd; returns its pid.
+pid_t spawnGame(const std::vector<std::string>& gameArgs, const std::vector<std::string>& envChanges,
+                const std::string& errFile, const std::string& cwd) {
+    std::vector<std::string> args = {PC_BINARY_PATH, "--assets", PC_ASSETS_PATH};
+    args.insert(args.end(), gameArgs.begin(), gameArgs.end());
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string kv = *e, name = kv.substr(0, kv.find('='));
+        bool changed = false;
+        for (const auto& c : envChanges) changed |= c.substr(0, c.find('=')) == name;
+        if (!changed) env.push_back(kv);
+    }
+    for (const auto& c : envChanges)
+        if (c.find('=') != std::string::npos) env.push_back(c);
+    auto ptrs = [](std::vector<std::string>& v) {
+        std::vector<char*> p;
+        for (auto& x : v) p.push_back(x.data());
+        p.push_back(nullptr);
+        return p;
+    };
+    auto argv = ptrs(args), envp = ptrs(env);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+    pid_t pid = -1;
+    if (posix_spawn(&pid, PC_BINARY_PATH, &fa, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    return pid;
+}
+
+// Kills the game and reaps it; true when it was still running (killed, not exited).
+bool killGame(pid_t pid) {
+    kill(pid, SIGKILL);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    return WIFSIGNALED(st);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> v;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty()) v.push_back(l);
+    return v;
+}
+
+// Game log lines ("[game] ...") are the game's own chatter, not noise from a library.
+std::vector<std::string> notGameLog(const std::string& err) {
+    std::vector<std::string> v;
+    for (const auto& l : lines(err))
+        if (l.rfind("[game]", 0) != 0 && l.rfind("[main]", 0) != 0) v.push_back(l);
+    return v;
+}
+
+TEST_F(FirstRun, NoDisplayStopsWithOneSentenceInsteadOfAnInvisibleWindow) {
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+    // play.sh says so before it installs or builds anything.
+    for (const std::string& cmd : {noDisplay + "bash '" + PC_SOURCE_PATH + "/scripts/play.sh'",
+                                   noDisplay + game()}) {
+        Ran r = sh(cmd);
+        EXPECT_NE(r.code, 0) << cmd;
+        auto l = lines(r.err);
+        ASSERT_EQ(l.size(), 1u) << cmd << "\n" << r.err;
+        EXPECT_NE(l[0].find("no display"), std::string::npos) << l[0];
+        EXPECT_NE(l[0].find("--headless"), std::string::npos) << l[0];
+    }
+    // Headless needs no display.
+    Ran r = sh(noDisplay + game() + " --headless --seconds 0.1");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// A window run on SDL's dummy video with ALSA pointed at a device that does not exist: one line
+// says the game is silent, alsa-lib prints nothing; and a relative XDG_DATA_HOME is ignored, so
+// the settings go under HOME. Window runs go on until closed: each is ended once the game says
+// it is creating the application, which comes after the sound device and the data folder.
+TEST_F(FirstRun, NoSoundDeviceAndNoDataFolderVariableEachGiveAtMostOneLine) {
+    auto windowRun = [&](const std::vector<std::string>& env) {
+        const pid_t pid = spawnGame({}, env, path("err.txt"), dir.string());
+        EXPECT_GT(pid, 0);
+        if (pid <= 0) return std::string();
+        for (int i = 0; i < 1200 && e2e::slurp(path("err.txt")).find("nativeAppInit") == std::string::npos; ++i)
+            usleep(50000);
+        EXPECT_TRUE(killGame(pid)) << "the window run ended by itself";
+        return e2e::slurp(path("err.txt"));
+    };
+    fs::create_directories(path("home"));
+    std::string err = windowRun({"HOME=" + path("home"), "XDG_DATA_HOME=relative", "SDL_VIDEODRIVER=dummy",
+                                 "SDL_AUDIODRIVER=alsa", "AUDIODEV=pc_no_such_device"});
+    auto l = notGameLog(err);
+    ASSERT_EQ(l.size(), 1u) << err;
+    EXPECT_NE(l[0].find("no sound device"), std::string::npos) << l[0];
+    EXPECT_NE(l[0].find("plays silent"), std::string::npos) << l[0];
+    EXPECT_TRUE(fs::is_directory(path("home/.local/share/puppycare")));
+    EXPECT_FALSE(fs::exists(path("relative")));
+
+    err = windowRun({"HOME", "XDG_DATA_HOME=" + path("xdg"), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    EXPECT_TRUE(notGameLog(err).empty()) << err;
+    EXPECT_TRUE(fs::is_directory(path("xdg/puppycare")));
+}
+
+TEST_F(FirstRun, HelpListsEveryScriptCommandFromTheParsersTable) {
+    Ran r = sh(game() + " --help");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string help = e2e::slurp(path("out.txt"));
+    ASSERT_FALSE(scriptCommands().empty());
+    for (const ScriptCommand& c : scriptCommands()) {
+        // The usage and its meaning on one line.
+        bool found = false;
+        for (const auto& l : lines(help))
+            if (l.find(std::string("  ") + c.usage + " ") != std::string::npos &&
+                l.find(c.meaning) != std::string::npos)
+                found = true;
+        EXPECT_TRUE(found) << c.usage << " is not in --help:\n" << help;
+    }
+    // The window size default in words, and where the example is.
+    EXPECT_NE(help.find("85 % of the screen"), std::string::npos) << help;
+    EXPECT_NE(help.find("headless runs use 640x1136"), std::string::npos) << help;
+    EXPECT_NE(help.find("scripts/examples/teeth.txt"), std::string::npos) << help;
+}
+
+TEST(FirstRunExample, TheExampleScriptPlaysTeethToTheCompletionPopup) {
+    const std::string script = e2e::slurp(fs::path(PC_SOURCE_PATH) / "scripts/examples/teeth.txt");
+    ASSERT_FALSE(script.empty());
+    const fs::path dir = e2e::makeRunDir("pc_example_teeth_" + std::to_string(getpid()), script);
+    e2e::GameRun r = e2e::runInDir(dir, {"--start", "TeethClean", "--puppy", "1"});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    const std::string tree = r.dump.dump();
+    EXPECT_NE(tree.find("\"class\":\"Complete_Screen\""), std::string::npos) << "no completion popup";
+    EXPECT_NE(tree.find("Right-Button.png"), std::string::npos);
+    int fanfares = 0;
+    for (const auto& e : r.events)
+        if (e.value("ev", "") == "effect" && e.value("file", "").find("FullScreen.mp3") != std::string::npos)
+            ++fanfares;
+    EXPECT_EQ(fanfares, 1);
+}
+
+// The run stops dead (SIGKILL, as a crash would) while it waits to write a dump into a FIFO
+// nobody reads yet; every event before that point must already be in the file.
+TEST_F(FirstRun, EventLogKeepsEveryLineUpToACrash) {
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    std::ofstream(path("s.txt")) << "wait 1\ndump " << path("fifo") << "\n";
+    const pid_t pid = spawnGame({"--headless", "--script", path("s.txt"), "--events", path("ev.jsonl")}, {},
+                                path("err.txt"), dir.string());
+    ASSERT_GT(pid, 0);
+    // Opening the FIFO returns once the game opened it for the dump: the second of play is over.
+    int fd = open(path("fifo").c_str(), O_RDONLY);
+    const bool killed = killGame(pid);
+    if (fd >= 0) close(fd);
+    ASSERT_TRUE(killed) << e2e::slurp(path("err.txt"));
+
+    const std::string log = e2e::slurp(path("ev.jsonl"));
+    ASSERT_FALSE(log.empty()) << "the crash lost the whole event log";
+    EXPECT_EQ(log.back(), '\n') << "the last line was cut";
+    bool sceneRun = false, music = false;
+    for (const auto& l : lines(log)) {
+        json e = json::parse(l, nullptr, false);
+        ASSERT_FALSE(e.is_discarded()) << l;
+        sceneRun |= e.value("ev", "") == "scene" && e.value("name", "") == "MainScreen";
+        music |= e.value("ev", "") == "music";
+    }
+    EXPECT_TRUE(sceneRun && music) << log;
+}
+
+}  // namespace
