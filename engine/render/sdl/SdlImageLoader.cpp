@@ -29,7 +29,9 @@ SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& path) {
         d.error = SDL_GetError();
         return d;
     }
-    d.opaque = pixels::allOpaque({d.surface->pixels, d.surface->pitch, d.surface->w, d.surface->h});
+    pixels::Image img{d.surface->pixels, d.surface->pitch, d.surface->w, d.surface->h};
+    d.opaque = pixels::allOpaque(img);
+    if (!d.opaque) d.outlineCorners = pixels::visibleOutline(img, d.outline);
     return d;
 }
 

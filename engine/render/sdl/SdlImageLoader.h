@@ -18,6 +18,9 @@ public:
     struct Decoded {
         SDL_Surface* surface = nullptr;   // ARGB8888; null when the file cannot be decoded
         bool opaque = false;              // every pixel's alpha is 255
+        // The outline of its visible texels (pixels::visibleOutline); 0 corners: the rectangle.
+        float outline[16] = {};
+        int outlineCorners = 0;
         std::string error;                // why not, for the log line of its first draw
     };
     // Decodes on the calling thread.

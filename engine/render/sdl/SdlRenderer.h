@@ -50,8 +50,9 @@ public:
     size_t textCount() const { return textures_.textCount(); }
     // SDL_RenderGeometry calls of the last render() (batching shows here).
     int lastGeometryCalls() const { return geometryCalls_; }
-    // Everything the last render() asked SDL to draw: geometry calls and copies.
-    int lastDrawCalls() const { return geometryCalls_ + sdlCopies_; }
+    // Everything the last render() drew as one call: geometry calls, SDL copies and our own
+    // blits into the headless picture.
+    int lastDrawCalls() const { return geometryCalls_ + sdlCopies_ + directCopies_; }
     // Software renderer only: rectangles drawn as straight copies, and of those how many came
     // from a copy already scaled to their size (an unscaled copy is several times cheaper).
     int lastRectCopies() const { return rectCopies_; }
@@ -79,6 +80,7 @@ private:
     bool lockForBlend(SDL_Texture* from, void** pixels, int* pitch);
     pixels::Canvas canvas() const;
     void flush(SDL_Texture* tex, SDL_BlendMode mode);
+    bool putOutline(const Tex& img, const Vertex* q, const Frame& f);
     bool copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     void drawScreen(const DrawList& list, SDL_Texture* screenTarget);
     Size designSize() const;

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/render/sdl/SdlFonts.h"
 
@@ -56,6 +59,16 @@ SdlTextureCache::Tex SdlTextureCache::upload(SdlImageLoader::Decoded& d) {
         }
     } else {
         t.tex = SDL_CreateTextureFromSurface(r_, s);
+        t.opaque = d.opaque;
+        t.outlineCorners = d.outlineCorners;
+        std::copy(d.outline, d.outline + 16, t.outline);
+        float area = 0;
+        for (int k = 0; k < t.outlineCorners; ++k) {
+            int j = (k + 1) % t.outlineCorners;
+            area += t.outline[2 * k] * t.outline[2 * j + 1] - t.outline[2 * j] * t.outline[2 * k + 1];
+        }
+        if (t.outlineCorners > 0 && s->w > 0 && s->h > 0)
+            t.outlineSpares = 1.f - std::fabs(area) / 2 / ((float)s->w * (float)s->h);
     }
     if (!t.tex) t.error = SDL_GetError();
     t.w = s->w;

@@ -34,6 +34,11 @@ public:
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
         bool opaque = false;          // every pixel's alpha is 255
+        // GPU renderers: the outline of the visible texels, in texel units; drawn in place of
+        // the rectangle it spares the fill of transparent pixels. 0 corners: none.
+        float outline[16] = {};
+        int outlineCorners = 0;
+        float outlineSpares = 0;      // the share of the rectangle outside it
         std::vector<Scaled> scaled;
         // New sizes asked for on missFrame; too many (particles) stop scaled copies for a while.
         uint64_t missFrame = 0, churnUntil = 0;
