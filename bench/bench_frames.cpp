@@ -74,7 +74,7 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
         opt.width = 640;
         opt.height = 1136;
         opt.headless = !window;
-        opt.preloadHeadless = true;
+        opt.preloadHeadless = true;   // as a window does
         if (!platform.init(opt)) {
             state.SkipWithError("the SDL platform did not start");
             return;

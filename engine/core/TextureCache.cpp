@@ -47,11 +47,11 @@ void TextureCache::prefetch(const std::string& name) {
     if (!preloader_) return;
     auto it = cache_.find(name);
     if (it != cache_.end()) {
-        if (!it->second.missing) preloader_->want(it->second.fullPath);
+        if (!it->second.missing) preloader_->wantLater(it->second.fullPath);
         return;
     }
     std::string full = FileUtils::getInstance()->fullPathForFilename(name);
-    if (!full.empty()) preloader_->want(full);
+    if (!full.empty()) preloader_->wantLater(full);
 }
 
 void TextureCache::clear() { cache_.clear(); }

@@ -18,6 +18,8 @@ class ImagePreloader {
 public:
     virtual ~ImagePreloader() = default;
     virtual void want(const std::string& fullPath) = 0;
+    // An image shown only later (an animation's next frames): decoded after those shown at once.
+    virtual void wantLater(const std::string& fullPath) { want(fullPath); }
 };
 
 // Image metadata: the size of a PNG or JPEG is read from its header without decoding.

@@ -12,7 +12,7 @@ namespace {
 enum State { Queued, InWork, Done };
 }
 
-SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& path) {
+SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& path, bool outline) {
     Decoded d;
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
@@ -31,11 +31,11 @@ SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& path) {
     }
     pixels::Image img{d.surface->pixels, d.surface->pitch, d.surface->w, d.surface->h};
     d.opaque = pixels::allOpaque(img);
-    if (!d.opaque) d.outlineCorners = pixels::visibleOutline(img, d.outline);
+    if (outline && !d.opaque) d.outlineCorners = pixels::visibleOutline(img, d.outline);
     return d;
 }
 
-SdlImageLoader::SdlImageLoader(int threads) {
+SdlImageLoader::SdlImageLoader(int threads, bool outlines) : outlines_(outlines) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -50,11 +50,16 @@ SdlImageLoader::~SdlImageLoader() {
         if (d.surface) SDL_FreeSurface(d.surface);
 }
 
-void SdlImageLoader::request(const std::string& path) {
+void SdlImageLoader::request(const std::string& path, bool later) {
     {
         std::lock_guard<std::mutex> lock(m_);
-        if (!state_.emplace(path, Queued).second) return;
-        queue_.push_back(path);
+        if (!state_.emplace(path, Queued).second) {
+            // Waiting behind, and now wanted at once: to the main queue.
+            auto it = later || state_[path] != Queued ? later_.end() : std::find(later_.begin(), later_.end(), path);
+            if (it == later_.end()) return;
+            later_.erase(it);
+        }
+        (later ? later_ : queue_).push_back(path);
     }
     wake_.notify_one();
 }
@@ -62,13 +67,14 @@ void SdlImageLoader::request(const std::string& path) {
 void SdlImageLoader::work() {
     std::unique_lock<std::mutex> lock(m_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty() || !later_.empty(); });
         if (stop_) return;
-        std::string path = std::move(queue_.front());
-        queue_.pop_front();
+        std::deque<std::string>& q = queue_.empty() ? later_ : queue_;
+        std::string path = std::move(q.front());
+        q.pop_front();
         state_[path] = InWork;
         lock.unlock();
-        Decoded d = decode(path);
+        Decoded d = decode(path, outlines_);
         lock.lock();
         state_[path] = Done;
         done_[path] = std::move(d);
@@ -83,11 +89,15 @@ bool SdlImageLoader::take(const std::string& path, Decoded* out, bool* late) {
     if (it == state_.end()) return false;
     if (it->second == Queued) {
         // Not started: quicker to decode it here than to wait behind the queue.
-        queue_.erase(std::find(queue_.begin(), queue_.end(), path));
+        auto q = std::find(queue_.begin(), queue_.end(), path);
+        if (q != queue_.end())
+            queue_.erase(q);
+        else
+            later_.erase(std::find(later_.begin(), later_.end(), path));
         state_.erase(it);
         lock.unlock();
         *late = true;
-        *out = decode(path);
+        *out = decode(path, outlines_);
         return true;
     }
     if (it->second == InWork) {

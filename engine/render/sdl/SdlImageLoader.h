@@ -23,16 +23,18 @@ public:
         int outlineCorners = 0;
         std::string error;                // why not, for the log line of its first draw
     };
-    // Decodes on the calling thread.
-    static Decoded decode(const std::string& path);
+    // Decodes on the calling thread; with the outline of the visible texels when asked (a GPU
+    // renderer draws by it).
+    static Decoded decode(const std::string& path, bool outline);
 
-    explicit SdlImageLoader(int threads);
+    SdlImageLoader(int threads, bool outlines);
     ~SdlImageLoader();
     SdlImageLoader(const SdlImageLoader&) = delete;
     SdlImageLoader& operator=(const SdlImageLoader&) = delete;
 
-    // Queues path unless it is queued, in work or decoded and not yet taken.
-    void request(const std::string& path);
+    // Queues path unless it is queued, in work or decoded and not yet taken. What is shown later
+    // (an animation's frames) waits behind what is shown at once, until it is asked for at once.
+    void request(const std::string& path, bool later = false);
     // The decoded image of a requested path; one still queued is decoded here and now, one in
     // work is waited for (*late then). False when it was never requested (or taken already).
     bool take(const std::string& path, Decoded* out, bool* late);
@@ -46,11 +48,12 @@ private:
 
     mutable std::mutex m_;
     std::condition_variable wake_, finished_;
-    std::deque<std::string> queue_;
+    std::deque<std::string> queue_, later_;
     std::unordered_map<std::string, int> state_;   // 0 queued, 1 in work, 2 done
     std::unordered_map<std::string, Decoded> done_;
     std::vector<std::thread> threads_;
     bool stop_ = false;
+    const bool outlines_;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/render/sdl/SdlFonts.h"
@@ -89,7 +90,7 @@ SDL_Texture* SdlTextureCache::image(const std::string& path, Tex** info) {
         if (loader_ && loader_->take(path, &d, &late)) {
             ++(late ? counters_.late : counters_.ahead);
         } else {
-            d = SdlImageLoader::decode(path);
+            d = SdlImageLoader::decode(path, !software_);
             ++counters_.misses;
         }
         Tex t = upload(d);
@@ -108,11 +109,18 @@ SDL_Texture* SdlTextureCache::image(const std::string& path, Tex** info) {
     return t.tex;
 }
 
-void SdlTextureCache::want(const std::string& fullPath) {
+int SdlTextureCache::loaderThreads() {
+    return std::clamp((int)std::thread::hardware_concurrency() - 1, 2, 8);
+}
+
+void SdlTextureCache::want(const std::string& fullPath) { request(fullPath, false); }
+void SdlTextureCache::wantLater(const std::string& fullPath) { request(fullPath, true); }
+
+void SdlTextureCache::request(const std::string& fullPath, bool later) {
     wanted_[fullPath] = change_;
     if (images_.count(fullPath)) return;
-    if (!loader_) loader_ = std::make_unique<SdlImageLoader>(LOADER_THREADS);
-    loader_->request(fullPath);
+    if (!loader_) loader_ = std::make_unique<SdlImageLoader>(loaderThreads(), !software_);
+    loader_->request(fullPath, later);
 }
 
 void SdlTextureCache::nextFrame() {

@@ -61,6 +61,7 @@ public:
     // Decodes the image ahead on a loader thread (the first call starts them) and keeps it
     // through the next scene change.
     void want(const std::string& fullPath) override;
+    void wantLater(const std::string& fullPath) override;
     // Images decoded on a frame that drew them: never asked for ahead (a miss), or asked for but
     // not decoded yet (late). And those that were ready in time.
     struct Counters {
@@ -107,14 +108,16 @@ public:
     static constexpr size_t MAX_SCALED_PER_IMAGE = 6;
     static constexpr int64_t MAX_SCALED_PIXELS = 2048 * 2048;
 
-    // Loader threads, and the wall time a frame may spend making decoded images into textures.
-    static constexpr int LOADER_THREADS = 4;
+    // Loader threads: the cores but one (the render thread's), 2 to 8. And the wall time a frame
+    // may spend making decoded images into textures.
+    static int loaderThreads();
     static constexpr double ADOPT_MS_PER_FRAME = 3.0;
 
 private:
     static void dropScaled(Tex& t);
     Tex upload(SdlImageLoader::Decoded& d);
     bool kept(const std::string& path) const;
+    void request(const std::string& fullPath, bool later);
     SDL_Texture* makePlaceholder();
 
     SDL_Renderer* r_;
