@@ -4,7 +4,8 @@
 // Two renderers: SDL's software renderer headless (drawing every frame into its surface) and the
 // game's window with SDL's OpenGL renderer (skipped without a display: run under Xvfb).
 //
-// Printed: per screen, the median, 99th percentile and worst frame of its first second and of
+// Each with images decoded ahead (the game) and decoded in the frame that first draws them (as it
+// was before). Printed: per screen, the median, 99th percentile and worst frame of its first second and of
 // the whole hold, in ms of work (pacing sleeps excluded). Counters: worst_change_ms (the worst
 // frame of any first second) and over_budget (frames over 16.7 ms in those seconds).
 #include <SDL.h>
@@ -50,6 +51,7 @@ Stats stats(std::vector<double> v) {
 }
 
 void BM_SceneChanges(benchmark::State& state, bool window) {
+    const bool preload = state.range(0) != 0;
     namespace fs = std::filesystem;
     eng::setLogToStderr(false);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -79,6 +81,8 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
             state.SkipWithError("the SDL platform did not start");
             return;
         }
+        // Without: every image decoded in the frame that first draws it, as before preloading.
+        if (!preload) eng::TextureCache::getInstance()->setPreloader(nullptr);
         auto* renderer = dynamic_cast<eng::SdlRenderer*>(platform.renderer());
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer->sdl(), &info);
@@ -114,8 +118,9 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
             return ms;
         };
 
-        std::printf("\n%s renderer \"%s\": frame work in ms (first second after the change | whole %.1f s)\n",
-                    window ? "window," : "headless,", info.name, kHold / 60.0);
+        std::printf("\n%s renderer \"%s\", %s: frame work in ms (first second after the change | whole %.1f s)\n",
+                    window ? "window," : "headless,", info.name,
+                    preload ? "images decoded ahead" : "images decoded on first draw (as before)", kHold / 60.0);
         std::printf("  %-20s %8s %8s %8s | %8s %8s %8s\n", "screen", "median", "p99", "max",
                     "median", "p99", "max");
         double worst = 0;
@@ -173,7 +178,8 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
 
 void BM_SceneChangesSoftware(benchmark::State& state) { BM_SceneChanges(state, false); }
 void BM_SceneChangesGLWindow(benchmark::State& state) { BM_SceneChanges(state, true); }
-BENCHMARK(BM_SceneChangesSoftware)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_SceneChangesGLWindow)->Iterations(1)->Unit(benchmark::kSecond);
+// Arg: 0 images decoded on first draw, 1 decoded ahead.
+BENCHMARK(BM_SceneChangesSoftware)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SceneChangesGLWindow)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -5,7 +5,8 @@
 // where no window or no GL renderer starts, e.g. without a display: run under Xvfb).
 //
 // Counters: project_ms and copies_ms are median frame times, speedup = copies_ms / project_ms,
-// draw_calls the SDL calls of one project frame.
+// draw_calls the SDL calls of one project frame; on GL, quads_only_speedup is that of the same
+// batches with every sprite drawn as its quad (no outlines), as before.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -166,19 +167,27 @@ void BM_Sprites(benchmark::State& state, bool gl) {
         t.renderer->render(list);
         t.drawOneCopyEach(list);
     }
-    std::vector<double> project, copies;
+    std::vector<double> project, plain, copies;
     for (auto _ : state) {
         auto t0 = clock::now();
         t.renderer->render(list);
         project.push_back(ms(t0));
+        if (gl) {   // the same batches with every sprite its quad, as before outlines
+            t.renderer->setOutlines(false);
+            t0 = clock::now();
+            t.renderer->render(list);
+            plain.push_back(ms(t0));
+            t.renderer->setOutlines(true);
+        }
         t0 = clock::now();
         t.drawOneCopyEach(list);
         copies.push_back(ms(t0));
     }
-    double p = median(project), c = median(copies);
+    double p = median(project), c = median(copies), q = median(plain);
     state.counters["project_ms"] = p;
     state.counters["copies_ms"] = c;
     state.counters["speedup"] = p > 0 ? c / p : 0;
+    if (gl) state.counters["quads_only_speedup"] = q > 0 ? c / q : 0;
     state.counters["draw_calls"] = t.renderer->lastDrawCalls();
 }
 

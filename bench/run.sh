@@ -57,13 +57,14 @@ out = sys.argv[1]
 def load(name):
     p = os.path.join(out, name)
     return json.load(open(p))["benchmarks"] if os.path.exists(p) else []
-print(f"  {'renderer':10s} {'N':>7s} {'project ms':>11s} {'copies ms':>10s} {'speed-up':>9s} {'draw calls':>11s}")
+print(f"  {'renderer':10s} {'N':>7s} {'project ms':>11s} {'copies ms':>10s} {'speed-up':>9s} {'draw calls':>11s}  {'quads only (before)':>20s}")
 for b in load("sprites.json"):
     name = b["name"].split("/")
     r = "software" if "Software" in name[0] else "GL"
     if b.get("error_occurred"):
         print(f"  {r:10s} skipped: {b.get('error_message', '')}"); continue
-    print(f"  {r:10s} {name[1]:>7s} {b['project_ms']:11.2f} {b['copies_ms']:10.2f} {b['speedup']:8.2f}x {b['draw_calls']:11.0f}")
+    before = f"{b['quads_only_speedup']:19.2f}x" if "quads_only_speedup" in b else ""
+    print(f"  {r:10s} {name[1]:>7s} {b['project_ms']:11.2f} {b['copies_ms']:10.2f} {b['speedup']:8.2f}x {b['draw_calls']:11.0f}  {before}")
 print()
 print("== particles: 400 sprites and 20 particle systems of 50, software renderer headless (ms a frame)")
 r = {b["name"].split("/")[0]: b for b in load("render.json")}

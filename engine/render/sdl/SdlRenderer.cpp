@@ -338,7 +338,7 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
                         continue;
                     }
                 }
-                if (!software_ && img && img->outlineCorners >= 3 && putOutline(*img, v + i, f)) {
+                if (!software_ && outlines_ && img && img->outlineCorners >= 3 && putOutline(*img, v + i, f)) {
                     i += 6;
                     continue;
                 }

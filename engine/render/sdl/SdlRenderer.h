@@ -35,6 +35,9 @@ public:
     void setDesignSize(Size s) { design_ = s; }
     // When off, render() leaves presenting to the caller (the windowed loop draws an overlay first).
     void setPresent(bool on) { present_ = on; }
+    // GPU renderers: large sprites drawn as the outline of their visible texels (on by default;
+    // off draws every sprite as its quad, for comparison).
+    void setOutlines(bool on) { outlines_ = on; }
     // The surface a headless renderer draws into (saveScreenshot writes it directly).
     void setOutputSurface(SDL_Surface* s) { surface_ = s; }
 
@@ -90,6 +93,7 @@ private:
     int frameW_, frameH_;
     Size design_;
     bool present_ = true;
+    bool outlines_ = true;
     bool software_;
     bool unitScale_ = true;   // the SDL renderer draws at 1:1 (no logical-size scaling)
     bool direct_ = false;     // images are blended straight into surface_ by our own loops
