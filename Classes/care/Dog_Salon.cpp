@@ -11,9 +11,9 @@ PC_REGISTER_SCREEN(Dog_Salon);
 
 namespace {
 
-// Figure-layer places of the fur pieces.
+// Figure-layer places of the fur pieces; the fifth is on the tail tip, clear of the progress bar.
 const Vec2 kTrimHairs[5] = {{333.97f, 240.25f}, {-74.18f, 884.03f}, {628.51f, 863}, {282.42f, 784.1f},
-                            {823.12f, 372.79f}};
+                            {761, 410}};
 const Vec2 kLongHairs[4] = {{349.75f, 246.56f}, {-45.78f, 872.46f}, {614.84f, 845.11f}, {262.44f, 803.03f}};
 // Burrs caught in the fur for the comb: all on the left of the puppy, since the comb works
 // 190 to the left of the finger.
@@ -78,10 +78,10 @@ bool Dog_Salon::init() {
     HitProbe = kit::makeHitProbe(F, kOff, -1);
     HitProbe->setVisible(false);
 
-    holder = addSprite(this, "Salon_Plate.png", {-250, 100 - gy});
+    holder = addSprite(this, "Salon_Plate.png", {kit::offLeft(-250), 100 - gy});
     for (int n = 1; n <= kTools; ++n) {
         const float y = n == 3 ? 200 - gy : (n == 4 || n == 5) ? 150 - gy : 100 - gy;
-        thumbs[n] = addSprite(this, fmt("Salon_Thumb_%d.png", n), {-250, y});
+        thumbs[n] = addSprite(this, fmt("Salon_Thumb_%d.png", n), {kit::offLeft(-250), y});
         uses[n] = addSprite(this, fmt("Salon_Tool_%d.png", n), kOff);
     }
     shampooHand = addSprite(this, "shampo_Hand.png", kOff);
@@ -97,6 +97,14 @@ bool Dog_Salon::init() {
     HandHint = addSprite(this, "Inidication_hand.png", kOff, 10);
 
     buildTools();
+    idleHint.attach(this, HandHint, [this] {
+        if (foamArmed) {   // rub the foam in
+            const Vec2 at = inScene(foam[kFoamPieces / 2]);
+            kit::hand::showOnce(HandHint, at, at);
+            return true;
+        }
+        return tools.showNextMove(HandHint);
+    });
     registerScreenListeners(this);
     scaleToFit(this);
     figure.recordEyeRest();
@@ -171,12 +179,18 @@ void Dog_Salon::buildTools() {
         kit::showRing(rings[0]);
     };
     t3.rub = [this] { pour(); };
+    t3.hintAt = [this] { return inScene(figure.body); };
     t3.onRelease = [this] { kit::hideRing(rings[0]); };
 
     kit::ToolRow& t4 = tools.row(4);   // the shower rinses the foam off
     t4.loop = kit::Loop::Held;
     t4.loopFile = "Shower.mp3";
     t4.rub = [this] { shower(); };
+    t4.hintAt = [this] {
+        for (auto* f : foam)
+            if (f->getTag() == kFoamed && f->getOpacity() > 0) return inScene(f);
+        return inScene(figure.body);
+    };
     t4.ending.before = [this] {
         for (auto* f : foam) {   // the last bits of foam go with the last rinse
             f->setOpacity(0);
@@ -197,6 +211,11 @@ void Dog_Salon::buildTools() {
         HitProbe->setScale(4);
     };
     t5.rub = [this] { dry(); };
+    t5.hintAt = [this] {
+        for (auto* w : waterDrops)
+            if (w->isVisible() && w->getOpacity() > 0) return inScene(w);
+        return inScene(figure.body);
+    };
     t5.onRelease = [this] { HitProbe->setScale(1); };
     t5.ending.before = [this] {
         HitProbe->setScale(1);
@@ -278,8 +297,8 @@ void Dog_Salon::SetHand(int step) {
         }
     if (N == 5) to = inScene(waterDrops.front());
     to -= tools.probeOffset(N);
-    kit::hand::dragDemo(HandHint, {tools.tray.thumbX + 20, thumbs[N]->getPositionY() - 20}, to, 0.1f, 0.8f,
-                        0.1f, 0.4f);
+    kit::hand::dragDemo(HandHint, kit::hand::tipAt(HandHint, {tools.tray.thumbX, thumbs[N]->getPositionY()}),
+                        kit::hand::tipAt(HandHint, to), 0.1f, 0.8f, 0.1f, 0.4f);
 }
 
 void Dog_Salon::ToolComplete(const Vec2& point) { kit::ToolComplete(this, point); }
@@ -346,8 +365,8 @@ void Dog_Salon::pour() {
     const int N = 3;
     uses[N]->runAction(Sequence::create(DelayTime::create(0.5f), Place::create(kUseDone)));
     thumbs[N]->setVisible(true);
-    thumbs[N]->runAction(kit::moveToX(thumbs[N], -250, 0.2f));
-    holder->runAction(kit::moveToX(holder, -250, 0.2f));
+    thumbs[N]->runAction(kit::moveToX(thumbs[N], kit::offLeft(-250), 0.2f));
+    holder->runAction(kit::moveToX(holder, kit::offLeft(-250), 0.2f));
     foamArmed = true;
     foamCount = 0;
     ToolProgress.setPercentage(0);

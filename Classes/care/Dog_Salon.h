@@ -67,6 +67,7 @@ public:
     eng::ParticleSystem* rings[5] = {};
     kit::ToolProgress ToolProgress;
     eng::Sprite* HandHint = nullptr;
+    kit::IdleHint idleHint;     // the next move again when the child waits
 
 private:
     void buildTools();

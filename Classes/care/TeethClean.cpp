@@ -1,5 +1,7 @@
 #include "care/TeethClean.h"
 
+#include <cmath>
+
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
@@ -28,6 +30,7 @@ const Vec2 kTonguePos(294.01f, 411.08f);
 const Vec2 kSyringePark(282.93f, 180.51f);
 const Rect kSprayBox(300.31f, 452.03f, 130, 100);
 const Vec2 kWaterRing(375.35f, 441.4f);
+constexpr float kTraySpot = 248.28f;   // x of the medicine and the plaster in the tray
 
 }  // namespace
 
@@ -35,7 +38,7 @@ bool TeethClean::init() {
     if (!Layer::init()) return false;
     playVoiceLine();
 
-    const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
+    const float W = winW(), H = winH(), gy = mrYMaxGap;
 
     background = addSprite(this, "Teeth_BG.jpg", {W / 2, H / 2});
     completeScreen = addCompletePopup(this);
@@ -59,23 +62,25 @@ bool TeethClean::init() {
     for (int i = 0; i < 5; ++i) ringsA[i] = kit::makeRing(this, kStains[i]);
     for (int i = 0; i < 4; ++i) ringsB[i] = kit::makeRing(this, kLumps[i]);
     Dimmer = kit::makeDimmer(this);
-    magnifier = addSprite(this, "Teeth_magin.png", {-45 - gx, -10 - gy}, 0, false);
+    // The lens rings the magnified view, which stands on the canvas: it stays with it on a
+    // wide or tall window instead of following the window's corner.
+    magnifier = addSprite(this, "Teeth_magin.png", {-45, -10}, 0, false);
     magnifier->setAnchorPoint({0, 0});
     magnifierView = addSprite(this, "Teeth_maginbg.png", {312.56f, 566.93f}, 0, false);
     for (int i = 0; i < 7; ++i) {
         germs[i] = addSprite(this, fmt("Teeth_magin_germ%d.png", i + 1), kGerms[i], 0, false);
         startGermWobble(germs[i]);
     }
-    holder = addSprite(this, "Teeth_Hand.png", {-300 - gx, 60 - gy});
+    holder = addSprite(this, "Teeth_Hand.png", {kit::offLeft(-300), 60 - gy});
 
     // Where each thumbnail waits for its turn: the tray's side, or the right for the brush.
     for (int n = 1; n <= kTools; ++n) {
         Vec2 pos;
-        if (n == 1) pos = {-300, 280 - gy};
-        else if (n == 2) pos = {-300, 190 - gy};
+        if (n == 1) pos = {kit::offLeft(-300), 280 - gy};
+        else if (n == 2) pos = {kit::offLeft(-300), 190 - gy};
         else if (n == 3) pos = {W + 600, 300 - gy};
-        else if (n <= 9) pos = {-300 - gx, 190 - gy};
-        else pos = {-300 - gx, 250 - gy};
+        else if (n <= 9) pos = {kit::offLeft(-300), 190 - gy};
+        else pos = {kit::offLeft(-300), 250 - gy};
         thumbs[n] = addSprite(this, fmt("Tith_Tool_%d.png", n), pos, n == 11 ? 4 : 0);
     }
     thumbs[3]->setAnchorPoint({0.3f, 0.5f});
@@ -99,7 +104,7 @@ bool TeethClean::init() {
     germInTweezers = addSprite(uses[6], "Teeth_magin_germ7.png", {49.86f, 205.53f}, -1, false);
     germInTweezers->setTag(1);
     HitProbe = kit::makeHitProbe(this, {-300, -280}, -1);
-    plasterInHand = addSprite(this, "Teeth_Dirt_6_3.png", {-300, 200 - gy}, 4);
+    plasterInHand = addSprite(this, "Teeth_Dirt_6_3.png", {kit::offLeft(-300), 200 - gy}, 4);
     pasteStrip = addSprite(thumbs[3], "Tith_ToolUse_2_1.png", {-3.66f, 69.35f});
     pasteStrip->setAnchorPoint({0, 0.5f});
     pasteStrip->setScale(0, 1);
@@ -110,6 +115,13 @@ bool TeethClean::init() {
     addChild(HandHint, 2);
     buildTools();
     SetHand(1);
+    idleHint.attach(this, HandHint, [this] {
+        // The plaster waits in the tray once the medicine is on.
+        if (std::abs(plasterInHand->getPositionX() - kTraySpot) < 1 &&
+            hitIdle(plasterInHand, plasterInHand->getPosition()))
+            return kit::hand::showOnce(HandHint, plasterInHand->getPosition(), plasterPiece->getPosition(), false), true;
+        return tools.showNextMove(HandHint);
+    });
 
     registerScreenListeners(this);
     scaleToFit(this);
@@ -137,7 +149,7 @@ void TeethClean::buildTools() {
     Ending toTray;
     toTray.usePark = kit::kDonePark;
     toTray.thumbX = -300;
-    toTray.holderX = -300 - gx;
+    toTray.holderX = -300;
     toTray.dur = 0.2f;
     toTray.next = Ending::Next::Thumb;
 
@@ -148,7 +160,10 @@ void TeethClean::buildTools() {
     t1.ending.barOut = true;
     t1.ending.praiseAt = [] { return Vec2(400, 450); };
 
+    t1.hintAt = [this] { return mouth->getPosition(); };
+
     tools.row(2).onPick = [this] { startPaste(); };   // needs no drag
+    tools.row(2).hintAt = [this] { return thumbs[2]->getPosition() + tools.probeOffset(2); };
     tools.row(2).onOffer = [this] {
         thumbs[3]->runAction(kit::moveToX(thumbs[3], winW() - 150 + mrXMaxGap, 0.3f));
     };
@@ -216,6 +231,11 @@ void TeethClean::buildTools() {
     kit::ToolRow& t6 = tools.row(6);   // tweezers: seven germs out of the magnifier into the tray
     t6.probeNow = [this] { return uses[6]->getTag() == kArmed ? Vec2(-200, 155) : Vec2(-50, 195); };
     t6.rub = [this] { tweezers(); };
+    t6.hintAt = [this] {
+        for (auto* g : germs)
+            if (g->isVisible()) return g->getPosition();
+        return holder->getPosition();
+    };
     t6.onRelease = [this] {   // a germ dropped outside goes back to its place
         if (uses[6]->getTag() == kArmed) {
             uses[6]->setRotation(40);
@@ -280,6 +300,7 @@ void TeethClean::buildTools() {
         kit::showRing(RingHint);
     };
     t9.rub = [this] { syringeToBottle(); };
+    t9.hintAt = [this] { return bottle->getPosition(); };
     t9.onRelease = [this] { kit::hideRing(RingHint); };
 
     kit::ToolRow& t10 = tools.row(10);   // the water spray rinses; the towel comes after
@@ -290,10 +311,12 @@ void TeethClean::buildTools() {
         kit::showRing(RingHint);
     };
     t10.rub = [this] { rinse(); };
+    t10.hintAt = [] { return kWaterRing; };
     t10.onRelease = [this] { kit::hideRing(RingHint); };
 
     kit::ToolRow& t11 = tools.row(11);   // the towel dries the screen and the mouth
     t11.rub = [this] { towel(); };
+    t11.hintAt = [this] { return mouth->getPosition(); };
     t11.finish = [this] {
         ToolProgress.frame->runAction(Sequence::create(DelayTime::create(0.3f), MoveBy::create(0.2f, {100, 0})));
         mouthWater->setOpacity(0);
@@ -408,7 +431,7 @@ void TeethClean::touchEnded(const Vec2& p) {
         medicine->setPosition(bottle->getPosition());
         CurTool = 0;
     } else if (CurTool == kPlaster) {
-        plasterInHand->setPosition(248.28f, 200 - mrYMaxGap);
+        plasterInHand->setPosition(kTraySpot, 200 - mrYMaxGap);
         bottle->setVisible(false);
         CurTool = 0;
     }
@@ -418,11 +441,11 @@ void TeethClean::touchEnded(const Vec2& p) {
 
 // Tool 2 needs no drag: the paste goes onto the brush by itself.
 void TeethClean::startPaste() {
-    const float W = winW(), gx = mrXMaxGap, gy = mrYMaxGap;
+    const float W = winW(), gy = mrYMaxGap;
     tools.st.CurTool = 0;
     playEffect("sc3_kremica.mp3");
     uses[2]->setPosition(595.82f, 499.16f - gy);
-    holder->runAction(kit::moveToX(holder, -300 - gx, 0.2f));
+    holder->runAction(kit::moveToX(holder, kit::offLeft(-300), 0.2f));
     pasteStrip->runAction(Sequence::create(ScaleTo::create(1.0f, 1, 1), CallFunc::create([this] {
                                                ToolComplete({595.82f, 499.16f});
                                            })));
@@ -496,8 +519,8 @@ void TeethClean::syringeToBottle() {
     uses[9]->setPosition(kSyringePark);
     uses[9]->setTag(kArmed);
     SetHand(2);
-    thumbs[9]->runAction(kit::moveToX(thumbs[9], kit::kOutLeft, 0.3f));
-    holder->runAction(kit::moveToX(holder, kit::kOutLeft, 0.3f));
+    thumbs[9]->runAction(kit::moveToX(thumbs[9], kit::offLeft(kit::kOutLeft), 0.3f));
+    holder->runAction(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.3f));
     tools.st.CurTool = 0;
 }
 
@@ -516,8 +539,8 @@ void TeethClean::rinse() {
     u->runAction(Sequence::create(shake(), shake(), shake(),
                                   MoveTo::create(0.2f, thumbs[10]->getPosition()), Hide::create()));
     thumbs[10]->runAction(Sequence::create(DelayTime::create(2.6f), Show::create(),
-                                           kit::moveToX(thumbs[10], kit::kOutLeft, 0.2f)));
-    holder->runAction(Sequence::create(DelayTime::create(2.6f), kit::moveToX(holder, kit::kOutLeft, 0.2f)));
+                                           kit::moveToX(thumbs[10], kit::offLeft(kit::kOutLeft), 0.2f)));
+    holder->runAction(Sequence::create(DelayTime::create(2.6f), kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f)));
     thumbs[11]->runAction(Sequence::create(DelayTime::create(5.2f), Show::create(),
                                            kit::moveToX(thumbs[11], W / 2, 0.2f)));
     screenWater->runAction(Sequence::create(DelayTime::create(4.2f), FadeTo::create(1.0f, 255)));
@@ -563,11 +586,11 @@ void TeethClean::dragMedicine(const Vec2& p) {
     if (medicine->getPosition().distance(RingHint->getPosition()) > 60) return;
     const float gx = mrXMaxGap;
     kit::hideRing(RingHint);
-    medicine->setPosition(248.28f, holder->getPositionY() + 150);
-    medicine->runAction(kit::moveToX(medicine, kit::kOutLeft, 0.2f));
-    holder->runAction(Sequence::create(kit::moveToX(holder, kit::kOutLeft, 0.2f),
+    medicine->setPosition(kTraySpot, holder->getPositionY() + 150);
+    medicine->runAction(kit::moveToX(medicine, kit::offLeft(kit::kOutLeft), 0.2f));
+    holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f),
                                        MoveTo::create(0.2f, {260 - gx, holder->getPositionY()})));
-    plasterInHand->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(plasterInHand, 248.28f, 0.2f)));
+    plasterInHand->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(plasterInHand, kTraySpot, 0.2f)));
     tools.st.CurTool = 0;   // the medicine is in the tray; the finger holds nothing now
 }
 
@@ -576,7 +599,7 @@ void TeethClean::dragPlaster(const Vec2& p) {
     if (plasterInHand->getPosition().distance(plasterPiece->getPosition()) > 30) return;
     plasterPiece->setVisible(true);
     plasterInHand->setPosition(-900, -800);
-    holder->runAction(Sequence::create(kit::moveToX(holder, kit::kOutLeft, 0.2f), DelayTime::create(0.1f),
+    holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f), DelayTime::create(0.1f),
                                        CallFunc::create([this] { SetTool(10); })));
     bottle->setVisible(false);
     ToolComplete(bottle->getPosition());

@@ -1,5 +1,7 @@
 #include "core/CareKit.h"
 
+#include <cmath>
+
 #include "core/Globals.h"
 #include "core/Praise.h"
 #include "core/WindowFit.h"
@@ -71,6 +73,12 @@ void pickTool(Node* thumb, Node* use, const Vec2& p, ToolState& st, int n) {
     st.home = thumb->getPosition();
     thumb->setVisible(false);
     if (use) use->setPosition(p);
+    st.CurTool = n;
+}
+
+void carryTool(Node* piece, ToolState& st, int n) {
+    playEffect("btn_tap.mp3");
+    st.home = piece->getPosition();
     st.CurTool = n;
 }
 
@@ -176,7 +184,72 @@ void rubSweep(Node* hand, const Vec2& start) {
         MoveBy::create(0.3f, {-100, -150}), MoveBy::create(0.3f, {200, -150}), Hide::create())));
 }
 
+Vec2 tipAt(const Node* hand, const Vec2& point) {
+    const Size hs = hand->getContentSize();
+    return point + Vec2(hs.width * 0.38f, -hs.height * 0.44f);
+}
+
+void showOnce(Node* hand, const Vec2& from, const Vec2& to, bool rub) {
+    stop(hand);
+    hand->setScale(1, 1);
+    std::vector<FiniteTimeAction*> steps = {Place::create(tipAt(hand, from)), Show::create(),
+                                       DelayTime::create(0.2f), MoveTo::create(0.8f, tipAt(hand, to))};
+    if (rub)
+        for (const Vec2& d : {Vec2(-40, -30), Vec2(80, 0), Vec2(-40, 30)}) steps.push_back(MoveBy::create(0.2f, d));
+    steps.push_back(DelayTime::create(0.3f));
+    steps.push_back(Hide::create());
+    hand->runAction(Sequence::create(steps));
+}
+
+void tapOnce(Node* hand, const Vec2& point) {
+    stop(hand);
+    hand->setScale(1, 1);
+    std::vector<FiniteTimeAction*> steps = {Place::create(tipAt(hand, point)), Show::create()};
+    for (int i = 0; i < 3; ++i) {
+        steps.push_back(ScaleTo::create(0.2f, 1, 0.8f));
+        steps.push_back(ScaleTo::create(0.2f, 1, 1));
+    }
+    steps.push_back(Hide::create());
+    hand->runAction(Sequence::create(steps));
+}
+
 }  // namespace hand
+
+float offLeft(float x) { return x - mrXMaxGap; }
+
+// ---- the idle hint ---------------------------------------------------------------------------
+
+void IdleHint::attach(Node* owner, Node* hand, std::function<bool()> next) {
+    hand_ = hand;
+    next_ = std::move(next);
+    owner->schedule([this](float dt) { tick(dt); }, "idle_hint");
+}
+
+void IdleHint::touched() {
+    idle_ = 0;
+    if (!showing_) return;
+    showing_ = false;
+    hand::stop(hand_);
+}
+
+void IdleHint::tick(float dt) {
+    if (!hand_) return;
+    const bool busy = hand_->getNumberOfRunningActions() > 0;
+    if (showing_) {
+        if (busy) return;
+        showing_ = false;   // the move has been shown: count again
+        idle_ = 0;
+        return;
+    }
+    if (busy) {   // the screen's own hint
+        idle_ = 0;
+        return;
+    }
+    idle_ += dt;
+    if (idle_ < kIdleWait) return;
+    idle_ = 0;
+    showing_ = next_ && next_();
+}
 
 // ---- rings, dimmer, probe --------------------------------------------------------------------
 
@@ -249,8 +322,17 @@ Vec2 Tools::probeOffset(int N) const {
 bool Tools::pick(const Vec2& p) {
     for (int n = 1; n <= count(); ++n) {
         ToolRow& r = row(n);
+        int piece = 0;
+        for (size_t i = 0; i < r.thumbs.size() && !piece; ++i)
+            if (canPick(r.thumbs[i], p, standing)) piece = (int)i + 1;
+        if (piece) {
+            r.thumb = r.thumbs[(size_t)piece - 1];
+            if ((size_t)piece <= r.uses.size()) r.use = r.uses[(size_t)piece - 1];
+        }
         if (r.done || !canPick(r.thumb, p, standing) || (r.pickable && !r.pickable())) continue;
-        pickTool(r.thumb, r.use, p, st, n);
+        if (r.carried) carryTool(r.thumb, st, n);
+        else pickTool(r.thumb, r.use, p, st, n);
+        st.picked = piece;
         if (r.loop == Loop::Held) ensureLoop(st.LoopSound, r.loopFile);
         for (size_t i = 0; i < r.rings.size() && i < r.targets.size(); ++i) {
             Node* t = r.targets[i];
@@ -275,7 +357,7 @@ bool Tools::probeMeets(const Rect& box) const { return meets(probe, box); }
 void Tools::drag(const Vec2& p) {
     if (!holding()) return;
     ToolRow& r = row(st.CurTool);
-    if (r.use) r.use->setPosition(p);
+    if (Node* f = r.carried ? r.thumb : r.use) f->setPosition(p);
     const Vec2 at = p + probeOffset(st.CurTool);
     probe->setPosition(probeSpace ? probeSpace->convertToNodeSpace(scene->convertToWorldSpace(at)) : at);
     if (r.rub) r.rub();
@@ -353,15 +435,15 @@ void Tools::standardEnding(int N) {
     // Whatever carries the call to the next tool starts last, so the other slide has begun.
     auto slideThumb = [&] {
         if (e.next == Ending::Next::Thumb)
-            thumb->runAction(Sequence::create(moveToX(thumb, e.thumbX, e.dur), call(e.delay)));
+            thumb->runAction(Sequence::create(moveToX(thumb, offLeft(e.thumbX), e.dur), call(e.delay)));
         else
-            thumb->runAction(moveToX(thumb, e.thumbX, e.dur));
+            thumb->runAction(moveToX(thumb, offLeft(e.thumbX), e.dur));
     };
     auto slideHolder = [&] {
         if (e.next == Ending::Next::Holder)
-            holder->runAction(Sequence::create(moveToX(holder, e.holderX, e.dur), call(e.delay)));
+            holder->runAction(Sequence::create(moveToX(holder, offLeft(e.holderX), e.dur), call(e.delay)));
         else
-            holder->runAction(moveToX(holder, e.holderX, e.dur));
+            holder->runAction(moveToX(holder, offLeft(e.holderX), e.dur));
     };
     if (e.next == Ending::Next::Thumb) {
         slideHolder();
@@ -373,12 +455,51 @@ void Tools::standardEnding(int N) {
     if (e.next == Ending::Next::Scene) scene->runAction(call(e.delay));
 }
 
+bool Tools::showNextMove(Node* hand) const {
+    if (holding()) return false;
+    for (int n = 1; n <= count(); ++n) {
+        const ToolRow& r = row(n);
+        if (r.done) continue;
+        // Only the tool standing in the tray waits for the child.
+        if (!r.thumb->isVisible() || r.thumb->getNumberOfRunningActions() > 0 ||
+            std::abs(r.thumb->getPositionX() - tray.thumbX) > 1 || (r.pickable && !r.pickable()))
+            continue;
+        Vec2 at;
+        if (r.hintAt) {
+            at = r.hintAt();
+        } else {
+            const Node* t = nullptr;
+            for (const Node* c : r.targets)
+                if (c->getOpacity() > r.alive) {
+                    t = c;
+                    break;
+                }
+            if (!t) return false;
+            at = scene->convertToNodeSpace(t->getParent()->convertToWorldSpace(t->getPosition()));
+        }
+        const Vec2 finger = at - probeOffset(n);
+        Node* space = hand->getParent();
+        auto inHand = [&](const Vec2& v) { return space->convertToNodeSpace(scene->convertToWorldSpace(v)); };
+        const Vec2 thumbAt = scene->convertToNodeSpace(r.thumb->getParent()->convertToWorldSpace(r.thumb->getPosition()));
+        if (thumbAt.distance(finger) < 1) hand::tapOnce(hand, inHand(finger));   // a tap, no drag
+        else hand::showOnce(hand, inHand(thumbAt), inHand(finger));
+        return true;
+    }
+    return false;
+}
+
 void Tools::release() {
     if (!holding()) return;
     ToolRow& r = row(st.CurTool);
     for (auto* ring : r.rings) hideRing(ring, r.stopRingsOnRelease);
     if (r.onRelease) r.onRelease();
-    releaseTool(r.thumb, r.use, st, kReleasePark);
+    if (r.carried) {
+        stopLoop(st.LoopSound);
+        if (r.backHome) r.thumb->setPosition(st.home);
+        st.CurTool = 0;
+        return;
+    }
+    releaseTool(r.thumb, r.use, st, r.releasePark);
 }
 
 }  // namespace kit

@@ -22,6 +22,9 @@ inline const eng::Vec2 kReleasePark{-300, -300};
 inline const eng::Vec2 kDonePark{-500, -400};
 // Where a finished tool's thumbnail and the tray holder leave to (x).
 inline constexpr float kOutLeft = -400;
+// An x left of the canvas moved out by the window's side margin, so that what is out of sight
+// on a 640-wide frame stays out of sight on a wide one.
+float offLeft(float x);
 
 // What a scene knows of the tool in hand; 1..99 are tools, 100 up pieces of the set.
 struct ToolState {
@@ -30,6 +33,7 @@ struct ToolState {
     int DoneCount = 0;
     unsigned LoopSound = 0;
     eng::Vec2 home;   // where the picked thumbnail stood
+    int picked = 0;   // which of a row's like pieces was taken (1..n); 0 for a single thumbnail
 };
 
 // ---- tool progress bar ---------------------------------------------------------------------
@@ -66,6 +70,9 @@ void pickTool(eng::Node* thumb, eng::Node* use, const eng::Vec2& p, ToolState& s
 // Release of a held tool: the loop stops, the use image jumps off screen, the thumbnail shows
 // again where it stood, CurTool = 0.
 void releaseTool(eng::Node* thumb, eng::Node* use, ToolState& st, const eng::Vec2& park = kReleasePark);
+// The pick of a piece that is its own thumbnail: "btn_tap.mp3", home = its position, CurTool = n;
+// it stays where it is until the finger moves.
+void carryTool(eng::Node* piece, ToolState& st, int n);
 
 // ---- sounds ----------------------------------------------------------------------------------
 // Starts the looping effect unless one runs already.
@@ -105,7 +112,37 @@ void dragDemo(eng::Node* hand, const eng::Vec2& from, const eng::Vec2& to, float
 // Ask for a rub: for ever jump to `start`, show, wait 0.1 s, by (-100, -150) and (200, -150)
 // in 0.3 s each, hide.
 void rubSweep(eng::Node* hand, const eng::Vec2& start);
+// Where the hand stands so that its fingertip (the picture's top left) touches `point`.
+eng::Vec2 tipAt(const eng::Node* hand, const eng::Vec2& point);
+// Show a move once, fingertip from `from` to `to` and a little rub there, then hide.
+void showOnce(eng::Node* hand, const eng::Vec2& from, const eng::Vec2& to, bool rub = true);
+// Ask for a tap once: three presses with the fingertip on `point`, then hide.
+void tapOnce(eng::Node* hand, const eng::Vec2& point);
 }  // namespace hand
+
+// ---- the idle hint ---------------------------------------------------------------------------
+// A child who has not touched the screen for this long gets shown the next move once.
+inline constexpr float kIdleWait = 6;
+
+// Counts idle time on its owner's scheduler. After kIdleWait seconds without a touch, `next`
+// plays the next move on the hand and returns true, or returns false when there is nothing to
+// ask for. It waits while the screen's own hint runs on the hand, hides at the first touch and
+// counts again from there, or from the end of the move it showed. A screen with a member
+// `idleHint` has its touches reported by its listeners.
+class IdleHint {
+public:
+    void attach(eng::Node* owner, eng::Node* hand, std::function<bool()> next);
+    void touched();
+    bool showing() const { return showing_; }
+    float idle() const { return idle_; }
+
+private:
+    void tick(float dt);
+    eng::Node* hand_ = nullptr;
+    std::function<bool()> next_;
+    float idle_ = 0;
+    bool showing_ = false;
+};
 
 // ---- rings, dimmer, probe --------------------------------------------------------------------
 // A "Ring_Hint.plist" emitter, grouped, hidden.
@@ -129,7 +166,7 @@ struct Ending {
     enum class Next { Thumb, Holder, Bar, Scene };
     eng::Vec2 usePark = kReleasePark;
     bool thumbBack = true;               // the thumbnail shows again and leaves with the holder
-    float thumbX = kOutLeft, holderX = kOutLeft, dur = 0.3f;
+    float thumbX = kOutLeft, holderX = kOutLeft, dur = 0.3f;   // taken through offLeft
     bool barOut = false;                 // the bar slides out (0.1 s wait, 0.1 s move)
     Next next = Next::Holder;
     float delay = 0;                     // after the holder's slide, or the scene's wait
@@ -142,6 +179,15 @@ struct Ending {
 struct ToolRow {
     eng::Sprite* thumb = nullptr;        // the picture in the tray
     eng::Node* use = nullptr;            // what follows the finger
+    // A tool offered as several like pieces (nails on a tray): the first shown one under the
+    // finger is taken and becomes `thumb`, with its own use image where `uses` lists one.
+    std::vector<eng::Sprite*> thumbs;
+    std::vector<eng::Node*> uses;
+    // The thumbnail itself is what the finger carries (a mower, a broom on the floor, a pile of
+    // dust): it stays shown and follows the finger; let go, it stays there, or goes back to
+    // where it was picked with `backHome`.
+    bool carried = false;
+    bool backHome = false;
     eng::Vec2 probe;                     // the hit probe's offset from the finger
     std::function<eng::Vec2()> probeNow; // when the offset depends on the tool's state
     // Standard rub: every target under the probe that is still above `alive` opacity loses
@@ -158,6 +204,7 @@ struct ToolRow {
     const char* progressLog = nullptr;   // a debug line with the bar after each step
     bool stopRingsOnRelease = false;
     bool withBar = true;                 // the bar slides in when the tool is offered
+    eng::Vec2 releasePark = kReleasePark;   // where the use image waits after a release
     // Hooks for what is the activity's own.
     std::function<bool()> pickable;      // extra test before the thumbnail can be picked
     std::function<void()> onOffer;       // the tool's own preparation when it is offered
@@ -169,6 +216,8 @@ struct ToolRow {
     std::function<void()> onIdle;        // the probe is over nothing left to do
     std::function<void()> onRelease;     // before the standard release
     std::function<void()> finish;        // replaces the standard ending
+    std::function<eng::Vec2()> hintAt;   // where the idle hint takes it (scene space) when that
+                                         // is not its first target
     Ending ending;
     bool done = false;                   // finished: never picked again
 };
@@ -213,6 +262,10 @@ public:
     void finish(int N);
     // Touch end with a tool in hand.
     void release();
+    // The idle hint's move: from the thumbnail that waits in the tray to where the finger
+    // must take it (its first target still to do, less the probe's offset). False when no
+    // tool waits.
+    bool showNextMove(eng::Node* hand) const;
     // The probe's box in the scene's space.
     bool probeMeets(const eng::Node* target) const;
     bool probeMeets(const eng::Rect& box) const;

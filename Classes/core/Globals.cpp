@@ -4,6 +4,7 @@ int Selected_Charater = 1;
 int LevelNo = 1;
 int DreamObj = 1;
 int Complet_Cnt = 0;
+int LastLevelBegun = 0;
 bool isSoundOnOff = false;
 eng::Size SCREEN_SIZE(0, 0);
 float mrXscale = 1.0f, mrYscale = 1.0f;
@@ -15,6 +16,7 @@ void resetGlobals() {
     LevelNo = 1;
     DreamObj = 1;
     Complet_Cnt = 0;
+    LastLevelBegun = 0;
     isSoundOnOff = false;
     SCREEN_SIZE = eng::Size(0, 0);
     mrXscale = mrYscale = 1.0f;

@@ -8,6 +8,7 @@ inline constexpr float kCanvasW = 640, kCanvasH = 1136;
 extern int Selected_Charater;   // selected puppy, 1..4
 extern int LevelNo;             // current level, 1..12
 extern int DreamObj;            // current dream object, 1..5
+extern int LastLevelBegun;      // the level last started from a table, 0 before any
 extern int Complet_Cnt;         // connect-the-dots pictures finished since the level screen
 extern bool isSoundOnOff;       // true while muted
 extern eng::Size SCREEN_SIZE;   // window size in pixels, taken at launch

@@ -23,7 +23,9 @@ bool gotoLevel(int level, bool listed) {
     if (!listed) return false;
     std::string name = levelSceneName(level);
     if (name.empty()) return false;
-    return replaceWith(name, 0.2f);
+    if (!replaceWith(name, 0.2f)) return false;
+    LastLevelBegun = level;
+    return true;
 }
 }  // namespace
 
@@ -57,6 +59,14 @@ std::string levelSceneName(int level) {
 
 bool onLevelScreen(int level) { return level != 8 && level != 10; }
 
+int nextLevelCard() {
+    for (int i = 1; i <= 12; ++i) {
+        const int level = (LastLevelBegun + i - 1) % 12 + 1;
+        if (onLevelScreen(level) && findScreen(levelSceneName(level))) return level;
+    }
+    return 0;
+}
+
 bool GotoPlayFromLevelScreen(int level) { return gotoLevel(level, onLevelScreen(level)); }
 
 bool GotoPlayFromBonus(int level) { return gotoLevel(level, level != 12); }
@@ -67,7 +77,11 @@ bool replaceWith(const std::string& screen, float fade) {
         if (!findScreen(screen)) eng::log("No screen named %s", screen.c_str());
         return false;
     }
-    eng::Director::getInstance()->replaceScene(s, fade, eng::Color3B::WHITE);
+    // A scene paused under the running one (the dream under connect the dots) would stay on
+    // the stack for good, one more each visit: the stack unwinds to one scene first.
+    eng::Director* d = eng::Director::getInstance();
+    d->popToRootScene();
+    d->replaceScene(s, fade, eng::Color3B::WHITE);
     return true;
 }
 

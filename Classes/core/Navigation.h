@@ -27,8 +27,12 @@ bool GotoPlayFromLevelScreen(int level);   // lists every level but 8 and 10
 // Whether the level screen offers the level: every one but 8 and 10.
 bool onLevelScreen(int level);
 bool GotoPlayFromBonus(int level);         // lists every level but 12
+// The card the level screen's idle hint points at: the first level it offers, with a screen,
+// after the last level begun (level 1's card before any), wrapping round; 0 when none.
+int nextLevelCard();
 
-// Scene changes by name (fade in seconds, 0 = none). Unknown names change nothing.
+// Scene changes by name (fade in seconds, 0 = none). Unknown names change nothing. Scenes paused
+// below the running one are popped first, so the new screen is the only one on the stack.
 bool replaceWith(const std::string& screen, float fade = 0);
 // A back key's sound: every effect stops, then this one plays.
 void backKeySound(const std::string& sound = "btn_tap.mp3");

@@ -44,7 +44,8 @@ eng::Vec2 touchInLayer(eng::Node* layer, eng::Touch* touch);
 
 // The screen's listeners: a swallowing one-by-one touch listener that hands the screen its
 // touchBegan/touchMoved/touchEnded with the point in the layer's space (a cancelled touch is
-// handled as its end; a touchBegan that returns false leaves the touch unclaimed) and, unless
+// handled as its end, or by touchCancelled when the screen has one; a touchBegan that returns
+// false leaves the touch unclaimed) and, unless
 // withKeys is false, a keyboard listener bound to onKeyReleased. Both with the screen's
 // scene-graph priority.
 template <class T>
@@ -52,7 +53,12 @@ void registerScreenListeners(T* screen, bool withKeys = true) {
     using namespace eng;
     auto* l = EventListenerTouchOneByOne::create();
     l->setSwallowTouches(true);
-    l->onTouchBegan = [screen](Touch* t, Event*) {
+    // A screen with an idle hint hears of every touch first.
+    auto touched = [screen] {
+        if constexpr (requires(T* s) { s->idleHint.touched(); }) screen->idleHint.touched();
+    };
+    l->onTouchBegan = [screen, touched](Touch* t, Event*) {
+        touched();
         const Vec2 p = touchInLayer(screen, t);
         if constexpr (std::is_same_v<decltype(screen->touchBegan(p)), bool>) return screen->touchBegan(p);
         else {
@@ -60,9 +66,21 @@ void registerScreenListeners(T* screen, bool withKeys = true) {
             return true;
         }
     };
-    l->onTouchMoved = [screen](Touch* t, Event*) { screen->touchMoved(touchInLayer(screen, t)); };
-    l->onTouchEnded = [screen](Touch* t, Event*) { screen->touchEnded(touchInLayer(screen, t)); };
-    l->onTouchCancelled = l->onTouchEnded;
+    l->onTouchMoved = [screen, touched](Touch* t, Event*) {
+        touched();
+        screen->touchMoved(touchInLayer(screen, t));
+    };
+    l->onTouchEnded = [screen, touched](Touch* t, Event*) {
+        touched();
+        screen->touchEnded(touchInLayer(screen, t));
+    };
+    if constexpr (requires(T* s, Vec2 p) { s->touchCancelled(p); })
+        l->onTouchCancelled = [screen, touched](Touch* t, Event*) {
+            touched();
+            screen->touchCancelled(touchInLayer(screen, t));
+        };
+    else
+        l->onTouchCancelled = l->onTouchEnded;
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, screen);
     screen->touchListener = l;
     if constexpr (requires(T* s, KeyCode k, Event* e) { s->onKeyReleased(k, e); }) {

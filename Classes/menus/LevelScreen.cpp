@@ -67,6 +67,13 @@ bool LevelScreen::init() {
     thumbs[11]->setPosition(520, 391);
     thumbs[12]->setPosition(120, 134);
 
+    HandHint = addSprite(this, "Inidication_hand.png", {-500, -500}, 10, false);
+    idleHint.attach(this, HandHint, [this] {
+        const int n = nextLevelCard();
+        if (n < 1 || background->getNumberOfRunningActions() > 0) return false;
+        kit::hand::tapOnce(HandHint, thumbs[n]->getPosition());
+        return true;
+    });
     registerScreenListeners(this);
     scaleToFit(this);
     return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CareKit.h"
 #include "core/ScreenFrame.h"
 
 // The grid of activities: ten level thumbnails, a home button and a character button.
@@ -16,4 +17,6 @@ public:
     eng::Sprite* charButton = nullptr;
     eng::Sprite* charButtonAnim = nullptr;
     eng::Sprite* thumbs[13] = {};        // by level, 1..12
+    eng::Sprite* HandHint = nullptr;     // the idle hint's hand on the next card
+    kit::IdleHint idleHint;
 };

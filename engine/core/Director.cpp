@@ -137,12 +137,32 @@ void Director::pushScene(Scene* s) {
     pending_.push_back({NextOp::Push, s});
 }
 
-void Director::popScene() {
+size_t Director::stackDepthAfterPending() const {
     size_t depth = stack_.size();
     for (auto& p : pending_) {
         if (p.first == NextOp::Push) ++depth;
-        if (p.first == NextOp::Pop) --depth;
+        if (p.first == NextOp::Pop && depth > 1) --depth;
+        if (p.first == NextOp::Replace && depth == 0) ++depth;
     }
+    return depth;
+}
+
+void Director::popToRootScene() {
+    size_t depth = stackDepthAfterPending();
+    if (depth <= 1) return;
+    Scene* root = !stack_.empty() ? stack_.front() : nullptr;
+    if (!root)
+        for (auto& p : pending_)
+            if (p.second && p.first != NextOp::Pop) {
+                root = p.second;
+                break;
+            }
+    traceScene("pop", root, 0);
+    for (; depth > 1; --depth) pending_.push_back({NextOp::Pop, nullptr});
+}
+
+void Director::popScene() {
+    size_t depth = stackDepthAfterPending();
     if (depth <= 1) {
         logTagged("engine", "popScene: no scene below the running one; ignored");
         return;

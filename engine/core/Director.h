@@ -54,6 +54,11 @@ public:
     void replaceScene(Scene* s, float fade = 0, Color3B color = Color3B::WHITE);
     void pushScene(Scene* s);
     void popScene();
+    // Pops every scene above the bottom one of the stack (counting pushes and pops still to be
+    // applied); the bottom one runs again. Nothing happens when only one scene is left.
+    void popToRootScene();
+    // Scenes on the stack once the changes asked for in this frame are applied.
+    size_t stackDepthAfterPending() const;
     Scene* getRunningScene() const;
     const std::vector<Scene*>& getSceneStack() const { return stack_; }
     bool isInTransition() const { return transition_.active; }

@@ -1,5 +1,6 @@
 #include "engine/core/UserDefault.h"
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -47,11 +48,29 @@ void UserDefault::load() {
                   ec ? "" : " (kept as .bad)");
         return;
     }
+    std::string unread;   // keys whose values the store cannot hold
     for (auto it = j.begin(); it != j.end(); ++it) {
         const auto& v = it.value();
-        if (v.is_boolean()) values_[it.key()] = std::string("b:") + (v.get<bool>() ? "1" : "0");
-        else if (v.is_number_integer()) values_[it.key()] = "i:" + std::to_string(v.get<long long>());
-        else if (v.is_string()) values_[it.key()] = "s:" + v.get<std::string>();
+        if (v.is_boolean()) {
+            values_[it.key()] = std::string("b:") + (v.get<bool>() ? "1" : "0");
+        } else if (v.is_number_integer() && !v.is_number_unsigned() && v.get<long long>() >= INT_MIN &&
+                   v.get<long long>() <= INT_MAX) {
+            values_[it.key()] = "i:" + std::to_string(v.get<long long>());
+        } else if (v.is_number_unsigned() && v.get<unsigned long long>() <= (unsigned long long)INT_MAX) {
+            values_[it.key()] = "i:" + std::to_string(v.get<unsigned long long>());
+        } else if (v.is_string()) {
+            values_[it.key()] = "s:" + v.get<std::string>();
+        } else {
+            unread += (unread.empty() ? "" : ", ") + it.key();
+        }
+    }
+    if (!unread.empty()) {
+        // The next save drops them: keep the file as it was, so nothing is lost unseen.
+        f.close();
+        std::error_code ec;
+        std::filesystem::copy_file(path, path + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
+        logTagged("engine", "settings file %s holds values the game cannot read (%s); they are left out%s",
+                  path.c_str(), unread.c_str(), ec ? "" : " (file kept as .bad)");
     }
 }
 
@@ -109,6 +128,9 @@ bool UserDefault::flush() {
         f << j.dump(2) << "\n";
         f.flush();
         if (!f) {
+            f.close();
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);   // a full disk must not keep a half-written copy
             logTagged("engine", "cannot write settings file %s", tmp.c_str());
             return false;
         }

@@ -47,6 +47,10 @@ struct TargetOp {
     int width = 0, height = 0;          // pixels
     bool clear = false;
     Color4B clearColor{0, 0, 0, 0};
+    // When set, the draws (not the clear) touch only the pixels inside clipRect (target
+    // coordinates, y up).
+    bool clip = false;
+    Rect clipRect;
     std::vector<DrawCmd> cmds;          // in target coordinates (0..width, 0..height, y up)
 };
 

@@ -15,6 +15,14 @@ namespace eng {
 namespace {
 constexpr float kDeg = 3.14159265358979323846f / 180.f;
 
+// A number read from a file brought into range before it becomes an integer: a float outside
+// the integer's range has no defined conversion.
+long long toRange(float v, long long lo, long long hi) {
+    if (!(v >= (float)lo)) return lo;   // NaN too
+    if (v >= (float)hi) return hi;
+    return (long long)v;
+}
+
 struct Value {
     bool isString = false;
     float num = 0;
@@ -60,9 +68,9 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& out, std::string
     };
     auto num2 = [&](const char* a, const char* b, float def) { return num(a, num(b, def)); };
     ParticleConfig c;
-    c.maxParticles = std::clamp((int)num("maxParticles", 0), 0, 10000);
+    c.maxParticles = (int)toRange(num("maxParticles", 0), 0, 10000);
     c.duration = num("duration", -1);
-    c.emitterType = (int)num("emitterType", 0);
+    c.emitterType = (int)toRange(num("emitterType", 0), 0, 1);
     c.lifespan = std::max(0.f, num("particleLifespan", 1));
     c.lifespanVariance = num("particleLifespanVariance", 0);
     c.angle = num("angle", 90);
@@ -96,8 +104,8 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& out, std::string
     c.rotatePerSecond = num("rotatePerSecond", 0);
     c.rotatePerSecondVariance = num("rotatePerSecondVariance", 0);
     if (auto it = kv.find("textureFileName"); it != kv.end() && it->second.isString) c.textureFileName = it->second.str;
-    c.blend.src = (unsigned)num("blendFuncSource", 0x0302);
-    c.blend.dst = (unsigned)num("blendFuncDestination", 0x0303);
+    c.blend.src = (unsigned)toRange(num("blendFuncSource", 0x0302), 0, 0xFFFF);
+    c.blend.dst = (unsigned)toRange(num("blendFuncDestination", 0x0303), 0, 0xFFFF);
     out = c;
     return true;
 }

@@ -35,14 +35,40 @@ bool RenderTexture::initWithSize(int width, int height) {
     return true;
 }
 
-void RenderTexture::begin() {
-    if (drawing_) return;
-    drawing_ = true;
+TargetOp RenderTexture::newOp() const {
     TargetOp op;
     op.targetId = id_;
     op.width = w_;
     op.height = h_;
-    pending_.push_back(std::move(op));
+    op.clip = clip_;
+    op.clipRect = clipRect_;
+    return op;
+}
+
+void RenderTexture::setClipRect(const Rect& r) {
+    clip_ = true;
+    clipRect_ = r;
+    // Drawing already under way keeps its own clip; what follows takes the new one.
+    if (drawing_) {
+        end();
+        begin();
+    }
+}
+
+void RenderTexture::clearClipRect() {
+    if (!clip_) return;
+    clip_ = false;
+    clipRect_ = Rect();
+    if (drawing_) {
+        end();
+        begin();
+    }
+}
+
+void RenderTexture::begin() {
+    if (drawing_) return;
+    drawing_ = true;
+    pending_.push_back(newOp());
 }
 
 void RenderTexture::drawNode(Node* node) {
@@ -73,14 +99,13 @@ void RenderTexture::clear(const Color4B& c) {
     op.height = h_;
     op.clear = true;
     op.clearColor = c;
+    // What this texture has still to draw would be wiped at once: it goes now, so a canvas that
+    // is painted and cleared while no frame is drawn (headless) does not pile up work.
+    std::erase_if(pending_, [this](const TargetOp& o) { return o.targetId == id_; });
     if (drawing_) {
         // Clear first, keep drawing into a fresh op after it.
-        pending_.back() = op;
-        TargetOp next;
-        next.targetId = id_;
-        next.width = w_;
-        next.height = h_;
-        pending_.push_back(std::move(next));
+        pending_.push_back(std::move(op));
+        pending_.push_back(newOp());
     } else {
         pending_.push_back(std::move(op));
     }

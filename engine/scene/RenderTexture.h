@@ -16,6 +16,12 @@ public:
     void drawNode(Node* node);
     void end();
     void clear(const Color4B& c = {0, 0, 0, 0});
+    // Keeps what is drawn from now on inside a rectangle of the texture (its pixels, origin at
+    // the lower left): a stroke that runs past its edge is cut there. Clears are not clipped.
+    void setClipRect(const Rect& r);
+    void clearClipRect();
+    bool hasClipRect() const { return clip_; }
+    const Rect& getClipRect() const { return clipRect_; }
     int getId() const { return id_; }
     int getPixelWidth() const { return w_; }
     int getPixelHeight() const { return h_; }
@@ -31,6 +37,9 @@ public:
 private:
     int id_ = 0, w_ = 0, h_ = 0;
     bool drawing_ = false;
+    bool clip_ = false;
+    Rect clipRect_;
+    TargetOp newOp() const;
     size_t strokes_ = 0;
     std::vector<TargetOp> pending_;
 };

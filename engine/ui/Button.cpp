@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/render/DrawList.h"
 
 namespace eng {
 namespace ui {
@@ -64,7 +66,12 @@ bool Button::isShownInTree() const {
 
 bool Button::hitTest(const Vec2& world) const {
     Vec2 p = parent_ ? parent_->convertToNodeSpace(world) : world;
-    return getBoundingBox().containsPoint(p);
+    if (!getBoundingBox().containsPoint(p)) return false;
+    // A button scrolled out of its list's view is not there to be touched.
+    for (const Node* n = parent_; n; n = n->getParent())
+        if (auto* sv = dynamic_cast<const ScrollView*>(n); sv && sv->isClippingEnabled() && !sv->containsWorld(world))
+            return false;
+    return true;
 }
 
 void Button::setEnabled(bool on) {
@@ -117,6 +124,7 @@ void Button::registerListener() {
     listener_->onTouchBegan = [this](Touch* t, Event*) {
         if (!enabled_ || !isShownInTree() || !hitTest(t->getLocation())) return false;
         retain();
+        touchBegan_ = touchEnd_ = t->getLocation();
         pressed_ = true;
         cancelled_ = false;
         baseScaleX_ = scaleX_;
@@ -148,6 +156,7 @@ void Button::registerListener() {
             return;
         }
         retain();
+        touchEnd_ = t->getLocation();
         if (zoom_) setScale(baseScaleX_, baseScaleY_);
         bool inside = hitTest(t->getLocation());
         pressed_ = false;
@@ -217,6 +226,96 @@ void ScrollView::addChild(Node* child, int z) { inner_->addChild(child, z); }
 void ScrollView::addChild(Node* child, int z, int tag) { inner_->addChild(child, z, tag); }
 
 float ScrollView::getScrollX() const { return inner_->getPositionX(); }
+
+bool ScrollView::containsWorld(const Vec2& world) const {
+    Vec2 p = parent_ ? parent_->convertToNodeSpace(world) : world;
+    return getBoundingBox().containsPoint(p);
+}
+
+namespace {
+
+// Clips a convex polygon to one side of an axis-parallel line, carrying the texture and colour.
+Vertex lerpVertex(const Vertex& a, const Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto mixC = [&](uint8_t x, uint8_t y) { return (uint8_t)std::lround(mix(x, y)); };
+    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.u, b.u), mix(a.v, b.v),
+            Color4B(mixC(a.color.r, b.color.r), mixC(a.color.g, b.color.g), mixC(a.color.b, b.color.b),
+                    mixC(a.color.a, b.color.a))};
+}
+
+std::vector<Vertex> clipSide(const std::vector<Vertex>& in, bool alongX, float edge, bool keepBelow) {
+    std::vector<Vertex> out;
+    auto coord = [alongX](const Vertex& v) { return alongX ? v.x : v.y; };
+    auto inside = [&](const Vertex& v) { return keepBelow ? coord(v) <= edge : coord(v) >= edge; };
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Vertex& a = in[i];
+        const Vertex& b = in[(i + 1) % in.size()];
+        const bool ia = inside(a), ib = inside(b);
+        if (ia) out.push_back(a);
+        if (ia != ib) out.push_back(lerpVertex(a, b, (edge - coord(a)) / (coord(b) - coord(a))));
+    }
+    return out;
+}
+
+// An upright quad as DrawList::addQuad makes it (bl, br, tr, bl, tr, tl).
+bool uprightQuad(const Vertex* v) {
+    auto same = [](const Vertex& a, const Vertex& b) { return a.x == b.x && a.y == b.y; };
+    return same(v[3], v[0]) && same(v[4], v[2]) && v[0].y == v[1].y && v[2].y == v[5].y && v[0].x == v[5].x &&
+           v[1].x == v[2].x && v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[5].color;
+}
+
+// Cuts a triangle list down to the box, keeping upright quads as quads.
+void clipCmd(DrawCmd& c, const Rect& box) {
+    const float x0 = box.getMinX(), x1 = box.getMaxX(), y0 = box.getMinY(), y1 = box.getMaxY();
+    std::vector<Vertex> out;
+    const std::vector<Vertex>& v = c.verts;
+    size_t i = 0;
+    while (i + 3 <= v.size()) {
+        if (i + 6 <= v.size() && uprightQuad(&v[i])) {
+            const Vertex &bl = v[i], &br = v[i + 1], &tr = v[i + 2], &tl = v[i + 5];
+            const float lx = std::min(bl.x, br.x), hx = std::max(bl.x, br.x);
+            const float ly = std::min(bl.y, tl.y), hy = std::max(bl.y, tl.y);
+            i += 6;
+            if (lx >= x0 && hx <= x1 && ly >= y0 && hy <= y1) {
+                out.insert(out.end(), {bl, br, tr, bl, tr, tl});
+                continue;
+            }
+            const float cx0 = std::max(lx, x0), cx1 = std::min(hx, x1), cy0 = std::max(ly, y0), cy1 = std::min(hy, y1);
+            if (cx0 >= cx1 || cy0 >= cy1) continue;   // wholly outside
+            // The texture follows the cut along each axis.
+            auto at = [&](float x, float y) {
+                const float tx = br.x != bl.x ? (x - bl.x) / (br.x - bl.x) : 0;
+                const float ty = tl.y != bl.y ? (y - bl.y) / (tl.y - bl.y) : 0;
+                return Vertex{x, y, bl.u + (br.u - bl.u) * tx, bl.v + (tl.v - bl.v) * ty, bl.color};
+            };
+            const float ax = bl.x < br.x ? cx0 : cx1, bx = bl.x < br.x ? cx1 : cx0;
+            const float ay = bl.y < tl.y ? cy0 : cy1, by = bl.y < tl.y ? cy1 : cy0;
+            const Vertex nbl = at(ax, ay), nbr = at(bx, ay), ntr = at(bx, by), ntl = at(ax, by);
+            out.insert(out.end(), {nbl, nbr, ntr, nbl, ntr, ntl});
+            continue;
+        }
+        std::vector<Vertex> poly{v[i], v[i + 1], v[i + 2]};
+        i += 3;
+        poly = clipSide(poly, true, x0, false);
+        if (!poly.empty()) poly = clipSide(poly, true, x1, true);
+        if (!poly.empty()) poly = clipSide(poly, false, y0, false);
+        if (!poly.empty()) poly = clipSide(poly, false, y1, true);
+        for (size_t k = 1; k + 1 < poly.size(); ++k) out.insert(out.end(), {poly[0], poly[k], poly[k + 1]});
+    }
+    c.verts = std::move(out);
+}
+
+}  // namespace
+
+void ScrollView::visit(DrawList& out, const AffineTransform& parentToWorld, uint8_t parentOpacity) {
+    const size_t first = out.cmds.size();
+    Node::visit(out, parentToWorld, parentOpacity);
+    if (!clipping_ || !visible_) return;
+    const AffineTransform world = parentToWorld * getNodeToParentTransform();
+    const Vec2 a = world.apply({0, 0}), b = world.apply({contentSize_.width, contentSize_.height});
+    const Rect box(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    for (size_t i = first; i < out.cmds.size(); ++i) clipCmd(out.cmds[i], box);
+}
 
 void ScrollView::clampInner() {
     float minX = std::min(0.f, contentSize_.width - inner_->getContentSize().width);

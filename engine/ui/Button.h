@@ -32,6 +32,9 @@ public:
     void addClickEventListener(std::function<void(Ref*)> fn) { click_ = std::move(fn); }
     void addTouchEventListener(std::function<void(Ref*, TouchEventType)> fn) { touch_ = std::move(fn); }
     bool isHighlighted() const { return pressed_; }
+    // Where the last touch on the button began and ended, in world space.
+    const Vec2& getTouchBeganPosition() const { return touchBegan_; }
+    const Vec2& getTouchEndPosition() const { return touchEnd_; }
     // Cancels a press in progress (a scroll view took the drag over).
     void cancelPress();
     const char* getTypeName() const override { return "Button"; }
@@ -49,6 +52,7 @@ private:
     bool touchEnabled_ = false, enabled_ = true, zoom_ = false, pressed_ = false, swallow_ = true;
     bool cancelled_ = false;
     float baseScaleX_ = 1, baseScaleY_ = 1;
+    Vec2 touchBegan_, touchEnd_;
     EventListenerTouchOneByOne* listener_ = nullptr;
     std::function<void(Ref*)> click_;
     std::function<void(Ref*, TouchEventType)> touch_;
@@ -81,13 +85,19 @@ public:
     void update(float dt) override;
     // Asked for touches before the buttons inside it, so a drag can take over from them.
     bool stampsAfterChildren() const override { return true; }
+    // What lies outside the view's box is neither drawn nor touched (on by default).
+    void setClippingEnabled(bool on) { clipping_ = on; }
+    bool isClippingEnabled() const { return clipping_; }
+    // Whether a world point lies inside the view's box.
+    bool containsWorld(const Vec2& world) const;
+    void visit(DrawList& out, const AffineTransform& parentToWorld, uint8_t parentOpacity) override;
 
 private:
     void clampInner();
     void scrollTo(float x, float seconds);
     Node* inner_ = nullptr;
     EventListenerTouchOneByOne* listener_ = nullptr;
-    bool dragging_ = false, scrolling_ = false;
+    bool dragging_ = false, scrolling_ = false, clipping_ = true;
     Vec2 startTouch_;
     float startX_ = 0;
     // automatic scroll

@@ -372,6 +372,7 @@ TEST_F(GeneratedAssets, PicturesFitTheirCanvas) {
         {"Tool_Progress2\\.png|Oven_HeatMeter\\.png", "bars filled to their edges"},
         {"Puzzle_Full_\\d+\\.png|Puzzel\\d+_Box\\d+\\.png", "the puzzle picture and the tiles cut from it"},
         {"Color_Draw\\.png", "the paper is the whole drawing area"},
+        {"Dress_Panel\\.png", "the lists' panel runs edge to edge and on below the window"},
         {"Garden_Fence_\\w+\\.png|Repair_Fenc\\.png", "the fence's rails run on past both sides"},
         {"Repair_Pipe[1-6]\\.png", "pipe pieces join their neighbours at the edges"},
         // Not yet redrawn: the puppy's layers are cut where another layer covers the join.

@@ -1,4 +1,5 @@
 // Files: search and refusal, image headers, settings round trip, missing files, sound events.
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -145,6 +146,44 @@ TEST_F(FilesTest, SettingsRoundTripAndCorruptFile) {
     std::ifstream bad(UserDefault::getInstance()->filePath() + ".bad");
     std::string kept((std::istreambuf_iterator<char>(bad)), {});
     EXPECT_EQ(kept, "{ this is not json");
+}
+
+// Values the store cannot hold (a float, an array, null, integers beyond an int) are left out
+// with one log line, and the file is kept as it was before the next save drops them.
+TEST_F(FilesTest, SettingsValuesTheStoreCannotHoldAreKeptAside) {
+    const std::string text =
+        "{\"big\": 1e300, \"list\": [1], \"none\": null, \"huge\": 18446744073709551615, "
+        "\"Current_Download\": 9223372036854775807, \"ok\": true, \"n\": 5, \"low\": -2147483648}";
+    const std::string path = UserDefault::getInstance()->filePath();
+    UserDefault::destroyInstance();
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::trunc) << text;
+    logs.clear();
+    auto* ud = UserDefault::getInstance();
+    ASSERT_EQ(logs.size(), 1u);
+    for (const char* k : {"big", "list", "none", "huge", "Current_Download"})
+        EXPECT_NE(logs[0].find(k), std::string::npos) << k;
+    EXPECT_EQ(ud->getIntegerForKey("Current_Download", 7), 7) << "no wrap to -1";
+    EXPECT_TRUE(ud->getBoolForKey("ok"));
+    EXPECT_EQ(ud->getIntegerForKey("n"), 5);
+    EXPECT_EQ(ud->getIntegerForKey("low"), INT_MIN);
+    ud->setIntegerForKey("n", 6);
+    std::ifstream bad(path + ".bad");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(bad)), {}), text);
+}
+
+// A save that cannot be written (a full disk) keeps the last good file and leaves no temp file.
+TEST_F(FilesTest, AFailedSaveKeepsTheFileAndLeavesNoTempFile) {
+    auto* ud = UserDefault::getInstance();
+    ud->setIntegerForKey("n", 1);
+    const std::string path = ud->filePath();
+    fs::create_symlink("/dev/full", path + ".tmp");
+    logs.clear();
+    ud->setIntegerForKey("n", 2);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+    EXPECT_EQ(logs.size(), 1u);
+    UserDefault::destroyInstance();
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("n"), 1);
 }
 
 TEST_F(FilesTest, AudioCallsAreReportedAndResolved) {

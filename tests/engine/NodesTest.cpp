@@ -91,6 +91,35 @@ TEST_F(NodesTest, BrokenOrMissingParticleFileGivesAnEmptyEmitter) {
     EXPECT_EQ(cfg.maxParticles, 4);
 }
 
+// Out-of-range numbers in a plist are brought into range before they become integers (a float
+// outside an integer's range has no defined conversion; 1e10 particles once gave none at all).
+TEST_F(NodesTest, ParticleNumbersOutOfRangeAreClampedFirst) {
+    struct Case {
+        const char* key;
+        const char* value;
+        int maxParticles, emitterType;
+        unsigned src, dst;
+    };
+    const Case cases[] = {
+        {"maxParticles", "1e10", 10000, 0, 0x0302, 0x0303},
+        {"maxParticles", "-1e10", 0, 0, 0x0302, 0x0303},
+        {"emitterType", "1e10", 5, 1, 0x0302, 0x0303},
+        {"emitterType", "-3", 5, 0, 0x0302, 0x0303},
+        {"blendFuncSource", "-1", 5, 0, 0, 0x0303},
+        {"blendFuncDestination", "1e20", 5, 0, 0x0302, 0xFFFF},
+    };
+    for (const Case& c : cases) {
+        std::string xml = "<plist><dict><key>maxParticles</key><integer>5</integer>";
+        xml += std::string("<key>") + c.key + "</key><real>" + c.value + "</real></dict></plist>";
+        ParticleConfig cfg;
+        ASSERT_TRUE(parseParticlePlist(xml, cfg)) << c.key << " " << c.value;
+        EXPECT_EQ(cfg.maxParticles, c.maxParticles) << c.key << " " << c.value;
+        EXPECT_EQ(cfg.emitterType, c.emitterType) << c.key << " " << c.value;
+        EXPECT_EQ(cfg.blend.src, c.src) << c.key << " " << c.value;
+        EXPECT_EQ(cfg.blend.dst, c.dst) << c.key << " " << c.value;
+    }
+}
+
 TEST_F(NodesTest, ProgressBarFilledRect) {
     Sprite* s = Sprite::create();
     s->setContentSize({200, 40});
@@ -175,6 +204,42 @@ TEST_F(NodesTest, RenderTextureRecordsTargetWork) {
     setActiveRenderer(nullptr);
 }
 
+// A clip rectangle rides on every piece of work drawn after it is set, until it is taken off;
+// a clear drops the texture's work it would wipe.
+TEST_F(NodesTest, RenderTextureClipsItsDrawsAndAClearDropsWorkItWipes) {
+    RenderTexture* rt = RenderTexture::create(64, 32);
+    scene->addChild(rt);
+    DrawNode* brush = DrawNode::create();
+    brush->drawDot({0, 0}, 4, {1, 0, 0, 1});
+    brush->retain();
+    rt->drawNode(brush);
+    rt->drawNode(brush);
+    rt->clear();
+    ASSERT_EQ(rt->pendingOps().size(), 1u);
+    EXPECT_TRUE(rt->pendingOps()[0].clear);
+
+    const Rect area(4, 6, 20, 10);
+    rt->setClipRect(area);
+    rt->begin();
+    rt->drawNode(brush);
+    rt->clear({255, 255, 255, 0});   // mid-drawing: the drawing goes on clipped after it
+    rt->drawNode(brush);
+    rt->clearClipRect();             // mid-drawing too: what follows is not clipped
+    rt->drawNode(brush);
+    rt->end();
+    DrawList dl;
+    director()->draw(dl);
+    ASSERT_EQ(dl.targetOps.size(), 3u);
+    EXPECT_TRUE(dl.targetOps[0].clear);
+    EXPECT_EQ(dl.targetOps[0].clearColor, (Color4B{255, 255, 255, 0}));
+    EXPECT_TRUE(dl.targetOps[1].clip);
+    EXPECT_EQ(dl.targetOps[1].clipRect, area);
+    EXPECT_EQ(dl.targetOps[1].cmds.size(), 1u);
+    EXPECT_FALSE(dl.targetOps[2].clip);
+    EXPECT_EQ(dl.targetOps[2].cmds.size(), 1u);
+    brush->release();
+}
+
 TEST_F(NodesTest, LabelsMeasureAndDraw) {
     Label* l = Label::createWithTTF("Hello", "fonts/none.ttf", 20);
     ASSERT_NE(l, nullptr);
@@ -227,3 +292,41 @@ TEST_F(NodesTest, DumpDescribesTheTree) {
 }
 
 }  // namespace
+
+// A scroll view draws only what lies inside its box: an upright picture is cut with its texture,
+// a turned one into triangles inside the box, one beyond the box not at all.
+TEST_F(NodesTest, ScrollViewClipsWhatLiesOutsideIt) {
+    auto* sv = ui::ScrollView::create();
+    sv->setContentSize({100, 100});
+    sv->setInnerContainerSize({400, 100});
+    scene->addChild(sv);
+    auto add = [&](Vec2 pos, float rot) {
+        Sprite* s = Sprite::create("engine_tiny_7x2.jpg");
+        s->setScale(20);   // 140 x 40
+        s->setPosition(pos);
+        s->setRotation(rot);
+        sv->addChild(s);
+    };
+    add({100, 50}, 0);    // x 30..170: cut at 100, half its texture
+    add({60, 20}, 45);    // turned, reaching out at the bottom and the left
+    add({300, 50}, 0);    // beyond the view
+    DrawList dl;
+    director()->draw(dl);
+    ASSERT_EQ(dl.cmds.size(), 3u);
+    const auto& up = dl.cmds[0].verts;
+    ASSERT_EQ(up.size(), 6u);   // still one quad
+    float minX = 1e9f, maxX = -1e9f, maxU = 0;
+    for (const Vertex& v : up) minX = std::min(minX, v.x), maxX = std::max(maxX, v.x), maxU = std::max(maxU, v.u);
+    EXPECT_NEAR(minX, 30, 1e-3);
+    EXPECT_NEAR(maxX, 100, 1e-3);
+    EXPECT_NEAR(maxU, 0.5f, 1e-3);
+    ASSERT_FALSE(dl.cmds[1].verts.empty());
+    for (const Vertex& v : dl.cmds[1].verts) {
+        EXPECT_GE(v.x, -1e-3);
+        EXPECT_GE(v.y, -1e-3);
+    }
+    EXPECT_TRUE(dl.cmds[2].verts.empty());
+    sv->setClippingEnabled(false);
+    director()->draw(dl);
+    EXPECT_EQ(dl.cmds[2].verts.size(), 6u);
+}

@@ -153,6 +153,35 @@ TEST_F(SceneTest, PushPausesTheSceneBelowAndPopResumesIt) {
     EXPECT_EQ(director()->getRunningScene(), a);
 }
 
+// Popping to the root counts the pushes still to come, releases every scene above the bottom
+// one, and a replace asked for after it in the same frame leaves a stack of one.
+TEST_F(SceneTest, PopToRootUnwindsToTheBottomScene) {
+    Scene* a = make("A");
+    director()->runWithScene(a);
+    director()->pushScene(make("B"));
+    frames(1);
+    int64_t base = Ref::liveCount();
+    director()->pushScene(make("C"));   // still pending
+    director()->popToRootScene();
+    frames(1);
+    EXPECT_EQ(director()->getSceneStack().size(), 1u);
+    EXPECT_EQ(director()->getRunningScene(), a);
+    EXPECT_LT(Ref::liveCount(), base);
+    director()->popToRootScene();   // one scene left: nothing to do
+    frames(1);
+    EXPECT_EQ(director()->getRunningScene(), a);
+
+    director()->pushScene(make("D"));
+    frames(1);
+    log.clear();
+    director()->popToRootScene();
+    director()->replaceScene(make("E"));
+    frames(1);
+    ASSERT_EQ(director()->getSceneStack().size(), 1u);
+    EXPECT_EQ(log, (Log{"D:leaving", "D:exit", "A:enter", "A:entered", "A:leaving", "A:exit", "E:enter",
+                        "E:entered"}));
+}
+
 TEST_F(SceneTest, ReplacedSceneIsReleasedWithItsTree) {
     director()->runWithScene(make("A"));
     frames(1);

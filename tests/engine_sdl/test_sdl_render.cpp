@@ -299,6 +299,29 @@ TEST_F(SdlRenderTest, RenderTextureKeepsWhatWasDrawnUntilCleared) {
     brush->release();
 }
 
+TEST_F(SdlRenderTest, RenderTextureClipRectCutsStrokesAtItsEdge) {
+    RenderTexture* rt = RenderTexture::create(100, 100);
+    ASSERT_NE(rt, nullptr);
+    rt->setPosition(320, 568);
+    scene()->addChild(rt);
+    rt->clear({255, 255, 255, 0});
+    rt->setClipRect(Rect(20, 20, 40, 60));
+    Sprite* brush = Sprite::create("red.png");   // 40 x 20, from x 30 to 70 at y 50
+    brush->retain();
+    brush->setPosition(50, 50);
+    rt->drawNode(brush);
+    frame();
+    const Rect bb = rt->getBoundingBox();
+    expectBox(redBox(), pxBox(bb.getMinX() + 30, bb.getMinY() + 40, 30, 20));   // cut at x 60
+    // Off again: the next stroke runs its full width.
+    rt->clearClipRect();
+    brush->setPosition(50, 80);
+    rt->drawNode(brush);
+    frame();
+    expectBox(redBox(), pxBox(bb.getMinX() + 30, bb.getMinY() + 40, 40, 50));
+    brush->release();
+}
+
 TEST_F(SdlRenderTest, ConsecutiveCommandsOfOneTextureAreBatched) {
     // Flat quads still go to geometry on the software renderer: one call per run of one mode.
     auto rect = [](DrawList& l, float x, BlendFunc b) {

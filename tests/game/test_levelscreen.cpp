@@ -165,3 +165,23 @@ TEST_F(LevelScreenTest, CornerButtonsStayOnThePictureOnWideAndTallScreens) {
 }
 
 }  // namespace
+
+// Left alone, the grid taps the card to play next: level 1's before any level was begun, then
+// the next level with a screen after the one last begun.
+TEST_F(LevelScreenTest, TheIdleHintTapsTheNextCard) {
+    auto* s = runScreen<LevelScreen>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(nextLevelCard(), 1);
+    run(kit::kIdleWait - 0.5);
+    EXPECT_FALSE(s->idleHint.showing());
+    run(0.6);
+    ASSERT_TRUE(s->idleHint.showing());
+    expectNear(s->HandHint->getPosition(), kit::hand::tipAt(s->HandHint, s->thumbs[1]->getPosition()), 1e-2f);
+
+    LastLevelBegun = 1;
+    int next = 2;
+    while (next <= 12 && !(onLevelScreen(next) && findScreen(levelSceneName(next)))) ++next;
+    EXPECT_EQ(nextLevelCard(), next);
+    LastLevelBegun = 12;
+    EXPECT_EQ(nextLevelCard(), 1) << "wraps round";
+}

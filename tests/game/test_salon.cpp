@@ -224,3 +224,20 @@ TEST_F(SalonTest, RandomFingersAtEveryStageLeaveNothingHeld) {
         }
     }
 }
+
+// The drag hint the salon shows with each tool is never cut by the idle hint; once the child has
+// let go of the comb without using it, the idle hint shows the comb going to the first burr.
+TEST_F(SalonTest, TheIdleHintWaitsForTheToolsOwnHintThenShowsTheNextMove) {
+    play("tool 2");
+    run(0.5);
+    run(kit::kIdleWait + 1);
+    EXPECT_FALSE(t->idleHint.showing()) << "the comb's own drag hint runs";
+    hold(2);
+    up();
+    run(0.3);
+    for (int i = 0; i < 60 * 8 && !t->idleHint.showing(); ++i) run(act::kFrame);
+    ASSERT_TRUE(t->idleHint.showing());
+    run(1.7);
+    expectNear(t->HandHint->getPosition(),
+               kit::hand::tipAt(t->HandHint, onCanvas(t->burrs[0]) - t->probeOffset(2)), 1e-2f, "at the first burr");
+}

@@ -4,6 +4,7 @@
 
 #include "ActivityTest.h"
 #include "care/TeethClean.h"
+#include "core/WindowFit.h"
 #include "menus/Complete_Screen.h"
 #include "plans/TeethPlan.h"
 
@@ -62,7 +63,8 @@ TEST_P(TeethBuildTest, BuildsTheSetAsListed) {
         expectNear(act::kTeethFigure.toCanvas(l),
                    t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(l)), 1e-2f, "figure point");
 
-    const std::map<int, Vec2> thumbAt = {{1, {-300, 280 - gy}}, {2, {-300, 190 - gy}}, {3, {W + 600, 300 - gy}},
+    // Every tool waits out of sight, on a wide window too.
+    const std::map<int, Vec2> thumbAt = {{1, {-300 - gx, 280 - gy}}, {2, {-300 - gx, 190 - gy}}, {3, {W + 600, 300 - gy}},
                                          {4, {-300 - gx, 190 - gy}}, {9, {-300 - gx, 190 - gy}},
                                          {10, {-300 - gx, 250 - gy}}, {11, {-300 - gx, 250 - gy}}};
     for (auto& [n, p] : thumbAt) expectNear(t->thumbs[n]->getPosition(), p, 1e-3f, "thumbnail " + std::to_string(n));
@@ -85,7 +87,7 @@ TEST_P(TeethBuildTest, BuildsTheSetAsListed) {
     EXPECT_FALSE(t->Dimmer->isVisible());
     EXPECT_EQ(t->Dimmer->getOpacity(), 190);
     expectNear(t->Dimmer->getPosition(), {W / 2, H / 2}, 1e-3f);
-    expectNear(t->magnifier->getPosition(), {-45 - gx, -10 - gy}, 1e-3f);
+    expectNear(t->magnifier->getPosition(), {-45, -10}, 1e-3f);   // with its view, at every frame
     EXPECT_EQ(t->screenWater->getOpacity(), 0);
     EXPECT_EQ(t->mouthWater->getOpacity(), 0);
 
@@ -513,6 +515,7 @@ TEST_P(TeethPlayTest, AChildPlaysEveryToolToThePopup) {
     std::map<int, bool> arrived;
     std::vector<std::string> order;
     bool magnifierSeen = false;
+    std::set<int> leftInSight;
     play("", [&] {
         for (int n : {2, 5, 6, 7, 8, 9, 10}) {
             if (arrived[n] || t->thumbs[n]->getPositionX() == parked[n]) continue;
@@ -523,7 +526,15 @@ TEST_P(TeethPlayTest, AChildPlaysEveryToolToThePopup) {
             order.push_back(std::to_string(n));
         }
         magnifierSeen |= t->magnifierView->isVisible() && t->Dimmer->isVisible();
+        // A finished tool that has stopped moving is out of the window, however wide.
+        for (int n = 1; n <= 11; ++n) {
+            Sprite* th = t->thumbs[n];
+            if (t->tools.row(n).done && th->isVisible() && th->getNumberOfRunningActions() == 0 &&
+                th->getBoundingBox().intersectsRect(visibleCanvas()))
+                leftInSight.insert(n);
+        }
     });
+    EXPECT_TRUE(leftInSight.empty()) << "tool " << *leftInSight.begin() << " stayed in sight";
     EXPECT_EQ(order.size(), 7u);
     EXPECT_TRUE(magnifierSeen);
     EXPECT_TRUE(t->completeScreen->isShown());
@@ -550,7 +561,7 @@ TEST_P(TeethPlayTest, AChildPlaysEveryToolToThePopup) {
 
 INSTANTIATE_TEST_SUITE_P(FramesAndPuppies, TeethPlayTest,
                          ::testing::Values(std::make_tuple(640, 1136, 1), std::make_tuple(1080, 2400, 2),
-                                           std::make_tuple(1536, 2048, 4)));
+                                           std::make_tuple(1536, 2048, 4), std::make_tuple(1136, 640, 3)));
 
 // Random fingers at every stage: nothing crashes, and after each release no tool is held and no
 // looping sound runs on.
@@ -574,4 +585,35 @@ TEST_F(TeethTest, RandomFingersAtEveryStageLeaveNothingHeld) {
             if (random32() % 3 == 0) run(0.3);
         }
     }
+}
+
+// ---- the idle hint -------------------------------------------------------------------------------
+
+// A child who waits is shown the next move once: from the tool in the tray to where the finger
+// must take it; a touch hides it, and it comes again after another wait.
+TEST_F(TeethTest, AnIdleChildIsShownTheNextMoveAndATouchHidesIt) {
+    run(0.5);
+    down(lips());
+    up();
+    run(0.5);   // the spray stands in the tray
+    ASSERT_FALSE(t->HandHint->isVisible());
+    run(kit::kIdleWait - 1.2);
+    EXPECT_FALSE(t->idleHint.showing());
+    for (int i = 0; i < 120 && !t->HandHint->isVisible(); ++i) run(act::kFrame);
+    ASSERT_TRUE(t->idleHint.showing());
+    run(act::kFrame);
+    expectNear(t->HandHint->getPosition(), kit::hand::tipAt(t->HandHint, t->thumbs[1]->getPosition()), 1e-2f,
+               "starts on the spray");
+    run(1.7);   // moved and rubbing where the spray's nozzle reaches the mouth
+    expectNear(t->HandHint->getPosition(),
+               kit::hand::tipAt(t->HandHint, t->mouth->getPosition() - t->probeOffset(1)), 1e-2f, "ends at the mouth");
+
+    down({600, 1100});
+    up();
+    EXPECT_FALSE(t->HandHint->isVisible());
+    EXPECT_EQ(t->HandHint->getNumberOfRunningActions(), 0u);
+    run(kit::kIdleWait - 0.5);
+    EXPECT_FALSE(t->idleHint.showing());
+    run(1);
+    EXPECT_TRUE(t->idleHint.showing());
 }

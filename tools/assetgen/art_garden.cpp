@@ -1,4 +1,5 @@
-// Garden: the fence and its boards, the pipes and their valve, the fountain's parts, the garden tools.
+// Garden: the lawn, the fence and its boards, the nails, the pipes and their valve, the fountain's
+// parts, the garden tools and the tray they are offered on.
 #include <tuple>
 #include <algorithm>
 #include <cmath>
@@ -11,10 +12,12 @@ namespace gen {
 
 namespace {
 
-// Pipe pieces drawn in a square: 1 and 4 straight, 5 an outlet, the others elbows.
+// Pipe pieces drawn in a square, their arms running out to the edges where the next piece
+// joins. Unturned: 1 and 4 run left to right, 2 and 6 are elbows from the right edge down, 3 is a
+// tee up, down and to the left, 5 the drain that takes the line in from the left.
 void drawPipePiece(cairo_t* cr, int k, double w, double h) {
-    double s = std::min(w, h), t = s * 0.3, cx = w / 2, cy = h / 2;
-    RGB c = rgb(0x9fb0c2);
+    const double s = std::min(w, h), t = s * 0.3, cx = w / 2, cy = h / 2;
+    const RGB c = k == 6 ? rgb(0xd9a441) : k == 3 ? rgb(0x8fb3d9) : rgb(0x9fb0c2);
     auto seg = [&](double x0, double y0, double x1, double y1) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
         setColor(cr, outlineOf(c));
@@ -25,26 +28,60 @@ void drawPipePiece(cairo_t* cr, int k, double w, double h) {
         cairo_move_to(cr, x0, y0); cairo_line_to(cr, x1, y1); cairo_stroke(cr);
         setColor(cr, {1, 1, 1}, 0.45);
         cairo_set_line_width(cr, t * 0.2);
-        double dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
-        double ox = -dy / len * t * 0.2, oy = dx / len * t * 0.2;
+        const double dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+        const double ox = -dy / len * t * 0.2, oy = dx / len * t * 0.2;
         cairo_move_to(cr, x0 + ox, y0 + oy); cairo_line_to(cr, x1 + ox, y1 + oy); cairo_stroke(cr);
     };
-    if (k == 1 || k == 4) {
-        seg(cx, 0, cx, h);
-    } else if (k == 5) {
-        seg(cx, 0, cx, cy);
-        cairo_arc(cr, cx, cy, t * 0.9, 0, 2 * M_PI);
+    // A collar where an arm meets the edge.
+    auto flange = [&](double x, double y, bool across) {
+        if (across) roundedRect(cr, x - 5, y - t * 0.7, 10, t * 1.4, 3);
+        else roundedRect(cr, x - t * 0.7, y - 5, t * 1.4, 10, 3);
+        shadedFill(cr, darken(c, 0.15), 2);
+    };
+    auto joint = [&] {
+        cairo_arc(cr, cx, cy, t * 0.68, 0, 2 * M_PI);
         ballFill(cr, c, 3);
-    } else {
-        seg(cx, 0, cx, cy + t / 2);
-        seg(cx - t / 2, cy, w, cy);
-        cairo_arc(cr, cx, cy, t * 0.62, 0, 2 * M_PI);
-        ballFill(cr, c, 3);
-    }
-    // Flanges at the open ends.
-    for (auto [x, y, horiz] : std::vector<std::tuple<double, double, bool>>{{cx, 4, true}}) {
-        roundedRect(cr, horiz ? x - t * 0.7 : x - 4, horiz ? y - 4 : y - t * 0.7, horiz ? t * 1.4 : 8, horiz ? 8 : t * 1.4, 3);
-        shadedFill(cr, darken(c, 0.1), 2);
+    };
+    switch (k) {
+        case 1:
+        case 4:
+            seg(0, cy, w, cy);
+            flange(6, cy, true);
+            flange(w - 6, cy, true);
+            if (k == 4) {
+                roundedRect(cr, cx - 8, cy - t * 0.72, 16, t * 1.44, 4);
+                shadedFill(cr, darken(c, 0.2), 2);
+            }
+            break;
+        case 3:
+            seg(cx, 0, cx, h);
+            seg(0, cy, cx, cy);
+            joint();
+            flange(cx, 6, false);
+            flange(cx, h - 6, false);
+            flange(6, cy, true);
+            break;
+        case 5:
+            seg(0, cy, cx, cy);
+            flange(6, cy, true);
+            // the drain: a grate the water runs into
+            cairo_arc(cr, cx + t * 0.4, cy, t * 1.05, 0, 2 * M_PI);
+            ballFill(cr, darken(c, 0.1), 3);
+            setColor(cr, rgb(0x2b3440));
+            cairo_set_line_width(cr, 3);
+            for (int i = -1; i <= 1; ++i) {
+                cairo_move_to(cr, cx + t * 0.4 + i * t * 0.35, cy - t * 0.7);
+                cairo_line_to(cr, cx + t * 0.4 + i * t * 0.35, cy + t * 0.7);
+            }
+            cairo_stroke(cr);
+            break;
+        default:   // 2 and 6: an elbow from the right edge down to the bottom edge
+            seg(cx - t / 2, cy, w, cy);
+            seg(cx, cy - t / 2, cx, h);
+            joint();
+            flange(w - 6, cy, true);
+            flange(cx, h - 6, false);
+            break;
     }
 }
 
@@ -118,6 +155,194 @@ void drawFountainPart(cairo_t* cr, int k, double w, double h) {
     }
 }
 
+
+// A tuft of standing grass, blades fanning up from a root at the bottom middle.
+void drawTuft(cairo_t* cr, double w, double h, uint32_t seed) {
+    Rand rnd(seed);
+    const int blades = 11;
+    for (int i = 0; i < blades; ++i) {
+        const double t = (i + 0.5) / blades;
+        const double bx = w * (0.3 + 0.4 * t), tipX = w * (0.06 + 0.88 * t) + rnd.range(-4, 4);
+        const double tipY = h * (0.05 + 0.3 * std::fabs(t - 0.5) + rnd.range(0, 0.1));
+        const double half = w * 0.035;
+        cairo_move_to(cr, bx - half, h - 3);
+        cairo_curve_to(cr, bx - half, h * 0.6, tipX - 2, tipY + h * 0.2, tipX, tipY);
+        cairo_curve_to(cr, tipX + 2, tipY + h * 0.2, bx + half, h * 0.6, bx + half, h - 3);
+        cairo_close_path(cr);
+        const RGB c = mix(rgb(0x3f9e2f), rgb(0x7fd34a), rnd.uniform());
+        linearGradient(cr, 0, tipY, 0, h, {{0, lighten(c, 0.25)}, {1, darken(c, 0.25)}});
+        cairo_fill_preserve(cr);
+        setColor(cr, darken(c, 0.45));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+}
+
+// A little heap of cut grass: short bits lying every way.
+void drawClippings(cairo_t* cr, double w, double h, uint32_t seed) {
+    Rand rnd(seed);
+    ellipsePath(cr, w / 2, h * 0.62, w * 0.44, h * 0.3);
+    setColor(cr, rgb(0x5aa832), 0.9);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 34; ++i) {
+        const double a = rnd.range(0, 2 * M_PI), r = rnd.uniform();
+        const double x = w / 2 + std::cos(a) * r * w * 0.38, y = h * 0.58 + std::sin(a) * r * h * 0.26;
+        const double ang = rnd.range(0, M_PI), len = rnd.range(6, 13);
+        setColor(cr, mix(rgb(0x8fdc4a), rgb(0xc9e860), rnd.uniform()));
+        cairo_set_line_width(cr, 2.6);
+        cairo_move_to(cr, x - std::cos(ang) * len / 2, y - std::sin(ang) * len / 2 * 0.6);
+        cairo_line_to(cr, x + std::cos(ang) * len / 2, y + std::sin(ang) * len / 2 * 0.6);
+        cairo_stroke(cr);
+    }
+}
+
+// The long grass along the foot of the fence, running on past both sides.
+void drawFenceGrass(cairo_t* cr, double w, double h) {
+    Rand rnd(77);
+    for (double x = -10; x < w + 10; x += 7) {
+        const double tip = h * rnd.range(0.05, 0.45), lean = rnd.range(-10, 10);
+        cairo_move_to(cr, x - 4, h);
+        cairo_curve_to(cr, x - 2, h * 0.7, x + lean * 0.5, h * 0.4, x + lean, tip);
+        cairo_curve_to(cr, x + lean * 0.5 + 2, h * 0.4, x + 3, h * 0.7, x + 5, h);
+        cairo_close_path(cr);
+        setColor(cr, mix(rgb(0x3f9e2f), rgb(0x86d84e), rnd.uniform()));
+        cairo_fill(cr);
+    }
+}
+
+// The lawn mower: its deck cuts at the lower left, the handle rises to the right.
+void drawMower(cairo_t* cr, double w, double h) {
+    const double lw = 3;
+    // handle
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, rgb(0x2d2d2d));
+    cairo_set_line_width(cr, 12);
+    cairo_move_to(cr, w * 0.62, h * 0.66); cairo_line_to(cr, w * 0.86, h * 0.12); cairo_stroke(cr);
+    roundedRect(cr, w * 0.74, h * 0.06, w * 0.22, h * 0.07, h * 0.035); shadedFill(cr, rgb(0x2f6fd6), lw);
+    // engine cover and deck
+    cairo_move_to(cr, w * 0.04, h * 0.86);
+    cairo_line_to(cr, w * 0.08, h * 0.62);
+    cairo_curve_to(cr, w * 0.14, h * 0.5, w * 0.6, h * 0.5, w * 0.7, h * 0.62);
+    cairo_line_to(cr, w * 0.74, h * 0.86);
+    cairo_close_path(cr);
+    shadedFill(cr, rgb(0xe8452c), lw);
+    roundedRect(cr, w * 0.24, h * 0.47, w * 0.3, h * 0.1, h * 0.04); shadedFill(cr, rgb(0x444444), lw);
+    gloss(cr, w * 0.12, h * 0.56, w * 0.5, h * 0.1, 0.3);
+    // grass bag behind
+    roundedRect(cr, w * 0.66, h * 0.5, w * 0.2, h * 0.3, w * 0.05); shadedFill(cr, rgb(0x6fbf3a), lw);
+    // wheels
+    for (double x : {0.16, 0.62}) {
+        cairo_arc(cr, w * x, h * 0.86, h * 0.1, 0, 2 * M_PI); ballFill(cr, rgb(0x2b2b2b), lw);
+        cairo_arc(cr, w * x, h * 0.86, h * 0.04, 0, 2 * M_PI); ballFill(cr, rgb(0xc9d3dc), 1.5);
+    }
+}
+
+// The leaf blower: the motor at the right, the long tube blowing out to the left.
+void drawBlower(cairo_t* cr, double w, double h) {
+    const double lw = 3;
+    // tube
+    cairo_move_to(cr, w * 0.5, h * 0.44);
+    cairo_line_to(cr, w * 0.06, h * 0.5);
+    cairo_line_to(cr, w * 0.06, h * 0.62);
+    cairo_line_to(cr, w * 0.5, h * 0.62);
+    cairo_close_path(cr);
+    shadedFill(cr, rgb(0x5b6470), lw);
+    roundedRect(cr, w * 0.03, h * 0.46, w * 0.06, h * 0.2, 4); shadedFill(cr, rgb(0xffb020), lw);
+    // air puffs out of the nozzle
+    for (int i = 0; i < 3; ++i) {
+        setColor(cr, rgb(0xbfe8ff), 0.8);
+        cairo_set_line_width(cr, 3);
+        cairo_arc(cr, w * 0.0 + 4, h * 0.56, 8 + i * 6, M_PI * 0.7, M_PI * 1.3);
+        cairo_stroke(cr);
+    }
+    // motor
+    roundedRect(cr, w * 0.46, h * 0.3, w * 0.46, h * 0.46, h * 0.12); shadedFill(cr, rgb(0xff7a1a), lw);
+    cairo_arc(cr, w * 0.7, h * 0.53, h * 0.14, 0, 2 * M_PI); ballFill(cr, rgb(0x3a3a3a), lw);
+    for (int i = 0; i < 6; ++i) {
+        setColor(cr, rgb(0x8a8a8a));
+        cairo_set_line_width(cr, 2);
+        const double a = i * M_PI / 3;
+        cairo_move_to(cr, w * 0.7, h * 0.53);
+        cairo_line_to(cr, w * 0.7 + std::cos(a) * h * 0.12, h * 0.53 + std::sin(a) * h * 0.12);
+        cairo_stroke(cr);
+    }
+    // handle on top
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, rgb(0x2d2d2d));
+    cairo_set_line_width(cr, 11);
+    cairo_move_to(cr, w * 0.55, h * 0.32); cairo_curve_to(cr, w * 0.58, h * 0.08, w * 0.84, h * 0.08, w * 0.86, h * 0.32);
+    cairo_stroke(cr);
+}
+
+// The hammer: its head at the top left, where it strikes, the handle down to the grip.
+void drawHammer(cairo_t* cr, double w, double h) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, w * 0.36, h * 0.12); cairo_line_to(cr, w * 0.9, h * 0.96);
+    setColor(cr, rgb(0x7a4a22)); cairo_set_line_width(cr, 15); cairo_stroke_preserve(cr);
+    setColor(cr, rgb(0xc98a4b)); cairo_set_line_width(cr, 10); cairo_stroke(cr);
+    cairo_move_to(cr, w * 0.72, h * 0.68); cairo_line_to(cr, w * 0.9, h * 0.96);
+    setColor(cr, rgb(0xd9342b)); cairo_set_line_width(cr, 12); cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.38, h * 0.1);
+    cairo_rotate(cr, -0.57);
+    roundedRect(cr, -w * 0.42, -h * 0.06, w * 0.8, h * 0.12, 4);
+    cairo_restore(cr);
+    shadedFill(cr, rgb(0x9aa6b2), 2.5);
+}
+
+// A nail: flat head, shank and point; standing, or only its head once driven in.
+void drawNail(cairo_t* cr, double w, double h, bool driven) {
+    const RGB steel = rgb(0xb7c2cc);
+    if (driven) {
+        cairo_arc(cr, w / 2, h / 2, std::min(w, h) * 0.4, 0, 2 * M_PI);
+        ballFill(cr, steel, 1.5);
+        return;
+    }
+    cairo_move_to(cr, w * 0.38, h * 0.18); cairo_line_to(cr, w * 0.62, h * 0.18);
+    cairo_line_to(cr, w * 0.6, h * 0.84); cairo_line_to(cr, w * 0.5, h * 0.97); cairo_line_to(cr, w * 0.4, h * 0.84);
+    cairo_close_path(cr);
+    shadedFill(cr, steel, 1.2);
+    roundedRect(cr, w * 0.08, h * 0.04, w * 0.84, h * 0.13, 2);
+    shadedFill(cr, darken(steel, 0.1), 1.2);
+}
+
+// A wooden tray held up from below by a child's hand.
+void drawTrayInHand(cairo_t* cr, double w, double h) {
+    const RGB skin = rgb(0xf5c9a0), sleeve = rgb(0x4fa3e8);
+    // arm and sleeve
+    roundedRect(cr, w * 0.36, h * 0.56, w * 0.26, h * 0.5, w * 0.08); shadedFill(cr, skin, 3);
+    roundedRect(cr, w * 0.32, h * 0.8, w * 0.34, h * 0.19, w * 0.06); shadedFill(cr, sleeve, 3);
+    // the tray
+    roundedRect(cr, w * 0.04, h * 0.1, w * 0.92, h * 0.4, w * 0.06); shadedFill(cr, rgb(0xb9783f), 4);
+    roundedRect(cr, w * 0.09, h * 0.14, w * 0.82, h * 0.31, w * 0.04); shadedFill(cr, rgb(0xe2ac6c), 3);
+    setColor(cr, rgb(0xb9783f), 0.5);
+    cairo_set_line_width(cr, 2);
+    for (double y : {0.22, 0.3, 0.38}) {
+        cairo_move_to(cr, w * 0.12, h * y); cairo_line_to(cr, w * 0.88, h * y);
+    }
+    cairo_stroke(cr);
+    // the palm under the tray and the thumb over its edge
+    ellipsePath(cr, w * 0.49, h * 0.54, w * 0.17, h * 0.07); shadedFill(cr, skin, 3);
+    roundedRect(cr, w * 0.56, h * 0.44, w * 0.07, h * 0.1, w * 0.03); shadedFill(cr, skin, 2.5);
+}
+
+// Water falling out of a pipe: a stream with drops, frame 1 or 2.
+void drawPipeWater(cairo_t* cr, double w, double h, int frame) {
+    Rand rnd(frame * 31u);
+    cairo_move_to(cr, w * 0.3, 2);
+    cairo_curve_to(cr, w * 0.28, h * 0.5, w * 0.2, h * 0.8, w * 0.26, h * 0.9);
+    cairo_line_to(cr, w * 0.74, h * 0.9);
+    cairo_curve_to(cr, w * 0.8, h * 0.8, w * 0.72, h * 0.5, w * 0.7, 2);
+    cairo_close_path(cr);
+    linearGradient(cr, 0, 0, w, 0, {{0, rgb(0x3fa9f5), 0.9}, {0.5, rgb(0xbfe8ff), 0.9}, {1, rgb(0x3fa9f5), 0.9}});
+    cairo_fill(cr);
+    for (int i = 0; i < 6; ++i) {
+        const double x = rnd.range(w * 0.2, w * 0.8), y = rnd.range(h * 0.3, h * 0.95);
+        drawDrop(cr, x, std::min(y, h - 8), 4, rgb(0x7fd0ff));
+    }
+}
+
 void newPlank(cairo_t* cr, const AssetEntry& e, int, int) { drawPlank(cr, e.w, e.h, false, hashName(e.name)); }
 void brokenPlank(cairo_t* cr, const AssetEntry& e, int, int) { drawPlank(cr, e.w, e.h, true, hashName(e.name)); }
 
@@ -173,9 +398,17 @@ const ArtRule kRules[] = {
     {"Repair_FenceNew1.png", newPlank},
     {"Repair_FenceNew2.png", newPlank},
     {"Repair_FenceThumb.png", newPlank},
-    {"GardenLawn_Mover.png", toolArt<Tool::Mower>},
-    {"GardenLeaf_blower.png", toolArt<Tool::Blower>},
-    {"Fance_Hammer.png", toolArt<Tool::Hammer>},
+    {"GardenLawn_Mover.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawMower(cr, e.w, e.h); }},
+    {"GardenLeaf_blower.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawBlower(cr, e.w, e.h); }},
+    {"Fance_Hammer.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawHammer(cr, e.w, e.h); }},
+    {"Garden_Standing_Grass.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawTuft(cr, e.w, e.h, 5); }},
+    {"Garden_FallenGrass.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawClippings(cr, e.w, e.h, 9); }},
+    filling("Garden_Fence_Grass.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawFenceGrass(cr, e.w, e.h); }),
+    {"NailOnFence.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawNail(cr, e.w, e.h, false); }},
+    {"NailInPlate.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawNail(cr, e.w, e.h, false); }},
+    {"NailinFence.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawNail(cr, e.w, e.h, true); }},
+    {"PlateinHand.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawTrayInHand(cr, e.w, e.h); }},
+    {"Pipe_Water%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int) { drawPipeWater(cr, e.w, e.h, a); }, 1, 2},
 };
 
 }  // namespace

@@ -140,9 +140,9 @@ const std::map<std::string, std::function<Emitter()>>& recipes() {
              e.posVarX = 10; e.posVarY = 10;
              color(e.sc, 0.9, 0.85, 1, 0.6); color(e.fc, 1, 1, 1, 0);
              e.startSize = 36; e.startSizeVar = 10; e.finishSize = 90; e.finishSizeVar = 20; return e; }},
-        {"Grd_water.plist", [] {   // watering-can shower
+        {"Grd_water.plist", [] {   // watering-can shower, down to the left onto the house's plant
              Emitter e; e.tex = Tex::Droplet; e.texSize = 32; e.maxParticles = 80; e.duration = -1;
-             e.life = 0.7; e.lifeVar = 0.15; e.angle = 265; e.angleVar = 14; e.speed = 200; e.speedVar = 50;
+             e.life = 0.7; e.lifeVar = 0.15; e.angle = 215; e.angleVar = 12; e.speed = 240; e.speedVar = 40;
              e.gy = -450; e.posVarX = 14; e.posVarY = 4;
              color(e.sc, 0.6, 0.85, 1, 0.9); color(e.fc, 0.8, 0.95, 1, 0.2);
              e.startSize = 13; e.startSizeVar = 4; e.finishSize = 9; return e; }},

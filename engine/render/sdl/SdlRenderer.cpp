@@ -388,7 +388,18 @@ void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* sc
             SDL_RenderClear(r_);
         }
         unitScale_ = true;   // a render target is drawn 1:1
+        if (op.clip) {
+            // Whole pixels inside the rectangle; SDL counts rows from the top.
+            const int x0 = std::clamp((int)std::ceil(op.clipRect.getMinX()), 0, op.width);
+            const int x1 = std::clamp((int)std::floor(op.clipRect.getMaxX()), 0, op.width);
+            const int y0 = std::clamp((int)std::ceil(op.height - op.clipRect.getMaxY()), 0, op.height);
+            const int y1 = std::clamp((int)std::floor(op.height - op.clipRect.getMinY()), 0, op.height);
+            if (x1 <= x0 || y1 <= y0) continue;   // nothing can be drawn
+            const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+            SDL_RenderSetClipRect(r_, &clip);
+        }
         drawCmds(op.cmds, Frame{1.f, 1.f, (float)op.height, op.width, op.height});
+        if (op.clip) SDL_RenderSetClipRect(r_, nullptr);
     }
     SDL_SetRenderTarget(r_, screenTarget);
 }

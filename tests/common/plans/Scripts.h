@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "ColouringPlan.h"
+#include "DreamsPlan.h"
+#include "DressUpPlan.h"
+#include "GardenPlan.h"
+#include "HousePlan.h"
+#include "PuzzlePlan.h"
 #include "SalonPlan.h"
 #include "TeethPlan.h"
 
@@ -23,6 +29,19 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
          "--start TeethClean", [] { return teethPlaythrough(); }},
         {"salon_play.txt", "The salon played by a child, for a 640 x 1136 frame", "tests/common/plans/SalonPlan.h",
          "--start Dog_Salon --level 4", [] { return salonPlaythrough(); }},
+        {"dressup_play.txt", "Dress-up played by a child, for a 640 x 1136 frame", "tests/common/plans/DressUpPlan.h",
+         "--start DressUp --level 2", [] { return dressUpPlaythrough(); }},
+        {"colouring_play.txt", "The colouring book played by a child, for a 640 x 1136 frame",
+         "tests/common/plans/ColouringPlan.h", "--start DrawingView --level 12", [] { return colouringPlaythrough(); }},
+        {"garden_play.txt", "The garden played by a child, for a 640 x 1136 frame", "tests/common/plans/GardenPlan.h",
+         "--start Garden_View --level 7", [] { return gardenPlaythrough(); }},
+        {"house_play.txt", "The house played by a child, for a 640 x 1136 frame", "tests/common/plans/HousePlan.h",
+         "--start HomeMaking --level 9", [] { return housePlaythrough(); }},
+        // Seed 1 has the dream begin with object 4 (the doghouse); the e2e test checks it still does.
+        {"dreams_play.txt", "The dreams played by a child, for a 640 x 1136 frame", "tests/common/plans/DreamsPlan.h",
+         "--start DreamView --level 3 --seed 1", [] { return dreamsPlaythrough(4); }},
+        {"puzzle_play.txt", "The slide puzzle solved by a child, seed 7, the doghouse", "tests/common/plans/PuzzlePlan.h",
+         "--start Dog_Puzzel --level 11 --dream 4 --seed 7", [] { return puzzleScriptPlaythrough(); }},
     };
     return all;
 }

@@ -1,0 +1,768 @@
+#include "care/Garden_View.h"
+
+#include <algorithm>
+
+#include "core/Globals.h"
+#include "core/Navigation.h"
+#include "core/SoundAction.h"
+#include "core/WindowFit.h"
+#include "menus/Complete_Screen.h"
+
+using namespace eng;
+
+PC_REGISTER_SCREEN(Garden_View);
+
+namespace {
+
+const Vec2 kOff(-500, -500);
+const Vec2 kMowerProbe(-150, -160);
+const Vec2 kHammerProbe(-65, 145);
+// The tufts the cut grass lies on (1-based).
+const int kCutOn[Garden_View::kLeaves] = {6, 9, 13, 16, 20, 23, 27, 30, 34, 37, 41};
+const Vec2 kBrokenBoards[4] = {{291.59f, 609.61f}, {268.72f, 504.91f}, {353.3f, 512.13f}, {368.94f, 628.26f}};
+const char* const kBrokenImages[4] = {"Repar_FenceCut1.png", "RepairingFenceCut1.png", "RepairingFenceCut2.png",
+                                      "Repar_FenceCut2.png"};
+const Vec2 kSlots[4] = {{269.87f, 513.5f}, {269.87f, 603.5f}, {349, 513.5f}, {349, 603.5f}};
+const Vec2 kTrayNails[4] = {{-215, 335}, {-295, 335}, {-120, 335}, {-215, 275}};
+const Vec2 kBoardThumbs[2] = {{-236.64f, 326.12f}, {-337.73f, 359.21f}};
+const Vec2 kFountainParts[4] = {{321.64f, 430}, {321.64f, 539.36f}, {321.64f, 705.11f}, {321.64f, 733.55f}};
+const float kFountainThumbY = 215.65f, kFountainTrayY = 80;
+
+struct PipePiece {
+    int image;
+    Vec2 pos;
+    float rotation;
+};
+// Pieces 15 to 17 stood beside the canvas, where a wide window showed them without their
+// taking a tap; they stand at its edges now, feeding the line from the sides.
+const PipePiece kPipePieces[Garden_View::kPipes] = {
+    {1, {484.65f, 1122.12f}, 0}, {2, {204.58f, 1075.62f}, 90}, {2, {391.11f, 888}, 90},
+    {2, {520.75f, 498.53f}, 90}, {6, {522.39f, 655.52f}, 0},   {6, {192, 413.19f}, 180},
+    {6, {507.08f, 198.77f}, 180}, {2, {193.09f, 72.95f}, 180}, {3, {123.62f, 903.31f}, 90},
+    {3, {160.27f, 738.66f}, 0},  {3, {350.08f, 738.12f}, 90},  {3, {185.44f, 243.62f}, 180},
+    {4, {358.84f, 454.77f}, 0},  {4, {345.16f, 245.26f}, 0},   {1, {554, 933.94f}, 0},
+    {1, {86, 905.5f}, 180},      {1, {86, 701.47f}, 180},      {5, {358.26f, 33.02f}, 0},
+};
+
+// How far the canvas-sized pictures stretch so that the garden reaches every edge of the
+// window: the tufts stand out in the margins, so the lawn must be there under them.
+Vec2 coverScale() {
+    return {std::max(1.0f, (640 + 2 * mrXMaxGap) / 640), std::max(1.0f, (1136 + 2 * mrYMaxGap) / 1136)};
+}
+
+float dist(const Node* a, const Node* b) { return (a->getPosition() - b->getPosition()).length(); }
+
+void blink(Node* n, float dur, int low, int high) {
+    n->stopAllActions();
+    n->runAction(RepeatForever::create(Sequence::create(FadeTo::create(dur, low), FadeTo::create(dur, high))));
+}
+
+}  // namespace
+
+Vec2 Garden_View::tuftPlace(int n) {
+    const int row = (n - 1) / 5, col = (n - 1) % 5;
+    // The first row keeps to the full margin, the later ones to the lesser one.
+    const float x0 = row == 0 ? 55 - mrXMaxGap : (row % 2 ? 100 : 55) - mrXGap;
+    return {x0 + 125.0f * col, 20 - mrYMaxGap + 70.0f * row};
+}
+
+bool Garden_View::pipeRight(int k, float r) {
+    switch (k) {
+        case 2: case 3: case 6: case 9: return r == 0 || r == 360;
+        case 4: return r == 180;
+        case 5: case 7: case 10: return r == 90;
+        case 8: return r == 270;
+        default: return false;
+    }
+}
+
+float Garden_View::nextTurn(float r) { return r + 90 > 360 ? 90 : r + 90; }
+
+Vec2 Garden_View::pipePlace(int k) { return kPipePieces[k - 1].pos; }
+
+bool Garden_View::init() {
+    if (!Layer::init()) return false;
+    playVoiceLine();
+    buildGarden();
+    if (!completeScreen) return false;
+    buildTools();
+    registerScreenListeners(this);
+    scaleToFit(this);
+    SetHand(1);
+    return true;
+}
+
+void Garden_View::onExit() {
+    // The fountain plays until the level is left.
+    kit::stopLoop(fountainSound);
+    Layer::onExit();
+}
+
+// ---- the build ---------------------------------------------------------------------------------
+
+void Garden_View::buildGarden() {
+    const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
+    background = addSprite(this, "Garden_BG.jpg", {W / 2, -gy});
+    background->setAnchorPoint({0.5f, 0});
+    background->setScale(coverScale().x, coverScale().y);
+    completeScreen = addCompletePopup(this);
+    if (!completeScreen) return;
+    brokenFence = addSprite(this, "Garden_Fence_Broken.png", {W / 2, H / 2 + 140 - gy});
+    fenceGrass = addSprite(this, "Garden_Fence_Grass.png", {W / 2, H / 2 + 110 - gy});
+    brokenFence->setScaleX(coverScale().x);   // the rails run on to both edges
+    fenceGrass->setScaleX(coverScale().x);
+    const Vec2 leafAt[kLeaves] = {{123.08f, 625 - gy},  {381.54f, 524.7f - gy}, {609.23f, 247.78f},
+                                  {155.22f, 344.87f},   {474.53f, 351.71f},     {100.52f, 195.13f},
+                                  {434.19f, 183.5f},    {605.36f, 113.76f},     {601.03f, 586.92f - gy},
+                                  {103.25f, 476.84f},   {610, 367.44f}};
+    for (int k = 0; k < kLeaves; ++k) leaves[k] = addSprite(this, fmt("grd_leaf%d.png", k + 1), leafAt[k]);
+    for (int n = 1; n <= kTufts; ++n) {
+        tufts[n - 1] = addSprite(this, "Garden_Standing_Grass.png", tuftPlace(n));
+        tufts[n - 1]->setAnchorPoint({0.5f, 0});
+    }
+    for (int k = 0; k < kLeaves; ++k) {
+        cutGrass[k] = addSprite(this, "Garden_FallenGrass.png", tuftPlace(kCutOn[k]), 0, false);
+        cutGrass[k]->setAnchorPoint({0.5f, 0});
+    }
+    blower = addSprite(this, "GardenLeaf_blower.png", {W / 2, -400});
+    fenceHotspot = addSprite(this, "grd_leaf6.png", {426, 700 - gy}, 0, false);
+    fenceHotspot->setScale(3.5f, 1.5f);
+    HitProbe = kit::makeHitProbe(this, kOff, -1);
+    HitProbe->setScale(4.5f, 1.5f);
+    mower = addSprite(this, "GardenLawn_Mover.png", {W / 2, 300});
+    mower->setAnchorPoint({0.55f, 0.55f});
+
+    buildFence();
+
+    fountainWater = addSprite(this, "Fountain_Water1.png", {321.09f, 593.52f}, 0, false);
+    fountainTray = addSprite(this, "PlateinHand.png", {(250 - gx) - 700, kFountainTrayY});
+    for (int k = 0; k < 4; ++k) {
+        fountainParts[k] = addSprite(this, fmt("Fountain_Use%d.png", k + 1), kFountainParts[k], 0, false);
+        fountainParts[k]->setColor(Color3B(128, 128, 128));
+    }
+    for (int k = 0; k < 4; ++k)
+        fountainThumbs[k] = addSprite(this, fmt("Fountain_Thumb_%d.png", k + 1), {(304.6f - gx) - 700, kFountainThumbY});
+    for (int k = 0; k < 4; ++k) partsInHand[k] = addSprite(this, fmt("Fountain_Thumb_%d.png", k + 1), kOff, 3);
+
+    buildPipes();
+
+    ToolProgress = kit::makeToolProgress(this, 2);
+    ToolProgress.frame->setPositionX(ToolProgress.inX());   // on screen from the start
+    HandHint = addSprite(this, "Inidication_hand.png", {-150, -300}, 6);
+}
+
+void Garden_View::buildFence() {
+    const float W = winW(), H = winH();
+    fenceLayer = Layer::create();
+    fenceLayer->setVisible(false);
+    addChild(fenceLayer);
+    addSprite(fenceLayer, "Repairing_BG.jpg", {W / 2, H / 2})->setScale(coverScale().x, coverScale().y);
+    addSprite(fenceLayer, "Repair_Fenc.png", {W / 2, H / 2});
+    newBoards[0] = addSprite(fenceLayer, "Repair_FenceNew1.png", {276.45f, 564.57f}, 0, false);
+    newBoards[1] = addSprite(fenceLayer, "Repair_FenceNew2.png", {352.57f, 564.57f}, 0, false);
+    for (int i = 0; i < 4; ++i) brokenBoards[i] = addSprite(fenceLayer, kBrokenImages[i], kBrokenBoards[i]);
+    boardTray = addSprite(fenceLayer, "PlateinHand.png", {-370, 200});
+    for (int i = 0; i < 2; ++i) boardThumbs[i] = addSprite(fenceLayer, "Repair_FenceThumb.png", kBoardThumbs[i]);
+    for (int i = 0; i < 4; ++i) {
+        nailSlots[i] = Node::create();
+        nailSlots[i]->setPosition(kSlots[i]);
+        fenceLayer->addChild(nailSlots[i]);
+        standingNails[i] = addSprite(nailSlots[i], "NailOnFence.png", {0, 0}, 0, false);
+        drivenNails[i] = addSprite(nailSlots[i], "NailinFence.png", {0, 0}, 0, false);
+    }
+    for (int i = 0; i < 4; ++i) trayNails[i] = addSprite(fenceLayer, "NailInPlate.png", kTrayNails[i]);
+    hammer = addSprite(fenceLayer, "Fance_Hammer.png", {-550, 400});
+    hammer->setAnchorPoint({0.9f, 0.3f});
+    boardInHand = addSprite(fenceLayer, "Repair_FenceThumb.png", {-550, -326.12f});
+    fenceProbe = addSprite(fenceLayer, "Color_Brush_1.png", {-550, -326.12f}, -1, false);
+    nailInHand = addSprite(fenceLayer, "NailInPlate.png", {-550, -326.12f});
+}
+
+void Garden_View::buildPipes() {
+    const float W = winW(), H = winH();
+    pipeLayer = Layer::create();
+    pipeLayer->setVisible(false);
+    addChild(pipeLayer);
+    Sprite* dark = addSprite(pipeLayer, "Black_image.png", {W / 2, H / 2});
+    dark->setOpacity(150);
+    coverWindow(dark);
+    for (int k = 0; k < kPipes; ++k) {
+        const PipePiece& pp = kPipePieces[k];
+        pipes[k] = addSprite(pipeLayer, fmt("Repair_Pipe%d.png", pp.image), pp.pos);
+        pipes[k]->setRotation(pp.rotation);
+    }
+    pipeWater = addSprite(pipeLayer, "Pipe_Water1.png", {547.01f, 120});
+    pipeWater->setAnchorPoint({0.5f, 1});
+    pipeWater->setScale(0);
+    valve = addSprite(pipeLayer, "Repair_Pipe7.png", {485.74f, 1121.12f});
+    valve->setOpacity(kit::kNotYetUsable);
+}
+
+// ---- the tool table ----------------------------------------------------------------------------
+
+void Garden_View::buildTools() {
+    tools.scene = this;
+    tools.holder = fountainTray;
+    tools.probe = HitProbe;
+    tools.bar = ToolProgress;
+    tools.standing = true;
+    tools.rows.resize(kTools + 1);
+    auto row = [this](int n) -> kit::ToolRow& { return tools.row(n); };
+
+    // The mower and the blower are the tools themselves and stay where they are let go. Each
+    // is taken only during its own step, never on its way out.
+    kit::ToolRow& m = row(kMower);
+    m.thumb = mower;
+    m.carried = true;
+    m.probe = kMowerProbe;
+    m.loop = kit::Loop::Held;
+    m.loopFile = "GrassCuter.mp3";
+    m.pickable = [this] { return RepairMode == 0; };
+    m.onPick = [this] { kit::hand::stop(HandHint); };
+    m.rub = [this] { mow(); };
+    m.finish = [this] { mowingDone(); };
+
+    kit::ToolRow& b = row(kBlower);
+    b.thumb = blower;
+    b.carried = true;
+    b.probeNow = [this] { return facing ? Vec2(170, -10) : Vec2(-170, -10); };
+    b.loop = kit::Loop::Held;
+    b.loopFile = "Blower.mp3";
+    b.pickable = [this] { return RepairMode == 0 && tools.row(kMower).done; };
+    b.onPick = [this] { kit::hand::stop(HandHint); };
+    b.rub = [this] { blow(); };
+    b.finish = [this] { blowingDone(); };
+
+    // A new board from the tray onto its place; the nearer one is fitted first.
+    kit::ToolRow& nb = row(kBoard);
+    nb.thumbs.assign(std::begin(boardThumbs), std::end(boardThumbs));
+    nb.use = boardInHand;
+    // Like the tray nails, the thumbnails wait beside the canvas, where a wide window shows them:
+    // they are taken only once the broken boards are gone.
+    nb.pickable = [this] {
+        return RepairMode == 1 && std::none_of(std::begin(brokenBoards), std::end(brokenBoards),
+                                               [](const Sprite* b) { return b->getOpacity() == 255; });
+    };
+    nb.onPick = [this] {
+        kit::hand::stop(HandHint);
+        target = newBoards[0]->isVisible() ? 2 : 1;
+        Sprite* t = newBoards[target - 1];
+        t->setVisible(true);
+        t->setOpacity(150);
+        blink(t, 0.2f, 60, 150);
+    };
+    nb.rub = [this] { fitBoard(); };
+    nb.onRelease = [this] {
+        Sprite* t = newBoards[target - 1];
+        t->stopAllActions();
+        t->setVisible(false);
+        t->setOpacity(0);
+        SetHand(5);
+    };
+
+    // Nails from the tray into the slots; taken only once both boards are on, since a tray nail
+    // can show beside the canvas on a wide window before the tray comes in.
+    kit::ToolRow& nl = row(kNail);
+    nl.thumbs.assign(std::begin(trayNails), std::end(trayNails));
+    nl.use = nailInHand;
+    nl.pickable = [this] { return RepairMode == 1 && tools.row(kBoard).done; };
+    nl.onPick = [this] {
+        target = firstFreeSlot();
+        kit::hand::stop(HandHint);
+        if (target == 0) return;
+        Sprite* s = standingNails[target - 1];
+        s->setVisible(true);
+        blink(s, 0.3f, 190, 255);
+    };
+    nl.rub = [this] { setNail(); };
+    nl.onRelease = [this] {
+        if (target > 0 && nailSlots[target - 1]->getTag() != kNailSet) {
+            Sprite* s = standingNails[target - 1];
+            s->stopAllActions();
+            s->setVisible(false);
+            s->setOpacity(255);
+        }
+        SetHand(6);
+    };
+
+    // The hammer: taken only while it swings no more.
+    kit::ToolRow& h = row(kHammer);
+    h.thumb = hammer;
+    h.carried = true;
+    h.probe = kHammerProbe;
+    h.pickable = [this] { return RepairMode == 1 && tools.row(kNail).done; };
+    h.onPick = [this] {
+        hammer->stopAllActions();
+        kit::hand::stop(HandHint);
+    };
+    h.rub = [this] { hammerNail(); };
+    h.onRelease = [this] {
+        hammer->setPosition(hammerHome());
+        HandHint->runAction(Sequence::create(DelayTime::create(1.8f), CallFunc::create([this] { SetHand(7); })));
+    };
+
+    // The fountain's parts, one at a time from the tray to their place.
+    kit::ToolRow& f = row(kPart);
+    f.thumbs.assign(std::begin(fountainThumbs), std::end(fountainThumbs));
+    f.uses.assign(std::begin(partsInHand), std::end(partsInHand));
+    f.pickable = [this] { return RepairMode == 0 && tools.row(kBlower).done; };
+    f.onPick = [this] {
+        kit::hand::stop(HandHint);
+        const int k = tools.st.picked;
+        partsInHand[k - 1]->setPosition(tools.st.home);
+        Sprite* part = fountainParts[k - 1];
+        part->setVisible(true);
+        blink(part, 0.22f, 180, 255);
+    };
+    f.rub = [this] { placePart(); };
+    f.onRelease = [this] {
+        const int k = tools.st.picked;
+        Sprite* part = fountainParts[k - 1];
+        part->stopAllActions();
+        part->setVisible(false);
+        part->setOpacity(255);
+        SetHand(8);
+    };
+}
+
+Vec2 Garden_View::hammerHome() const { return {winW() / 2, 300 - mrYMaxGap}; }
+
+int Garden_View::firstFreeSlot() const {
+    for (int i = 0; i < 4; ++i)
+        if (!standingNails[i]->isVisible()) return i + 1;
+    return 0;
+}
+
+// ---- hints -------------------------------------------------------------------------------------
+
+void Garden_View::pathHint(const Vec2& from, std::vector<FiniteTimeAction*> moves) {
+    kit::hand::stop(HandHint);
+    HandHint->setScale(1);
+    std::vector<FiniteTimeAction*> seq = {Place::create(from), Show::create(), DelayTime::create(0.2f)};
+    seq.insert(seq.end(), moves.begin(), moves.end());
+    seq.push_back(Hide::create());
+    HandHint->runAction(RepeatForever::create(Sequence::create(seq)));
+}
+
+void Garden_View::tapHint(const Vec2& at) {
+    kit::hand::stop(HandHint);
+    HandHint->setPosition(at);
+    kit::hand::tapAsk(HandHint);
+}
+
+void Garden_View::SetHand(int n) {
+    auto sweep = [](const Vec2&) -> std::vector<FiniteTimeAction*> {
+        return {MoveTo::create(1.0f, {400, 600}), DelayTime::create(0.1f), MoveBy::create(1.0f, {200, -200}),
+                MoveBy::create(1.3f, {-300, -100}), DelayTime::create(0.1f)};
+    };
+    auto drag = [](const Vec2& to) -> std::vector<FiniteTimeAction*> {
+        return {MoveTo::create(1.0f, to), DelayTime::create(0.1f)};
+    };
+    const Vec2 tip(30, -40);   // the fingertip sits at the hand's top left
+    switch (n) {
+        case 1: pathHint(mower->getPosition() - Vec2(100, 100), sweep({})); break;
+        case 2: pathHint(blower->getPosition() - Vec2(100, 40), sweep({})); break;
+        case 3: tapHint(fenceHotspot->getPosition() + tip); break;
+        case 4:   // the next broken board to take away
+            for (auto* b : brokenBoards)
+                if (b->getOpacity() == 255) {
+                    tapHint(b->getPosition() + Vec2(30, -60));
+                    break;
+                }
+            break;
+        case 5: {   // the next board from the tray to the place it fits
+            Sprite* from = boardThumbs[0]->isVisible() ? boardThumbs[0] : boardThumbs[1];
+            Sprite* to = newBoards[0]->getTag() == kFitted ? newBoards[1] : newBoards[0];
+            if (!from->isVisible() || to->getTag() == kFitted) break;
+            pathHint(from->getPosition() - Vec2(40, 40), drag(to->getPosition() + tip));
+            break;
+        }
+        case 6: {   // a tray nail to the next free slot
+            const int slot = firstFreeSlot();
+            for (auto* nail : trayNails)
+                if (slot && nail->isVisible()) {
+                    pathHint(nail->getPosition() - Vec2(40, 40), drag(nailSlots[slot - 1]->getPosition() + tip));
+                    break;
+                }
+            break;
+        }
+        case 7:
+            for (auto* s : nailSlots)
+                if (s->getTag() != kHammered) {
+                    pathHint(hammer->getPosition() + Vec2(30, -20), drag(s->getPosition() + Vec2(40, -20)));
+                    break;
+                }
+            break;
+        case 8:   // the part offered now to its own place
+            if (FountainCnt >= 1 && FountainCnt <= 4)
+                pathHint(fountainThumbs[FountainCnt - 1]->getPosition() - Vec2(40, 40),
+                         drag(fountainParts[FountainCnt - 1]->getPosition() + Vec2(40, -40)));
+            break;
+        case 9: tapHint(fountainParts[3]->getPosition() + tip); break;
+        case 10: tapHint(pipes[1]->getPosition() + tip); break;
+        case 11: tapHint(valve->getPosition() + tip); break;
+        default: break;
+    }
+}
+
+void Garden_View::SetComplete(const Vec2& point) { kit::ToolComplete(this, point); }
+
+void Garden_View::onKeyReleased(KeyCode key, Event*) {
+    if (key == KeyCode::BACK) activityBackKey();
+}
+
+// ---- touches -----------------------------------------------------------------------------------
+
+void Garden_View::touchBegan(const Vec2& p) {
+    tools.probe = RepairMode == 1 ? fenceProbe : HitProbe;
+    tools.probeSpace = RepairMode == 1 ? fenceLayer : nullptr;
+    if (tools.pick(p)) return;
+    if (fenceHotspot->getOpacity() == kArmedHotspot && fenceHotspot->getBoundingBox().containsPoint(p)) {
+        kit::hand::stop(HandHint);
+        HandHint->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] { SetHand(4); })));
+        playEffect("btn_tap.mp3");
+        RepairMode = 1;
+        fenceLayer->setVisible(true);
+        fenceHotspot->setOpacity(255);
+        return;
+    }
+    if (RepairMode == 1) {
+        tapBrokenBoard(fenceLayer->convertToNodeSpace(convertToWorldSpace(p)));
+    } else if (RepairMode == 2) {
+        const Vec2 q = pipeLayer->convertToNodeSpace(convertToWorldSpace(p));
+        turnPipe(q);
+        openValve(q);
+    } else if (RepairMode == 0) {
+        Sprite* last = fountainParts[3];
+        if (FountainCnt > 4 && last->isVisible() && last->getOpacity() == 255 &&
+            last->getBoundingBox().containsPoint(p)) {
+            kit::hand::stop(HandHint);
+            playEffect("btn_tap.mp3");
+            last->setOpacity(kit::kNotYetUsable);
+            RepairMode = 2;
+            pipeLayer->setVisible(true);
+            SetHand(10);
+        }
+    }
+}
+
+void Garden_View::touchMoved(const Vec2& p) {
+    if (tools.st.CurTool == kBlower) flipBlower();
+    // The close-ups are full-window layers at the origin: their pieces share the garden's units.
+    if (tools.holding()) tools.drag(p);
+}
+
+void Garden_View::touchEnded(const Vec2&) {
+    if (tools.holding()) tools.release();
+    kit::stopLoop(tools.st.LoopSound);
+    tools.st.CurTool = 0;
+}
+
+// ---- mowing and blowing ------------------------------------------------------------------------
+
+void Garden_View::mow() {
+    for (auto* c : cutGrass)
+        if (!c->isVisible() && tools.probeMeets(c)) c->setVisible(true);
+    kit::ToolState& st = tools.st;
+    for (auto* t : tufts) {
+        if (!t->isVisible() || !tools.probeMeets(t)) continue;
+        t->setVisible(false);
+        ++st.RubCount;
+        ++st.DoneCount;
+        ToolProgress.setPercentage((float)(st.RubCount * 2));
+    }
+    if (st.DoneCount > kTufts - 1) tools.finish(kMower);
+}
+
+void Garden_View::mowingDone() {
+    const float W = winW(), H = winH();
+    for (auto* c : cutGrass) c->setVisible(true);
+    kit::burst(this, "bl.plist", {W / 2, H / 2}, 10);
+    HitProbe->setScale(1);
+    // Out past the margin, so a wide window does not keep showing it.
+    mower->runAction(kit::moveToX(mower, -400 - mrXMaxGap, 0.3f));
+    playEffect("Complete.mp3");
+    ToolProgress.frame->runAction(Sequence::create(
+        DelayTime::create(0.15f), MoveBy::create(0.15f, {150, 0}), DelayTime::create(0.1f),
+        MoveBy::create(0.2f, {-150, 0})));
+    ToolProgress.bar->runAction(
+        Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { ToolProgress.setPercentage(0); })));
+    blower->runAction(Sequence::create(DelayTime::create(0.3f), MoveTo::create(0.2f, {W / 2, 300 - mrYMaxGap}),
+                                       CallFunc::create([this] { SetHand(2); })));
+}
+
+void Garden_View::flipBlower() {
+    const float x = blower->getPositionX();
+    if (x <= 600 + mrXMaxGap) {
+        if (x < 200 - mrXMaxGap) {
+            blower->setScaleX(1);
+            facing = false;
+        }
+    } else {
+        blower->setScaleX(-1);
+        facing = true;
+    }
+}
+
+void Garden_View::blow() {
+    kit::ToolState& st = tools.st;
+    for (int k = 0; k < kLeaves; ++k)
+        for (Sprite* s : {cutGrass[k], leaves[k]}) {
+            if (!s->isVisible() || !tools.probeMeets(s)) continue;
+            s->setVisible(false);
+            ++st.RubCount;
+            ++st.DoneCount;
+            ToolProgress.setPercentage((float)(st.RubCount * 100 / (2 * kLeaves)));
+        }
+    if (st.DoneCount > 2 * kLeaves - 1) tools.finish(kBlower);
+}
+
+void Garden_View::blowingDone() {
+    const float W = winW(), H = winH();
+    ToolProgress.frame->runAction(Sequence::create(DelayTime::create(0.3f), MoveBy::create(0.2f, {300, 0})));
+    playEffect("Complete.mp3");
+    kit::burst(this, "bl.plist", {W / 2, H / 2}, 10);
+    HitProbe->setScale(1);
+    blower->runAction(kit::moveToX(blower, -400 - mrXMaxGap, 0.3f));
+    fenceHotspot->setOpacity(kArmedHotspot);
+    SetHand(3);
+}
+
+// ---- the fence ---------------------------------------------------------------------------------
+
+void Garden_View::tapBrokenBoard(const Vec2& p) {
+    for (auto* b : brokenBoards) {
+        if (b->getOpacity() != 255 || !b->getBoundingBox().containsPoint(p)) continue;
+        kit::hand::stop(HandHint);
+        playEffect("btn_tap.mp3");
+        b->setOpacity(kit::kNotYetUsable);
+        b->runAction(MoveTo::create(0.35f, {b->getPositionX(), -500}));
+        if (++tools.st.DoneCount < 4) {
+            SetHand(4);
+            return;
+        }
+        tools.st.DoneCount = 0;
+        for (auto* t : boardThumbs) t->runAction(MoveBy::create(0.2f, {650, 0}));
+        boardTray->runAction(Sequence::create(MoveBy::create(0.2f, {650, 0}), CallFunc::create([this] { SetHand(5); })));
+        return;
+    }
+}
+
+void Garden_View::fitBoard() {
+    if (target < 1) return;
+    Sprite* t = newBoards[target - 1];
+    if (dist(fenceProbe, t) > 55 || t->getTag() == kFitted) return;
+    playEffect("Putitem.mp3");
+    tools.st.CurTool = 0;
+    t->stopAllActions();
+    t->setVisible(true);
+    t->setTag(kFitted);
+    t->setOpacity(255);
+    boardInHand->setPosition(-900, -900);
+    if (++tools.st.DoneCount < 2) {
+        SetHand(5);
+        return;
+    }
+    tools.st.DoneCount = 0;
+    tools.row(kBoard).done = true;
+    for (auto* n : trayNails)
+        n->runAction(Sequence::create(DelayTime::create(0.2f), MoveBy::create(0.2f, {550, 0})));
+    boardTray->runAction(Sequence::create(MoveBy::create(0.2f, {-550, 0}), MoveBy::create(0.2f, {550, 0}),
+                                          CallFunc::create([this] { SetHand(6); })));
+}
+
+void Garden_View::setNail() {
+    for (int i = 0; i < 4; ++i) {
+        Node* slot = nailSlots[i];
+        if (dist(fenceProbe, slot) > 20 || slot->getTag() == kNailSet) continue;
+        slot->setTag(kNailSet);
+        playEffect("Putitem.mp3");
+        if (target > 0) {
+            Sprite* blinking = standingNails[target - 1];
+            blinking->stopAllActions();
+            if (target != i + 1) {
+                blinking->setVisible(false);
+                blinking->setOpacity(255);
+            }
+        }
+        standingNails[i]->stopAllActions();
+        standingNails[i]->setVisible(true);
+        standingNails[i]->setOpacity(255);
+        nailInHand->setPosition(kOff);
+        tools.st.CurTool = 0;
+        if (++tools.st.DoneCount < 4) {
+            SetHand(6);
+            return;
+        }
+        tools.st.DoneCount = 0;
+        tools.row(kNail).done = true;
+        boardTray->runAction(MoveBy::create(0.2f, {-650, 0}));
+        hammer->runAction(Sequence::create(MoveTo::create(0.2f, hammerHome()), CallFunc::create([this] { SetHand(7); })));
+        return;
+    }
+}
+
+void Garden_View::hammerNail() {
+    for (int i = 0; i < 4; ++i)
+        if (dist(fenceProbe, nailSlots[i]) <= 40 && nailSlots[i]->getTag() != kHammered) {
+            strike(i);
+            return;
+        }
+}
+
+void Garden_View::strike(int i) {
+    Node* slot = nailSlots[i];
+    tools.st.CurTool = 0;
+    slot->setTag(kHammered);
+    hammer->setPosition(slot->getPosition() + Vec2(30, -185));
+    fenceProbe->setPosition(slot->getPositionX() + 30, -185);
+    std::vector<FiniteTimeAction*> swing;
+    for (int k = 0; k < 4; ++k) {
+        swing.push_back(RotateTo::create(0.05f, -20));
+        swing.push_back(RotateTo::create(0.1f, 20));
+    }
+    swing.push_back(RotateTo::create(0.1f, 0));
+    swing.push_back(MoveTo::create(0.1f, hammerHome()));
+    hammer->runAction(Repeat::create(SoundAction::create("Hemar_Tap.mp3", 0.2), 4));
+    standingNails[i]->runAction(Sequence::create(DelayTime::create(0.35f), Hide::create()));
+    drivenNails[i]->runAction(Sequence::create(DelayTime::create(0.35f), Show::create()));
+    if (++tools.st.DoneCount < 4) {
+        hammer->runAction(Sequence::create(swing));
+        HandHint->runAction(Sequence::create(DelayTime::create(1.8f), CallFunc::create([this] { SetHand(7); })));
+        return;
+    }
+    tools.st.DoneCount = 0;
+    tools.row(kHammer).done = true;
+    const float W = winW(), H = winH();
+    swing.push_back(MoveTo::create(0.5f, {W / 2, -400}));
+    swing.push_back(CallFunc::create([this, W, H] { SetComplete({W / 2, H / 2}); }));
+    swing.push_back(DelayTime::create(1.0f));
+    swing.push_back(CallFunc::create([this] { RepairDone(); }));
+    hammer->runAction(Sequence::create(swing));
+}
+
+// ---- the fountain ------------------------------------------------------------------------------
+
+void Garden_View::placePart() {
+    const int k = tools.st.picked;
+    if (k < 1 || k > 4) return;
+    Sprite* inHand = partsInHand[k - 1];
+    Sprite* part = fountainParts[k - 1];
+    if (dist(inHand, part) > 30) return;
+    const float gx = mrXMaxGap;
+    playEffect("Putitem.mp3");
+    inHand->setPosition(-500, -5000);
+    part->stopAllActions();
+    part->setVisible(true);
+    part->setColor(Color3B(255, 255, 255));
+    part->setOpacity(255);
+    part->setScale(0.6f);
+    part->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1.0f)));
+    ++FountainCnt;
+    if (FountainCnt <= 4) {
+        fountainTray->runAction(Sequence::create(MoveTo::create(0.3f, {(250 - gx) - 700, kFountainTrayY}),
+                                                 MoveTo::create(0.3f, {250 - gx, kFountainTrayY})));
+        Sprite* next = fountainThumbs[FountainCnt - 1];
+        next->setVisible(true);
+        next->runAction(Sequence::create(DelayTime::create(0.3f), MoveTo::create(0.3f, {304.6f - gx, kFountainThumbY}),
+                                         CallFunc::create([this] { SetHand(8); })));
+    } else {
+        tools.row(kPart).done = true;
+        SetComplete(fountainWater->getPosition());
+        SetHand(9);
+        fountainTray->runAction(MoveTo::create(0.3f, {(250 - gx) - 700, kFountainTrayY}));
+    }
+    tools.st.picked = 0;
+    tools.st.CurTool = 0;
+}
+
+// ---- the pipes ---------------------------------------------------------------------------------
+
+void Garden_View::turnPipe(const Vec2& p) {
+    for (int k = 2; k <= 10; ++k) {
+        Sprite* s = pipes[k - 1];
+        if (!s->getBoundingBox().containsPoint(p) || s->getNumberOfRunningActions() > 0 || s->getOpacity() != 255)
+            continue;
+        kit::hand::stop(HandHint);
+        playEffect("btn_tap.mp3");
+        const float now = s->getRotation(), to = nextTurn(now);
+        eng::log("Get ...Rt....%f", now);
+        eng::log("Rt....%f", to);
+        s->runAction(Sequence::create(RotateTo::create(0.1f, to), CallFunc::create([this, s, k, to] {
+                                          s->setRotation(to);
+                                          Chech(k);
+                                      })));
+        return;
+    }
+}
+
+void Garden_View::Chech(int k) {
+    if (k < 2 || k > 10) return;
+    Sprite* s = pipes[k - 1];
+    eng::log("Pipe...Rt..%fPipe%d", s->getRotation(), k);
+    if (pipeRight(k, s->getRotation())) {
+        s->setOpacity(kit::kNotYetUsable);
+        playEffect("Effect_Teth.mp3");
+        kit::burst(this, "Tith_Done.plist", s->getPosition());
+        if (k != 4 && k != 8) playEffect("Complete.mp3");
+        ++PipesDone;
+    }
+    if (PipesDone == 9) {
+        valve->setOpacity(255);
+        PipesDone = 10;
+        SetHand(11);
+    }
+}
+
+void Garden_View::openValve(const Vec2& p) {
+    if (!valve->getBoundingBox().containsPoint(p) || valve->getNumberOfRunningActions() > 0 ||
+        valve->getOpacity() != 255)
+        return;
+    kit::hand::stop(HandHint);
+    valve->setOpacity(kit::kNotYetUsable);
+    playEffect("btn_tap.mp3");
+    valve->runAction(RotateBy::create(0.3f, 360));
+    playEffect("Ring_spin.mp3");
+    pipeWater->runAction(Sequence::create(
+        DelayTime::create(0.2f), ScaleTo::create(0.1f, 1),
+        Animate::create(Animation::create({"Pipe_Water1.png", "Pipe_Water2.png"}, 0.1f, 2))));
+    pipeWater->runAction(Sequence::create(DelayTime::create(0.2f), SoundAction::create("Pipe_Water.mp3", 2.0)));
+    background->runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] { RepairDone(); })));
+}
+
+void Garden_View::RepairDone() {
+    const float gx = mrXMaxGap;
+    switch (RepairMode) {
+        case 1:   // the fence is whole again; the fountain's parts come in
+            RepairMode = 0;
+            fenceLayer->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create()));
+            brokenFence->runAction(Animate::create(Animation::create({"Garden_Fence_Repaired.png"}, 0.1f)));
+            fountainTray->runAction(
+                Sequence::create(DelayTime::create(0.5f), MoveTo::create(0.3f, {250 - gx, kFountainTrayY})));
+            if (FountainCnt >= 1 && FountainCnt <= 4) {
+                Sprite* t = fountainThumbs[FountainCnt - 1];
+                t->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(0.3f, {304.6f - gx, kFountainThumbY}),
+                                              CallFunc::create([this] { SetHand(8); })));
+            }
+            break;
+        case 2:   // the water runs: the fountain plays
+            RepairMode = 3;
+            pipeLayer->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create()));
+            // The water pictures are the jets alone: the stone stays, and the water plays over it.
+            fountainWater->setVisible(true);
+            fountainWater->setLocalZOrder(1);
+            runForeverAfter(fountainWater, {DelayTime::create(0.5f)}, [] {
+                return Animate::create(Animation::create(
+                    {"Fountain_Water1.png", "Fountain_Water2.png", "Fountain_Water3.png", "Fountain_Water4.png"}, 0.2f));
+            });
+            background->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { RepairDone(); })));
+            break;
+        case 3:
+            RepairMode = 0;
+            kit::ensureLoop(fountainSound, "Fountain.mp3");
+            background->runAction(
+                Sequence::create(DelayTime::create(2.5f), CallFunc::create([this] { completeScreen->ShowComplete(); })));
+            break;
+        default: break;
+    }
+}
