@@ -88,17 +88,29 @@ TEST_F(PreloadTest, EveryScreenDrawsOnlyImagesDecodedAhead) {
 }
 
 TEST_F(PreloadTest, TexturesStayBoundedOverFiftySceneChanges) {
+    // The main screen alone, then fifty changes through every screen with every puppy, then the
+    // main screen again: what no live screen shows must have gone, whatever came before.
+    auto settle = [&](const std::string& name) {
+        Selected_Charater = 1;
+        EXPECT_TRUE(replaceWith(name, 0.2f));
+        for (int f = 0; f < 90; ++f) frame();
+        return renderer_->textureCount();
+    };
+    const size_t alone = settle("MainScreen");
     std::vector<std::string> names = screenNames();
-    size_t firstHalf = 0, secondHalf = 0;
+    size_t most = 0;
     for (int change = 0; change < 50; ++change) {
         Selected_Charater = 1 + change % 4;
         ASSERT_TRUE(replaceWith(names[change % names.size()], change % 2 ? 0.2f : 0.f));
         for (int f = 0; f < 60; ++f) frame();
-        size_t n = renderer_->textureCount();
-        (change < 25 ? firstHalf : secondHalf) = std::max(change < 25 ? firstHalf : secondHalf, n);
+        most = std::max(most, renderer_->textureCount());
     }
-    EXPECT_GT(firstHalf, 0u);
-    EXPECT_LE(secondHalf, firstHalf) << "textures pile up from screen to screen";
+    const size_t after = settle("MainScreen");
+    EXPECT_GT(alone, 0u);
+    EXPECT_GT(most, alone) << "the other screens show more";
+    // Some slack: render targets and texts age out on clocks of their own, and the last screen's
+    // late asks are kept through one change. Piling up would bring back every screen's images.
+    EXPECT_LE(after, alone + alone / 2) << "textures pile up from screen to screen";
 }
 
 }  // namespace
