@@ -1,5 +1,5 @@
 // Frames around scene changes, as a player sees them: the game launched, then a tour of every
-// screen, each entered with the game's 0.2 s fade and held 1.5 s; every frame updated, drawn and
+// screen (each activity from the level grid), each entered with the game's 0.2 s fade and held 1.5 s; every frame updated, drawn and
 // presented, paced to 60 Hz so that the loader threads get the wall time a real fade gives them.
 // Two renderers: SDL's software renderer headless (drawing every frame into its surface) and the
 // game's window with SDL's OpenGL renderer (skipped without a display: run under Xvfb).
@@ -126,10 +126,14 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
         double worst = 0;
         int over = 0;
         // Launch first (its first frames), then every screen from the one before.
-        std::vector<std::string> tour = {"MainScreen"};
-        for (const std::string& n : {"Character_Selection", "LevelScreen", "TeethClean", "LevelScreen",
-                                     "Dog_Salon", "LevelScreen", "Collect_Object", "MainScreen"})
-            if (findScreen(n)) tour.push_back(n);
+        // then the menus, every activity from the level grid, and back to the start.
+        std::vector<std::string> tour = {"MainScreen", "Character_Selection"};
+        for (const std::string& n : screenNames())
+            if (n != "MainScreen" && n != "Character_Selection" && n != "LevelScreen") {
+                tour.push_back("LevelScreen");
+                tour.push_back(n);
+            }
+        tour.push_back("MainScreen");
         const bool trace = std::getenv("PC_BENCH_TRACE") != nullptr;
         for (size_t i = 0; i < tour.size(); ++i) {
             // The change is asked for inside a frame (a tap's), so the build counts in it.
