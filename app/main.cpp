@@ -14,6 +14,7 @@
 
 #include "DesktopHost.h"
 #include "EventLog.h"
+#include "FrameTimes.h"
 #include "Script.h"
 #include "Session.h"
 #include "core/GameApp.h"
@@ -39,7 +40,7 @@ struct Options {
     bool seedGiven = false;
     std::string dataDir, assets = PC_DEFAULT_ASSETS, start = "MainScreen";
     int level = 0, puppy = 0, dream = 0;
-    std::string script, events, dump, screenshot;
+    std::string script, events, dump, screenshot, frameTimes;
     double seconds = 0;
     long monkey = 0;
 };
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     cli.add_option("--dump", o.dump, "Write the scene graph and globals (JSON) at the end");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
     cli.add_option("--monkey", o.monkey, "N seeded pseudo-random events after the script")->check(nonNegative());
+    cli.add_option("--frame-times", o.frameTimes, "Write each frame's work time in ms and its screen, a line a frame");
     cli.footer("\n" + scriptHelp() + "\nAn example that plays the teeth level: scripts/examples/teeth.txt\n");
     try {
         cli.parse(argc, argv);
@@ -162,8 +164,7 @@ int main(int argc, char** argv) {
         if (frameW < 1 || frameH < 1 || frameW > 16384 || frameH > 16384)
             return usageError("--screen: width and height must be 1..16384");
     }
-    if (!o.headless && (!o.script.empty() || o.monkey > 0 || o.seconds > 0))
-        return usageError("--script, --seconds and --monkey need --headless");
+    if (!o.headless && o.monkey > 0) return usageError("--monkey needs --headless");
     if (!findScreen(o.start))
         return usageError("--start: no screen named '" + o.start + "'; screens: " + joinNames(screenNames()));
 
@@ -210,6 +211,9 @@ int main(int argc, char** argv) {
 
     EventLog events;
     if (!o.events.empty() && !events.open(o.events)) return usageError("--events: cannot write " + o.events);
+    FrameTimes frameTimes;
+    if (!o.frameTimes.empty() && !frameTimes.open(o.frameTimes))
+        return usageError("--frame-times: cannot write " + o.frameTimes);
 
     eng::randomSeed(o.seedGiven ? o.seed : (o.headless ? 0 : std::random_device{}()));
     auto* files = eng::FileUtils::getInstance();
@@ -219,6 +223,7 @@ int main(int argc, char** argv) {
     eng::SdlPlatform platform;
     eng::SdlOptions sdl;
     sdl.headless = o.headless;
+    sdl.preloadHeadless = !o.frameTimes.empty();   // its frames are drawn, as in a window
     if (o.headless || screenGiven) {
         sdl.width = frameW;
         sdl.height = frameH;
@@ -252,8 +257,19 @@ int main(int argc, char** argv) {
     app->applicationDidFinishLaunching();
 
     int rc = 0;
-    if (o.headless) {
+    // A script or a time span in a window plays through the real renderer and audio, one window
+    // frame per scripted frame, and ends with it as a headless run does.
+    bool scripted = o.headless || !o.script.empty() || o.seconds > 0;
+    if (scripted) {
         Session session(app, haveSdl ? &platform : nullptr);
+        auto onBg = [app] { app->applicationDidEnterBackground(); };
+        auto onFg = [app] { app->applicationWillEnterForeground(); };
+        if (o.headless) {
+            frameTimes.attach(session.driver(), haveSdl ? &platform : nullptr);
+        } else {
+            session.driver().setFrameRunner([&] { platform.windowFrame(onBg, onFg); });
+            frameTimes.attach(platform);
+        }
         session.driver().frame();   // the first frame
         if (!eng::Director::getInstance()->getRunningScene()) {
             std::cerr << "puppycare: the screen " << o.start << " could not be built\n";
@@ -273,6 +289,7 @@ int main(int argc, char** argv) {
             }
         }
     } else {
+        frameTimes.attach(platform);
         platform.run([app] { app->applicationDidEnterBackground(); },
                      [app] { app->applicationWillEnterForeground(); });
         if (!o.screenshot.empty() && !platform.screenshot(o.screenshot)) {

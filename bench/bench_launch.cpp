@@ -1,5 +1,8 @@
-// Launch to the first frame headless, and one main-screen frame through the software renderer,
-// each against the 16.7 ms frame budget ("budget" = share of one frame's time).
+// Launch to the first frame headless: the game's first update alone (nothing decoded or drawn),
+// and to its first frame drawn by the software renderer (the main screen's images decoded); one
+// main-screen frame through the software renderer. Each against the 16.7 ms frame budget
+// ("budget" = share of one frame's time). The whole process to a drawn frame, windowed too:
+// bench/run.sh.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -45,7 +48,7 @@ void setBudget(benchmark::State& state, double seconds) {
         benchmark::Counter(seconds / kBudget, benchmark::Counter::kAvgIterations);
 }
 
-void BM_LaunchToFirstFrame(benchmark::State& state) {
+void BM_LaunchToFirstUpdate_NothingDrawn(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -64,7 +67,42 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
     setBudget(state, total);
     eng::Director::reset();
 }
-BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToFirstUpdate_NothingDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_LaunchToFirstDrawnFrameSoftware(benchmark::State& state) {
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare(640, 1136);
+        eng::TextureCache::getInstance()->clear();
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        eng::SdlPlatform platform;
+        eng::SdlOptions opt;
+        opt.headless = true;
+        opt.preloadHeadless = true;   // as a window does
+        opt.width = 640;
+        opt.height = 1136;
+        if (!platform.init(opt)) {
+            state.SkipWithError("no SDL software renderer");
+            return;
+        }
+        GameApp* app = nativeAppInit();
+        app->applicationDidFinishLaunching();
+        eng::HeadlessDriver driver;
+        driver.frame();
+        eng::DrawList list;
+        eng::Director::getInstance()->draw(list);
+        platform.renderer()->render(list);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.PauseTiming();
+        eng::Director::reset();
+        platform.shutdown();
+        state.ResumeTiming();
+    }
+    setBudget(state, total);
+}
+BENCHMARK(BM_LaunchToFirstDrawnFrameSoftware)->Unit(benchmark::kMillisecond);
 
 void BM_MainScreenFrameSoftware(benchmark::State& state) {
     prepare(640, 1136);

@@ -1,6 +1,8 @@
-// One frame of a scene-like tree drawn by the software renderer at 640 x 1136: 400 sprites of a
-// few textures and 20 particle systems of 50 particles. The batched SdlRenderer against the same
-// quads drawn one SDL_RenderCopyEx call each.
+// One frame of a scene-like tree drawn by the software renderer at 640 x 1136, headless: 400
+// sprites of a few textures and 20 particle systems of 50 particles. The project's SdlRenderer
+// (which there blends images into the picture with its own pixel rows: no geometry calls, see
+// the counters) against the same quads drawn one SDL_RenderCopyExF call each. Sprites alone on
+// both renderers: bench_sprites.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -150,7 +152,7 @@ Fixture& fixture() {
 
 double g_batchedMs = 0, g_baselineMs = 0;
 
-void BM_FrameBatched(benchmark::State& state) {
+void BM_SpritesAndParticlesSoftware_Project(benchmark::State& state) {
     Fixture& f = fixture();
     auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) f.renderer->render(f.list);
@@ -159,14 +161,15 @@ void BM_FrameBatched(benchmark::State& state) {
     if (g_batchedMs == 0 || per < g_batchedMs) g_batchedMs = per;
     state.counters["ms_per_frame"] = per;
     state.counters["quads"] = (double)f.quadCount();
+    state.counters["draw_calls"] = f.renderer->lastDrawCalls();
     state.counters["geometry_calls"] = f.renderer->lastGeometryCalls();
     state.counters["rect_copies"] = f.renderer->lastRectCopies();
     state.counters["prescaled"] = f.renderer->lastPrescaledCopies();
     state.counters["direct"] = f.renderer->lastDirectCopies();
 }
-BENCHMARK(BM_FrameBatched)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SpritesAndParticlesSoftware_Project)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-void BM_FrameOneCopyExEach(benchmark::State& state) {
+void BM_SpritesAndParticlesSoftware_OneCopyExEach(benchmark::State& state) {
     Fixture& f = fixture();
     auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) f.drawOneCallEach();
@@ -176,13 +179,13 @@ void BM_FrameOneCopyExEach(benchmark::State& state) {
     state.counters["ms_per_frame"] = per;
     state.counters["quads"] = (double)f.quadCount();
 }
-BENCHMARK(BM_FrameOneCopyExEach)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SpritesAndParticlesSoftware_OneCopyExEach)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Printed after the runs: the best run of each (a busy machine only ever adds time).
 struct Report {
     ~Report() {
         if (g_batchedMs > 0 && g_baselineMs > 0)
-            std::printf("best: batched %.3f ms/frame, one call each %.3f ms/frame, speed-up x%.2f\n",
+            std::printf("best: project %.3f ms/frame, one copy each %.3f ms/frame, speed-up x%.2f\n",
                         g_batchedMs, g_baselineMs, g_baselineMs / g_batchedMs);
     }
 } g_report;

@@ -28,6 +28,9 @@ bool Collect_Object::init() {
     const float zoneW = catchZone->getContentSize().width;
     const float opening = boxBack->getContentSize().width - 2 * BOX_WALL;
     catchZone->setScale(zoneW > 0 && opening > 0 ? opening / zoneW : 1.2f, 1.2f);
+    // Toys fall in at random from twenty kinds: all of them are decoded ahead, so that none
+    // stalls the frame it appears in.
+    for (int kind = 1; kind <= 20; ++kind) TextureCache::getInstance()->prefetch(fmt("Collect_Obj%d.png", kind));
     boxFront = addSprite(this, "Toy_Front.png", W / 2, 180, 2);
 
     // F3 (the engine's statistics switch) outlines the catching area.

@@ -23,6 +23,10 @@ bool Complete_Screen::init() {
     homeButton->setTouchEnabled(true);
     addChild(homeButton, 8);
     homeButton->addClickEventListener([this](Ref*) { OnHomeClicked(); });
+    // The popup comes at the activity's end: its pictures are decoded ahead, so that it opens
+    // without a stall.
+    for (const char* f : {"Black_image.png", "Pop_Rays.png", "Right-Button.png"})
+        TextureCache::getInstance()->prefetch(f);
     // No listeners and no fit scale of its own: it lives inside the activity's scaled layer.
     return true;
 }

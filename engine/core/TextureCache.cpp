@@ -15,7 +15,11 @@ TextureCache* TextureCache::getInstance() {
 
 const TextureInfo* TextureCache::get(const std::string& name) {
     auto it = cache_.find(name);
-    if (it != cache_.end()) return &it->second;
+    if (it != cache_.end()) {
+        // Asked again: the renderer may have let the pixels go since.
+        if (preloader_ && !it->second.missing) preloader_->want(it->second.fullPath);
+        return &it->second;
+    }
     TextureInfo info;
     info.name = name;
     std::string full = FileUtils::getInstance()->fullPathForFilename(name);
@@ -34,8 +38,20 @@ const TextureInfo* TextureCache::get(const std::string& name) {
     } else {
         info.fullPath = full;
         info.size = Size((float)w, (float)h);
+        if (preloader_) preloader_->want(full);
     }
     return &cache_.emplace(name, std::move(info)).first->second;
+}
+
+void TextureCache::prefetch(const std::string& name) {
+    if (!preloader_) return;
+    auto it = cache_.find(name);
+    if (it != cache_.end()) {
+        if (!it->second.missing) preloader_->wantLater(it->second.fullPath);
+        return;
+    }
+    std::string full = FileUtils::getInstance()->fullPathForFilename(name);
+    if (!full.empty()) preloader_->wantLater(full);
 }
 
 void TextureCache::clear() { cache_.clear(); }

@@ -12,19 +12,36 @@ struct TextureInfo {
     bool missing = false;
 };
 
+// Told of every image a node asks for (when it is built, or later given a new image), so that a
+// renderer can decode it ahead of the frame that first draws it.
+class ImagePreloader {
+public:
+    virtual ~ImagePreloader() = default;
+    virtual void want(const std::string& fullPath) = 0;
+    // An image shown only later (an animation's next frames): decoded after those shown at once.
+    virtual void wantLater(const std::string& fullPath) { want(fullPath); }
+};
+
 // Image metadata: the size of a PNG or JPEG is read from its header without decoding.
 class TextureCache {
 public:
     static TextureCache* getInstance();
+    // Null (the default) for none. Not owned.
+    void setPreloader(ImagePreloader* p) { preloader_ = p; }
+    ImagePreloader* preloader() const { return preloader_; }
     static constexpr float PLACEHOLDER_SIZE = 64;
     // Never null. A missing or unreadable image gives a placeholder and one log line.
     const TextureInfo* get(const std::string& name);
+    // Tells the preloader of an image shown later (an animation's frames). Quiet: a missing
+    // image is reported when it is shown.
+    void prefetch(const std::string& name);
     void clear();
     // Reads a PNG or JPEG header; false when the file is neither.
     static bool readImageSize(const std::string& path, int& w, int& h);
 
 private:
     std::map<std::string, TextureInfo> cache_;
+    ImagePreloader* preloader_ = nullptr;
 };
 
 }  // namespace eng

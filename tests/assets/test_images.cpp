@@ -458,7 +458,8 @@ TEST(Assetgen, IncrementalAndDeterministic) {
     writeManifest(187);
     std::string log;
     ASSERT_EQ(gen(dir / "a", &log), 0) << log;
-    ASSERT_TRUE(fs::exists(dir / "a/contact_sheet.png"));
+    ASSERT_TRUE(fs::exists(dir / "contact_sheet.png"));
+    EXPECT_FALSE(fs::exists(dir / "a/contact_sheet.png")) << "the game never reads it";
     std::map<std::string, fs::file_time_type> times;
     std::map<std::string, std::string> bytes;
     for (auto& f : fs::directory_iterator(dir / "a")) {

@@ -272,4 +272,45 @@ TEST_F(CliTest, SameSeedSameRun) {
     EXPECT_EQ(slurp(path("a.json")), slurp(path("b.json")));
 }
 
+// Frame times draw every frame headless; the run itself must not change.
+TEST_F(CliTest, FrameTimesALineAFrameAndTheSameRun) {
+    write("s.txt", "wait 1\ntap 320 300\nwait 0.5\n");
+    RunResult a = run("--headless --script '" + path("s.txt") + "' --events '" + path("a.jsonl") + "'");
+    RunResult b = run("--headless --script '" + path("s.txt") + "' --events '" + path("b.jsonl") +
+                      "' --frame-times '" + path("ft.txt") + "'");
+    ASSERT_EQ(a.code, 0) << a.err;
+    ASSERT_EQ(b.code, 0) << b.err;
+    EXPECT_EQ(slurp(path("a.jsonl")), slurp(path("b.jsonl")));
+    std::ifstream in(path("ft.txt"));
+    int lines = 0;
+    std::string firstScreen;
+    for (std::string line; std::getline(in, line); ++lines) {
+        std::istringstream words(line);
+        double ms = -1;
+        std::string screen, more;
+        ASSERT_TRUE(words >> ms >> screen) << line;
+        EXPECT_FALSE(words >> more) << line;
+        EXPECT_GE(ms, 0) << line;
+        if (lines == 0) firstScreen = screen;
+    }
+    EXPECT_EQ(firstScreen, "MainScreen");
+    EXPECT_GE(lines, 90) << "one line a frame: the first, 1.5 s of waits and the tap's";
+    EXPECT_NE(run("--headless --frame-times /no/such/dir/ft.txt").code, 0);
+}
+
+// The same script in a window (under xvfb-run from ctest; skipped without a display) plays
+// through the real renderer and ends by itself, frame times and screenshot written.
+TEST_F(CliTest, WindowRunsAScriptToItsEnd) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (DISPLAY unset): ctest runs this under xvfb-run";
+    write("s.txt", "wait 0.5\ntap 320 300\nwait 0.5\n");
+    RunResult r = run("--screen 320x568 --script '" + path("s.txt") + "' --frame-times '" + path("ft.txt") +
+                      "' --screenshot '" + path("shot.png") + "' --data-dir '" + path("data") + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(path("ft.txt"));
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    EXPECT_GE(lines, 60);
+    EXPECT_TRUE(fs::exists(path("shot.png")));
+}
+
 }  // namespace

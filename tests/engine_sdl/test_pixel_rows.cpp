@@ -188,4 +188,63 @@ TEST(PixelRows, TurnedImagesMatchSdlsRotatedCopy) {
     EXPECT_FALSE(pixels::planTilted({20, 20, 30, 10, 60, 20}, PIC, PIC, &plan)) << "no area";
 }
 
+// The outline a GPU draws in place of an image's rectangle: every point a linear filter could
+// take a visible texel's colour from (within a texel of it) lies inside, and it only comes when
+// it spares a good share of the rectangle.
+TEST(PixelRows, OutlineHoldsEveryVisibleTexelWithItsMargin) {
+    struct Case {
+        const char* name;
+        int w, h;
+        Uint32 (*f)(int, int);
+        bool expectOutline;
+    };
+    const Case cases[] = {
+        {"soft disc", 40, 40, [](int x, int y) { return softDisc(x, y); }, true},
+        {"one texel off centre", 64, 48, [](int x, int y) { return x == 40 && y == 7 ? 0x80FFFFFFu : 0u; }, true},
+        {"a diagonal stroke", 60, 60, [](int x, int y) { return std::abs(x - y) < 3 ? 0xFF000000u : 0u; }, true},
+        {"visible to its corners", 32, 32, [](int x, int y) { return (x + y) % 2 ? 0x01000000u : 0u; }, false},
+        {"nothing visible", 16, 16, [](int, int) { return 0u; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* s = makeSurface(c.w, c.h, c.f);
+        float o[16];
+        int n = pixels::visibleOutline({s->pixels, s->pitch, s->w, s->h}, o);
+        EXPECT_EQ(n > 0, c.expectOutline);
+        if (n > 0) {
+            ASSERT_GE(n, 3);
+            ASSERT_LE(n, 8);
+            // Convex and in order: every corner on the same side of every edge.
+            auto inside = [&](float px, float py) {
+                int sign = 0;
+                for (int k = 0; k < n; ++k) {
+                    int j = (k + 1) % n;
+                    float cross = (o[2 * j] - o[2 * k]) * (py - o[2 * k + 1]) - (o[2 * j + 1] - o[2 * k + 1]) * (px - o[2 * k]);
+                    if (std::fabs(cross) < 1e-3f) continue;
+                    int sg = cross > 0 ? 1 : -1;
+                    if (sign && sg != sign) return false;
+                    sign = sg;
+                }
+                return true;
+            };
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) {
+                    if ((pixel(s, x, y).a) == 0) continue;
+                    // The texel's centre +- one texel, clipped to the image.
+                    float x0 = std::max(0.f, x - 0.5f), x1 = std::min((float)c.w, x + 1.5f);
+                    float y0 = std::max(0.f, y - 0.5f), y1 = std::min((float)c.h, y + 1.5f);
+                    ASSERT_TRUE(inside(x0, y0) && inside(x1, y0) && inside(x0, y1) && inside(x1, y1))
+                        << "texel " << x << "," << y << " is cut off";
+                }
+            for (int k = 0; k < n; ++k) {
+                EXPECT_GE(o[2 * k], 0.f);
+                EXPECT_LE(o[2 * k], (float)c.w);
+                EXPECT_GE(o[2 * k + 1], 0.f);
+                EXPECT_LE(o[2 * k + 1], (float)c.h);
+            }
+        }
+        SDL_FreeSurface(s);
+    }
+}
+
 }  // namespace

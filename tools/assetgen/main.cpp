@@ -229,7 +229,7 @@ bool writeContactSheet(const std::vector<Task>& tasks, const fs::path& outDir) {
     const int cellW = 80, cellH = 96, picH = 80, cols = 36, bandRows = 4;
     const int rows = static_cast<int>((imgs.size() + cols - 1) / cols);
     const int width = cols * cellW, height = rows * cellH;
-    fs::path path = outDir / "contact_sheet.png", tmp = path;
+    fs::path path = (outDir / ".." / "contact_sheet.png").lexically_normal(), tmp = path;
     tmp += ".tmp";
     FILE* fp = std::fopen(tmp.c_str(), "wb");
     if (!fp) return false;
@@ -499,7 +499,7 @@ int main(int argc, char** argv) {
     if (recordedText != recordText) writeFileAtomic(hashPath, recordText);
     // The game and the tests read the manifest beside the assets.
     if (readFile(outDir / "manifest.json") != manifestText) writeFileAtomic(outDir / "manifest.json", manifestText);
-    if (sheet || imagesWritten > 0 || !fs::exists(outDir / "contact_sheet.png")) {
+    if (sheet || imagesWritten > 0 || !fs::exists(outDir / ".." / "contact_sheet.png")) {
         if (!writeContactSheet(tasks, outDir)) {
             std::cerr << "assetgen: cannot write the contact sheet\n";
             ++failed;

@@ -37,7 +37,10 @@ void HeadlessDriver::frame() {
                 break;
         }
     }
-    d->mainLoop(d->getAnimationInterval());
+    if (runner_)
+        runner_();
+    else
+        d->mainLoop(d->getAnimationInterval());
     ++frames_;
 }
 

@@ -18,8 +18,10 @@ public:
     void setCanvasMapping(Mapping m) { map_ = std::move(m); }
     Vec2 canvasToView(const Vec2& canvas) const;
 
-    // One frame: queued input is delivered first, then the director's loop runs.
+    // One frame: queued input is delivered first, then the director's loop runs (through the
+    // runner when one is set: a window's frame, or a timed one).
     void frame();
+    void setFrameRunner(std::function<void()> run) { runner_ = std::move(run); }
     void advance(double seconds);   // whole frames, rounded to the nearest
     uint64_t frames() const { return frames_; }
 
@@ -35,6 +37,7 @@ public:
 
 private:
     Mapping map_;
+    std::function<void()> runner_;
     uint64_t frames_ = 0;
     struct Pending {
         int kind;   // 0 down, 1 move, 2 up, 3 back

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
@@ -51,6 +52,13 @@ struct SdlPlatform::Impl {
     // the F3 overlay
     bool overlay = false;
     std::deque<float> frameMs;
+    int drawCalls = 0;
+
+    // the windowed loop
+    DrawList list;
+    Uint64 deadline = 0;
+    bool looping = false;
+    std::function<void(double)> frameObserver;
 
     void handle(const SDL_Event& e, const std::function<void()>& onBg,
                 const std::function<void()>& onFg);
@@ -61,6 +69,7 @@ struct SdlPlatform::Impl {
         return {std::clamp(v.x, 0.f, (float)frameW - 1), std::clamp(v.y, 0.f, (float)frameH - 1)};
     }
     void drawOverlay();
+    bool frame(const std::function<void()>& onBg, const std::function<void()>& onFg);
 };
 
 SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {}
@@ -137,6 +146,7 @@ bool SdlPlatform::init(const SdlOptions& opt) {
     if (m.surface) m.renderer->setOutputSurface(m.surface);
     m.measurer = std::make_unique<SdlTextMeasurer>(&m.renderer->fonts());
     TextMeasurer::set(m.measurer.get());
+    if (!opt.headless || opt.preloadHeadless) TextureCache::getInstance()->setPreloader(&m.renderer->textures());
     setActiveRenderer(m.renderer.get());
     Director* d = Director::getInstance();
     d->setFrameSize((float)m.frameW, (float)m.frameH);
@@ -260,15 +270,37 @@ void SdlPlatform::Impl::handle(const SDL_Event& e, const std::function<void()>& 
     }
 }
 
-// Last frames' times as bars, with a line at the 60 Hz budget; red bars missed it.
+namespace {
+
+// A number in seven-segment digits, h pixels tall, its top left at (x, y).
+void drawNumber(SDL_Renderer* r, int x, int y, int h, int value) {
+    static const unsigned char kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    std::string digits = std::to_string(std::max(0, value));
+    int w = h / 2, t = std::max(1, h / 8), half = h / 2;
+    for (char ch : digits) {
+        unsigned bits = kSegments[ch - '0'];
+        const SDL_Rect seg[7] = {{x, y, w, t},             {x + w - t, y, t, half},
+                                 {x + w - t, y + half, t, h - half}, {x, y + h - t, w, t},
+                                 {x, y + half, t, h - half},         {x, y, t, half},
+                                 {x, y + half - t / 2, w, t}};
+        for (int i = 0; i < 7; ++i)
+            if (bits & (1u << i)) SDL_RenderFillRect(r, &seg[i]);
+        x += w + t * 2;
+    }
+}
+
+}  // namespace
+
+// Last frames' times as bars, with a line at the 60 Hz budget; red bars missed it. Below, the
+// draw calls the renderer made for the last frame.
 void SdlPlatform::Impl::drawOverlay() {
     SDL_Renderer* r = sdlRenderer;
-    const int x0 = 8, y0 = 8, barW = 3, hgt = 60;
+    const int x0 = 8, y0 = 8, barW = 3, hgt = 60, digitH = 14;
     const float scale = hgt / 33.3f;   // the box spans two frame budgets
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 160);
-    SDL_Rect box{x0 - 4, y0 - 4, (int)frameMs.size() * barW + 8, hgt + 8};
-    if (box.w < 40) box.w = 40;
+    SDL_Rect box{x0 - 4, y0 - 4, (int)frameMs.size() * barW + 8, hgt + digitH + 14};
+    if (box.w < 60) box.w = 60;
     SDL_RenderFillRect(r, &box);
     int i = 0;
     for (float ms : frameMs) {
@@ -284,6 +316,48 @@ void SdlPlatform::Impl::drawOverlay() {
     SDL_SetRenderDrawColor(r, 255, 255, 255, 200);
     int ly = y0 + hgt - (int)std::lround(16.7f * scale);
     SDL_RenderDrawLine(r, x0, ly, x0 + std::max(32, (int)frameMs.size() * barW), ly);
+    drawNumber(r, x0, y0 + hgt + 6, digitH, drawCalls);
+}
+
+bool SdlPlatform::Impl::frame(const std::function<void()>& onBg, const std::function<void()>& onFg) {
+    if (quit) return false;
+    Director* d = Director::getInstance();
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 start = SDL_GetPerformanceCounter();
+    if (!looping) {
+        looping = true;
+        deadline = start;
+        renderer->setPresent(false);
+    }
+    SDL_Event e;
+    // While away, wait for events instead of spinning (no vsync on a minimised window).
+    if (background && SDL_WaitEventTimeout(&e, 100)) handle(e, onBg, onFg);
+    while (!quit && SDL_PollEvent(&e)) handle(e, onBg, onFg);
+    if (quit) return false;
+    float interval = d->getAnimationInterval();
+    d->mainLoop(interval);
+    list.clear();
+    d->draw(list);
+    renderer->render(list);
+    drawCalls = renderer->lastDrawCalls();
+    if (overlay) drawOverlay();
+    SDL_RenderPresent(sdlRenderer);
+    double ms = (double)(SDL_GetPerformanceCounter() - start) * 1000 / freq;   // before any pacing sleep
+    if (overlay) {
+        frameMs.push_back((float)ms);
+        while (frameMs.size() > 60) frameMs.pop_front();
+    }
+    if (frameObserver) frameObserver(ms);
+    // Every frame advances the game by one interval, so the loop must not outrun it: a
+    // faster display, a renderer that claims vsync without waiting, or none at all.
+    // Paced against a running deadline so that whole-millisecond sleeps do not drift.
+    deadline += (Uint64)(interval * freq);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now + freq / 4 < deadline || now > deadline + (Uint64)(interval * freq))
+        deadline = now;   // fell far behind (or the interval changed): start afresh
+    else if (now < deadline)
+        SDL_Delay((Uint32)((deadline - now) * 1000 / freq));
+    return true;
 }
 
 int SdlPlatform::run(std::function<void()> onBackground, std::function<void()> onForeground) {
@@ -293,42 +367,21 @@ int SdlPlatform::run(std::function<void()> onBackground, std::function<void()> o
         return 1;
     }
     m.quit = false;
-    m.renderer->setPresent(false);
-    Director* d = Director::getInstance();
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    DrawList list;
-    Uint64 deadline = SDL_GetPerformanceCounter();
-    while (!m.quit) {
-        Uint64 start = SDL_GetPerformanceCounter();
-        SDL_Event e;
-        // While away, wait for events instead of spinning (no vsync on a minimised window).
-        if (m.background && SDL_WaitEventTimeout(&e, 100)) m.handle(e, onBackground, onForeground);
-        while (!m.quit && SDL_PollEvent(&e)) m.handle(e, onBackground, onForeground);
-        if (m.quit) break;
-        float interval = d->getAnimationInterval();
-        d->mainLoop(interval);
-        list.clear();
-        d->draw(list);
-        m.renderer->render(list);
-        if (m.overlay) m.drawOverlay();
-        SDL_RenderPresent(m.sdlRenderer);
-        if (m.overlay) {   // the frame's own cost, before any pacing sleep
-            m.frameMs.push_back((float)((double)(SDL_GetPerformanceCounter() - start) * 1000 / freq));
-            while (m.frameMs.size() > 60) m.frameMs.pop_front();
-        }
-        // Every frame advances the game by one interval, so the loop must not outrun it: a
-        // faster display, a renderer that claims vsync without waiting, or none at all.
-        // Paced against a running deadline so that whole-millisecond sleeps do not drift.
-        deadline += (Uint64)(interval * freq);
-        Uint64 now = SDL_GetPerformanceCounter();
-        if (now + freq / 4 < deadline || now > deadline + (Uint64)(interval * freq))
-            deadline = now;   // fell far behind (or the interval changed): start afresh
-        else if (now < deadline)
-            SDL_Delay((Uint32)((deadline - now) * 1000 / freq));
+    while (m.frame(onBackground, onForeground)) {
     }
+    m.looping = false;
     m.renderer->setPresent(true);
     return 0;
 }
+
+bool SdlPlatform::windowFrame(const std::function<void()>& onBackground,
+                              const std::function<void()>& onForeground) {
+    Impl& m = *impl_;
+    if (!m.inited || !m.window) return false;
+    return m.frame(onBackground, onForeground);
+}
+
+void SdlPlatform::setFrameObserver(std::function<void(double)> f) { impl_->frameObserver = std::move(f); }
 
 bool SdlPlatform::screenshot(const std::string& path) {
     Impl& m = *impl_;

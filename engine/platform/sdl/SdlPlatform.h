@@ -15,6 +15,9 @@ class AudioEngine;
 struct SdlOptions {
     int width = 0, height = 0;   // 0: fit the desktop (about 85 % of its height at 640 : 1136)
     bool headless = false;       // offscreen software renderer, no window, no audio device
+    // Decode each screen's images on loader threads while it is built. Always on in a window;
+    // headless runs draw only for screenshots, so they decode on first draw unless asked.
+    bool preloadHeadless = false;
     std::string title = "Puppy Care";
 };
 
@@ -32,6 +35,12 @@ public:
     // The windowed loop: events -> input, one director frame per vsync'd frame, draw; until the
     // window closes or quit() is called. Background/foreground on minimise, focus loss, restore.
     int run(std::function<void()> onBackground, std::function<void()> onForeground);
+    // One frame of that loop, for scripted play in the window: events, the director's frame,
+    // drawing, presenting, pacing. False once the window has been closed (the frame then does
+    // nothing).
+    bool windowFrame(const std::function<void()>& onBackground, const std::function<void()>& onForeground);
+    // Told after each windowed frame of its work time in ms (up to presenting, before pacing).
+    void setFrameObserver(std::function<void(double)> f);
     void quit();
     // Draws the director's current frame and writes it as PNG at the frame size.
     bool screenshot(const std::string& path);

@@ -438,6 +438,66 @@ bool allOpaque(const Image& img) {
     return true;
 }
 
+int visibleOutline(const Image& img, float out[16]) {
+    int x0 = img.w, x1 = -1, y0 = img.h, y1 = -1, s0 = 1 << 30, s1 = -(1 << 30), d0 = 1 << 30, d1 = -(1 << 30);
+    for (int y = 0; y < img.h; ++y) {
+        const auto* row = (const uint32_t*)((const uint8_t*)img.pixels + (size_t)y * img.pitch);
+        int first = 0;
+        while (first < img.w && (row[first] >> 24) == 0) ++first;
+        if (first == img.w) continue;
+        int last = img.w - 1;
+        while ((row[last] >> 24) == 0) --last;
+        // The row's extremes bound every diagonal too: x + y and x - y grow with x.
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+        s0 = std::min(s0, first + y);
+        s1 = std::max(s1, last + y);
+        d0 = std::min(d0, first - y);
+        d1 = std::max(d1, last - y);
+    }
+    if (x1 < 0) return 0;
+    // A texel spans [x, x + 1]; a texel's margin each side for the filter.
+    struct P { float x, y; };
+    std::vector<P> poly = {{(float)std::max(0, x0 - 1), (float)std::max(0, y0 - 1)},
+                           {(float)std::min(img.w, x1 + 2), (float)std::max(0, y0 - 1)},
+                           {(float)std::min(img.w, x1 + 2), (float)std::min(img.h, y1 + 2)},
+                           {(float)std::max(0, x0 - 1), (float)std::min(img.h, y1 + 2)}};
+    // Cut by the four diagonal half-planes a*x + b*y >= c.
+    const float cuts[4][3] = {{1, 1, (float)(s0 - 2)},
+                              {-1, -1, -(float)(s1 + 4)},
+                              {1, -1, (float)(d0 - 3)},
+                              {-1, 1, -(float)(d1 + 3)}};
+    for (const auto& c : cuts) {
+        std::vector<P> next;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            P p = poly[i], q = poly[(i + 1) % poly.size()];
+            float fp = c[0] * p.x + c[1] * p.y - c[2], fq = c[0] * q.x + c[1] * q.y - c[2];
+            if (fp >= 0) next.push_back(p);
+            if ((fp >= 0) != (fq >= 0)) {
+                float t = fp / (fp - fq);
+                next.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
+            }
+        }
+        poly.swap(next);
+        if (poly.size() < 3) return 0;
+    }
+    if (poly.size() > 8) return 0;
+    float area = 0;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const P &p = poly[i], &q = poly[(i + 1) % poly.size()];
+        area += p.x * q.y - q.x * p.y;
+    }
+    // Four more corners pay only for a tenth of the area or more.
+    if (std::fabs(area) / 2 > 0.9f * (float)img.w * (float)img.h) return 0;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        out[2 * i] = poly[i].x;
+        out[2 * i + 1] = poly[i].y;
+    }
+    return (int)poly.size();
+}
+
 bool overlaps(const Rect& d, int w, int h) {
     if (d.w <= 0 || d.h <= 0) return false;
     return std::max(d.x, 0) < std::min(d.x + d.w, w) && std::max(d.y, 0) < std::min(d.y + d.h, h);

@@ -42,6 +42,11 @@ struct Scratch {
 
 // Every pixel's alpha is 255.
 bool allOpaque(const Image& img);
+// The convex outline, at most eight corners in texel units (x, y pairs, in order), of an image's
+// visible texels (alpha > 0) with a texel's margin, so that linear filtering samples only
+// transparency outside it. 0 when it would not spare much of the image's rectangle, or the image
+// has no visible texel.
+int visibleOutline(const Image& img, float out[16]);
 
 // Whether the pixel box dst overlaps a w x h picture at all.
 bool overlaps(const Rect& dst, int w, int h);

@@ -108,6 +108,7 @@ bool SdlRenderer::copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex*
     SDL_SetTextureAlphaMod(tex, a.color.a);
     SDL_RenderCopyExF(r_, tex, &src, &dst, angle, nullptr, (SDL_RendererFlip)flip);
     sdlPending_ = true;
+    ++sdlCopies_;
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;
@@ -251,6 +252,41 @@ bool SdlRenderer::copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const
         SDL_SetTextureAlphaMod(use, 255);
     }
     ++rectCopies_;
+    ++sdlCopies_;
+    return true;
+}
+
+// A GPU renderer fills every pixel a quad covers, transparent or not, and on a software GL
+// (llvmpipe) the fill is nearly all of a sprite's cost: a quad showing a whole image of one colour
+// goes in as the outline of the image's visible texels instead. The quad maps the image affinely,
+// so the outline's corners take the very positions and texture coordinates the quad gives them,
+// and the pixels left out would only have blended in transparency.
+bool SdlRenderer::putOutline(const Tex& img, const Vertex* q, const Frame& f) {
+    const Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];   // bl, br, tr, tl
+    if (!oneColour(q) || !uvAlongEdges(q)) return false;
+    float du = b.u - a.u, dv = d.v - a.v;
+    if (std::fabs(du) != 1.f || std::fabs(dv) != 1.f || (a.u != 0.f && a.u != 1.f) || (a.v != 0.f && a.v != 1.f))
+        return false;   // the whole image only
+    if (std::fabs(c.x - (b.x + d.x - a.x)) > 0.01f || std::fabs(c.y - (b.y + d.y - a.y)) > 0.01f)
+        return false;   // not a parallelogram: the mapping is not affine
+    float ex = b.x - a.x, ey = b.y - a.y, fx = d.x - a.x, fy = d.y - a.y;
+    // Each corner more costs the GL about as much as filling some hundreds of pixels: small
+    // sprites stay quads.
+    float pixelsSpared = std::fabs(ex * fy - ey * fx) * f.sx * f.sy * img.outlineSpares;
+    if (pixelsSpared < 600) return false;
+    int base = (int)batch_.size();
+    const SDL_Color col{a.color.r, a.color.g, a.color.b, a.color.a};
+    for (int k = 0; k < img.outlineCorners; ++k) {
+        float u = img.outline[2 * k] / (float)img.w, v = img.outline[2 * k + 1] / (float)img.h;
+        float s = (u - a.u) / du, t = (v - a.v) / dv;
+        Vertex p{a.x + s * ex + t * fx, a.y + s * ey + t * fy, u, v, a.color};
+        batch_.push_back(SDL_Vertex{f.pixel(p), col, {u, v}});
+    }
+    for (int k = 1; k + 1 < img.outlineCorners; ++k) {
+        indices_.push_back(base);
+        indices_.push_back(base + k);
+        indices_.push_back(base + k + 1);
+    }
     return true;
 }
 
@@ -278,6 +314,10 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
         SDL_Texture* tex = textureFor(c, &img);
         if (c.kind != TexKind::None && !tex) continue;   // nothing to sample (empty text, no target)
         SDL_BlendMode mode = c.blend.isAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        // An opaque image at full opacity replaces what lies under it: a GPU need not read it.
+        if (!software_ && img && img->opaque && mode == SDL_BLENDMODE_BLEND &&
+            std::all_of(c.verts.begin(), c.verts.begin() + (long)n, [](const Vertex& x) { return x.color.a == 255; }))
+            mode = SDL_BLENDMODE_NONE;
         if (open && (tex != cur || mode != curMode)) flush(cur, curMode);
         cur = tex;
         curMode = mode;
@@ -297,6 +337,10 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
                         i += 6;
                         continue;
                     }
+                }
+                if (!software_ && outlines_ && img && img->outlineCorners >= 3 && putOutline(*img, v + i, f)) {
+                    i += 6;
+                    continue;
                 }
                 base = (int)batch_.size();
                 put(v[i]);
@@ -362,6 +406,7 @@ void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* sc
 
 void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     geometryCalls_ = 0;
+    sdlCopies_ = 0;
     rectCopies_ = 0;
     prescaledCopies_ = 0;
     directCopies_ = 0;

@@ -35,11 +35,16 @@ public:
     void setDesignSize(Size s) { design_ = s; }
     // When off, render() leaves presenting to the caller (the windowed loop draws an overlay first).
     void setPresent(bool on) { present_ = on; }
+    // GPU renderers: large sprites drawn as the outline of their visible texels (on by default;
+    // off draws every sprite as its quad, for comparison).
+    void setOutlines(bool on) { outlines_ = on; }
     // The surface a headless renderer draws into (saveScreenshot writes it directly).
     void setOutputSurface(SDL_Surface* s) { surface_ = s; }
 
     SDL_Renderer* sdl() const { return r_; }
     SdlFontCache& fonts() { return fonts_; }
+    // Also the preloader to give TextureCache, and the decode counters.
+    SdlTextureCache& textures() { return textures_; }
     int frameWidth() const { return frameW_; }
     int frameHeight() const { return frameH_; }
 
@@ -48,6 +53,9 @@ public:
     size_t textCount() const { return textures_.textCount(); }
     // SDL_RenderGeometry calls of the last render() (batching shows here).
     int lastGeometryCalls() const { return geometryCalls_; }
+    // Everything the last render() drew as one call: geometry calls, SDL copies and our own
+    // blits into the headless picture.
+    int lastDrawCalls() const { return geometryCalls_ + sdlCopies_ + directCopies_; }
     // Software renderer only: rectangles drawn as straight copies, and of those how many came
     // from a copy already scaled to their size (an unscaled copy is several times cheaper).
     int lastRectCopies() const { return rectCopies_; }
@@ -75,6 +83,7 @@ private:
     bool lockForBlend(SDL_Texture* from, void** pixels, int* pitch);
     pixels::Canvas canvas() const;
     void flush(SDL_Texture* tex, SDL_BlendMode mode);
+    bool putOutline(const Tex& img, const Vertex* q, const Frame& f);
     bool copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     void drawScreen(const DrawList& list, SDL_Texture* screenTarget);
     Size designSize() const;
@@ -84,6 +93,7 @@ private:
     int frameW_, frameH_;
     Size design_;
     bool present_ = true;
+    bool outlines_ = true;
     bool software_;
     bool unitScale_ = true;   // the SDL renderer draws at 1:1 (no logical-size scaling)
     bool direct_ = false;     // images are blended straight into surface_ by our own loops
@@ -94,6 +104,7 @@ private:
     std::vector<int> indices_;
     pixels::Scratch scratch_;
     int geometryCalls_ = 0;
+    int sdlCopies_ = 0;
     int rectCopies_ = 0;
     int prescaledCopies_ = 0;
     int directCopies_ = 0;

@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
 #include "engine/base/Log.h"
 #include "engine/render/sdl/SdlFonts.h"
 
@@ -13,6 +17,8 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* r, SdlFontCache* fonts, bool soft
 }
 
 SdlTextureCache::~SdlTextureCache() {
+    if (TextureCache::getInstance()->preloader() == this) TextureCache::getInstance()->setPreloader(nullptr);
+    loader_.reset();
     for (auto& [k, t] : images_) dropScaled(t);
     for (auto* m : {&images_, &texts_})
         for (auto& [k, t] : *m)
@@ -36,45 +42,110 @@ SDL_Texture* SdlTextureCache::makePlaceholder() {
     return t;
 }
 
+SdlTextureCache::Tex SdlTextureCache::upload(SdlImageLoader::Decoded& d) {
+    Tex t;
+    SDL_Surface* s = d.surface;
+    if (!s) {
+        t.error = d.error;
+        return t;
+    }
+    if (software_) {
+        // The software renderer blends ARGB onto its ARGB picture with its fast blitters.
+        // Streaming, so that pre-scaling and our pixel rows can read the pixels back.
+        t.opaque = d.opaque;
+        t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        if (t.tex && SDL_UpdateTexture(t.tex, nullptr, s->pixels, s->pitch) != 0) {
+            SDL_DestroyTexture(t.tex);
+            t.tex = nullptr;
+        }
+    } else {
+        t.tex = SDL_CreateTextureFromSurface(r_, s);
+        t.opaque = d.opaque;
+        t.outlineCorners = d.outlineCorners;
+        std::copy(d.outline, d.outline + 16, t.outline);
+        float area = 0;
+        for (int k = 0; k < t.outlineCorners; ++k) {
+            int j = (k + 1) % t.outlineCorners;
+            area += t.outline[2 * k] * t.outline[2 * j + 1] - t.outline[2 * j] * t.outline[2 * k + 1];
+        }
+        if (t.outlineCorners > 0 && s->w > 0 && s->h > 0)
+            t.outlineSpares = 1.f - std::fabs(area) / 2 / ((float)s->w * (float)s->h);
+    }
+    if (!t.tex) t.error = SDL_GetError();
+    t.w = s->w;
+    t.h = s->h;
+    SDL_FreeSurface(s);
+    d.surface = nullptr;
+    if (t.tex) SDL_SetTextureScaleMode(t.tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return t;
+}
+
 SDL_Texture* SdlTextureCache::image(const std::string& path, Tex** info) {
     if (info) *info = nullptr;
     if (path.empty()) return placeholder_;
     auto it = images_.find(path);
     if (it == images_.end()) {
-        Tex t;
-        if (SDL_Surface* s = IMG_Load(path.c_str())) {
-            if (software_) {
-                // The software renderer blends ARGB onto its ARGB picture with its fast blitters;
-                // any other layout (SDL_image gives RGBA, JPEGs are RGB) is converted pixel by
-                // pixel on every draw. Streaming, so that pre-scaling can read the pixels back.
-                SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
-                                        ? s
-                                        : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-                if (argb) {
-                    t.opaque = pixels::allOpaque({argb->pixels, argb->pitch, argb->w, argb->h});
-                    t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
-                    if (t.tex && SDL_UpdateTexture(t.tex, nullptr, argb->pixels, argb->pitch) != 0) {
-                        SDL_DestroyTexture(t.tex);
-                        t.tex = nullptr;
-                    }
-                    if (argb != s) SDL_FreeSurface(argb);
-                }
-            } else {
-                t.tex = SDL_CreateTextureFromSurface(r_, s);
-            }
-            t.w = s->w;
-            t.h = s->h;
-            SDL_FreeSurface(s);
-            if (t.tex) SDL_SetTextureScaleMode(t.tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SdlImageLoader::Decoded d;
+        bool late = false;
+        if (loader_ && loader_->take(path, &d, &late)) {
+            ++(late ? counters_.late : counters_.ahead);
+        } else {
+            d = SdlImageLoader::decode(path, !software_);
+            ++counters_.misses;
         }
-        if (!t.tex) logTagged("sdl", "cannot load image %s: %s", path.c_str(), SDL_GetError());
-        it = images_.emplace(path, t).first;
+        Tex t = upload(d);
+        t.unreported = !t.tex;
+        it = images_.emplace(path, std::move(t)).first;
     }
-    it->second.lastUsed = frame_;
-    if (!it->second.tex) return placeholder_;
-    if (info) *info = &it->second;
-    return it->second.tex;
+    Tex& t = it->second;
+    if (t.unreported) {
+        // Logged when first drawn, as an image decoded on the spot is.
+        logTagged("sdl", "cannot load image %s: %s", path.c_str(), t.error.c_str());
+        t.unreported = false;
+    }
+    t.lastUsed = frame_;
+    if (!t.tex) return placeholder_;
+    if (info) *info = &t;
+    return t.tex;
+}
+
+int SdlTextureCache::loaderThreads() {
+    return std::clamp((int)std::thread::hardware_concurrency() - 1, 2, 8);
+}
+
+void SdlTextureCache::want(const std::string& fullPath) { request(fullPath, false); }
+void SdlTextureCache::wantLater(const std::string& fullPath) { request(fullPath, true); }
+
+void SdlTextureCache::request(const std::string& fullPath, bool later) {
+    wanted_[fullPath] = change_;
+    if (images_.count(fullPath)) return;
+    if (!loader_) loader_ = std::make_unique<SdlImageLoader>(loaderThreads(), !software_);
+    loader_->request(fullPath, later);
+}
+
+void SdlTextureCache::nextFrame() {
+    ++frame_;
+    if (!loader_) return;
+    Uint64 start = SDL_GetPerformanceCounter();
+    double budget = ADOPT_MS_PER_FRAME * (double)SDL_GetPerformanceFrequency() / 1000.0;
+    std::string path;
+    SdlImageLoader::Decoded d;
+    while ((double)(SDL_GetPerformanceCounter() - start) < budget && loader_->takeReady(&path, &d)) {
+        if (images_.count(path)) {
+            if (d.surface) SDL_FreeSurface(d.surface);
+            continue;
+        }
+        Tex t = upload(d);
+        t.unreported = !t.tex;
+        t.lastUsed = frame_;
+        images_.emplace(path, std::move(t));
+        ++counters_.ahead;
+    }
+}
+
+bool SdlTextureCache::kept(const std::string& path) const {
+    auto it = wanted_.find(path);
+    return it != wanted_.end() && it->second >= keepFrom_;
 }
 
 SDL_Texture* SdlTextureCache::text(const DrawCmd& c) {
@@ -197,6 +268,11 @@ size_t SdlTextureCache::prescaledCount() const {
 
 void SdlTextureCache::releaseUnused() {
     sweepUntil_ = frame_ + SWEEP_WINDOW_FRAMES;
+    // Kept: what was asked for since the last change (the new screen's build, and what the
+    // screen before it asked for late). The rest goes once idle.
+    keepFrom_ = change_++;
+    for (auto it = wanted_.begin(); it != wanted_.end();)
+        it = it->second < keepFrom_ ? wanted_.erase(it) : std::next(it);
     for (auto it = targets_.begin(); it != targets_.end();) {
         if (frame_ - it->second.lastUsed > TARGET_IDLE_FRAMES) {
             SDL_DestroyTexture(it->second.tex);
@@ -208,9 +284,9 @@ void SdlTextureCache::releaseUnused() {
 }
 
 void SdlTextureCache::sweep() {
-    auto drop = [&](std::unordered_map<std::string, Tex>& m, uint64_t idle) {
+    auto drop = [&](std::unordered_map<std::string, Tex>& m, uint64_t idle, bool keepWanted) {
         for (auto it = m.begin(); it != m.end();) {
-            if (frame_ - it->second.lastUsed > idle) {
+            if (frame_ - it->second.lastUsed > idle && !(keepWanted && kept(it->first))) {
                 dropScaled(it->second);
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
                 it = m.erase(it);
@@ -220,7 +296,7 @@ void SdlTextureCache::sweep() {
         }
     };
     // Images only go after a scene change: a screen keeps what it shows now and then.
-    if (frame_ <= sweepUntil_ && frame_ % 10 == 0) drop(images_, IMAGE_IDLE_FRAMES);
+    if (frame_ <= sweepUntil_ && frame_ % 10 == 0) drop(images_, IMAGE_IDLE_FRAMES, true);
     // Scaled copies follow what is on screen now: a size not drawn for a while is gone.
     if (frame_ % 10 == 0)
         for (auto& [k, t] : images_)
@@ -230,7 +306,7 @@ void SdlTextureCache::sweep() {
                     t.scaled.erase(t.scaled.begin() + (long)i);
                 }
     // Texts churn (counters, timers), so they are swept all the time.
-    if (frame_ % TEXT_IDLE_FRAMES == 0) drop(texts_, TEXT_IDLE_FRAMES);
+    if (frame_ % TEXT_IDLE_FRAMES == 0) drop(texts_, TEXT_IDLE_FRAMES, false);
 }
 
 }  // namespace eng

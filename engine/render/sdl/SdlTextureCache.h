@@ -1,22 +1,26 @@
 #pragma once
 // The SDL renderer's textures: decoded images, rendered texts, render targets and, for the
 // software renderer, copies of images scaled to the size they are drawn at. What nothing drew for
-// a while is swept.
+// a while is swept. As the preloader, it decodes the images a screen asks for while the screen is
+// built on loader threads, and keeps them while its screen can show them.
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/TextureCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/sdl/PixelRows.h"
+#include "engine/render/sdl/SdlImageLoader.h"
 
 namespace eng {
 
 class SdlFontCache;
 
-class SdlTextureCache {
+class SdlTextureCache : public ImagePreloader {
 public:
     // An image scaled (and flipped) to the size it is drawn at, for the software renderer.
     struct Scaled {
@@ -30,21 +34,42 @@ public:
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
         bool opaque = false;          // every pixel's alpha is 255
+        // GPU renderers: the outline of the visible texels, in texel units; drawn in place of
+        // the rectangle it spares the fill of transparent pixels. 0 corners: none.
+        float outline[16] = {};
+        int outlineCorners = 0;
+        float outlineSpares = 0;      // the share of the rectangle outside it
         std::vector<Scaled> scaled;
         // New sizes asked for on missFrame; too many (particles) stop scaled copies for a while.
         uint64_t missFrame = 0, churnUntil = 0;
         int misses = 0;
+        bool unreported = false;      // decoded ahead and failed: logged when first drawn
+        std::string error;
     };
 
     // software: images are kept as streaming ARGB textures (our pixel rows read them back).
     // smooth: linear filtering.
     SdlTextureCache(SDL_Renderer* r, SdlFontCache* fonts, bool software, bool smooth);
-    ~SdlTextureCache();
+    ~SdlTextureCache() override;
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // Starts a frame: what is asked for from now on counts as used in it.
-    void nextFrame() { ++frame_; }
+    // Starts a frame: what is asked for from now on counts as used in it. Images decoded ahead
+    // become textures here, a few milliseconds' worth a frame.
+    void nextFrame();
+
+    // Decodes the image ahead on a loader thread (the first call starts them) and keeps it
+    // through the next scene change.
+    void want(const std::string& fullPath) override;
+    void wantLater(const std::string& fullPath) override;
+    // Images decoded on a frame that drew them: never asked for ahead (a miss), or asked for but
+    // not decoded yet (late). And those that were ready in time.
+    struct Counters {
+        uint64_t misses = 0, late = 0, ahead = 0;
+    };
+    const Counters& counters() const { return counters_; }
+    // Wanted images still being decoded.
+    size_t decoding() const { return loader_ ? loader_->busy() : 0; }
     uint64_t frame() const { return frame_; }
 
     // The image's texture, decoded on first use; the placeholder when it cannot be (info null).
@@ -83,8 +108,16 @@ public:
     static constexpr size_t MAX_SCALED_PER_IMAGE = 6;
     static constexpr int64_t MAX_SCALED_PIXELS = 2048 * 2048;
 
+    // Loader threads: the cores but one (the render thread's), 2 to 8. And the wall time a frame
+    // may spend making decoded images into textures.
+    static int loaderThreads();
+    static constexpr double ADOPT_MS_PER_FRAME = 3.0;
+
 private:
     static void dropScaled(Tex& t);
+    Tex upload(SdlImageLoader::Decoded& d);
+    bool kept(const std::string& path) const;
+    void request(const std::string& fullPath, bool later);
     SDL_Texture* makePlaceholder();
 
     SDL_Renderer* r_;
@@ -98,6 +131,11 @@ private:
     pixels::Scratch scratch_;
     uint64_t frame_ = 0;
     uint64_t sweepUntil_ = 0;   // image sweeps run until this frame
+    std::unique_ptr<SdlImageLoader> loader_;
+    // The scene change each wanted image was last asked for in, and the first one still kept.
+    std::unordered_map<std::string, uint64_t> wanted_;
+    uint64_t change_ = 1, keepFrom_ = 1;
+    Counters counters_;
 };
 
 }  // namespace eng

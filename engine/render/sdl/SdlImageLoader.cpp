@@ -1,0 +1,130 @@
+#include "engine/render/sdl/SdlImageLoader.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/render/sdl/PixelRows.h"
+
+namespace eng {
+
+namespace {
+enum State { Queued, InWork, Done };
+}
+
+SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& path, bool outline) {
+    Decoded d;
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        d.error = SDL_GetError();   // per thread in SDL 2
+        return d;
+    }
+    // Our pixel rows and the software renderer's fast blitters want ARGB (SDL_image gives RGBA,
+    // JPEGs are RGB); a GPU renderer takes it as it is.
+    d.surface = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                    ? s
+                    : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (d.surface != s) SDL_FreeSurface(s);
+    if (!d.surface) {
+        d.error = SDL_GetError();
+        return d;
+    }
+    pixels::Image img{d.surface->pixels, d.surface->pitch, d.surface->w, d.surface->h};
+    d.opaque = pixels::allOpaque(img);
+    if (outline && !d.opaque) d.outlineCorners = pixels::visibleOutline(img, d.outline);
+    return d;
+}
+
+SdlImageLoader::SdlImageLoader(int threads, bool outlines) : outlines_(outlines) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+}
+
+SdlImageLoader::~SdlImageLoader() {
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+    for (auto& [k, d] : done_)
+        if (d.surface) SDL_FreeSurface(d.surface);
+}
+
+void SdlImageLoader::request(const std::string& path, bool later) {
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        if (!state_.emplace(path, Queued).second) {
+            // Waiting behind, and now wanted at once: to the main queue.
+            auto it = later || state_[path] != Queued ? later_.end() : std::find(later_.begin(), later_.end(), path);
+            if (it == later_.end()) return;
+            later_.erase(it);
+        }
+        (later ? later_ : queue_).push_back(path);
+    }
+    wake_.notify_one();
+}
+
+void SdlImageLoader::work() {
+    std::unique_lock<std::mutex> lock(m_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty() || !later_.empty(); });
+        if (stop_) return;
+        std::deque<std::string>& q = queue_.empty() ? later_ : queue_;
+        std::string path = std::move(q.front());
+        q.pop_front();
+        state_[path] = InWork;
+        lock.unlock();
+        Decoded d = decode(path, outlines_);
+        lock.lock();
+        state_[path] = Done;
+        done_[path] = std::move(d);
+        finished_.notify_all();
+    }
+}
+
+bool SdlImageLoader::take(const std::string& path, Decoded* out, bool* late) {
+    std::unique_lock<std::mutex> lock(m_);
+    *late = false;
+    auto it = state_.find(path);
+    if (it == state_.end()) return false;
+    if (it->second == Queued) {
+        // Not started: quicker to decode it here than to wait behind the queue.
+        auto q = std::find(queue_.begin(), queue_.end(), path);
+        if (q != queue_.end())
+            queue_.erase(q);
+        else
+            later_.erase(std::find(later_.begin(), later_.end(), path));
+        state_.erase(it);
+        lock.unlock();
+        *late = true;
+        *out = decode(path, outlines_);
+        return true;
+    }
+    if (it->second == InWork) {
+        *late = true;
+        finished_.wait(lock, [&] { return state_[path] == Done; });
+    }
+    auto d = done_.find(path);
+    *out = std::move(d->second);
+    done_.erase(d);
+    state_.erase(path);
+    return true;
+}
+
+bool SdlImageLoader::takeReady(std::string* path, Decoded* out) {
+    std::lock_guard<std::mutex> lock(m_);
+    if (done_.empty()) return false;
+    auto d = done_.begin();
+    *path = d->first;
+    *out = std::move(d->second);
+    state_.erase(d->first);
+    done_.erase(d);
+    return true;
+}
+
+size_t SdlImageLoader::busy() const {
+    std::lock_guard<std::mutex> lock(m_);
+    return state_.size() - done_.size();
+}
+
+}  // namespace eng

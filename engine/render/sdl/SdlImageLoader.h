@@ -1,0 +1,59 @@
+#pragma once
+// Decodes image files into ARGB8888 surfaces on worker threads, so that a screen's images are
+// ready before the frame that first draws them. Textures are made from them on the render thread.
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class SdlImageLoader {
+public:
+    struct Decoded {
+        SDL_Surface* surface = nullptr;   // ARGB8888; null when the file cannot be decoded
+        bool opaque = false;              // every pixel's alpha is 255
+        // The outline of its visible texels (pixels::visibleOutline); 0 corners: the rectangle.
+        float outline[16] = {};
+        int outlineCorners = 0;
+        std::string error;                // why not, for the log line of its first draw
+    };
+    // Decodes on the calling thread; with the outline of the visible texels when asked (a GPU
+    // renderer draws by it).
+    static Decoded decode(const std::string& path, bool outline);
+
+    SdlImageLoader(int threads, bool outlines);
+    ~SdlImageLoader();
+    SdlImageLoader(const SdlImageLoader&) = delete;
+    SdlImageLoader& operator=(const SdlImageLoader&) = delete;
+
+    // Queues path unless it is queued, in work or decoded and not yet taken. What is shown later
+    // (an animation's frames) waits behind what is shown at once, until it is asked for at once.
+    void request(const std::string& path, bool later = false);
+    // The decoded image of a requested path; one still queued is decoded here and now, one in
+    // work is waited for (*late then). False when it was never requested (or taken already).
+    bool take(const std::string& path, Decoded* out, bool* late);
+    // A decoded image not yet taken, without waiting; false when there is none.
+    bool takeReady(std::string* path, Decoded* out);
+    // Requests queued or in work.
+    size_t busy() const;
+
+private:
+    void work();
+
+    mutable std::mutex m_;
+    std::condition_variable wake_, finished_;
+    std::deque<std::string> queue_, later_;
+    std::unordered_map<std::string, int> state_;   // 0 queued, 1 in work, 2 done
+    std::unordered_map<std::string, Decoded> done_;
+    std::vector<std::thread> threads_;
+    bool stop_ = false;
+    const bool outlines_;
+};
+
+}  // namespace eng

@@ -1,0 +1,116 @@
+// Every screen of the game built on the software renderer with preloading: the images it draws
+// are decoded on the loader threads before its first frame, and the renderer's textures stay
+// bounded however many screens come and go.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "core/Globals.h"
+#include "core/Navigation.h"
+#include "engine/Engine.h"
+#include "engine/audio/null/NullAudio.h"
+#include "engine/platform/headless/HeadlessDriver.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "host/RecordingHost.h"
+
+using namespace eng;
+
+namespace {
+
+class PreloadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setLogToStderr(false);
+        Director::reset();
+        resetGlobals();
+        TextureCache::getInstance()->clear();
+        FileUtils::getInstance()->setSearchPaths({});
+        FileUtils::getInstance()->setDefaultResourceRoot(PC_ASSETS_PATH);
+        FileUtils::getInstance()->purgeCachedEntries();
+        AudioEngine::set(std::make_unique<NullAudio>());
+        Host::set(std::make_unique<RecordingHost>());
+        SdlOptions o;
+        o.width = 640;
+        o.height = 1136;
+        o.headless = true;
+        o.preloadHeadless = true;
+        ASSERT_TRUE(platform_.init(o));
+        renderer_ = dynamic_cast<SdlRenderer*>(platform_.renderer());
+        ASSERT_NE(renderer_, nullptr);
+        Director::getInstance()->setDesignResolutionSize(640, 1136);
+        Director::getInstance()->runWithScene(Scene::create());
+        frame();
+    }
+    void TearDown() override {
+        Director::reset();
+        platform_.shutdown();
+        Host::set(nullptr);
+        AudioEngine::set(nullptr);
+        TextureCache::getInstance()->clear();
+        setLogToStderr(true);
+    }
+    void frame() {
+        driver_.frame();
+        DrawList list;
+        Director::getInstance()->draw(list);
+        renderer_->render(list);
+    }
+    // As a fade gives the loader its time.
+    void waitForLoader() {
+        for (int i = 0; i < 2000 && renderer_->textures().decoding() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    SdlPlatform platform_;
+    SdlRenderer* renderer_ = nullptr;
+    HeadlessDriver driver_;
+};
+
+TEST_F(PreloadTest, EveryScreenDrawsOnlyImagesDecodedAhead) {
+    for (const std::string& name : screenNames()) {
+        SCOPED_TRACE(name);
+        resetGlobals();
+        Selected_Charater = 2;
+        ASSERT_TRUE(replaceWith(name));
+        auto before = renderer_->textures().counters();
+        driver_.frame();   // the change lands; nothing of the new screen is drawn yet
+        waitForLoader();
+        for (int f = 0; f < 120; ++f) frame();   // its first two seconds
+        auto after = renderer_->textures().counters();
+        EXPECT_EQ(after.misses - before.misses, 0u) << "images decoded on a frame, never asked for ahead";
+        EXPECT_EQ(after.late - before.late, 0u) << "images asked for ahead but not decoded in time";
+        EXPECT_GT(after.ahead, before.ahead) << "the screen shows images";
+    }
+}
+
+TEST_F(PreloadTest, TexturesStayBoundedOverFiftySceneChanges) {
+    // The main screen alone, then fifty changes through every screen with every puppy, then the
+    // main screen again: what no live screen shows must have gone, whatever came before.
+    auto settle = [&](const std::string& name) {
+        Selected_Charater = 1;
+        EXPECT_TRUE(replaceWith(name, 0.2f));
+        for (int f = 0; f < 90; ++f) frame();
+        return renderer_->textureCount();
+    };
+    const size_t alone = settle("MainScreen");
+    std::vector<std::string> names = screenNames();
+    size_t most = 0;
+    for (int change = 0; change < 50; ++change) {
+        Selected_Charater = 1 + change % 4;
+        ASSERT_TRUE(replaceWith(names[change % names.size()], change % 2 ? 0.2f : 0.f));
+        for (int f = 0; f < 60; ++f) frame();
+        most = std::max(most, renderer_->textureCount());
+    }
+    const size_t after = settle("MainScreen");
+    EXPECT_GT(alone, 0u);
+    EXPECT_GT(most, alone) << "the other screens show more";
+    // Some slack: render targets and texts age out on clocks of their own, and the last screen's
+    // late asks are kept through one change. Piling up would bring back every screen's images.
+    EXPECT_LE(after, alone + alone / 2) << "textures pile up from screen to screen";
+}
+
+}  // namespace
