@@ -476,7 +476,8 @@ void Dog_Eat::SetHand(int n) {
     const Vec2 ring = RingHint->getPosition();
     if (FoodNo == 1) {
         const int k = std::clamp(n, 1, 6);
-        dragHint(layerThumbs[k]->getPosition(), silhouettes[k]->getPosition());
+        // From where the thumbnail comes to stand: it may still be on its way in.
+        dragHint({kLayerThumbs[k].x - 500, kLayerThumbs[k].y}, silhouettes[k]->getPosition());
         return;
     }
     if (FoodNo == 2) {
@@ -686,6 +687,7 @@ void Dog_Eat::flickTongue() {
 void Dog_Eat::showNext(float wait) {
     nextButton->runAction(Sequence::create(DelayTime::create(wait), MoveTo::create(0.2f, {winW() / 2, 130}),
                                            CallFunc::create([this] {
+                                               ask = {true, true, nextButton->getPosition(), nextButton->getPosition()};
                                                nextButton->setOpacity(255);
                                                nextButton->runAction(RepeatForever::create(Sequence::create(
                                                    ScaleTo::create(0.2f, 0.8f), ScaleTo::create(0.2f, 1))));
