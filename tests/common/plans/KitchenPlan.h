@@ -91,6 +91,7 @@ inline ActivityPlan kitchenPlaythrough(float gx = 0) {
     p.wait(1.8f);
     p.mark("soup: stir with the spoon");
     drag(kKitchenShaker, kKitchenStoveRing + box40);
+    p.mark("the soup stirs");
     p.wait(1.2f);
     p.shot("kitchen_soup");
     p.wait(2.0f);
@@ -123,6 +124,7 @@ inline ActivityPlan kitchenPlaythrough(float gx = 0) {
     p.tap(kKitchenOpenDoor);
     p.wait(0.4f);
     p.tap(kKitchenOvenButton);
+    p.mark("the eggs bake");
     p.wait(1.5f);
     p.shot("kitchen_oven");
     p.wait(2.0f);
