@@ -10,6 +10,7 @@
 #include "DressUpPlan.h"
 #include "GardenPlan.h"
 #include "HousePlan.h"
+#include "KitchenPlan.h"
 #include "PuzzlePlan.h"
 #include "SalonPlan.h"
 #include "SurgeryPlan.h"
@@ -39,6 +40,8 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
          "tests/common/plans/ColouringPlan.h", "--start DrawingView --level 12", [] { return colouringPlaythrough(); }},
         {"garden_play.txt", "The garden played by a child, for a 640 x 1136 frame", "tests/common/plans/GardenPlan.h",
          "--start Garden_View --level 7", [] { return gardenPlaythrough(); }},
+        {"kitchen_play.txt", "The kitchen played by a child, for a 640 x 1136 frame", "tests/common/plans/KitchenPlan.h",
+         "--start Dog_Eat --level 6", [] { return kitchenPlaythrough(); }},
         {"house_play.txt", "The house played by a child, for a 640 x 1136 frame", "tests/common/plans/HousePlan.h",
          "--start HomeMaking --level 9", [] { return housePlaythrough(); }},
         // Seed 1 has the dream begin with object 4 (the doghouse); the e2e test checks it still does.
