@@ -43,7 +43,7 @@ constexpr double MW = 500, MH = 400, MCX = 250, MCY = 200, MRX = 236, MRY = 182;
 constexpr double kMouthAt[2] = {294.61, 454.64};   // where the scene centres Main_Mouth
 // The sore place on the lower left tooth, in canvas units: hidden under the medicine bottle
 // until the bottle goes, then covered by the plaster.
-constexpr double kSoreCentre[2] = {173, 358};
+constexpr double kSoreCentre[2] = {172, 360};
 double upperV(double u) { double t = (u - 250) / 210; return 62 + 38 * t * t; }
 double lowerV(double u) { double t = (u - 250) / 185; return 330 - 55 * t * t; }
 
@@ -88,9 +88,13 @@ void tonguePath(cairo_t* cr) {
 const C kMedicine{0.98, 0.42, 0.62};   // the pink of the medicine, wherever it is
 void drawSore(cairo_t* cr, double cx, double cy) {
     // red and swollen, fading into the tooth at its edge
-    openEllipsePath(cr, cx, cy, 22, 18);
-    radialGradient(cr, cx, cy, 4, cx, cy, 22, {{0, {0.86, 0.10, 0.16}, 1}, {0.55, {0.94, 0.28, 0.30}, 0.95}, {1, {1.0, 0.55, 0.55}, 0}});
+    openEllipsePath(cr, cx, cy, 24, 20);
+    radialGradient(cr, cx, cy, 4, cx, cy, 24, {{0, {0.86, 0.10, 0.16}, 1}, {0.55, {0.94, 0.28, 0.30}, 0.95}, {1, {1.0, 0.55, 0.55}, 0}});
     cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1.2, 1.2);
+    cairo_translate(cr, -cx, -cy);
     cairo_move_to(cr, cx - 12, cy + 3);
     cairo_curve_to(cr, cx - 15, cy - 6, cx - 5, cy - 12, cx + 3, cy - 10);
     cairo_curve_to(cr, cx + 12, cy - 9, cx + 15, cy + 1, cx + 10, cy + 7);
@@ -111,6 +115,7 @@ void drawSore(cairo_t* cr, double cx, double cy) {
     cairo_fill(cr);
     openEllipsePath(cr, cx + 5, cy + 2, 1.8, 1.8);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawMouth(cairo_t* cr) {
@@ -1090,7 +1095,7 @@ bool drawTeethPicture(cairo_t* cr, const AssetEntry& e) {
         case 6: drawTweezers(cr, w * 0.2, h * 0.08, w * 0.75, h * 0.88, {0.55, 0.75, 0.98}); break;
         case 7: drawTongueCleaner(cr, w * 0.5, h * 0.04, w * 0.5, h * 0.95); break;
         case 8: drawBrushHead(cr, w * 0.5, h * 0.12, 20); drawElectricBody(cr, w * 0.5, h * 0.2, h * 0.96, w * 0.36); break;
-        case 9: drawSyringe(cr, w * 0.1, h * 0.08, std::atan2(h * 0.84, w * 0.8), 0.8, 0); break;
+        case 9: drawSyringe(cr, w * 0.08, h * 0.06, std::atan2(h * 0.86, w * 0.84), 0.88, 0); break;
         case 10: drawSprayBottle(cr, w, h, {0.40, 0.70, 1.0}, true); break;
         case 11: drawTowel(cr, w, h); break;
         default: done = false;
