@@ -412,6 +412,51 @@ TEST_F(GeneratedAssets, PicturesFitTheirCanvas) {
     }
 }
 
+// The teeth level's medicine step, at the scene's positions: the sore on the tooth stays under
+// the medicine bottle until the bottle goes, the plaster covers it, and the parked syringe's
+// needle ends in the bottle's stopper.
+TEST_F(GeneratedAssets, MedicineStepPicturesLineUp) {
+    struct Picture {
+        SDL_Surface* s = nullptr;
+        double cx = 0, cy = 0;   // where the scene centres it (canvas units, y up)
+        const unsigned char* at(double x, double y) const {   // the pixel under a canvas point
+            int px = (int)std::floor(x - (cx - s->w / 2.0)), py = (int)std::floor((cy + s->h / 2.0) - y);
+            if (px < 0 || py < 0 || px >= s->w || py >= s->h) return nullptr;
+            return static_cast<const unsigned char*>(s->pixels) + py * s->pitch + px * 4;
+        }
+    };
+    auto load = [](const char* n, double cx, double cy) {
+        SDL_Surface* raw = IMG_Load((kAssetDir / n).string().c_str());
+        Picture p{raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, cx, cy};
+        if (raw) SDL_FreeSurface(raw);
+        return p;
+    };
+    Picture mouth = load("Main_Mouth.png", 294.61, 454.64), sore = load("Teeth_Dirt_6_1.png", 177.04, 352.35),
+            bottle = load("Teeth_Dirt_6_2.png", 176.56, 352.83), plaster = load("Teeth_Dirt_6_3.png", 176.56, 353.31),
+            syringe = load("Tith_ToolUse_9.png", 282.93, 180.51);
+    for (const Picture* p : {&mouth, &sore, &bottle, &plaster, &syringe}) ASSERT_NE(p->s, nullptr);
+    auto red = [](const unsigned char* p) { return p && p[3] > 200 && p[0] > 150 && p[1] < 110 && p[2] < 120; };
+    auto solid = [](const unsigned char* p) { return p && p[3] >= 250; };
+    int soreDots = 0, inMouth = 0, peeking = 0, bare = 0;
+    for (int y = 0; y < sore.s->h; ++y)
+        for (int x = 0; x < sore.s->w; ++x) {
+            double sx = sore.cx - sore.s->w / 2.0 + x + 0.5, sy = sore.cy + sore.s->h / 2.0 - y - 0.5;
+            if (!red(sore.at(sx, sy))) continue;
+            ++soreDots;
+            inMouth += red(mouth.at(sx, sy));
+            peeking += !solid(bottle.at(sx, sy));
+            bare += !solid(plaster.at(sx, sy));
+        }
+    EXPECT_GT(soreDots, 400) << "the sore place is too small to see";
+    EXPECT_GT(inMouth, soreDots * 9 / 10) << "the mouth's sore is not where the sore place is drawn";
+    EXPECT_EQ(peeking, 0) << "the sore shows round the bottle while the teeth are cleaned";
+    EXPECT_EQ(bare, 0) << "the plaster leaves part of the sore bare";
+    // The in-hand and parked syringe: the needle tip 120 left of and 120 above its centre.
+    EXPECT_TRUE(syringe.at(282.93 - 120 + 3, 180.51 + 120 - 3)[3] > 16) << "no needle at the syringe's tip";
+    EXPECT_TRUE(solid(bottle.at(282.93 - 120, 180.51 + 120))) << "the parked needle misses the bottle";
+    for (const Picture* p : {&mouth, &sore, &bottle, &plaster, &syringe}) SDL_FreeSurface(p->s);
+}
+
 TEST_F(GeneratedAssets, CopyOfTheManifestMatchesTheSource) {
     std::string copy = slurp(kAssetDir / "manifest.json");
     ASSERT_FALSE(copy.empty()) << "the generated folder carries no manifest.json";

@@ -40,6 +40,10 @@ void bar(cairo_t* cr, double x0, double y0, double x1, double y1, double w, C c,
 
 // ---- mouth geometry (Main_Mouth and the layers drawn over it share it) -------------------
 constexpr double MW = 500, MH = 400, MCX = 250, MCY = 200, MRX = 236, MRY = 182;
+constexpr double kMouthAt[2] = {294.61, 454.64};   // where the scene centres Main_Mouth
+// The sore place on the lower left tooth, in canvas units: hidden under the medicine bottle
+// until the bottle goes, then covered by the plaster.
+constexpr double kSoreCentre[2] = {172, 360};
 double upperV(double u) { double t = (u - 250) / 210; return 62 + 38 * t * t; }
 double lowerV(double u) { double t = (u - 250) / 185; return 330 - 55 * t * t; }
 
@@ -78,6 +82,40 @@ void tonguePath(cairo_t* cr) {
     cairo_curve_to(cr, 130, 220, 190, 182, 250, 182);
     cairo_curve_to(cr, 310, 182, 370, 220, 360, 300);
     cairo_close_path(cr);
+}
+
+// The sore place at (cx, cy) of a picture: a red, swollen spot with the pink medicine on it.
+const C kMedicine{0.98, 0.42, 0.62};   // the pink of the medicine, wherever it is
+void drawSore(cairo_t* cr, double cx, double cy) {
+    // red and swollen, fading into the tooth at its edge
+    openEllipsePath(cr, cx, cy, 24, 20);
+    radialGradient(cr, cx, cy, 4, cx, cy, 24, {{0, {0.86, 0.10, 0.16}, 1}, {0.55, {0.94, 0.28, 0.30}, 0.95}, {1, {1.0, 0.55, 0.55}, 0}});
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1.2, 1.2);
+    cairo_translate(cr, -cx, -cy);
+    cairo_move_to(cr, cx - 12, cy + 3);
+    cairo_curve_to(cr, cx - 15, cy - 6, cx - 5, cy - 12, cx + 3, cy - 10);
+    cairo_curve_to(cr, cx + 12, cy - 9, cx + 15, cy + 1, cx + 10, cy + 7);
+    cairo_curve_to(cr, cx + 5, cy + 12, cx - 8, cy + 11, cx - 12, cy + 3);
+    cairo_close_path(cr);
+    radialGradient(cr, cx - 3, cy - 3, 1, cx, cy, 14, {{0, {0.92, 0.22, 0.26}}, {1, {0.70, 0.06, 0.12}}});
+    cairo_fill(cr);
+    // the medicine dabbed on it, glistening
+    cairo_move_to(cr, cx - 10, cy + 1);
+    cairo_curve_to(cr, cx - 11, cy - 7, cx + 2, cy - 10, cx + 9, cy - 4);
+    cairo_curve_to(cr, cx + 13, cy + 1, cx + 6, cy + 7, cx, cy + 7);
+    cairo_curve_to(cr, cx - 5, cy + 7, cx - 9, cy + 6, cx - 10, cy + 1);
+    cairo_close_path(cr);
+    setColor(cr, kMedicine, 0.75);
+    cairo_fill(cr);
+    openEllipsePath(cr, cx - 3, cy - 4, 4.5, 2.2);
+    setColor(cr, {1, 1, 1}, 0.9);
+    cairo_fill(cr);
+    openEllipsePath(cr, cx + 5, cy + 2, 1.8, 1.8);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawMouth(cairo_t* cr) {
@@ -126,6 +164,7 @@ void drawMouth(cairo_t* cr) {
         openEllipsePath(cr, u - w * 0.18, v + (up ? -h * 0.1 : h * 0.1), 4, h * 0.2);
         cairo_fill(cr);
     });
+    drawSore(cr, kSoreCentre[0] - (kMouthAt[0] - MW / 2), (kMouthAt[1] + MH / 2) - kSoreCentre[1]);
     cairo_restore(cr);
     // lips
     mouthOpening(cr);
@@ -186,8 +225,7 @@ void blob(cairo_t* cr, unsigned seed, double cx, double cy, double rx, double ry
     cairo_paint_with_alpha(cr, a);
 }
 
-// Where the scene puts the mouth and each piece of dirt (canvas units, y up; centre anchors).
-constexpr double kMouthAt[2] = {294.61, 454.64};
+// Where the scene puts each piece of dirt (canvas units, y up; centre anchors).
 constexpr double kStainAt[5][2] = {{116.39, 379.31}, {253.57, 336.47}, {480.29, 380.27}, {480.77, 561.26}, {333, 580.03}};
 constexpr double kSpotAt[5][2] = {{338.29, 322.51}, {419.16, 334.06}, {418.68, 598.32}, {251.17, 585.33}, {173.67, 593.99}};
 constexpr double kLumpAt[4][2] = {{136.12, 575.7}, {87.5, 564.63}, {382.58, 585.81}, {503.88, 555.96}};
@@ -257,66 +295,140 @@ void drawTongueDirt(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
 }
 
-void drawBottle(cairo_t* cr, double w, double h) {
-    double cx = w / 2;
-    roundedRect(cr, cx - 18, 8, 36, 26, 5);
-    shadeFill(cr, {0.95, 0.95, 0.98}, cx - 18, 0, cx + 18, 0);
-    outline(cr, kInk, 2.5);
-    roundedRect(cr, cx - 14, 30, 28, 16, 3);
-    shadeFill(cr, {0.55, 0.32, 0.16}, cx - 14, 0, cx + 14, 0);
-    outline(cr, kInk, 2.5);
-    roundedRect(cr, cx - 42, 44, 84, h - 52, 18);
-    shadeFill(cr, {0.62, 0.36, 0.16}, cx - 42, 0, cx + 42, 0);
+// ---- the medicine step: the medicine bottle, the sore place, the plaster ------------------------
+// Where the scene puts the three pieces (centre anchors, y up) and where the parked syringe
+// rests: its needle, 120 left of and 120 above its centre, then ends in the bottle's stopper.
+constexpr double kSoreAt[2] = {177.04, 352.35};     // Teeth_Dirt_6_1, shown while the plaster is held
+constexpr double kBottleAt[2] = {176.56, 352.83};   // Teeth_Dirt_6_2, the syringe fills from it
+constexpr double kSyringePark[2] = {282.93, 180.51};
+constexpr double kSyringeTip[2] = {-120, 120};      // needle tip from the syringe's centre
+
+// A point of the scene in the pixels of a w x h picture the scene centres at `at`.
+double picX(double x, const double at[2], double w) { return x - (at[0] - w / 2); }
+double picY(double y, const double at[2], double h) { return (at[1] + h / 2) - y; }
+
+// The medicine bottle stands on its rubber stopper, as it is held to fill a syringe, so that
+// the parked syringe's needle ends in the stopper.
+void drawMedicineBottle(cairo_t* cr, double w, double h) {
+    const double tipX = picX(kSyringePark[0] + kSyringeTip[0], kBottleAt, w);
+    const double tipY = picY(kSyringePark[1] + kSyringeTip[1], kBottleAt, h);
+    const double cx = tipX + 8, bottom = tipY + 7;   // the stopper's foot, just under the needle
+    const double bw = 54, top = 14, shoulder = bottom - 44;
+    softShadow(cr, cx, bottom, 26, 5, 0.25);
+    // glass body, upside down: its base at the top, the neck below
+    cairo_move_to(cr, cx - bw / 2, top + 10);
+    cairo_curve_to(cr, cx - bw / 2, top, cx - bw / 2, top, cx - bw / 2 + 10, top);
+    cairo_line_to(cr, cx + bw / 2 - 10, top);
+    cairo_curve_to(cr, cx + bw / 2, top, cx + bw / 2, top, cx + bw / 2, top + 10);
+    cairo_line_to(cr, cx + bw / 2, shoulder);
+    cairo_curve_to(cr, cx + bw / 2, shoulder + 12, cx + 13, shoulder + 10, cx + 13, shoulder + 18);
+    cairo_line_to(cr, cx - 13, shoulder + 18);
+    cairo_curve_to(cr, cx - 13, shoulder + 10, cx - bw / 2, shoulder + 12, cx - bw / 2, shoulder);
+    cairo_close_path(cr);
+    cairo_path_t* glass = cairo_copy_path(cr);
+    setColor(cr, {0.88, 0.95, 1.0}, 0.95);
+    cairo_fill(cr);
+    // the medicine has run down to the stopper; a bubble of air stays at the top
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, glass);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, top + 16, w, h);
+    shadeFill(cr, kMedicine, cx - bw / 2, 0, cx + bw / 2, 0);
+    cairo_new_path(cr);
+    openEllipsePath(cr, cx, top + 16, bw / 2, 4);
+    setColor(cr, lighten(kMedicine, 0.35));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, glass);
     outline(cr, kInk, 3);
-    roundedRect(cr, cx - 32, 66, 64, 56, 6);
+    cairo_path_destroy(glass);
+    // label with a red cross
+    roundedRect(cr, cx - bw / 2 + 5, top + 26, bw - 10, 38, 5);
     setColor(cr, {1, 1, 1});
     cairo_fill_preserve(cr);
-    outline(cr, {0.7, 0.7, 0.75}, 2);
-    setColor(cr, {0.9, 0.15, 0.2});
-    cairo_rectangle(cr, cx - 6, 76, 12, 36);
-    cairo_rectangle(cr, cx - 18, 88, 36, 12);
+    outline(cr, {0.7, 0.7, 0.78}, 2);
+    setColor(cr, {0.90, 0.12, 0.18});
+    cairo_rectangle(cr, cx - 6, top + 31, 12, 28);
+    cairo_rectangle(cr, cx - 14, top + 39, 28, 12);
     cairo_fill(cr);
-    setColor(cr, {1, 1, 1}, 0.35);
-    roundedRect(cr, cx - 36, 52, 10, h - 70, 5);
+    // shine on the glass
+    roundedRect(cr, cx - bw / 2 + 4, top + 6, 6, shoulder - top - 4, 3);
+    setColor(cr, {1, 1, 1}, 0.6);
     cairo_fill(cr);
+    // metal band and rubber stopper
+    roundedRect(cr, cx - 16, shoulder + 16, 32, 12, 3);
+    shadeFill(cr, {0.80, 0.82, 0.88}, cx - 16, 0, cx + 16, 0);
+    outline(cr, kInk, 2.5);
+    roundedRect(cr, cx - 13, shoulder + 27, 26, bottom - shoulder - 27, 4);
+    shadeFill(cr, {0.35, 0.62, 0.95}, cx - 13, 0, cx + 13, 0);
+    outline(cr, kInk, 2.5);
 }
-void drawMedicine(cairo_t* cr, double w, double h) {
-    // a cotton pad soaked with the medicine
-    openEllipsePath(cr, w / 2, h * 0.6, w * 0.42, h * 0.30);
-    radialFill(cr, {1.0, 0.96, 0.97}, w * 0.4, h * 0.5, w * 0.5);
-    outline(cr, {0.6, 0.6, 0.7}, 3);
-    cairo_save(cr);
-    openEllipsePath(cr, w / 2, h * 0.6, w * 0.42, h * 0.30);
-    cairo_clip(cr);
-    blob(cr, 99, w / 2, h * 0.6, w * 0.3, h * 0.2, {0.95, 0.45, 0.60}, 0.7);
-    cairo_restore(cr);
-    for (int k = 0; k < 3; ++k) {
-        double x = w * (0.3 + 0.2 * k), y = h * (0.18 + 0.06 * (k % 2));
-        cairo_move_to(cr, x, y - 14);
-        cairo_curve_to(cr, x + 10, y, x + 8, y + 10, x, y + 10);
-        cairo_curve_to(cr, x - 8, y + 10, x - 10, y, x, y - 14);
-        shadeFill(cr, {0.95, 0.45, 0.60}, x - 8, y, x + 8, y);
-        outline(cr, {0.6, 0.2, 0.3}, 2);
+
+// The plaster's strip, centred in its w x h picture and turned so that it lies across the tooth.
+void plasterStrip(cairo_t* cr, double w, double h, double& L, double& T) {
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, -0.85);
+    L = 122, T = 46;
+}
+
+// The sore place while the plaster is held: the sore of the mouth, drawn again on top of it,
+// with a glow, sparkles and the plaster's outline in dashes, so the child sees where it goes.
+void drawSorePlace(cairo_t* cr, double w, double h) {
+    const double cx = picX(kSoreCentre[0], kSoreAt, w), cy = picY(kSoreCentre[1], kSoreAt, h);
+    openEllipsePath(cr, cx, cy, 30, 27);
+    radialGradient(cr, cx, cy, 14, cx, cy, 30, {{0, {1, 1, 0.8}, 0.9}, {1, {1, 1, 0.8}, 0}});
+    cairo_fill(cr);
+    drawSore(cr, cx, cy);
+    for (int k = 0; k < 2; ++k) {
+        starPath(cr, cx + (k ? 24 : -24), cy + (k ? -20 : 18), 7, 2.8, 4, 0);
+        setColor(cr, {1, 1, 1});
+        cairo_fill_preserve(cr);
+        outline(cr, {0.95, 0.6, 0.75}, 1.2);
     }
+    cairo_save(cr);
+    double L, T;
+    plasterStrip(cr, w, h, L, T);
+    roundedRect(cr, -L / 2, -T / 2, L, T, T / 2);
+    const double dash[2] = {9, 6};
+    cairo_set_dash(cr, dash, 2, 0);
+    setColor(cr, {1, 1, 1}, 0.95);
+    cairo_set_line_width(cr, 3.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
+
 void drawPlaster(cairo_t* cr, double w, double h) {
     cairo_save(cr);
-    cairo_translate(cr, w / 2, h / 2);
-    cairo_rotate(cr, -0.9);
-    double L = std::hypot(w, h) * 0.78, T = 44;
+    double L, T;
+    plasterStrip(cr, w, h, L, T);
     roundedRect(cr, -L / 2, -T / 2, L, T, T / 2);
-    shadeFill(cr, {0.98, 0.78, 0.60}, 0, -T / 2, 0, T / 2);
-    outline(cr, {0.6, 0.4, 0.25}, 2.5);
-    roundedRect(cr, -18, -T / 2 + 5, 36, T - 10, 5);
-    setColor(cr, {1, 0.93, 0.88});
+    shadeFill(cr, {0.99, 0.80, 0.62}, 0, -T / 2, 0, T / 2);
+    outline(cr, {0.62, 0.40, 0.25}, 3);
+    // the soft pad in the middle, with a heart on it
+    roundedRect(cr, -22, -T / 2 + 5, 44, T - 10, 6);
+    setColor(cr, {1, 0.96, 0.93});
     cairo_fill_preserve(cr);
-    outline(cr, {0.75, 0.55, 0.4}, 1.5);
-    setColor(cr, {0.8, 0.55, 0.4}, 0.7);
-    for (int i = 0; i < 6; ++i) {
-        double x = -L / 2 + 10 + (i % 3) * 9 + (i >= 3 ? L - 40 : 0);
-        openEllipsePath(cr, x, -6 + (i % 2) * 12, 1.8, 1.8);
-        cairo_fill(cr);
-    }
+    outline(cr, {0.80, 0.58, 0.42}, 1.5);
+    cairo_save(cr);
+    cairo_rotate(cr, 0.85);   // the heart stands upright on the tooth
+    heartPath(cr, 0, 1, 14);
+    setColor(cr, {1.0, 0.45, 0.60});
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // the little holes of the sticky ends
+    setColor(cr, {0.82, 0.56, 0.40}, 0.8);
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 4; ++i) {
+            double x = side * (L / 2 - 13 - (i % 2) * 9), y = (i < 2 ? -7 : 7);
+            openEllipsePath(cr, x, y, 2, 2);
+            cairo_fill(cr);
+        }
+    roundedRect(cr, -L / 2 + 6, -T / 2 + 4, L - 12, 5, 2.5);
+    setColor(cr, {1, 1, 1}, 0.45);
+    cairo_fill(cr);
     cairo_restore(cr);
 }
 
@@ -770,48 +882,84 @@ void drawBrushHead(cairo_t* cr, double cx, double cy, double r) {
     cairo_fill(cr);
 }
 
-// Syringe from its needle tip (tx,ty) towards (ex,ey); push 0..1 moves the plunger in.
-void drawSyringe(cairo_t* cr, double tx, double ty, double ex, double ey, double push) {
-    double dx = ex - tx, dy = ey - ty, L = std::hypot(dx, dy);
+// The syringe, from its needle tip (tx, ty) along `angle` (radians, 0 = to the right), at scale
+// s; fill 0..1 pulls the plunger out and the pink medicine in. At 0 it is empty, plunger home.
+void drawSyringe(cairo_t* cr, double tx, double ty, double angle, double s, double fill) {
     cairo_save(cr);
     cairo_translate(cr, tx, ty);
-    cairo_rotate(cr, std::atan2(dy, dx));
-    double b0 = L * 0.22, b1 = L * 0.70, bw = 46;
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, b0, 0);
-    outline(cr, {0.55, 0.57, 0.65}, 5);
-    roundedRect(cr, b0 - 16, -8, 18, 16, 3);
-    shadeFill(cr, {0.8, 0.82, 0.9}, 0, -8, 0, 8);
-    outline(cr, kInk, 2);
-    double liquidEnd = b1 - (b1 - b0) * 0.85 * push;
-    // plunger rod and thumb rest
-    double pl = liquidEnd;
-    bar(cr, pl, 0, pl + (L - b1) + (b1 - b0) * 0.05 + 20, 0, 14, {0.95, 0.55, 0.70}, 4);
-    double thumb = pl + (L - b1) + 20;
-    roundedRect(cr, thumb, -30, 14, 60, 6);
-    shadeFill(cr, {0.95, 0.55, 0.70}, thumb, 0, thumb + 14, 0);
-    outline(cr, kInk, 2);
-    // barrel
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, s, s);
+    const double n1 = 60, b0 = 80, b1 = 200, bw = 44, rod = 132;
+    const double stop = b0 + 2 + fill * (b1 - b0 - 16), thumb = stop + rod;
+    // needle and its hub
+    cairo_move_to(cr, 2, 0);
+    cairo_line_to(cr, n1 + 4, 0);
+    outline(cr, kInk, 6.5);
+    cairo_move_to(cr, 2, 0);
+    cairo_line_to(cr, n1 + 4, 0);
+    roundStroke(cr, {0.80, 0.84, 0.92}, 3.5);
+    cairo_move_to(cr, n1, -6);
+    cairo_line_to(cr, b0, -12);
+    cairo_line_to(cr, b0, 12);
+    cairo_line_to(cr, n1, 6);
+    cairo_close_path(cr);
+    shadeFill(cr, {0.45, 0.70, 1.0}, 0, -12, 0, 12);
+    outline(cr, kInk, 2.5);
+    // plunger rod and thumb rest, behind the barrel
+    bar(cr, stop + 6, 0, thumb, 0, 14, {0.45, 0.70, 1.0}, 3);
+    roundedRect(cr, thumb - 2, -24, 12, 48, 5);
+    shadeFill(cr, {0.45, 0.70, 1.0}, thumb, 0, thumb + 10, 0);
+    outline(cr, kInk, 2.5);
+    // barrel of clear plastic; the medicine fills it up to the plunger's rubber
     roundedRect(cr, b0, -bw / 2, b1 - b0, bw, 8);
-    setColor(cr, {0.92, 0.97, 1.0}, 0.85);
-    cairo_fill_preserve(cr);
-    outline(cr, kInk, 3);
-    roundedRect(cr, b0 + 3, -bw / 2 + 4, liquidEnd - b0 - 3, bw - 8, 6);
-    shadeFill(cr, {0.98, 0.45, 0.62}, 0, -bw / 2, 0, bw / 2, 0.9);
-    cairo_new_path(cr);
-    roundedRect(cr, liquidEnd - 3, -bw / 2 + 2, 12, bw - 4, 3);
-    setColor(cr, {0.25, 0.25, 0.35});
+    linearGradient(cr, 0, -bw / 2, 0, bw / 2, {{0, {1, 1, 1}, 0.95}, {1, {0.82, 0.90, 0.98}, 0.95}});
     cairo_fill(cr);
-    for (int k = 1; k < 6; ++k) {
-        double x = b0 + (b1 - b0) * k / 6;
-        cairo_move_to(cr, x, -bw / 2 + 2);
-        cairo_line_to(cr, x, -bw / 2 + 12);
-        outline(cr, kInk, 1.5);
+    if (fill > 0.01) {
+        roundedRect(cr, b0 + 3, -bw / 2 + 4, stop - b0 - 3, bw - 8, 6);
+        shadeFill(cr, kMedicine, 0, -bw / 2, 0, bw / 2);
+        cairo_new_path(cr);
+        for (int k = 0; k < 3; ++k) {   // bubbles rising in the medicine
+            double x = b0 + 12 + (stop - b0 - 24) * k / 2.0;
+            if (x > stop - 8) break;
+            openEllipsePath(cr, x, (k % 2 ? 7 : -6), 3, 3);
+            setColor(cr, {1, 1, 1}, 0.7);
+            cairo_fill(cr);
+        }
     }
-    roundedRect(cr, b1 - 4, -bw / 2 - 14, 10, bw + 28, 4);
-    shadeFill(cr, {0.85, 0.88, 0.95}, b1, 0, b1 + 10, 0);
-    outline(cr, kInk, 2);
+    roundedRect(cr, stop, -bw / 2 + 2, 12, bw - 4, 3);
+    setColor(cr, {0.25, 0.27, 0.40});
+    cairo_fill(cr);
+    roundedRect(cr, b0, -bw / 2, b1 - b0, bw, 8);
+    outline(cr, kInk, 3);
+    for (int k = 1; k < 6; ++k) {   // the scale on the barrel
+        double x = b0 + (b1 - b0) * k / 6;
+        cairo_move_to(cr, x, -bw / 2 + 3);
+        cairo_line_to(cr, x, -bw / 2 + (k % 2 ? 11 : 15));
+        outline(cr, kInk, 1.8);
+    }
+    roundedRect(cr, b0 + 8, -bw / 2 + 4, b1 - b0 - 16, 5, 2.5);
+    setColor(cr, {1, 1, 1}, 0.7);
+    cairo_fill(cr);
+    // finger grips
+    roundedRect(cr, b1 - 6, -bw / 2 - 15, 10, bw + 30, 4);
+    shadeFill(cr, {0.45, 0.70, 1.0}, b1 - 6, 0, b1 + 4, 0);
+    outline(cr, kInk, 2.5);
     cairo_restore(cr);
+}
+
+// The syringe in the hand and parked: its needle tip at the scene's probe offset from the
+// centre, pointing up and left at the bottle; the frames pull the plunger out as it fills.
+void drawSyringeInUse(cairo_t* cr, double w, double h, double fill) {
+    const double tx = w / 2 + kSyringeTip[0], ty = h / 2 - kSyringeTip[1];
+    drawSyringe(cr, tx, ty, M_PI / 4, 1, fill);
+    if (fill > 0.99)   // full: a glint and a sparkle say so
+        for (int k = 0; k < 2; ++k) {
+            double x = tx + (k ? 78 : 113), y = ty + (k ? 134 : 57);
+            starPath(cr, x, y, k ? 11 : 8, k ? 4 : 3, 4, 0);
+            setColor(cr, {1, 1, 0.85});
+            cairo_fill_preserve(cr);
+            outline(cr, {0.95, 0.55, 0.70}, 1.5);
+        }
 }
 
 void drawTowel(cairo_t* cr, double w, double h) {
@@ -928,8 +1076,8 @@ bool drawTeethPicture(cairo_t* cr, const AssetEntry& e) {
     else if (int k = numAfter(n, "Teeth_Dirt_5_")) drawSpot(cr, k, w, h);
     else if (int k = numAfter(n, "Teeth_Dirt_3_")) drawLump(cr, k, w, h);
     else if (n == "Teeth_Dirt_4_1.png") drawTongueDirt(cr, w, h);
-    else if (n == "Teeth_Dirt_6_1.png") drawBottle(cr, w, h);
-    else if (n == "Teeth_Dirt_6_2.png") drawMedicine(cr, w, h);
+    else if (n == "Teeth_Dirt_6_1.png") drawSorePlace(cr, w, h);
+    else if (n == "Teeth_Dirt_6_2.png") drawMedicineBottle(cr, w, h);
     else if (n == "Teeth_Dirt_6_3.png") drawPlaster(cr, w, h);
     else if (n == "Mouth_Water.png") drawMouthWater(cr, w, h);
     else if (n == "screen_water.png") drawScreenWater(cr, w, h);
@@ -947,16 +1095,16 @@ bool drawTeethPicture(cairo_t* cr, const AssetEntry& e) {
         case 6: drawTweezers(cr, w * 0.2, h * 0.08, w * 0.75, h * 0.88, {0.55, 0.75, 0.98}); break;
         case 7: drawTongueCleaner(cr, w * 0.5, h * 0.04, w * 0.5, h * 0.95); break;
         case 8: drawBrushHead(cr, w * 0.5, h * 0.12, 20); drawElectricBody(cr, w * 0.5, h * 0.2, h * 0.96, w * 0.36); break;
-        case 9: drawSyringe(cr, w * 0.1, h * 0.1, w * 0.92, h * 0.9, 0); break;
+        case 9: drawSyringe(cr, w * 0.08, h * 0.06, std::atan2(h * 0.86, w * 0.84), 0.88, 0); break;
         case 10: drawSprayBottle(cr, w, h, {0.40, 0.70, 1.0}, true); break;
         case 11: drawTowel(cr, w, h); break;
         default: done = false;
         }
     } else if (n == "Tith_ToolUse_2_1.png") pasteStrip(cr, 1, 3, w - 2, h - 6);
     else if (n == "Tith_ToolUse_Part8.png") drawBrushHead(cr, w / 2, h / 2, std::min(w, h) / 2 - 3);
-    else if (n == "Tith_ToolUse_9.png") drawSyringe(cr, 20, 20, w - 8, h - 8, 0);
-    else if (n == "Tith_ToolUse_9_1.png") drawSyringe(cr, 20, 20, w - 8, h - 8, 0.5);
-    else if (n == "Tith_ToolUse_9_2.png") drawSyringe(cr, 20, 20, w - 8, h - 8, 1);
+    else if (n == "Tith_ToolUse_9.png") drawSyringeInUse(cr, w, h, 0);
+    else if (n == "Tith_ToolUse_9_1.png") drawSyringeInUse(cr, w, h, 0.5);
+    else if (n == "Tith_ToolUse_9_2.png") drawSyringeInUse(cr, w, h, 1);
     else if (int k = numAfter(n, "Tith_ToolUse_")) {
         switch (k) {
         // nozzle at the lower left, 115 left of and 210 below the centre
@@ -1007,6 +1155,8 @@ bool drawTeethArt(cairo_t* cr, const AssetEntry& e) {
     else if (n == "Tith_ToolUse_6.png") fx = kTweezerTip[0], fy = kTweezerTip[1];
     else if (n == "Tith_ToolUse_7.png") fx = w / 2, fy = 24;
     else if (n == "Teeth_Hand.png") fx = 200, fy = h * 0.12;  // the tools stand on the rim
+    else if (n.rfind("Tith_ToolUse_9", 0) == 0)   // the needle stays in the bottle
+        fx = w / 2 + kSyringeTip[0], fy = h / 2 - kSyringeTip[1];
     bool done = true;
     drawFitted(cr, w, h, fx, fy, [&](cairo_t* c) { done = drawTeethPicture(c, e); });
     return done;
