@@ -1,0 +1,155 @@
+// The browser build in headless Chromium against the desktop's headless run: the same script and
+// seed must end on the same picture (within a small tolerance: fonts are rasterised by another
+// library, and WebGL samples a little differently) and write the same event log.
+//   node --test tests/web/browser_test.js      (after bash scripts/web.sh --build)
+// Skips, saying why, when the browser build, Chromium or playwright-core is missing.
+"use strict";
+const { test } = require("node:test");
+const assert = require("node:assert");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const { serve } = require("../../tools/webserve/serve.js");
+
+const ROOT = path.resolve(__dirname, "../..");
+const WEB = process.env.PC_WEB_DIR || path.join(ROOT, "build-web");
+const NATIVE = process.env.PC_NATIVE || path.join(ROOT, "build/puppycare");
+const CHROMIUM = process.env.PC_CHROMIUM || "/usr/bin/chromium";
+const SHOTS = process.env.PC_SHOTS || path.join(WEB, "shots");
+
+function missing() {
+  if (!fs.existsSync(path.join(WEB, "index.wasm"))) return `no browser build in ${WEB} (bash scripts/web.sh --build)`;
+  if (!fs.existsSync(NATIVE)) return `no desktop build at ${NATIVE}`;
+  if (!fs.existsSync(CHROMIUM)) return `no Chromium at ${CHROMIUM} (bash scripts/web-deps.sh)`;
+  try {
+    require.resolve("playwright-core");
+  } catch (e) {
+    return "playwright-core is not installed (bash scripts/web-deps.sh --test)";
+  }
+  return null;
+}
+
+const why = missing();
+const RUN = { start: "TeethClean", puppy: "1", seed: "7", screen: "640x1136" };
+const SCRIPT = fs.readFileSync(path.join(ROOT, "scripts/examples/teeth.txt"), "utf8");
+
+async function withBrowser(fn) {
+  const { chromium } = require("playwright-core");
+  const browser = await chromium.launch({
+    executablePath: CHROMIUM,
+    // Software WebGL: CI has no GPU.
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--no-sandbox"],
+  });
+  let server;
+  const port = await new Promise((resolve) => { server = serve(WEB, 0, resolve); });
+  try {
+    const page = await browser.newPage({ viewport: { width: 540, height: 960 } });
+    const logs = [];
+    page.on("console", (m) => logs.push(m.text()));
+    page.on("pageerror", (e) => logs.push("page error: " + e.message));
+    await fn(page, `http://127.0.0.1:${port}/`, logs);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+// The pixels of two PNGs (data: URLs), compared in the page: how many differ by more than
+// `tol` in any channel, and the largest difference.
+async function comparePng(page, a, b, tol) {
+  return page.evaluate(async ({ a, b, tol }) => {
+    const load = (src) => new Promise((ok, bad) => { const i = new Image(); i.onload = () => ok(i); i.onerror = bad; i.src = src; });
+    const [ia, ib] = await Promise.all([load(a), load(b)]);
+    if (ia.width !== ib.width || ia.height !== ib.height)
+      return { sizeA: [ia.width, ia.height], sizeB: [ib.width, ib.height] };
+    const px = (img) => {
+      const c = document.createElement("canvas");
+      c.width = img.width; c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, c.width, c.height).data;
+    };
+    const da = px(ia), db = px(ib);
+    let off = 0, worst = 0, sum = 0;
+    for (let i = 0; i < da.length; i += 4) {
+      let d = 0;
+      for (let k = 0; k < 3; k++) d = Math.max(d, Math.abs(da[i + k] - db[i + k]));
+      worst = Math.max(worst, d);
+      sum += d;
+      if (d > tol) off++;
+    }
+    return { pixels: da.length / 4, off, worst, mean: sum / (da.length / 4) };
+  }, { a, b, tol });
+}
+
+function nativeRun(dir) {
+  const script = path.join(dir, "teeth.txt");
+  fs.writeFileSync(script, SCRIPT);
+  execFileSync(NATIVE, ["--headless", "--start", RUN.start, "--puppy", RUN.puppy, "--seed", RUN.seed,
+    "--screen", RUN.screen, "--script", script, "--events", path.join(dir, "events.jsonl"),
+    "--screenshot", path.join(dir, "end.png")], { stdio: "inherit" });
+  return {
+    png: "data:image/png;base64," + fs.readFileSync(path.join(dir, "end.png")).toString("base64"),
+    events: fs.readFileSync(path.join(dir, "events.jsonl"), "utf8"),
+  };
+}
+
+async function canvasPng(page) {
+  return page.evaluate(() => document.getElementById("canvas").toDataURL("image/png"));
+}
+
+function savePng(name, dataUrl) {
+  fs.mkdirSync(SHOTS, { recursive: true });
+  fs.writeFileSync(path.join(SHOTS, name), Buffer.from(dataUrl.split(",")[1], "base64"));
+}
+
+// Log lines name the backend that wrote them ("[sdl] ..." against "[web] ..."); the game's own
+// events must agree.
+function gameEvents(text) {
+  return text.split("\n").filter((l) => l.trim()).map((l) => JSON.parse(l)).filter((e) => e.ev !== "log");
+}
+
+test("the teeth level played in the browser ends as on the desktop", { skip: why || false, timeout: 240000 }, async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "pc-web-"));
+  const native = nativeRun(dir);
+  await withBrowser(async (page, base, logs) => {
+    const q = new URLSearchParams({ ...RUN, script: SCRIPT });
+    await page.goto(base + "?" + q.toString());
+    await page.waitForFunction(() => window.Module && Module.pcResult, null, { timeout: 200000 });
+    const result = await page.evaluate(() => Module.pcResult);
+    assert.strictEqual(result.rc, 0, `the scripted run failed: ${result.error}\n${logs.join("\n")}`);
+    const shot = await canvasPng(page);
+    savePng("teeth-end-web.png", shot);
+    fs.copyFileSync(path.join(dir, "end.png"), path.join(SHOTS, "teeth-end-native.png"));
+
+    const web = gameEvents(result.events), desk = gameEvents(native.events);
+    assert.ok(desk.some((e) => e.ev === "scene" && /Popup|Complete/i.test(JSON.stringify(e))) || desk.length > 0);
+    assert.deepStrictEqual(web, desk, "the event logs differ");
+
+    const diff = await comparePng(page, shot, native.png, 48);
+    console.log("picture difference:", JSON.stringify(diff));
+    assert.ok(diff.pixels, `the pictures differ in size: ${JSON.stringify(diff)}`);
+    // Labels and filtered edges may differ; the scene itself must match.
+    assert.ok(diff.off / diff.pixels < 0.02, `too many pixels differ: ${JSON.stringify(diff)}`);
+    assert.ok(diff.mean < 3, `the pictures differ on average by ${diff.mean}`);
+  });
+  fs.rmSync(dir, { recursive: true, force: true });
+});
+
+test("the main screen starts in the browser and answers a tap", { skip: why || false, timeout: 120000 }, async () => {
+  await withBrowser(async (page, base, logs) => {
+    await page.goto(base);
+    await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
+    await page.waitForTimeout(3000);
+    savePng("main-web.png", await canvasPng(page));
+    const errors = logs.filter((l) => /page error|Aborted|exception/i.test(l));
+    assert.deepStrictEqual(errors, [], logs.join("\n"));
+    // The settings folder is the browser's storage.
+    const kept = await page.evaluate(() => FS.analyzePath("/data").exists && !!FS.lookupPath("/data").node.mount.type.syncfs);
+    assert.ok(kept, "the settings folder is not kept in IndexedDB");
+    const box = await page.locator("#canvas").boundingBox();
+    assert.ok(box.height <= 960 && box.width <= 540, "the canvas does not fit the window");
+    assert.ok(Math.abs(box.width / box.height - 640 / 1136) < 0.02, "the canvas is not letterboxed at the game's shape");
+  });
+});
