@@ -39,15 +39,16 @@ add_executable(puppycare app/web/WebMain.cpp app/Session.cpp app/Script.cpp app/
 target_link_libraries(puppycare PRIVATE pc_game pc_engine)
 set_target_properties(puppycare PROPERTIES OUTPUT_NAME index SUFFIX ".html")
 set(WEB_DIR "${CMAKE_SOURCE_DIR}/app/web")
-set(PRELOAD "--preload-file" "${PC_ASSETS_DIR}@/assets")
+# SHELL: keeps each option with its value (CMake would fold the repeated option into one).
+set(PRELOAD "SHELL:--preload-file ${PC_ASSETS_DIR}@/assets")
 if(PC_SOUND_LENGTHS)
-  list(APPEND PRELOAD "--preload-file" "${PC_SOUND_LENGTHS}@/assets/sound-lengths.txt")
+  list(APPEND PRELOAD "SHELL:--preload-file ${PC_SOUND_LENGTHS}@/assets/sound-lengths.txt")
 endif()
 target_link_options(puppycare PRIVATE
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
   "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']" -sEXIT_RUNTIME=0
-  --shell-file ${WEB_DIR}/shell.html --pre-js ${WEB_DIR}/pre.js
-  ${PRELOAD} --exclude-file "*.stamp")
+  "SHELL:--shell-file ${WEB_DIR}/shell.html" "SHELL:--pre-js ${WEB_DIR}/pre.js"
+  ${PRELOAD} "SHELL:--exclude-file *.stamp")
 set_property(TARGET puppycare APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/shell.html ${WEB_DIR}/pre.js
   ${PC_SOUND_LENGTHS})

@@ -53,6 +53,13 @@ EM_JS(void, pc_persist, (), {
 EM_JS(void, pc_finished, (int rc, const char* error), {
     if (Module.pcFinished) Module.pcFinished(rc, UTF8ToString(error));
 });
+// The page keeps the latest events (Module.pcEvents), for the browser test and for a look in the
+// console.
+EM_JS(void, pc_event, (const char* json), {
+    var a = Module.pcEvents || (Module.pcEvents = []);
+    a.push(JSON.parse(UTF8ToString(json)));
+    if (a.length > 2000) a.splice(0, a.length - 2000);
+});
 EM_JS(void, pc_goodbye, (), {
     if (Module.pcGoodbye) Module.pcGoodbye();
 });
@@ -183,6 +190,9 @@ int main(int argc, char** argv) {
         return rc;
     }
 
+    eng::addTraceSink([](const nlohmann::json& ev) {
+        pc_event(ev.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    });
     g_settings = eng::UserDefault::getInstance()->filePath();
     g_platform.run([] { g_app->applicationDidEnterBackground(); pc_persist(); },
                    [] { g_app->applicationWillEnterForeground(); },

@@ -20,6 +20,7 @@
   }
   Module.arguments = args;
   Module.pcScripted = scripted;
+  Module.pcEvents = [];
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     if (script !== null) FS.writeFile("/tmp/script.txt", script);

@@ -137,19 +137,60 @@ test("the teeth level played in the browser ends as on the desktop", { skip: why
   fs.rmSync(dir, { recursive: true, force: true });
 });
 
-test("the main screen starts in the browser and answers a tap", { skip: why || false, timeout: 120000 }, async () => {
+// Canvas units (640 x 1136, y up) to page pixels on the letterboxed canvas.
+async function pagePoint(page, x, y) {
+  const b = await page.locator("#canvas").boundingBox();
+  return { x: b.x + (x / 640) * b.width, y: b.y + (1 - y / 1136) * b.height };
+}
+
+async function waitForEvent(page, from, pred, what) {
+  await page.waitForFunction(({ from, pred }) => (Module.pcEvents || []).slice(from).some(new Function("e", "return " + pred)),
+    { from, pred }, { timeout: 20000 }).catch(() => { throw new Error("no event: " + what); });
+}
+
+test("played by hand: the main screen, sound after the first touch, kept settings, the back key", { skip: why || false, timeout: 180000 }, async () => {
   await withBrowser(async (page, base, logs) => {
+    const ready = () => page.waitForFunction(() => window.Module && Module.calledRun && Module.pcEvents, null, { timeout: 60000 });
     await page.goto(base);
-    await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
-    await page.waitForTimeout(3000);
+    await ready();
+    await page.waitForTimeout(2500);
     savePng("main-web.png", await canvasPng(page));
-    const errors = logs.filter((l) => /page error|Aborted|exception/i.test(l));
-    assert.deepStrictEqual(errors, [], logs.join("\n"));
-    // The settings folder is the browser's storage.
-    const kept = await page.evaluate(() => FS.analyzePath("/data").exists && !!FS.lookupPath("/data").node.mount.type.syncfs);
-    assert.ok(kept, "the settings folder is not kept in IndexedDB");
     const box = await page.locator("#canvas").boundingBox();
     assert.ok(box.height <= 960 && box.width <= 540, "the canvas does not fit the window");
     assert.ok(Math.abs(box.width / box.height - 640 / 1136) < 0.02, "the canvas is not letterboxed at the game's shape");
+    assert.strictEqual(await page.evaluate(() => Module.pcAudio.unlocked), false, "sound started before any touch");
+
+    // The sound button: the first touch starts the browser's sound.
+    let n = await page.evaluate(() => Module.pcEvents.length);
+    const sound = await pagePoint(page, 48, 1084);
+    await page.mouse.click(sound.x, sound.y);
+    await waitForEvent(page, n, "e.ev === 'effects_volume' || e.ev === 'music_volume' || e.ev === 'effect'", "a sound-button event");
+    assert.strictEqual(await page.evaluate(() => Module.pcAudio.unlocked), true, "the touch did not start the sound");
+    // The settings file reaches the browser's storage and is there again after a reload. (The
+    // game itself writes it only for downloads, so the test writes it as UserDefault would.)
+    const kept = JSON.stringify({ "i:Current_Download": "3" });
+    await page.evaluate((text) => FS.writeFile("/data/UserDefault.json", text), kept);
+    await page.waitForTimeout(1500);
+    await page.reload();
+    await ready();
+    const back = await page.evaluate(() => FS.readFile("/data/UserDefault.json", { encoding: "utf8" }));
+    assert.strictEqual(back, kept, "the settings did not survive a reload");
+
+    // Play: on to the puppies.
+    await page.waitForTimeout(1500);
+    n = await page.evaluate(() => Module.pcEvents.length);
+    const play = await pagePoint(page, 170.78, 170.4);
+    await page.mouse.click(play.x, play.y);
+    await waitForEvent(page, n, "e.ev === 'scene' && e.name === 'Character_Selection'", "the character screen");
+    await page.waitForTimeout(1500);
+    savePng("characters-web.png", await canvasPng(page));
+
+    // Escape is the back key.
+    n = await page.evaluate(() => Module.pcEvents.length);
+    await page.keyboard.press("Escape");
+    await waitForEvent(page, n, "true", "anything after the back key");
+
+    const errors = logs.filter((l) => /page error|Aborted|exception/i.test(l));
+    assert.deepStrictEqual(errors, [], logs.join("\n"));
   });
 });
