@@ -91,7 +91,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE double pc_bench_frames(int n) {
         list.clear();
         d->draw(list);
         r->render(list);
-        glFinish();
+        // Reading a pixel waits for the frame to be drawn (finish alone may return early).
+        unsigned char px[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
     }
     return (emscripten_get_now() - t0) / n;
 }

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     cairo_translate(cr, n / 2.0, n / 2.0 + 6);
     cairo_scale(cr, s, s);
     cairo_set_source_surface(cr, thumb, -cx, -cy);
-    cairo_rectangle(cr, -half, -half + 20, 2 * half, 2 * half - 40);
+    cairo_rectangle(cr, -122, -half + 20, 244, 2 * half - 40);   // inside the card's border
     cairo_fill(cr);
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(out, argv[2]) == CAIRO_STATUS_SUCCESS;
