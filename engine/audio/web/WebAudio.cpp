@@ -19,6 +19,7 @@ EM_JS(void, pc_audio_init, (int channels), {
             if (!C) return null;
             A.ctx = new C();
             A.musicGain = A.ctx.createGain();
+            A.musicGain.gain.value = A.musicVol;   // a volume set before the first touch holds
             A.musicGain.connect(A.ctx.destination);
         }
         return A.ctx;
