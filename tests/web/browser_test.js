@@ -124,8 +124,10 @@ test("the teeth level played in the browser ends as on the desktop", { skip: why
     fs.copyFileSync(path.join(dir, "end.png"), path.join(SHOTS, "teeth-end-native.png"));
 
     const web = gameEvents(result.events), desk = gameEvents(native.events);
-    assert.ok(desk.some((e) => e.ev === "scene" && /Popup|Complete/i.test(JSON.stringify(e))) || desk.length > 0);
+    // The popup's fanfare: the level was played to its end.
+    assert.ok(desk.some((e) => e.ev === "effect" && /FullScreen\.mp3$/.test(e.file)), "the desktop run did not reach the popup");
     assert.deepStrictEqual(web, desk, "the event logs differ");
+    console.log(`${desk.length} events agree`);
 
     const diff = await comparePng(page, shot, native.png, 48);
     console.log("picture difference:", JSON.stringify(diff));
