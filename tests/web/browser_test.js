@@ -31,8 +31,14 @@ function missing() {
 }
 
 const why = missing();
-const RUN = { start: "TeethClean", puppy: "1", seed: "7", screen: "640x1136" };
-const SCRIPT = fs.readFileSync(path.join(ROOT, "scripts/examples/teeth.txt"), "utf8");
+const TEETH = fs.readFileSync(path.join(ROOT, "scripts/examples/teeth.txt"), "utf8");
+// The same runs on both sides: the teeth level to its popup, and the dots screen, whose numbers
+// are labels (the browser rasterises them with another font library).
+const RUNS = [
+  { name: "teeth-end", opts: { start: "TeethClean", puppy: "1", seed: "7", screen: "640x1136" }, script: TEETH,
+    popup: true },
+  { name: "dots", opts: { start: "Dog_ConnectTheDot", puppy: "1", seed: "3", screen: "640x1136", seconds: "2" } },
+];
 
 async function withBrowser(fn) {
   const { chromium } = require("playwright-core");
@@ -83,12 +89,15 @@ async function comparePng(page, a, b, tol) {
   }, { a, b, tol });
 }
 
-function nativeRun(dir) {
-  const script = path.join(dir, "teeth.txt");
-  fs.writeFileSync(script, SCRIPT);
-  execFileSync(NATIVE, ["--headless", "--start", RUN.start, "--puppy", RUN.puppy, "--seed", RUN.seed,
-    "--screen", RUN.screen, "--script", script, "--events", path.join(dir, "events.jsonl"),
-    "--screenshot", path.join(dir, "end.png")], { stdio: "inherit" });
+function nativeRun(dir, run) {
+  const args = ["--headless"];
+  for (const [k, v] of Object.entries(run.opts)) args.push("--" + k, v);
+  if (run.script !== undefined) {
+    fs.writeFileSync(path.join(dir, "script.txt"), run.script);
+    args.push("--script", path.join(dir, "script.txt"));
+  }
+  args.push("--events", path.join(dir, "events.jsonl"), "--screenshot", path.join(dir, "end.png"));
+  execFileSync(NATIVE, args, { stdio: ["ignore", "ignore", "inherit"] });
   return {
     png: "data:image/png;base64," + fs.readFileSync(path.join(dir, "end.png")).toString("base64"),
     events: fs.readFileSync(path.join(dir, "events.jsonl"), "utf8"),
@@ -110,31 +119,33 @@ function gameEvents(text) {
   return text.split("\n").filter((l) => l.trim()).map((l) => JSON.parse(l)).filter((e) => e.ev !== "log");
 }
 
-test("the teeth level played in the browser ends as on the desktop", { skip: why || false, timeout: 240000 }, async () => {
+test("scripted runs in the browser end as on the desktop", { skip: why || false, timeout: 240000 }, async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "pc-web-"));
-  const native = nativeRun(dir);
   await withBrowser(async (page, base, logs) => {
-    const q = new URLSearchParams({ ...RUN, script: SCRIPT });
-    await page.goto(base + "?" + q.toString());
-    await page.waitForFunction(() => window.Module && Module.pcResult, null, { timeout: 200000 });
-    const result = await page.evaluate(() => Module.pcResult);
-    assert.strictEqual(result.rc, 0, `the scripted run failed: ${result.error}\n${logs.join("\n")}`);
-    const shot = await canvasPng(page);
-    savePng("teeth-end-web.png", shot);
-    fs.copyFileSync(path.join(dir, "end.png"), path.join(SHOTS, "teeth-end-native.png"));
+    for (const run of RUNS) {
+      const native = nativeRun(dir, run);
+      const q = new URLSearchParams(run.script === undefined ? run.opts : { ...run.opts, script: run.script });
+      await page.goto(base + "?" + q.toString());
+      await page.waitForFunction(() => window.Module && Module.pcResult, null, { timeout: 200000 });
+      const result = await page.evaluate(() => Module.pcResult);
+      assert.strictEqual(result.rc, 0, `${run.name}: the scripted run failed: ${result.error}\n${logs.join("\n")}`);
+      const shot = await canvasPng(page);
+      savePng(`${run.name}-web.png`, shot);
+      fs.copyFileSync(path.join(dir, "end.png"), path.join(SHOTS, `${run.name}-native.png`));
 
-    const web = gameEvents(result.events), desk = gameEvents(native.events);
-    // The popup's fanfare: the level was played to its end.
-    assert.ok(desk.some((e) => e.ev === "effect" && /FullScreen\.mp3$/.test(e.file)), "the desktop run did not reach the popup");
-    assert.deepStrictEqual(web, desk, "the event logs differ");
-    console.log(`${desk.length} events agree`);
+      const web = gameEvents(result.events), desk = gameEvents(native.events);
+      // The popup's fanfare: the level was played to its end.
+      if (run.popup)
+        assert.ok(desk.some((e) => e.ev === "effect" && /FullScreen\.mp3$/.test(e.file)), "the desktop run did not reach the popup");
+      assert.deepStrictEqual(web, desk, `${run.name}: the event logs differ`);
 
-    const diff = await comparePng(page, shot, native.png, 48);
-    console.log("picture difference:", JSON.stringify(diff));
-    assert.ok(diff.pixels, `the pictures differ in size: ${JSON.stringify(diff)}`);
-    // Labels and filtered edges may differ; the scene itself must match.
-    assert.ok(diff.off / diff.pixels < 0.02, `too many pixels differ: ${JSON.stringify(diff)}`);
-    assert.ok(diff.mean < 3, `the pictures differ on average by ${diff.mean}`);
+      const diff = await comparePng(page, shot, native.png, 48);
+      console.log(`${run.name}: ${desk.length} events agree; picture difference ${JSON.stringify(diff)}`);
+      assert.ok(diff.pixels, `${run.name}: the pictures differ in size: ${JSON.stringify(diff)}`);
+      // Label edges and sampling may differ; the scene itself must match.
+      assert.ok(diff.off / diff.pixels < 0.02, `${run.name}: too many pixels differ: ${JSON.stringify(diff)}`);
+      assert.ok(diff.mean < 3, `${run.name}: the pictures differ on average by ${diff.mean}`);
+    }
   });
   fs.rmSync(dir, { recursive: true, force: true });
 });
