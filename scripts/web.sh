@@ -9,7 +9,7 @@ bash scripts/web-deps.sh
 export NODE_PATH=/usr/share/nodejs   # emscripten's JS optimizer finds acorn there
 jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))
 
-cmake -S . -B build -DPC_BENCH=OFF >/dev/null
+cmake -S . -B build >/dev/null
 cmake --build build -j"$jobs" --target assets pc_soundlengths
 assets="$PWD/build/assets"
 mkdir -p build-web
