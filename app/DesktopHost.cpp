@@ -1,7 +1,6 @@
 #include "DesktopHost.h"
 
 #include "engine/Engine.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 
 bool DesktopHost::callStaticMethod(const std::string& method) {
     eng::trace("host", {{"method", method}});
@@ -13,5 +12,5 @@ bool DesktopHost::callStaticMethod(const std::string& method) {
 }
 
 void DesktopHost::quitGame() {
-    if (platform_) platform_->quit();
+    if (quit_) quit_();
 }

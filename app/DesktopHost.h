@@ -1,19 +1,19 @@
 #pragma once
-#include "host/mHelper.h"
+#include <functional>
 
-namespace eng { class SdlPlatform; }
+#include "host/mHelper.h"
 
 // The host of the desktop build: no advertising and no store page (those calls are logged);
 // the exit and back questions are the game's own picture dialog, and a yes to quit closes the
-// window.
+// window (in a browser, ends the game on its page).
 class DesktopHost : public Host {
 public:
-    explicit DesktopHost(eng::SdlPlatform* platform) : platform_(platform) {}
+    explicit DesktopHost(std::function<void()> quit) : quit_(std::move(quit)) {}
     bool callStaticMethod(const std::string& method) override;
 
 protected:
     void quitGame() override;
 
 private:
-    eng::SdlPlatform* platform_;
+    std::function<void()> quit_;
 };

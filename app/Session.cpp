@@ -10,7 +10,6 @@
 #include "core/Globals.h"
 #include "core/ScreenFrame.h"
 #include "engine/Engine.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "host/mHelper.h"
 
 using nlohmann::json;
@@ -71,16 +70,16 @@ void collectInDrawOrder(eng::Node* n, const std::string& image, std::vector<eng:
 }
 }  // namespace
 
-Session::Session(GameApp* app, eng::SdlPlatform* platform) : app_(app), platform_(platform) {
+Session::Session(GameApp* app, Shooter shoot) : app_(app), shoot_(std::move(shoot)) {
     driver_.setCanvasMapping(canvasToWorld);
 }
 
 bool Session::screenshot(const std::string& path, std::string& error) {
-    if (!platform_) {
-        error = "screenshots need the SDL renderer, which could not start";
+    if (!shoot_) {
+        error = "screenshots need a renderer, which could not start";
         return false;
     }
-    if (!platform_->screenshot(path)) {
+    if (!shoot_(path)) {
         error = "cannot write the screenshot " + path;
         return false;
     }

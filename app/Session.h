@@ -1,13 +1,14 @@
 #pragma once
 // A headless run: fixed frames, scripted input in canvas units, dumps, screenshots, the monkey.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <nlohmann/json.hpp>
 
 #include "Script.h"
 #include "engine/platform/headless/HeadlessDriver.h"
 
-namespace eng { class SdlPlatform; class Node; }
+namespace eng { class Node; }
 class GameApp;
 
 // The dump of the running game (scene graph, globals, audio).
@@ -19,7 +20,9 @@ std::string screenClassOf(const eng::Node* scene);
 
 class Session {
 public:
-    Session(GameApp* app, eng::SdlPlatform* platform);
+    // shoot draws the current frame and writes it as PNG; empty when no renderer could start.
+    using Shooter = std::function<bool(const std::string& path)>;
+    Session(GameApp* app, Shooter shoot);
     eng::HeadlessDriver& driver() { return driver_; }
     // Runs a parsed script; on a failing command returns false with "NAME:LINE: message".
     bool run(const Script& s, std::string& error);
@@ -30,7 +33,7 @@ public:
 
 private:
     GameApp* app_;
-    eng::SdlPlatform* platform_;
+    Shooter shoot_;
     eng::HeadlessDriver driver_;
     eng::Vec2 finger_;   // where the scripted finger last went down or moved, for slide
 };

@@ -38,7 +38,7 @@ struct Options {
     std::string screen;
     uint64_t seed = 0;
     bool seedGiven = false;
-    std::string dataDir, assets = PC_DEFAULT_ASSETS, start = "MainScreen";
+    std::string dataDir, assets, start = "MainScreen";
     int level = 0, puppy = 0, dream = 0;
     std::string script, events, dump, screenshot, frameTimes;
     double seconds = 0;
@@ -63,6 +63,18 @@ CLI::Validator nonNegative() {
 int usageError(const std::string& msg) {
     std::cerr << "puppycare: " << msg << "\n";
     return 2;
+}
+
+// An installed game keeps its assets in ../share/puppycare/assets beside its bin folder, wherever
+// it was installed; a build runs with the assets its build tree generated.
+std::string defaultAssets() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed = exe.parent_path().parent_path() / "share" / "puppycare" / "assets";
+        if (fs::is_directory(installed, ec)) return installed.string();
+    }
+    return PC_DEFAULT_ASSETS;
 }
 
 // XDG_DATA_HOME, else HOME, else the home the password database gives, else a temporary folder;
@@ -120,6 +132,7 @@ std::string joinNames(const std::vector<std::string>& v) {
 
 int main(int argc, char** argv) {
     Options o;
+    o.assets = defaultAssets();
     CLI::App cli{"Puppy Care: a puppy-care game. Without options it opens in a window."};
     cli.add_flag("--headless", o.headless, "No window and no sound device; fixed 1/60 s frames");
     cli.add_option("--screen", o.screen,
@@ -245,7 +258,7 @@ int main(int argc, char** argv) {
     if (!audio) audio = std::make_unique<eng::NullAudio>();
     eng::AudioEngine::set(std::move(audio));
     if (o.headless) Host::set(std::make_unique<RecordingHost>());
-    else Host::set(std::make_unique<DesktopHost>(&platform));
+    else Host::set(std::make_unique<DesktopHost>([&platform] { platform.quit(); }));
 
     if (o.level) LevelNo = o.level;
     if (o.puppy) Selected_Charater = o.puppy;
@@ -261,7 +274,9 @@ int main(int argc, char** argv) {
     // frame per scripted frame, and ends with it as a headless run does.
     bool scripted = o.headless || !o.script.empty() || o.seconds > 0;
     if (scripted) {
-        Session session(app, haveSdl ? &platform : nullptr);
+        Session::Shooter shoot;
+        if (haveSdl) shoot = [&platform](const std::string& path) { return platform.screenshot(path); };
+        Session session(app, shoot);
         auto onBg = [app] { app->applicationDidEnterBackground(); };
         auto onFg = [app] { app->applicationWillEnterForeground(); };
         if (o.headless) {

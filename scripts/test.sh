@@ -15,3 +15,9 @@ cmake -S . -B build-asan -DPC_SANITIZE=ON -DPC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debu
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j"$jobs" --timeout 900)
+
+# The browser build and its test in headless Chromium take longer than CI allows on 2 cores;
+# PC_WEB_TEST=1 adds them.
+if [ "${PC_WEB_TEST:-0}" = 1 ]; then
+  bash scripts/web-test.sh
+fi

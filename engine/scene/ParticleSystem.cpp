@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <pugixml.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/TextureCache.h"
+#include "engine/scene/PlistDict.h"
 
 namespace eng {
 
@@ -35,31 +35,30 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& out, std::string
         if (error) *error = why;
         return false;
     };
-    pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size())) return fail("not valid XML");
-    pugi::xml_node dict = doc.child("plist").child("dict");
-    if (!dict) dict = doc.child("dict");
-    if (!dict) return fail("no <dict> in the plist");
+    std::vector<PlistEntry> entries;
+    std::string why;
+    if (!readPlistDict(xml, entries, &why)) {
+        if (error) *error = why;
+        return false;
+    }
     std::map<std::string, Value> kv;
-    for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key")) {
-        pugi::xml_node v = k.next_sibling();
-        if (!v) break;
-        std::string type = v.name();
+    for (const PlistEntry& e : entries) {
+        const std::string& type = e.type;
         Value val;
         if (type == "real" || type == "integer") {
-            const char* t = v.child_value();
+            const char* t = e.text.c_str();
             char* end = nullptr;
             val.num = std::strtof(t, &end);
             if (end == t || !std::isfinite(val.num)) return fail("a number value does not parse");
         } else if (type == "string") {
             val.isString = true;
-            val.str = v.child_value();
+            val.str = e.text;
         } else if (type == "true" || type == "false") {
             val.num = type == "true" ? 1.f : 0.f;
         } else {
             continue;   // data, arrays: not used
         }
-        kv[k.child_value()] = val;
+        kv[e.key] = val;
     }
     if (!kv.count("maxParticles")) return fail("no maxParticles");
     auto num = [&](const char* key, float def) {

@@ -1,0 +1,205 @@
+// puppycare in a browser: the same game and assets, and the same scripted play as the desktop's
+// --headless runs, driven from the page address (web/shell.js turns it into these options).
+#include <CLI/CLI.hpp>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "../DesktopHost.h"
+#include "../EventLog.h"
+#include "../Script.h"
+#include "../Session.h"
+#include "core/GameApp.h"
+#include "core/Globals.h"
+#include "core/Navigation.h"
+#include "engine/Engine.h"
+#include "engine/audio/web/WebAudio.h"
+#include "engine/platform/web/WebPlatform.h"
+#include "engine/render/web/WebGLRenderer.h"
+#include "host/RecordingHost.h"
+
+namespace {
+
+struct Options {
+    std::string screen = "", start = "MainScreen", script, events, dump, screenshot;
+    std::string dataDir = "/data", assets = "/assets";
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    int level = 0, puppy = 0, dream = 0;
+    double seconds = 0;
+};
+
+eng::WebPlatform g_platform;
+EventLog g_events;
+GameApp* g_app = nullptr;
+std::string g_settings;    // the settings file, watched so that a change reaches the browser's storage
+std::string g_settingsKept;
+int g_frames = 0;
+
+// clang-format off
+EM_JS(void, pc_persist, (), {
+    if (Module.pcPersisting) { Module.pcPersistAgain = true; return; }
+    Module.pcPersisting = true;
+    FS.syncfs(false, function(err) {
+        Module.pcPersisting = false;
+        if (err) console.warn("[web] cannot keep the settings: " + err);
+        if (Module.pcPersistAgain) { Module.pcPersistAgain = false; _pc_persist_again(); }
+    });
+});
+EM_JS(void, pc_finished, (int rc, const char* error), {
+    if (Module.pcFinished) Module.pcFinished(rc, UTF8ToString(error));
+});
+// The page keeps the latest events (Module.pcEvents), for the browser test and for a look in the
+// console.
+EM_JS(void, pc_event, (const char* json), {
+    var a = Module.pcEvents || (Module.pcEvents = []);
+    a.push(JSON.parse(UTF8ToString(json)));
+    if (a.length > 2000) a.splice(0, a.length - 2000);
+});
+EM_JS(void, pc_goodbye, (), {
+    if (Module.pcGoodbye) Module.pcGoodbye();
+});
+// clang-format on
+
+void persistIfChanged() {
+    if (g_settings.empty()) return;
+    std::ifstream in(g_settings, std::ios::binary);
+    std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (now == g_settingsKept) return;
+    g_settingsKept = now;
+    pc_persist();
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void pc_persist_again() { pc_persist(); }
+
+// The frame cost in the browser, measured as the desktop's frame benchmark measures it: n frames
+// of one fixed step, drawing and rendering each, the GPU finished; milliseconds a frame.
+extern "C" EMSCRIPTEN_KEEPALIVE double pc_bench_frames(int n) {
+    auto* r = g_platform.renderer();
+    if (!r || n <= 0) return -1;
+    eng::Director* d = eng::Director::getInstance();
+    eng::DrawList list;
+    const double t0 = emscripten_get_now();
+    for (int i = 0; i < n; ++i) {
+        d->mainLoop(d->getAnimationInterval());
+        list.clear();
+        d->draw(list);
+        r->render(list);
+        // Reading a pixel waits for the frame to be drawn (finish alone may return early).
+        unsigned char px[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    }
+    return (emscripten_get_now() - t0) / n;
+}
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App cli{"Puppy Care in a browser"};
+    cli.add_option("--screen", o.screen, "Canvas size WxH in pixels");
+    cli.add_option("--seed", o.seed, "Seed of the game's random source")->each([&](const std::string&) { o.seedGiven = true; });
+    cli.add_option("--data-dir", o.dataDir, "The writable folder");
+    cli.add_option("--assets", o.assets, "The packaged assets folder");
+    cli.add_option("--start", o.start, "First screen");
+    cli.add_option("--level", o.level)->check(CLI::Range(1, 12));
+    cli.add_option("--puppy", o.puppy)->check(CLI::Range(1, 4));
+    cli.add_option("--dream", o.dream)->check(CLI::Range(1, 5));
+    cli.add_option("--script", o.script, "Scripted input file");
+    cli.add_option("--seconds", o.seconds)->check(CLI::NonNegativeNumber);
+    cli.add_option("--events", o.events, "Write the event log (JSON lines)");
+    cli.add_option("--dump", o.dump, "Write the scene graph and globals (JSON) at the end");
+    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "puppycare: " << e.what() << "\n";
+        pc_finished(2, e.what());
+        return 2;
+    }
+    const bool scripted = !o.script.empty() || o.seconds > 0;
+    if (!findScreen(o.start)) {
+        std::cerr << "puppycare: no screen named " << o.start << "\n";
+        pc_finished(2, "no such screen");
+        return 2;
+    }
+    int w = 640, h = 1136;
+    if (!o.screen.empty() && std::sscanf(o.screen.c_str(), "%dx%d", &w, &h) != 2) w = 640, h = 1136;
+    w = std::clamp(w, 16, 4096);
+    h = std::clamp(h, 16, 4096);
+
+    Script script;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        std::string err;
+        if (!in || !parseScript(in, "script", script, err)) {
+            std::cerr << (in ? err : "cannot read the script") << "\n";
+            pc_finished(2, err.c_str());
+            return 2;
+        }
+    }
+    if (!o.events.empty() && !g_events.open(o.events)) std::cerr << "puppycare: cannot write " << o.events << "\n";
+
+    eng::randomSeed(o.seedGiven ? o.seed : (scripted ? 0 : (uint64_t)emscripten_get_now() ^ 0x9e3779b97f4a7c15ULL));
+    auto* files = eng::FileUtils::getInstance();
+    files->setDefaultResourceRoot(o.assets);
+    files->setWritablePath(o.dataDir);
+
+    eng::WebOptions wo;
+    wo.width = w;
+    wo.height = h;
+    wo.smooth = !scripted;   // a scripted picture is compared with the desktop's nearest sampling
+    if (!g_platform.init(wo)) {
+        pc_finished(1, "no WebGL 2");
+        return 1;
+    }
+    eng::AudioEngine::set(std::make_unique<eng::WebAudio>());
+    if (scripted) Host::set(std::make_unique<RecordingHost>());
+    else Host::set(std::make_unique<DesktopHost>([] {
+        g_platform.quit();
+        pc_goodbye();
+    }));
+    if (o.level) LevelNo = o.level;
+    if (o.puppy) Selected_Charater = o.puppy;
+    if (o.dream) DreamObj = o.dream;
+
+    g_app = nativeAppInit();
+    g_app->startScreen = o.start;
+    g_app->initGLContextAttrs();
+    g_app->applicationDidFinishLaunching();
+
+    if (scripted) {
+        // As a headless desktop run: fixed frames, all at once, then the last frame is shown.
+        Session session(g_app, [](const std::string& path) { return g_platform.screenshot(path); });
+        session.driver().frame();
+        std::string err;
+        int rc = 0;
+        if (!session.run(script, err)) {
+            std::cerr << err << "\n";
+            rc = 2;
+        } else if (o.seconds > 0) {
+            session.runSeconds(o.seconds);
+        }
+        if (rc == 0 && !o.screenshot.empty() && !g_platform.screenshot(o.screenshot)) rc = 1;
+        else g_platform.present();
+        if (!o.dump.empty()) writeJsonFile(o.dump, dumpGame());
+        g_events.close();
+        pc_finished(rc, err.c_str());
+        return rc;
+    }
+
+    eng::addTraceSink([](const nlohmann::json& ev) {
+        pc_event(ev.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    });
+    g_settings = eng::UserDefault::getInstance()->filePath();
+    g_platform.run([] { g_app->applicationDidEnterBackground(); pc_persist(); },
+                   [] { g_app->applicationWillEnterForeground(); },
+                   [] {
+                       if (++g_frames % 30 == 0) persistIfChanged();
+                   });
+    return 0;
+}

@@ -1,0 +1,48 @@
+// Runs before the game starts: the page address becomes the game's options, the settings folder
+// is read back from the browser's storage, and the canvas is fitted to the window.
+(function () {
+  var params = new URLSearchParams(window.location.search);
+  var args = [];
+  ["seed", "start", "level", "puppy", "dream", "seconds", "screen"].forEach(function (k) {
+    if (params.has(k)) args.push("--" + k, params.get(k));
+  });
+  var script = params.get("script");
+  var scripted = script !== null || params.has("seconds");
+  if (script !== null) args.push("--script", "/tmp/script.txt");
+  // A scripted run starts from fresh settings, as a headless desktop run does.
+  if (scripted) args.push("--events", "/tmp/events.jsonl", "--data-dir", "/tmp/data/");
+  if (!params.has("screen")) {
+    // Portrait at the canvas's 640 : 1136, as large as the window allows, in device pixels.
+    var dpr = Math.min(window.devicePixelRatio || 1, 2);
+    var h = Math.min(window.innerHeight, window.innerWidth * 1136 / 640) * dpr;
+    h = Math.max(480, Math.min(2272, Math.round(h)));
+    args.push("--screen", Math.round(h * 640 / 1136) + "x" + h);
+  }
+  Module.arguments = args;
+  Module.pcScripted = scripted;
+  Module.pcEvents = [];
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    if (script !== null) FS.writeFile("/tmp/script.txt", script);
+    if (scripted) {
+      FS.mkdir("/tmp/data");
+      return;
+    }
+    FS.mkdir("/data");
+    FS.mount(IDBFS, {}, "/data");
+    addRunDependency("pc-settings");
+    FS.syncfs(true, function (err) {
+      if (err) console.warn("[web] cannot read the kept settings: " + err);
+      removeRunDependency("pc-settings");
+    });
+  });
+  Module.pcFinished = function (rc, error) {
+    var events = "";
+    try { events = FS.readFile("/tmp/events.jsonl", { encoding: "utf8" }); } catch (e) {}
+    Module.pcResult = { rc: rc, error: error, events: events };
+  };
+  Module.pcGoodbye = function () {
+    var g = document.getElementById("goodbye");
+    if (g) g.style.display = "flex";
+  };
+})();

@@ -1,0 +1,78 @@
+#pragma once
+// The browser's renderer: executes a DrawList with WebGL 2, one draw call for each run of
+// commands that share a texture and blend mode (as the SDL renderer batches). Images are decoded
+// with stb_image, labels rasterised by WebFontCache, render textures are framebuffers.
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/web/WebFonts.h"
+
+namespace eng {
+
+class WebGLRenderer : public Renderer {
+public:
+    // frameW x frameH: the canvas's drawing buffer in pixels. smooth: linear filtering (a picture
+    // scaled to a window); off samples the nearest texel, as the headless desktop renderer does.
+    WebGLRenderer(int frameW, int frameH, bool smooth);
+    ~WebGLRenderer() override;
+    WebGLRenderer(const WebGLRenderer&) = delete;
+    WebGLRenderer& operator=(const WebGLRenderer&) = delete;
+    bool ok() const { return program_ != 0; }
+
+    void render(const DrawList& list) override;
+    bool saveScreenshot(const std::string& path) override;
+    bool saveTarget(int targetId, const std::string& path) override;
+    void releaseUnused() override;
+
+    WebFontCache& fonts() { return fonts_; }
+    int lastDrawCalls() const { return drawCalls_; }
+    size_t textureCount() const { return images_.size() + texts_.size() + targets_.size(); }
+
+    static constexpr uint64_t IMAGE_IDLE_FRAMES = 30;
+    static constexpr uint64_t TEXT_IDLE_FRAMES = 120;
+    static constexpr uint64_t SWEEP_WINDOW_FRAMES = 240;
+
+private:
+    struct Tex {
+        GLuint tex = 0;
+        GLuint fbo = 0;   // render targets only
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    struct GlVertex {
+        float x, y, u, v;
+        uint8_t r, g, b, a;
+    };
+    // Canvas (y up) to clip space: screen rows run bottom up, framebuffer rows top down so that
+    // a render texture is sampled with v = 0 at its top row, as images are.
+    struct Frame {
+        float sx = 1, sy = 1, height = 0, w = 1, h = 1;
+        bool topDown = false;
+    };
+    GLuint textureFor(const DrawCmd& c);
+    GLuint upload(int w, int h, const void* rgba);
+    void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f);
+    void flush(GLuint tex, bool additive);
+    void runTargetOps(const std::vector<TargetOp>& ops);
+    void sweep();
+    bool writePng(const std::string& path, int w, int h, bool bottomUp);
+    Size designSize() const;
+
+    int frameW_, frameH_;
+    bool smooth_;
+    GLuint program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0, placeholder_ = 0;
+    GLint uScale_ = -1, uOffset_ = -1;
+    WebFontCache fonts_;
+    std::unordered_map<std::string, Tex> images_, texts_;
+    std::unordered_map<int, Tex> targets_;
+    std::vector<GlVertex> batch_;
+    uint64_t frame_ = 0, sweepUntil_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace eng

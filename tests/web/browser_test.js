@@ -1,0 +1,209 @@
+// The browser build in headless Chromium against the desktop's headless run: the same script and
+// seed must end on the same picture (within a small tolerance: fonts are rasterised by another
+// library, and WebGL samples a little differently) and write the same event log.
+//   node --test tests/web/browser_test.js      (after bash scripts/web.sh --build)
+// Skips, saying why, when the browser build, Chromium or playwright-core is missing.
+"use strict";
+const { test } = require("node:test");
+const assert = require("node:assert");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const { serve } = require("../../tools/webserve/serve.js");
+
+const ROOT = path.resolve(__dirname, "../..");
+const WEB = process.env.PC_WEB_DIR || path.join(ROOT, "build-web");
+const NATIVE = process.env.PC_NATIVE || path.join(ROOT, "build/puppycare");
+const CHROMIUM = process.env.PC_CHROMIUM || "/usr/bin/chromium";
+const SHOTS = process.env.PC_SHOTS || path.join(WEB, "shots");
+
+function missing() {
+  if (!fs.existsSync(path.join(WEB, "index.wasm"))) return `no browser build in ${WEB} (bash scripts/web.sh --build)`;
+  if (!fs.existsSync(NATIVE)) return `no desktop build at ${NATIVE}`;
+  if (!fs.existsSync(CHROMIUM)) return `no Chromium at ${CHROMIUM} (bash scripts/web-deps.sh)`;
+  try {
+    require.resolve("playwright-core");
+  } catch (e) {
+    return "playwright-core is not installed (bash scripts/web-deps.sh --test)";
+  }
+  return null;
+}
+
+const why = missing();
+const TEETH = fs.readFileSync(path.join(ROOT, "scripts/examples/teeth.txt"), "utf8");
+// The same runs on both sides: the teeth level to its popup, and the dots screen, whose numbers
+// are labels (the browser rasterises them with another font library).
+const RUNS = [
+  { name: "teeth-end", opts: { start: "TeethClean", puppy: "1", seed: "7", screen: "640x1136" }, script: TEETH,
+    popup: true },
+  { name: "dots", opts: { start: "Dog_ConnectTheDot", puppy: "1", seed: "3", screen: "640x1136", seconds: "2" } },
+];
+
+async function withBrowser(fn) {
+  const { chromium } = require("playwright-core");
+  const browser = await chromium.launch({
+    executablePath: CHROMIUM,
+    // Software WebGL: CI has no GPU.
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--no-sandbox"],
+  });
+  let server;
+  const port = await new Promise((resolve) => { server = serve(WEB, 0, resolve); });
+  try {
+    const page = await browser.newPage({ viewport: { width: 540, height: 960 } });
+    const logs = [];
+    page.on("console", (m) => logs.push(m.text()));
+    page.on("pageerror", (e) => logs.push("page error: " + e.message));
+    await fn(page, `http://127.0.0.1:${port}/`, logs);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+// The pixels of two PNGs (data: URLs), compared in the page: how many differ by more than
+// `tol` in any channel, and the largest difference.
+async function comparePng(page, a, b, tol) {
+  return page.evaluate(async ({ a, b, tol }) => {
+    const load = (src) => new Promise((ok, bad) => { const i = new Image(); i.onload = () => ok(i); i.onerror = bad; i.src = src; });
+    const [ia, ib] = await Promise.all([load(a), load(b)]);
+    if (ia.width !== ib.width || ia.height !== ib.height)
+      return { sizeA: [ia.width, ia.height], sizeB: [ib.width, ib.height] };
+    const px = (img) => {
+      const c = document.createElement("canvas");
+      c.width = img.width; c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, c.width, c.height).data;
+    };
+    const da = px(ia), db = px(ib);
+    let off = 0, worst = 0, sum = 0;
+    for (let i = 0; i < da.length; i += 4) {
+      let d = 0;
+      for (let k = 0; k < 3; k++) d = Math.max(d, Math.abs(da[i + k] - db[i + k]));
+      worst = Math.max(worst, d);
+      sum += d;
+      if (d > tol) off++;
+    }
+    return { pixels: da.length / 4, off, worst, mean: sum / (da.length / 4) };
+  }, { a, b, tol });
+}
+
+function nativeRun(dir, run) {
+  const args = ["--headless"];
+  for (const [k, v] of Object.entries(run.opts)) args.push("--" + k, v);
+  if (run.script !== undefined) {
+    fs.writeFileSync(path.join(dir, "script.txt"), run.script);
+    args.push("--script", path.join(dir, "script.txt"));
+  }
+  args.push("--events", path.join(dir, "events.jsonl"), "--screenshot", path.join(dir, "end.png"));
+  execFileSync(NATIVE, args, { stdio: ["ignore", "ignore", "inherit"] });
+  return {
+    png: "data:image/png;base64," + fs.readFileSync(path.join(dir, "end.png")).toString("base64"),
+    events: fs.readFileSync(path.join(dir, "events.jsonl"), "utf8"),
+  };
+}
+
+async function canvasPng(page) {
+  return page.evaluate(() => document.getElementById("canvas").toDataURL("image/png"));
+}
+
+function savePng(name, dataUrl) {
+  fs.mkdirSync(SHOTS, { recursive: true });
+  fs.writeFileSync(path.join(SHOTS, name), Buffer.from(dataUrl.split(",")[1], "base64"));
+}
+
+// Log lines name the backend that wrote them ("[sdl] ..." against "[web] ..."); the game's own
+// events must agree.
+function gameEvents(text) {
+  return text.split("\n").filter((l) => l.trim()).map((l) => JSON.parse(l)).filter((e) => e.ev !== "log");
+}
+
+test("scripted runs in the browser end as on the desktop", { skip: why || false, timeout: 240000 }, async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "pc-web-"));
+  await withBrowser(async (page, base, logs) => {
+    for (const run of RUNS) {
+      const native = nativeRun(dir, run);
+      const q = new URLSearchParams(run.script === undefined ? run.opts : { ...run.opts, script: run.script });
+      await page.goto(base + "?" + q.toString());
+      await page.waitForFunction(() => window.Module && Module.pcResult, null, { timeout: 200000 });
+      const result = await page.evaluate(() => Module.pcResult);
+      assert.strictEqual(result.rc, 0, `${run.name}: the scripted run failed: ${result.error}\n${logs.join("\n")}`);
+      const shot = await canvasPng(page);
+      savePng(`${run.name}-web.png`, shot);
+      fs.copyFileSync(path.join(dir, "end.png"), path.join(SHOTS, `${run.name}-native.png`));
+
+      const web = gameEvents(result.events), desk = gameEvents(native.events);
+      // The popup's fanfare: the level was played to its end.
+      if (run.popup)
+        assert.ok(desk.some((e) => e.ev === "effect" && /FullScreen\.mp3$/.test(e.file)), "the desktop run did not reach the popup");
+      assert.deepStrictEqual(web, desk, `${run.name}: the event logs differ`);
+
+      const diff = await comparePng(page, shot, native.png, 48);
+      console.log(`${run.name}: ${desk.length} events agree; picture difference ${JSON.stringify(diff)}`);
+      assert.ok(diff.pixels, `${run.name}: the pictures differ in size: ${JSON.stringify(diff)}`);
+      // Label edges and sampling may differ; the scene itself must match.
+      assert.ok(diff.off / diff.pixels < 0.02, `${run.name}: too many pixels differ: ${JSON.stringify(diff)}`);
+      assert.ok(diff.mean < 3, `${run.name}: the pictures differ on average by ${diff.mean}`);
+    }
+  });
+  fs.rmSync(dir, { recursive: true, force: true });
+});
+
+// Canvas units (640 x 1136, y up) to page pixels on the letterboxed canvas.
+async function pagePoint(page, x, y) {
+  const b = await page.locator("#canvas").boundingBox();
+  return { x: b.x + (x / 640) * b.width, y: b.y + (1 - y / 1136) * b.height };
+}
+
+async function waitForEvent(page, from, pred, what) {
+  await page.waitForFunction(({ from, pred }) => (Module.pcEvents || []).slice(from).some(new Function("e", "return " + pred)),
+    { from, pred }, { timeout: 20000 }).catch(() => { throw new Error("no event: " + what); });
+}
+
+test("played by hand: the main screen, sound after the first touch, kept settings, the back key", { skip: why || false, timeout: 180000 }, async () => {
+  await withBrowser(async (page, base, logs) => {
+    const ready = () => page.waitForFunction(() => window.Module && Module.calledRun && Module.pcEvents, null, { timeout: 60000 });
+    await page.goto(base);
+    await ready();
+    await page.waitForTimeout(2500);
+    savePng("main-web.png", await canvasPng(page));
+    const box = await page.locator("#canvas").boundingBox();
+    assert.ok(box.height <= 960 && box.width <= 540, "the canvas does not fit the window");
+    assert.ok(Math.abs(box.width / box.height - 640 / 1136) < 0.02, "the canvas is not letterboxed at the game's shape");
+    assert.strictEqual(await page.evaluate(() => Module.pcAudio.unlocked), false, "sound started before any touch");
+
+    // The sound button: the first touch starts the browser's sound.
+    let n = await page.evaluate(() => Module.pcEvents.length);
+    const sound = await pagePoint(page, 48, 1084);
+    await page.mouse.click(sound.x, sound.y);
+    await waitForEvent(page, n, "e.ev === 'effects_volume' || e.ev === 'music_volume' || e.ev === 'effect'", "a sound-button event");
+    assert.strictEqual(await page.evaluate(() => Module.pcAudio.unlocked), true, "the touch did not start the sound");
+    // The settings file reaches the browser's storage and is there again after a reload. (The
+    // game itself writes it only for downloads, so the test writes it as UserDefault would.)
+    const kept = JSON.stringify({ "i:Current_Download": "3" });
+    await page.evaluate((text) => FS.writeFile("/data/UserDefault.json", text), kept);
+    await page.waitForTimeout(1500);
+    await page.reload();
+    await ready();
+    const back = await page.evaluate(() => FS.readFile("/data/UserDefault.json", { encoding: "utf8" }));
+    assert.strictEqual(back, kept, "the settings did not survive a reload");
+
+    // Play: on to the puppies.
+    await page.waitForTimeout(1500);
+    n = await page.evaluate(() => Module.pcEvents.length);
+    const play = await pagePoint(page, 170.78, 170.4);
+    await page.mouse.click(play.x, play.y);
+    await waitForEvent(page, n, "e.ev === 'scene' && e.name === 'Character_Selection'", "the character screen");
+    await page.waitForTimeout(1500);
+    savePng("characters-web.png", await canvasPng(page));
+
+    // Escape is the back key.
+    n = await page.evaluate(() => Module.pcEvents.length);
+    await page.keyboard.press("Escape");
+    await waitForEvent(page, n, "true", "anything after the back key");
+
+    const errors = logs.filter((l) => /page error|Aborted|exception/i.test(l));
+    assert.deepStrictEqual(errors, [], logs.join("\n"));
+  });
+});
