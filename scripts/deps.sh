@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 PKGS=(build-essential cmake pkg-config git
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev zlib1g-dev
   libcairo2-dev libpng-dev libmp3lame-dev libmpg123-dev flite espeak-ng
   nlohmann-json3-dev libcli11-dev libpugixml-dev libstb-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -51,7 +51,8 @@ void TextureCache::prefetch(const std::string& name) {
         return;
     }
     std::string full = FileUtils::getInstance()->fullPathForFilename(name);
-    if (!full.empty()) preloader_->wantLater(full);
+    int w = 0, h = 0;
+    if (!full.empty() && readImageSize(full, w, h)) preloader_->wantLater(full);
 }
 
 void TextureCache::clear() { cache_.clear(); }
@@ -71,7 +72,7 @@ bool TextureCache::readImageSize(const std::string& path, int& w, int& h) {
         if (std::string((char*)head + 12, 4) != "IHDR") return false;
         w = be32(head + 16);
         h = be32(head + 20);
-        return w > 0 && h > 0;
+        return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide;
     }
     if (got >= 4 && head[0] == 0xFF && head[1] == 0xD8) {
         f.clear();
@@ -96,7 +97,7 @@ bool TextureCache::readImageSize(const std::string& path, int& w, int& h) {
                 if (len < 7 || !f.read((char*)b, 5)) return false;
                 h = be16(b + 1);
                 w = be16(b + 3);
-                return w > 0 && h > 0;
+                return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide;
             }
             f.seekg(len - 2, std::ios::cur);
             if (!f) return false;

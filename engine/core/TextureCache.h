@@ -37,6 +37,9 @@ public:
     void prefetch(const std::string& name);
     void clear();
     // Reads a PNG or JPEG header; false when the file is neither.
+    // The largest side an image may claim: the game's largest is 1704, and a forged header must
+    // not make the decoder ask for gigabytes.
+    static constexpr int kMaxImageSide = 4096;
     static bool readImageSize(const std::string& path, int& w, int& h);
 
 private:

@@ -88,6 +88,8 @@ TEST_F(FilesTest, ImageSizesFromHeaders) {
         {"engine_tiny_9x4_progressive.jpg", true, 9, 4},
         {"engine_not_an_image.png", false, 0, 0},
         {"engine_particle.plist", false, 0, 0},
+        // A forged header must not send the decoder after gigabytes.
+        {"engine_png_forged_65535.png", false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

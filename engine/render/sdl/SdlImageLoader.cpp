@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "engine/render/sdl/PixelRows.h"
+#include "engine/render/sdl/PngCheck.h"
 
 namespace eng {
 
@@ -14,7 +17,14 @@ enum State { Queued, InWork, Done };
 
 SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& path, bool outline) {
     Decoded d;
-    SDL_Surface* s = IMG_Load(path.c_str());
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        d.error = "cannot open the file";
+        return d;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(f)), {});
+    if (!png::chunksAreSound(bytes, d.error)) return d;
+    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), (int)bytes.size()), 1);
     if (!s) {
         d.error = SDL_GetError();   // per thread in SDL 2
         return d;

@@ -1,0 +1,61 @@
+// Broken image files fail to decode in bounded time with a reason, instead of sending the
+// decoder into a loop: a chunk that runs past the end of the file, and random bit flips.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "engine/render/sdl/PngCheck.h"
+#include "engine/render/sdl/SdlImageLoader.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
+TEST(BrokenImages, AChunkPastTheEndIsRefusedBeforeDecoding) {
+    const std::string path = std::string(PC_FIXTURES) + "/engine_png_chunk_past_end.png";
+    std::string why;
+    EXPECT_FALSE(png::chunksAreSound(slurp(path), why));
+    EXPECT_NE(why.find("bKGD"), std::string::npos) << why;
+    SdlImageLoader::Decoded d = SdlImageLoader::decode(path, false);
+    EXPECT_EQ(d.surface, nullptr);
+    EXPECT_FALSE(d.error.empty());
+}
+
+// One percent of a real picture's bits flipped, twenty ways: each decodes or fails, and returns.
+TEST(BrokenImages, BitFlippedPicturesFailOrDecodeButReturn) {
+    const std::string good = slurp(fs::path(PC_ASSETS_PATH) / "Inidication_hand.png");
+    ASSERT_GT(good.size(), 100u);
+    std::string why;
+    EXPECT_TRUE(png::chunksAreSound(good, why)) << why;
+    const fs::path dir = fs::temp_directory_path() / ("pc_flips_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    int refused = 0;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::mt19937 rng(seed);
+        std::string bad = good;
+        for (size_t i = 0; i < bad.size() * 8 / 100; ++i) {
+            const size_t bit = rng() % (bad.size() * 8);
+            bad[bit / 8] = (char)(bad[bit / 8] ^ (1 << (bit % 8)));
+        }
+        const fs::path p = dir / ("flip" + std::to_string(seed) + ".png");
+        std::ofstream(p, std::ios::binary) << bad;
+        SdlImageLoader::Decoded d = SdlImageLoader::decode(p.string(), false);
+        if (d.surface) SDL_FreeSurface(d.surface);
+        else ++refused;
+    }
+    fs::remove_all(dir);
+    EXPECT_EQ(refused, 20) << "a flipped bit in every chunk breaks its CRC";
+}
+
+}  // namespace
