@@ -375,10 +375,6 @@ TEST_F(GeneratedAssets, PicturesFitTheirCanvas) {
         {"Dress_Panel\\.png", "the lists' panel runs edge to edge and on below the window"},
         {"Garden_Fence_\\w+\\.png|Repair_Fenc\\.png", "the fence's rails run on past both sides"},
         {"Repair_Pipe[1-6]\\.png", "pipe pieces join their neighbours at the edges"},
-        // Not yet redrawn: the puppy's layers are cut where another layer covers the join.
-        {"Dog\\d_(Body|Leg_Back|Hand_Right|Hand_Left|Hair|eye_Blink|Lips1|Lips3)\\.png|Dog_Eye_White\\.png|"
-         "DogEyelashesh\\.png|Sleep_Body\\.png|Dog_Cap2\\.png|Dog_Glass[37]\\.png",
-         "puppy layers, cut where the next layer covers them"},
     };
     auto fills = [&](const std::string& n) {
         for (const auto& [rx, why] : kFills)

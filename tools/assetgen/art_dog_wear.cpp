@@ -169,10 +169,11 @@ void drawCap(cairo_t* cr, int k, double w, double h) {
         openEllipsePath(cr, 105, 46, 8, 6); setColor(cr, lighten(c, 0.5)); cairo_fill(cr);
         break;
     case 1:  // party hat
-        cairo_move_to(cr, 100, 10); cairo_line_to(cr, 150, 122); cairo_line_to(cr, 50, 122); cairo_close_path(cr);
-        shadeFill(cr, c, 60, 20, 150, 120); outline(cr, ink, 3);
-        for (int i = 0; i < 3; ++i) { openEllipsePath(cr, 88 + i * 14, 60 + i * 20, 6, 6); setColor(cr, {1, 1, 0.6}); cairo_fill(cr); }
-        starPath(cr, 100, 12, 14, 14 * 0.45, 5); shadeFill(cr, {1, 0.85, 0.2}, 90, 0, 110, 26); outline(cr, {0.6, 0.4, 0.05}, 2);
+        // the star on the tip stays inside the picture
+        cairo_move_to(cr, 100, 22); cairo_line_to(cr, 150, 122); cairo_line_to(cr, 50, 122); cairo_close_path(cr);
+        shadeFill(cr, c, 60, 26, 150, 120); outline(cr, ink, 3);
+        for (int i = 0; i < 3; ++i) { openEllipsePath(cr, 88 + i * 14, 64 + i * 19, 6, 6); setColor(cr, {1, 1, 0.6}); cairo_fill(cr); }
+        starPath(cr, 100, 22, 13, 13 * 0.45, 5); shadeFill(cr, {1, 0.85, 0.2}, 90, 9, 110, 35); outline(cr, {0.6, 0.4, 0.05}, 2);
         break;
     case 2:  // crown
         cairo_move_to(cr, 40, 120); cairo_line_to(cr, 30, 40); cairo_line_to(cr, 70, 80); cairo_line_to(cr, 100, 24);
@@ -242,7 +243,7 @@ void drawGlass(cairo_t* cr, int k, double w, double h) {
         switch (t % 4) {
         case 0: openEllipsePath(cr, cx, 0, 30, 29); break;
         case 1: heart(cr, cx, 2, 30); break;
-        case 2: starPath(cr, cx, 3, 34, 34 * 0.45, 5); break;
+        case 2: starPath(cr, cx, 2, 29, 29 * 0.45, 5); break;   // its points stay inside the picture, tilted too
         default: roundedRect(cr, cx - 31, -25, 62, 50, 12); break;
         }
     };
