@@ -200,6 +200,7 @@ void Dog_Rescue::buildFigurePieces() {
         furDirt[i] = addSprite(F, fmt("Res_Tl_Dirt%d.png", i + 1), {0, 0});
         scrapes[i] = addSprite(F, "Dog_Scar.png", {0, 0});
         cuts[i] = addSprite(F, "Dog_SkinCut.png", {0, 0});
+        cuts[i]->setTag(0);
         for (Sprite* s : {furDirt[i], scrapes[i], cuts[i]}) s->setScale(1.5f);
     }
     for (int i = 0; i < kSpots; ++i) {
@@ -240,8 +241,10 @@ void Dog_Rescue::buildNailPopup() {
     for (int n = 0; n < 3; ++n) {
         nailBack[n] = addSprite(nailLayer, "Pop_nail_back.png", kNailAt[n]);
         nailSkin[n] = addSprite(nailLayer, "Pop_nail_skin.png", kNailAt[n]);
+        nailSkin[n]->setTag(0);
         nailShape[n] = addSprite(nailLayer, "Pop_Shape_Nail.png", kNailAt[n]);
         nailFull[n] = addSprite(nailLayer, "Pop_Full_Nail.png", kNailAt[n]);
+        nailFull[n]->setTag(0);
         nailThumbs[n + 1] = addSprite(nailLayer, fmt("Nail_Thum_%d.png", n + 1),
                                       {(n == 0 ? -230 : -200) - gx, 200 - gy}, 4);
         nailUses[n + 1] = addSprite(nailLayer, fmt("Nail_Use_%d.png", n + 1), {-300 - gx, -200 - gy}, 10);
@@ -259,7 +262,10 @@ void Dog_Rescue::buildEarPopup() {
     coverWindow(dim);
     addSprite(earLayer, "Lice_Minigame_BG.png", {W / 2, H / 2});
     addSprite(earLayer, "Magnifying_Glass.png", {373.43f, 315.77f});
-    for (int n = 0; n < 3; ++n) lice[n] = addSprite(earLayer, "Lice_1.png", kLiceStart[n]);
+    for (int n = 0; n < 3; ++n) {
+        lice[n] = addSprite(earLayer, "Lice_1.png", kLiceStart[n]);
+        lice[n]->setTag(0);
+    }
     earPlate = addSprite(earLayer, "PlateinHand.png", {-370, 80 - gy});
     const Size ps = earPlate->getContentSize();
     const Vec2 onPlate[3] = {{ps.width / 2 + 30, ps.height - 80}, {ps.width / 2 - 40, ps.height - 70},
@@ -269,6 +275,7 @@ void Dog_Rescue::buildEarPopup() {
         plateLice[n]->setScale(0.65f);
     }
     earMarker = addSprite(earLayer, "Color_Brush_1.png", {-210, -400}, -1, false);
+    earMarker->setTag(0);
     earRing = kit::makeRing(earLayer, kParked, 5);
     earThumbs[1] = addSprite(earLayer, "Srgy_Thumb3.png", {-200 - gx, 200 - gy}, 4);
     earThumbs[2] = addSprite(earLayer, "Ear_Drop_Thumb.png", {-200 - gx, 250 - gy}, 4);

@@ -107,6 +107,7 @@ inline ActivityPlan rescuePlaythrough(float gx = 0, float gy = 0) {
         p.up();
         p.wait(0.2f);
     }
+    p.mark("healing");
     p.wait(2.0f);
     p.shot("rescue_healing");
     p.wait(3.0f);
@@ -149,7 +150,9 @@ inline ActivityPlan rescuePlaythrough(float gx = 0, float gy = 0) {
     p.mark("lice: each taken where its walk comes round, then onto the plate");
     p.down(thumb(200));
     const Vec2 plate = ActivityPlan::fingerFor({300 - gx, 230 - gy}, kRescueTweezers);
-    for (Vec2 l : kRescueLice) {
+    // Louse 3 before louse 2: the way from the plate to louse 2 crosses louse 3's walk.
+    for (int n : {0, 2, 1}) {
+        const Vec2 l = kRescueLice[n];
         const Vec2 f = ActivityPlan::fingerFor(l, kRescueTweezers);
         p.slide(f, 0.3f);
         p.rub(f, 3, 4.4f);
