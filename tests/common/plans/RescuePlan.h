@@ -101,9 +101,12 @@ inline ActivityPlan rescuePlaythrough(float gx = 0, float gy = 0) {
     p.wait(1.7f);
 
     p.mark("tool 5: a bandage on each scrape");
+    // Up from the tray, then across: a straight line could pass over another scrape first.
     for (Vec2 s : kRescueScrapes) {
+        const Vec2 to = onFig(s);
         p.down(thumb(200));
-        p.slide(onFig(s), 0.35f);
+        p.slide({250 - gx, to.y}, 0.2f);
+        p.slide(to, 0.2f);
         p.up();
         p.wait(0.2f);
     }
