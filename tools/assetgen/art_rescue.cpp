@@ -302,6 +302,66 @@ void drawLitter(cairo_t* cr, double w, double h, int k) {
     }
 }
 
+
+// The dog bowl, side on, in a w x h box: the back with its dark inside (back), or the front wall
+// and rim that hide the lower part of what is in it (front). The opening is at 0.33 h.
+void drawBowl(cairo_t* cr, double x, double y, double w, double h, bool front) {
+    const RGB c = rgb(0x2f7fd0);
+    const double top = y + h * 0.33, rx = w * 0.46, ry = h * 0.2, cx = x + w / 2;
+    auto body = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - rx, top);
+        cairo_curve_to(cr, cx - rx, top + h * 0.45, cx - rx * 0.75, y + h * 0.92, cx, y + h * 0.92);
+        cairo_curve_to(cr, cx + rx * 0.75, y + h * 0.92, cx + rx, top + h * 0.45, cx + rx, top);
+        cairo_curve_to(cr, cx + rx, top + ry * 1.3, cx - rx, top + ry * 1.3, cx - rx, top);
+        cairo_close_path(cr);
+    };
+    if (!front) {
+        ellipsePath(cr, cx, top, rx, ry);
+        shadedFill(cr, darken(c, 0.45), 3);
+        return;
+    }
+    body();
+    shadedFill(cr, c, 3);
+    cairo_move_to(cr, cx - rx * 0.8, top + h * 0.3);
+    cairo_curve_to(cr, cx - rx * 0.3, top + h * 0.38, cx + rx * 0.3, top + h * 0.38, cx + rx * 0.8, top + h * 0.3);
+    setColor(cr, rgb(0xffffff), 0.6);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    drawBone(cr, cx, top + h * 0.28, w * 0.22, h * 0.09, 0, rgb(0xffffff));
+}
+
+// What fills the bowl, seen over its back rim: a heap of kibble or water.
+void drawBowlFill(cairo_t* cr, double w, double h, bool food) {
+    const double cx = w / 2, cy = 12, rx = w * 0.42, ry = 9;   // at the bowl's opening
+    ellipsePath(cr, cx, cy, rx, ry);
+    if (!food) {
+        radialGradient(cr, cx - 20, cy - 4, 2, cx, cy, rx, {{0, {0.75, 0.92, 1}, 1}, {1, {0.3, 0.65, 0.95}, 1}});
+        cairo_fill(cr);
+        return;
+    }
+    shadedFill(cr, rgb(0xa0642c), 2);
+    for (int i = 0; i < 16; ++i) {
+        const double x = cx - rx * 0.8 + (i * 37) % (int)(rx * 1.6), y = cy - 3 + (i * 5) % 7;
+        ellipsePath(cr, x, y, 6, 4);
+        shadedFill(cr, i % 2 ? rgb(0xc98a48) : rgb(0x7a4620), 1.5);
+    }
+}
+
+// A sticking plaster: beige strips with air holes round a white pad.
+void drawPlaster(cairo_t* cr, double w, double h) {
+    roundedRect(cr, w * 0.05, h * 0.2, w * 0.9, h * 0.6, h * 0.3);
+    shadedFill(cr, rgb(0xf2c79a), 2.5);
+    roundedRect(cr, w * 0.36, h * 0.26, w * 0.28, h * 0.48, 4);
+    shadedFill(cr, rgb(0xfdf8ef), 2);
+    setColor(cr, rgb(0xc99c70));
+    for (double x : {0.15, 0.23, 0.77, 0.85})
+        for (double y : {0.4, 0.6}) {
+            ellipsePath(cr, w * x, h * y, 2, 2);
+            cairo_fill(cr);
+        }
+}
+
 const Tool kTools[12] = {Tool::Spray, Tool::Spray, Tool::Sponge, Tool::Tube, Tool::Towel, Tool::Roll,
                          Tool::Tissues, Tool::Thermometer, Tool::Bag, Tool::Bag, Tool::Jug, Tool::Scissors};
 template <bool Thumb>
@@ -314,6 +374,16 @@ void nail(cairo_t* cr, const AssetEntry& e, int, int) { drawNail(cr, e.w, e.h, S
 void nailStage(cairo_t* cr, const AssetEntry& e, int a, int) { drawNail(cr, e.w, e.h, a); }
 
 const ArtRule kRules[] = {
+    {"Salon_Res_Use_Tool8.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawBowl(cr, 0, 0, e.w, e.h, false); }},
+    {"Res_Bowl_Upper.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawBowl(cr, 0, 0, e.w, e.h, true); }},
+    {"Res_Food.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawBowlFill(cr, e.w, e.h, true); }},
+    {"Res_Water.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawBowlFill(cr, e.w, e.h, false); }},
+    {"Salon_Res_tool8.png",
+     [](cairo_t* cr, const AssetEntry& e, int, int) {
+         drawBowl(cr, e.w * 0.05, e.h * 0.3, e.w * 0.9, e.h * 0.45, false);
+         drawBowl(cr, e.w * 0.05, e.h * 0.3, e.w * 0.9, e.h * 0.45, true);
+     }},
+    {"Salon_Res_Use_Tool5.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawPlaster(cr, e.w, e.h); }},
     {"Nail_Cutting_BG.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawPawCloseUp(cr, e.w, e.h); }},
     {"Lice_Minigame_BG.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawEarCloseUp(cr, e.w, e.h); }},
     {"Magnifying_Glass.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawMagnifier(cr, e.w, e.h); }},
