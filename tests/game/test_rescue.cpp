@@ -368,3 +368,19 @@ TEST_F(RescueTest, BowlFoodAndWaterTestTheFinger) {
     EXPECT_EQ(t->tools.st.CurTool, 0);
     up();
 }
+
+// A child who waits is shown the next move in each close-up too: from the tool on the plate to
+// its first piece of work.
+TEST_F(RescueTest, TheIdleHandShowsTheNextMoveInTheCloseUps) {
+    play("paws");
+    down(at(t->pawSpot));
+    up();
+    run(kit::kIdleWait + 1);
+    EXPECT_TRUE(t->idleHint.showing());
+    EXPECT_TRUE(t->HandHint->getNumberOfRunningActions() > 0);
+
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    play("lice");
+    run(kit::kIdleWait + 1);
+    EXPECT_TRUE(t->idleHint.showing());
+}
