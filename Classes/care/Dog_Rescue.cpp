@@ -236,7 +236,8 @@ void Dog_Rescue::buildNailPopup() {
     coverWindow(dim);
     addSprite(nailLayer, "Nail_Cutting_BG.png", {W / 2, H / 2});
     addSprite(nailLayer, "Magnifying_Glass.png", {373.43f, 315.77f});
-    nailPlate = addSprite(nailLayer, "PlateinHand.png", {-370, 80 - gy});
+    // Left of the window on every frame, as everything that waits off screen.
+    nailPlate = addSprite(nailLayer, "PlateinHand.png", {kit::offLeft(-370), 80 - gy});
     nailMarker = addSprite(nailLayer, "Color_Brush_1.png", {-210, -400}, -1, false);
     for (int n = 0; n < 3; ++n) {
         nailBack[n] = addSprite(nailLayer, "Pop_nail_back.png", kNailAt[n]);
@@ -266,7 +267,7 @@ void Dog_Rescue::buildEarPopup() {
         lice[n] = addSprite(earLayer, "Lice_1.png", kLiceStart[n]);
         lice[n]->setTag(0);
     }
-    earPlate = addSprite(earLayer, "PlateinHand.png", {-370, 80 - gy});
+    earPlate = addSprite(earLayer, "PlateinHand.png", {kit::offLeft(-370), 80 - gy});
     const Size ps = earPlate->getContentSize();
     const Vec2 onPlate[3] = {{ps.width / 2 + 30, ps.height - 80}, {ps.width / 2 - 40, ps.height - 70},
                              {ps.width / 2 + 130, ps.height - 90}};
@@ -279,12 +280,12 @@ void Dog_Rescue::buildEarPopup() {
     earRing = kit::makeRing(earLayer, kParked, 5);
     earThumbs[1] = addSprite(earLayer, "Srgy_Thumb3.png", {-200 - gx, 200 - gy}, 4);
     earThumbs[2] = addSprite(earLayer, "Ear_Drop_Thumb.png", {-200 - gx, 250 - gy}, 4);
-    earUses[1] = addSprite(earLayer, "Srgy_Tool3.png", {-200, 200 - gy}, 4);
+    earUses[1] = addSprite(earLayer, "Srgy_Tool3.png", {kit::offLeft(-200), 200 - gy}, 4);
     heldLouse = addSprite(earUses[1], "Lice_1.png", {17.48f, 118.26f}, -1, false);
     Sprite* arm = addSprite(earUses[1], "Srgy_Tool3_1.png", {201.28f, 7.77f}, -1);
     arm->setAnchorPoint({1, 0});
     arm->setRotation(-12);
-    earUses[2] = addSprite(earLayer, "Ear_Drop_Thumb.png", {-200, 200 - gy}, 4);
+    earUses[2] = addSprite(earLayer, "Ear_Drop_Thumb.png", {kit::offLeft(-200), 200 - gy}, 4);
     startLiceWalk();
 }
 
@@ -505,7 +506,6 @@ void Dog_Rescue::buildTools() {
 }
 
 void Dog_Rescue::buildNailTools() {
-    const float gy = mrYMaxGap;
     nailTools.scene = nailLayer;
     nailTools.holder = nailPlate;
     nailTools.probe = nailMarker;
@@ -523,7 +523,6 @@ void Dog_Rescue::buildNailTools() {
             for (auto* ring : nailRings) kit::hideRing(ring);
         };
     }
-    (void)gy;
     kit::ToolRow& c = nailTools.row(1);
     c.rub = [this] { clip(); };
     c.hintAt = [this] {
@@ -580,7 +579,8 @@ void Dog_Rescue::buildNailTools() {
         Sprite* fr = ToolProgress.frame;
         fr->runAction(Sequence::create(DelayTime::create(0.21f),
                                        kit::moveToX(fr, W + gx + ToolProgress.frameWidth(), 0.1f)));
-        nailPlate->runAction(Sequence::create(DelayTime::create(0.21f), kit::moveToX(nailPlate, -370, 0.2f)));
+        nailPlate->runAction(
+            Sequence::create(DelayTime::create(0.21f), kit::moveToX(nailPlate, kit::offLeft(-370), 0.2f)));
     };
 }
 
@@ -892,7 +892,7 @@ void Dog_Rescue::openNails() {
     pawSpot->setOpacity(kit::kNotYetUsable);
     nailLayer->setPosition({0, 0});
     PopupMode = kNails;
-    nailPlate->runAction(Sequence::create(DelayTime::create(0.1f), MoveBy::create(0.2f, {650 - gx, 0})));
+    nailPlate->runAction(Sequence::create(DelayTime::create(0.1f), kit::moveToX(nailPlate, 280 - gx, 0.2f)));
     // The clipper stands on the plate, at the window's left edge whatever the frame.
     nailThumbs[1]->runAction(Sequence::create(DelayTime::create(0.1f), kit::moveToX(nailThumbs[1], 320 - gx, 0.2f)));
     nailTools.st.RubCount = 0;
@@ -997,8 +997,8 @@ void Dog_Rescue::nailHandOver(int k) {
                                               kit::moveToX(nailThumbs[k], kit::offLeft(-220), 0.2f)));
     Sprite* next = nailThumbs[k + 1];
     next->runAction(Sequence::create(DelayTime::create(0.76f), Show::create(), kit::moveToX(next, 320 - gx, 0.2f)));
-    nailPlate->runAction(Sequence::create(DelayTime::create(0.56f), kit::moveToX(nailPlate, -370, 0.2f),
-                                          MoveBy::create(0.2f, {650 - gx, 0})));
+    nailPlate->runAction(Sequence::create(DelayTime::create(0.56f), kit::moveToX(nailPlate, kit::offLeft(-370), 0.2f),
+                                          kit::moveToX(nailPlate, 280 - gx, 0.2f)));
     ToolComplete(W2());
 }
 
