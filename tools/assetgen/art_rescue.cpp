@@ -362,6 +362,58 @@ void drawPlaster(cairo_t* cr, double w, double h) {
         }
 }
 
+
+// The healing clock: an alarm clock's face without hands (they are their own pictures and turn
+// about its centre), the two hands drawn from their pivot, and the cap over the pivot.
+void drawClockFace(cairo_t* cr, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = w * 0.36;   // the hands turn about the centre
+    for (double dx : {-0.62, 0.62}) {   // the two bells
+        ellipsePath(cr, cx + dx * r, cy - r * 0.92, r * 0.3, r * 0.22);
+        shadedFill(cr, rgb(0xf0b429), 3);
+    }
+    for (double dx : {-0.55, 0.55}) {   // the feet
+        cairo_move_to(cr, cx + dx * r, cy + r * 0.85);
+        cairo_line_to(cr, cx + dx * r * 1.35, cy + r * 1.12);
+    }
+    setColor(cr, rgb(0x8a5a10));
+    cairo_set_line_width(cr, 8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    ellipsePath(cr, cx, cy, r, r);
+    shadedFill(cr, rgb(0xe8463a), 4);
+    ellipsePath(cr, cx, cy, r * 0.8, r * 0.8);
+    radialGradient(cr, cx - r * 0.2, cy - r * 0.2, 2, cx, cy, r * 0.8, {{0, {1, 1, 1}, 1}, {1, {0.9, 0.92, 0.95}, 1}});
+    cairo_fill(cr);
+    setColor(cr, rgb(0x33404d));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6, r0 = r * (i % 3 ? 0.68 : 0.6), r1 = r * 0.74;
+        cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * std::sin(a));
+        cairo_line_to(cr, cx + r1 * std::cos(a), cy + r1 * std::sin(a));
+        cairo_set_line_width(cr, i % 3 ? 3 : 6);
+        cairo_stroke(cr);
+    }
+    gloss(cr, cx - r * 0.55, cy - r * 0.75, r * 1.1, r * 0.5, 0.3);
+}
+// A hand along the picture's long side, from the pivot end to a pointed tip.
+void drawClockHand(cairo_t* cr, double w, double h, bool alongX, RGB c) {
+    cairo_new_path(cr);
+    if (alongX) {
+        cairo_move_to(cr, 3, h / 2 - h * 0.3);
+        cairo_line_to(cr, w - 12, h / 2 - h * 0.15);
+        cairo_line_to(cr, w - 3, h / 2);
+        cairo_line_to(cr, w - 12, h / 2 + h * 0.15);
+        cairo_line_to(cr, 3, h / 2 + h * 0.3);
+    } else {
+        cairo_move_to(cr, w / 2 - w * 0.3, h - 3);
+        cairo_line_to(cr, w / 2 - w * 0.15, 12);
+        cairo_line_to(cr, w / 2, 3);
+        cairo_line_to(cr, w / 2 + w * 0.15, 12);
+        cairo_line_to(cr, w / 2 + w * 0.3, h - 3);
+    }
+    cairo_close_path(cr);
+    shadedFill(cr, c, 1.5);
+}
+
 const Tool kTools[12] = {Tool::Spray, Tool::Spray, Tool::Sponge, Tool::Tube, Tool::Towel, Tool::Roll,
                          Tool::Tissues, Tool::Thermometer, Tool::Bag, Tool::Bag, Tool::Jug, Tool::Scissors};
 template <bool Thumb>
@@ -384,6 +436,14 @@ const ArtRule kRules[] = {
          drawBowl(cr, e.w * 0.05, e.h * 0.3, e.w * 0.9, e.h * 0.45, true);
      }},
     {"Salon_Res_Use_Tool5.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawPlaster(cr, e.w, e.h); }},
+    {"sug_Clock.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawClockFace(cr, e.w, e.h); }},
+    {"sug_Clock1.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawClockHand(cr, e.w, e.h, true, rgb(0x2b3440)); }},
+    {"sug_Clock2.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawClockHand(cr, e.w, e.h, false, rgb(0xd8342c)); }},
+    {"sug_Clock3.png",
+     [](cairo_t* cr, const AssetEntry& e, int, int) {
+         ellipsePath(cr, e.w / 2, e.h / 2, e.w * 0.36, e.h * 0.36);
+         ballFill(cr, rgb(0xf0b429), 2);
+     }},
     {"Nail_Cutting_BG.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawPawCloseUp(cr, e.w, e.h); }},
     {"Lice_Minigame_BG.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawEarCloseUp(cr, e.w, e.h); }},
     {"Magnifying_Glass.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawMagnifier(cr, e.w, e.h); }},
