@@ -478,6 +478,9 @@ void Dog_Rescue::buildTools() {
     t10.hintAt = [] { return kFoodRing; };
     t10.onPick = ringFor(kFoodRing);
 
+    // These steps write their own endings where the tool reaches its target.
+    for (int t : {7, 8, 9, 10}) tools.row(t).finish = [] {};
+
     kit::ToolRow& t11 = tools.row(11);   // the scissors trim the tail fur
     t11.probe = {85, 100};
     t11.targets = {tailFur};
@@ -609,6 +612,7 @@ void Dog_Rescue::buildEarTools() {
             if (l->getTag() != 1) return l->getPosition();
         return lice[0]->getPosition();
     };
+    tw.finish = [] {};   // the tweezers' ending is the last louse's drop, in tweeze()
     kit::ToolRow& dr = earTools.row(2);
     dr.rub = [this] { dropIn(); };
     dr.hintAt = [this] { return earRing->getPosition(); };

@@ -384,3 +384,23 @@ TEST_F(RescueTest, TheIdleHandShowsTheNextMoveInTheCloseUps) {
     run(kit::kIdleWait + 1);
     EXPECT_TRUE(t->idleHint.showing());
 }
+
+// The thermometer stays in the mouth while the temperature is taken, and the bowl comes in once,
+// after the tray has left.
+TEST_F(RescueTest, TheThermometerStaysInTheMouthAndTheBowlComesInOnce) {
+    play("tool 7");
+    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    down({250 - gx, 200 - gy});
+    probeAt(at(t->figure.lips));
+    ASSERT_EQ(t->tools.st.CurTool, 0);
+    up();
+    run(1.0);
+    expectNear(t->uses[7]->getPosition(), {383.15f, 498.18f - gy}, 1e-3f);
+    EXPECT_EQ(t->figure.lips->getImageName(), fmt("Dog%d_Lips1.png", Selected_Charater));
+    run(0.55);   // the tray has only just left: the bowl waits off screen
+    EXPECT_NEAR(t->thumbs[8]->getPositionX(), -200 - gx, 1e-3);
+    run(1.5);
+    EXPECT_NEAR(t->thumbs[8]->getPositionX(), 250 - gx, 1e-3);
+    // Praised once: litter, spray, wipe, the three nail tools, the drops, the nose and this.
+    EXPECT_EQ(countEffect("Complete.mp3"), 9);
+}
