@@ -306,8 +306,13 @@ void Tools::offer(int N) {
     if (!isTool(N)) return;
     ToolRow& r = row(N);
     bar.setPercentage(0);
-    r.thumb->runAction(moveToX(r.thumb, tray.thumbX, tray.dur));
-    holder->runAction(moveToX(holder, tray.holderX, tray.dur));
+    if (tray.wait > 0) {
+        r.thumb->runAction(Sequence::create(DelayTime::create(tray.wait), moveToX(r.thumb, tray.thumbX, tray.dur)));
+        holder->runAction(Sequence::create(DelayTime::create(tray.wait), moveToX(holder, tray.holderX, tray.dur)));
+    } else {
+        r.thumb->runAction(moveToX(r.thumb, tray.thumbX, tray.dur));
+        holder->runAction(moveToX(holder, tray.holderX, tray.dur));
+    }
     if (r.withBar) bar.slideIn(0.15f, 0.15f);
     st.DoneCount = 0;
     if (r.onOffer) r.onOffer();

@@ -225,6 +225,7 @@ struct ToolRow {
 // Where the tray brings each tool in.
 struct Tray {
     float thumbX = 300, holderX = 260, dur = 0.3f;
+    float wait = 0;   // before both slide in
 };
 
 // The common life of a tool, over a scene's table. Row 0 is unused so rows are numbered as tools.

@@ -69,6 +69,351 @@ void drawNail(cairo_t* cr, double w, double h, int stage) {
     }
 }
 
+
+// The close-up of a paw: fur toes along the bottom, their tops where the three nails stand
+// (image x 174, 290, 418 at y 465 from the top), on a soft panel.
+void drawPawCloseUp(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 10, 10, w - 20, h - 20, 60);
+    linearGradient(cr, 0, 0, 0, h, {{0, {0.86, 0.94, 1.0}, 1}, {1, {0.68, 0.84, 0.97}, 1}});
+    cairo_fill_preserve(cr);
+    setColor(cr, rgb(0x4f7fb0));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    const double prints[5][2] = {{110, 110}, {250, 200}, {400, 95}, {500, 250}, {150, 330}};
+    for (const auto& pr : prints) drawPaw(cr, pr[0], pr[1], 34, rgb(0xc9def3));   // soft prints in the panel
+    const RGB fur = rgb(0xe2ac68);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 60, h - 14);
+    cairo_curve_to(cr, 40, 600, 70, 540, 120, 520);
+    cairo_line_to(cr, 480, 515);
+    cairo_curve_to(cr, 540, 530, 565, 600, 545, h - 14);
+    cairo_close_path(cr);
+    shadedFill(cr, fur, 5);
+    const double toes[3] = {174, 290, 418};
+    for (int k = 0; k < 3; ++k) {
+        ellipsePath(cr, toes[k], 540, 66, 76);
+        shadedFill(cr, fur, 5);
+    }
+    // Fur lines between the toes and across the paw.
+    setColor(cr, darken(fur, 0.3));
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double x : {232.0, 354.0}) {
+        cairo_move_to(cr, x, 560);
+        cairo_curve_to(cr, x - 6, 590, x + 6, 610, x, 630);
+    }
+    cairo_stroke(cr);
+    setColor(cr, lighten(fur, 0.35), 0.7);
+    for (int i = 0; i < 10; ++i) {
+        const double x = 110 + i * 40;
+        cairo_move_to(cr, x, 640 + (i % 3) * 8);
+        cairo_line_to(cr, x + 10, 625 + (i % 3) * 8);
+    }
+    cairo_stroke(cr);
+}
+
+// The close-up inside an ear: fur round a pink inner ear where the lice walk (image x 70..420,
+// y 165..465 from the top) and the ear's opening where the drops go (x 330, y 238).
+void drawEarCloseUp(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 10, 10, w - 20, h - 20, 60);
+    linearGradient(cr, 0, 0, 0, h, {{0, {0.72, 0.5, 0.3}, 1}, {1, {0.55, 0.36, 0.2}, 1}});
+    cairo_fill_preserve(cr);
+    setColor(cr, rgb(0x5a3a1e));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    // Fur strands round the edge.
+    setColor(cr, rgb(0x8a5a30), 0.8);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 60; ++i) {
+        const double a = i * 0.105, r = 300 + (i % 4) * 6;
+        const double x = 260 + r * std::cos(a) * 0.85, y = 330 + r * std::sin(a);
+        if (x < 30 || x > w - 30 || y < 30 || y > h - 30) continue;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 14 * std::cos(a + 0.4), y + 14 * std::sin(a + 0.4));
+    }
+    cairo_stroke(cr);
+    ellipsePath(cr, 262, 330, 236, 268);
+    radialGradient(cr, 300, 260, 10, 262, 330, 268,
+                   {{0, {1.0, 0.78, 0.8}, 1}, {0.7, {0.98, 0.66, 0.7}, 1}, {1, {0.88, 0.5, 0.55}, 1}});
+    cairo_fill_preserve(cr);
+    setColor(cr, rgb(0xb65a66));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    // Folds of the inner ear, and its opening.
+    setColor(cr, rgb(0xd98390), 0.8);
+    cairo_set_line_width(cr, 6);
+    cairo_move_to(cr, 120, 470);
+    cairo_curve_to(cr, 160, 380, 150, 300, 210, 220);
+    cairo_move_to(cr, 420, 430);
+    cairo_curve_to(cr, 430, 360, 410, 300, 380, 270);
+    cairo_stroke(cr);
+    ellipsePath(cr, 330, 240, 52, 40);
+    radialGradient(cr, 330, 244, 4, 330, 240, 52, {{0, {0.35, 0.1, 0.15}, 1}, {0.8, {0.62, 0.25, 0.3}, 1}, {1, {0.8, 0.4, 0.45}, 1}});
+    cairo_fill(cr);
+    gloss(cr, 120, 110, 220, 90, 0.25);
+}
+
+// A magnifying glass in the close-up's lower right: it says "a closer look".
+void drawMagnifier(cairo_t* cr, double w, double h) {
+    const double cx = w - 150, cy = h - 190, r = 105;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, cx + r * 0.72, cy + r * 0.72);
+    cairo_line_to(cr, w - 40, h - 40);
+    setColor(cr, rgb(0x5a3418));
+    cairo_set_line_width(cr, 44);
+    cairo_stroke_preserve(cr);
+    setColor(cr, rgb(0x9c5f2e));
+    cairo_set_line_width(cr, 30);
+    cairo_stroke(cr);
+    ellipsePath(cr, cx, cy, r - 8, r - 8);
+    setColor(cr, rgb(0xd8f0ff), 0.35);
+    cairo_fill(cr);
+    ellipsePath(cr, cx, cy, r, r);
+    setColor(cr, rgb(0x3b4650));
+    cairo_set_line_width(cr, 26);
+    cairo_stroke_preserve(cr);
+    setColor(cr, rgb(0xaab8c4));
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, r * 0.62, M_PI * 1.1, M_PI * 1.5);
+    setColor(cr, rgb(0xffffff), 0.8);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+}
+
+// Rubbish lying round the puppy: a paper ball, a can, a banana peel, a bottle, an apple core and
+// a crisp packet.
+void drawLitter(cairo_t* cr, double w, double h, int k) {
+    const double lw = 3;
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    switch (k) {
+        case 1: {   // crumpled paper
+            std::vector<std::pair<double, double>> pts;
+            for (int i = 0; i < 14; ++i) {
+                const double a = i * M_PI / 7, r = (i % 2 ? 0.33 : 0.42) * w;
+                pts.push_back({w / 2 + r * std::cos(a), h * 0.55 + r * std::sin(a)});
+            }
+            polygonPath(cr, pts);
+            shadedFill(cr, rgb(0xf2f2ea), lw);
+            setColor(cr, rgb(0xa9a99c));
+            cairo_set_line_width(cr, 2);
+            cairo_move_to(cr, w * 0.3, h * 0.45);
+            cairo_line_to(cr, w * 0.5, h * 0.6);
+            cairo_line_to(cr, w * 0.7, h * 0.5);
+            cairo_move_to(cr, w * 0.4, h * 0.75);
+            cairo_line_to(cr, w * 0.55, h * 0.62);
+            cairo_stroke(cr);
+            break;
+        }
+        case 2: {   // a dented can lying down
+            cairo_save(cr);
+            cairo_translate(cr, w / 2, h / 2);
+            cairo_rotate(cr, -0.5);
+            roundedRect(cr, -w * 0.22, -h * 0.36, w * 0.44, h * 0.72, 8);
+            shadedFill(cr, rgb(0xe0343a), lw);
+            roundedRect(cr, -w * 0.22, -h * 0.08, w * 0.44, h * 0.16, 2);
+            setColor(cr, rgb(0xffffff));
+            cairo_fill(cr);
+            ellipsePath(cr, 0, -h * 0.34, w * 0.2, h * 0.05);
+            shadedFill(cr, rgb(0xc9ccd1), 2);
+            cairo_restore(cr);
+            break;
+        }
+        case 3: {   // banana peel
+            const RGB y = rgb(0xf5d33c);
+            for (double a : {-0.9, 0.0, 0.9}) {
+                cairo_save(cr);
+                cairo_translate(cr, w / 2, h * 0.55);
+                cairo_rotate(cr, a);
+                cairo_move_to(cr, 0, 0);
+                cairo_curve_to(cr, -w * 0.16, -h * 0.1, -w * 0.1, -h * 0.35, 0, -h * 0.42);
+                cairo_curve_to(cr, w * 0.1, -h * 0.35, w * 0.16, -h * 0.1, 0, 0);
+                shadedFill(cr, y, lw);
+                cairo_restore(cr);
+            }
+            ellipsePath(cr, w / 2, h * 0.62, w * 0.14, h * 0.1);
+            shadedFill(cr, rgb(0xe8c22e), lw);
+            roundedRect(cr, w * 0.45, h * 0.7, w * 0.1, h * 0.16, 3);
+            shadedFill(cr, rgb(0x7a5a20), 2);
+            break;
+        }
+        case 4: {   // an empty bottle
+            cairo_save(cr);
+            cairo_translate(cr, w / 2, h / 2);
+            cairo_rotate(cr, 0.6);
+            cairo_move_to(cr, -w * 0.2, h * 0.38);
+            cairo_line_to(cr, -w * 0.2, -h * 0.1);
+            cairo_curve_to(cr, -w * 0.2, -h * 0.22, -w * 0.08, -h * 0.24, -w * 0.08, -h * 0.32);
+            cairo_line_to(cr, w * 0.08, -h * 0.32);
+            cairo_curve_to(cr, w * 0.08, -h * 0.24, w * 0.2, -h * 0.22, w * 0.2, -h * 0.1);
+            cairo_line_to(cr, w * 0.2, h * 0.38);
+            cairo_close_path(cr);
+            setColor(cr, rgb(0x9fd6f2), 0.85);
+            cairo_fill_preserve(cr);
+            setColor(cr, rgb(0x3b7fa6));
+            cairo_set_line_width(cr, lw);
+            cairo_stroke(cr);
+            roundedRect(cr, -w * 0.1, -h * 0.42, w * 0.2, h * 0.1, 2);
+            shadedFill(cr, rgb(0x2f9a4a), 2);
+            roundedRect(cr, -w * 0.2, 0, w * 0.4, h * 0.14, 1);
+            setColor(cr, rgb(0xf0f0f0), 0.9);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            break;
+        }
+        case 5: {   // apple core
+            cairo_move_to(cr, w * 0.3, h * 0.25);
+            cairo_curve_to(cr, w * 0.45, h * 0.35, w * 0.45, h * 0.65, w * 0.3, h * 0.78);
+            cairo_line_to(cr, w * 0.7, h * 0.78);
+            cairo_curve_to(cr, w * 0.55, h * 0.65, w * 0.55, h * 0.35, w * 0.7, h * 0.25);
+            cairo_close_path(cr);
+            shadedFill(cr, rgb(0xfff3c8), lw);
+            for (double y : {0.25, 0.78}) {
+                ellipsePath(cr, w / 2, h * y, w * 0.24, h * 0.08);
+                shadedFill(cr, rgb(0xd8342c), lw);
+            }
+            ellipsePath(cr, w * 0.47, h * 0.5, w * 0.03, h * 0.05);
+            ellipsePath(cr, w * 0.55, h * 0.55, w * 0.03, h * 0.05);
+            setColor(cr, rgb(0x4a2a14));
+            cairo_fill(cr);
+            cairo_move_to(cr, w / 2, h * 0.18);
+            cairo_line_to(cr, w * 0.54, h * 0.06);
+            setColor(cr, rgb(0x5a3a1a));
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+            break;
+        }
+        default: {   // crisp packet
+            cairo_save(cr);
+            cairo_translate(cr, w / 2, h / 2);
+            cairo_rotate(cr, -0.3);
+            cairo_move_to(cr, -w * 0.3, -h * 0.34);
+            for (int i = 0; i <= 6; ++i) cairo_line_to(cr, -w * 0.3 + i * w * 0.1, -h * 0.34 + (i % 2 ? -4 : 0));
+            cairo_line_to(cr, w * 0.26, h * 0.34);
+            for (int i = 0; i <= 6; ++i) cairo_line_to(cr, w * 0.26 - i * w * 0.093, h * 0.34 + (i % 2 ? 4 : 0));
+            cairo_close_path(cr);
+            shadedFill(cr, rgb(0xf08a24), lw);
+            ellipsePath(cr, 0, 0, w * 0.16, h * 0.12);
+            shadedFill(cr, rgb(0xffe07a), 2);
+            cairo_restore(cr);
+            break;
+        }
+    }
+}
+
+
+// The dog bowl, side on, in a w x h box: the back with its dark inside (back), or the front wall
+// and rim that hide the lower part of what is in it (front). The opening is at 0.33 h.
+void drawBowl(cairo_t* cr, double x, double y, double w, double h, bool front) {
+    const RGB c = rgb(0x2f7fd0);
+    const double top = y + h * 0.33, rx = w * 0.46, ry = h * 0.2, cx = x + w / 2;
+    auto body = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - rx, top);
+        cairo_curve_to(cr, cx - rx, top + h * 0.45, cx - rx * 0.75, y + h * 0.92, cx, y + h * 0.92);
+        cairo_curve_to(cr, cx + rx * 0.75, y + h * 0.92, cx + rx, top + h * 0.45, cx + rx, top);
+        cairo_curve_to(cr, cx + rx, top + ry * 1.3, cx - rx, top + ry * 1.3, cx - rx, top);
+        cairo_close_path(cr);
+    };
+    if (!front) {
+        ellipsePath(cr, cx, top, rx, ry);
+        shadedFill(cr, darken(c, 0.45), 3);
+        return;
+    }
+    body();
+    shadedFill(cr, c, 3);
+    cairo_move_to(cr, cx - rx * 0.8, top + h * 0.3);
+    cairo_curve_to(cr, cx - rx * 0.3, top + h * 0.38, cx + rx * 0.3, top + h * 0.38, cx + rx * 0.8, top + h * 0.3);
+    setColor(cr, rgb(0xffffff), 0.6);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    drawBone(cr, cx, top + h * 0.28, w * 0.22, h * 0.09, 0, rgb(0xffffff));
+}
+
+// What fills the bowl, seen over its back rim: a heap of kibble or water.
+void drawBowlFill(cairo_t* cr, double w, double h, bool food) {
+    const double cx = w / 2, cy = 12, rx = w * 0.42, ry = 9;   // at the bowl's opening
+    ellipsePath(cr, cx, cy, rx, ry);
+    if (!food) {
+        radialGradient(cr, cx - 20, cy - 4, 2, cx, cy, rx, {{0, {0.75, 0.92, 1}, 1}, {1, {0.3, 0.65, 0.95}, 1}});
+        cairo_fill(cr);
+        return;
+    }
+    shadedFill(cr, rgb(0xa0642c), 2);
+    for (int i = 0; i < 16; ++i) {
+        const double x = cx - rx * 0.8 + (i * 37) % (int)(rx * 1.6), y = cy - 3 + (i * 5) % 7;
+        ellipsePath(cr, x, y, 6, 4);
+        shadedFill(cr, i % 2 ? rgb(0xc98a48) : rgb(0x7a4620), 1.5);
+    }
+}
+
+// A sticking plaster: beige strips with air holes round a white pad.
+void drawPlaster(cairo_t* cr, double w, double h) {
+    roundedRect(cr, w * 0.05, h * 0.2, w * 0.9, h * 0.6, h * 0.3);
+    shadedFill(cr, rgb(0xf2c79a), 2.5);
+    roundedRect(cr, w * 0.36, h * 0.26, w * 0.28, h * 0.48, 4);
+    shadedFill(cr, rgb(0xfdf8ef), 2);
+    setColor(cr, rgb(0xc99c70));
+    for (double x : {0.15, 0.23, 0.77, 0.85})
+        for (double y : {0.4, 0.6}) {
+            ellipsePath(cr, w * x, h * y, 2, 2);
+            cairo_fill(cr);
+        }
+}
+
+
+// The healing clock: an alarm clock's face without hands (they are their own pictures and turn
+// about its centre), the two hands drawn from their pivot, and the cap over the pivot.
+void drawClockFace(cairo_t* cr, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = w * 0.36;   // the hands turn about the centre
+    for (double dx : {-0.62, 0.62}) {   // the two bells
+        ellipsePath(cr, cx + dx * r, cy - r * 0.92, r * 0.3, r * 0.22);
+        shadedFill(cr, rgb(0xf0b429), 3);
+    }
+    for (double dx : {-0.55, 0.55}) {   // the feet
+        cairo_move_to(cr, cx + dx * r, cy + r * 0.85);
+        cairo_line_to(cr, cx + dx * r * 1.35, cy + r * 1.12);
+    }
+    setColor(cr, rgb(0x8a5a10));
+    cairo_set_line_width(cr, 8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    ellipsePath(cr, cx, cy, r, r);
+    shadedFill(cr, rgb(0xe8463a), 4);
+    ellipsePath(cr, cx, cy, r * 0.8, r * 0.8);
+    radialGradient(cr, cx - r * 0.2, cy - r * 0.2, 2, cx, cy, r * 0.8, {{0, {1, 1, 1}, 1}, {1, {0.9, 0.92, 0.95}, 1}});
+    cairo_fill(cr);
+    setColor(cr, rgb(0x33404d));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6, r0 = r * (i % 3 ? 0.68 : 0.6), r1 = r * 0.74;
+        cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * std::sin(a));
+        cairo_line_to(cr, cx + r1 * std::cos(a), cy + r1 * std::sin(a));
+        cairo_set_line_width(cr, i % 3 ? 3 : 6);
+        cairo_stroke(cr);
+    }
+    gloss(cr, cx - r * 0.55, cy - r * 0.75, r * 1.1, r * 0.5, 0.3);
+}
+// A hand along the picture's long side, from the pivot end to a pointed tip.
+void drawClockHand(cairo_t* cr, double w, double h, bool alongX, RGB c) {
+    cairo_new_path(cr);
+    if (alongX) {
+        cairo_move_to(cr, 3, h / 2 - h * 0.3);
+        cairo_line_to(cr, w - 12, h / 2 - h * 0.15);
+        cairo_line_to(cr, w - 3, h / 2);
+        cairo_line_to(cr, w - 12, h / 2 + h * 0.15);
+        cairo_line_to(cr, 3, h / 2 + h * 0.3);
+    } else {
+        cairo_move_to(cr, w / 2 - w * 0.3, h - 3);
+        cairo_line_to(cr, w / 2 - w * 0.15, 12);
+        cairo_line_to(cr, w / 2, 3);
+        cairo_line_to(cr, w / 2 + w * 0.15, 12);
+        cairo_line_to(cr, w / 2 + w * 0.3, h - 3);
+    }
+    cairo_close_path(cr);
+    shadedFill(cr, c, 1.5);
+}
+
 const Tool kTools[12] = {Tool::Spray, Tool::Spray, Tool::Sponge, Tool::Tube, Tool::Towel, Tool::Roll,
                          Tool::Tissues, Tool::Thermometer, Tool::Bag, Tool::Bag, Tool::Jug, Tool::Scissors};
 template <bool Thumb>
@@ -81,6 +426,28 @@ void nail(cairo_t* cr, const AssetEntry& e, int, int) { drawNail(cr, e.w, e.h, S
 void nailStage(cairo_t* cr, const AssetEntry& e, int a, int) { drawNail(cr, e.w, e.h, a); }
 
 const ArtRule kRules[] = {
+    {"Salon_Res_Use_Tool8.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawBowl(cr, 0, 0, e.w, e.h, false); }},
+    {"Res_Bowl_Upper.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawBowl(cr, 0, 0, e.w, e.h, true); }},
+    {"Res_Food.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawBowlFill(cr, e.w, e.h, true); }},
+    {"Res_Water.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawBowlFill(cr, e.w, e.h, false); }},
+    {"Salon_Res_tool8.png",
+     [](cairo_t* cr, const AssetEntry& e, int, int) {
+         drawBowl(cr, e.w * 0.05, e.h * 0.3, e.w * 0.9, e.h * 0.45, false);
+         drawBowl(cr, e.w * 0.05, e.h * 0.3, e.w * 0.9, e.h * 0.45, true);
+     }},
+    {"Salon_Res_Use_Tool5.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawPlaster(cr, e.w, e.h); }},
+    {"sug_Clock.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawClockFace(cr, e.w, e.h); }},
+    {"sug_Clock1.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawClockHand(cr, e.w, e.h, true, rgb(0x2b3440)); }},
+    {"sug_Clock2.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawClockHand(cr, e.w, e.h, false, rgb(0xd8342c)); }},
+    {"sug_Clock3.png",
+     [](cairo_t* cr, const AssetEntry& e, int, int) {
+         ellipsePath(cr, e.w / 2, e.h / 2, e.w * 0.36, e.h * 0.36);
+         ballFill(cr, rgb(0xf0b429), 2);
+     }},
+    {"Nail_Cutting_BG.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawPawCloseUp(cr, e.w, e.h); }},
+    {"Lice_Minigame_BG.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawEarCloseUp(cr, e.w, e.h); }},
+    {"Magnifying_Glass.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawMagnifier(cr, e.w, e.h); }},
+    {"Res_Dirt%d.png", [](cairo_t* cr, const AssetEntry& e, int k, int) { drawLitter(cr, e.w, e.h, k); }, 1, 6},
     {"Back_Use_Nain%d.png", nailStage},
     {"Center_Use_Nain%d.png", nailStage},
     {"Front_Use_Nain%d.png", nailStage},

@@ -12,6 +12,7 @@
 #include "HousePlan.h"
 #include "KitchenPlan.h"
 #include "PuzzlePlan.h"
+#include "RescuePlan.h"
 #include "SalonPlan.h"
 #include "SurgeryPlan.h"
 #include "TeethPlan.h"
@@ -47,6 +48,8 @@ inline const std::vector<CheckedInScript>& checkedInScripts() {
         // Seed 1 has the dream begin with object 4 (the doghouse); the e2e test checks it still does.
         {"dreams_play.txt", "The dreams played by a child, for a 640 x 1136 frame", "tests/common/plans/DreamsPlan.h",
          "--start DreamView --level 3 --seed 1", [] { return dreamsPlaythrough(4); }},
+        {"rescue_play.txt", "The rescue played by a child, for a 640 x 1136 frame", "tests/common/plans/RescuePlan.h",
+         "--start Dog_Rescue --level 8", [] { return rescuePlaythrough(); }},
         {"puzzle_play.txt", "The slide puzzle solved by a child, seed 7, the doghouse", "tests/common/plans/PuzzlePlan.h",
          "--start Dog_Puzzel --level 11 --dream 4 --seed 7", [] { return puzzleScriptPlaythrough(); }},
         {"surgery_play.txt", "The surgery played by a child, for a 640 x 1136 frame", "tests/common/plans/SurgeryPlan.h",

@@ -1,0 +1,406 @@
+// The rescue: built headless and played by touches and time; its own rules, the edge cases of
+// its chain of steps and the mends of its pick rule, its hints and its tweezers.
+#include <algorithm>
+#include <tuple>
+
+#include "ActivityTest.h"
+#include "care/Dog_Rescue.h"
+#include "menus/Complete_Screen.h"
+#include "plans/RescuePlan.h"
+
+using namespace eng;
+
+namespace {
+
+class RescueTest : public ActivityTest<Dog_Rescue> {
+protected:
+    act::ActivityPlan playthrough() const override { return act::rescuePlaythrough(mrXMaxGap, mrYMaxGap); }
+    Vec2 probe() const override {
+        if (t->PopupMode == Dog_Rescue::kNails) return t->nailProbe(t->nailTools.st.CurTool);
+        if (t->PopupMode == Dog_Rescue::kEar) return t->earProbe(t->earTools.st.CurTool);
+        return t->probeOffset(t->tools.st.CurTool);
+    }
+    Vec2 at(const Node* n) const { return t->inScene(n); }
+    // A piece's box in scene space.
+    Rect sceneBox(const Node* n) const {
+        const Rect b = n->getBoundingBox();
+        const Vec2 a = t->convertToNodeSpace(n->getParent()->convertToWorldSpace({b.getMinX(), b.getMinY()}));
+        const Vec2 c = t->convertToNodeSpace(n->getParent()->convertToWorldSpace({b.getMaxX(), b.getMaxY()}));
+        return Rect(a.x, a.y, c.x - a.x, c.y - a.y);
+    }
+    // Where the hand's fingertip is: its picture's top left, a little in.
+    Vec2 fingertip() const {
+        const Size hs = t->HandHint->getContentSize();
+        return t->HandHint->getPosition() - Vec2(hs.width * 0.38f, -hs.height * 0.44f);
+    }
+    int logged(const std::string& prefix) const {
+        return (int)std::count_if(logs.begin(), logs.end(),
+                                  [&](const auto& l) { return l.second.rfind(prefix, 0) == 0; });
+    }
+    // The tweezers' marker on a louse where it is now.
+    void onLouse(int n) { probeAt(t->lice[n]->getPosition()); }
+};
+
+}  // namespace
+
+class RescueFrameTest : public RescueTest, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Selected_Charater = std::get<2>(GetParam());
+        startAt(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    }
+};
+
+// The set stands where the plan says; every piece of work can be reached with the finger inside
+// the window; every hint's fingertip is on what it asks for; the tail tool's shift follows gy.
+TEST_P(RescueFrameTest, PlacesTheSetEveryTargetIsInReachAndEveryHintPointsAtItsTarget) {
+    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    EXPECT_FLOAT_EQ(t->figure.layer->getPosition().y, 223.07f - gy);
+    EXPECT_EQ(t->completeScreen->getLocalZOrder(), 20);
+    EXPECT_EQ(t->figure.lips->getImageName(), fmt("Dog%d_Lips1.png", Selected_Charater));
+    const act::LayerPlace fig = act::rescueFigure(gy);
+    for (Vec2 l : {Vec2(0, 0), Vec2(640, 1136), act::kRescueEar})
+        expectNear(fig.toCanvas(l), t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(l)), 1e-2f);
+    for (int i = 0; i < 5; ++i) {
+        expectNear(t->furDirt[i]->getPosition(), act::kRescueFurDirt[i], 1e-3f);
+        expectNear(t->cuts[i]->getPosition(), act::kRescueCuts[i], 1e-3f);
+        expectNear(t->scrapes[i]->getPosition(), act::kRescueScrapes[i], 1e-3f);
+    }
+    for (int n = 1; n <= 11; ++n) expectNear(t->probeOffset(n), act::kRescueProbe[n], 1e-6f);
+    for (int k = 1; k <= 3; ++k) expectNear(t->nailProbe(k), act::kRescueNailProbe[k], 1e-6f);
+    expectNear(t->earProbe(1), act::kRescueTweezers, 1e-6f);
+    expectNear(at(t->nose), fig.toCanvas(act::kRescueNose) + Vec2(0, 0.5f * 70 * 1.65f * 0.51f), 1e-2f);
+    EXPECT_TRUE(sceneBox(t->figure.earLeft).containsPoint(fig.toCanvas(act::kRescueEar)));
+
+    // The finger's best place for a target: its centre less the offset, kept in the window.
+    auto inWindow = [&](Vec2 f) {
+        return Vec2{std::clamp(f.x, -gx, 640 + gx), std::clamp(f.y, -gy, 1136 + gy)};
+    };
+    auto reaches = [&](const Node* target, Vec2 offset) {
+        const Rect tb = sceneBox(target);
+        const Vec2 want = Vec2(tb.getMidX(), tb.getMidY()) - offset;
+        return inWindow(want).distance(want) < 1;
+    };
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(reaches(t->furDirt[i], t->probeOffset(2))) << "dirt " << i;
+        EXPECT_TRUE(reaches(t->cuts[i], t->probeOffset(3))) << "cut " << i;
+        EXPECT_TRUE(reaches(t->scrapes[i], t->probeOffset(5))) << "scrape " << i;
+    }
+    EXPECT_TRUE(reaches(t->nose, t->probeOffset(6)));
+    EXPECT_TRUE(reaches(t->figure.lips, t->probeOffset(7)));
+    EXPECT_TRUE(reaches(t->tailFur, t->probeOffset(11)));
+    // The close-ups open at (0, 0): their pieces' own places are scene places then.
+    auto reachesOpen = [&](const Node* target, Vec2 offset) {
+        const Vec2 want = target->getPosition() - offset;
+        return inWindow(want).distance(want) < 1;
+    };
+    for (int n = 0; n < 3; ++n)
+        for (int k = 1; k <= 3; ++k) EXPECT_TRUE(reachesOpen(t->nailFull[n], t->nailProbe(k))) << n << " " << k;
+    for (int n = 0; n < 3; ++n) EXPECT_TRUE(reachesOpen(t->lice[n], t->earProbe(1))) << "louse " << n;
+    // The plate's drop zone and the tray's thumbnails are inside the window.
+    EXPECT_EQ(inWindow(act::ActivityPlan::fingerFor({300 - gx, 230 - gy}, act::kRescueTweezers)),
+              act::ActivityPlan::fingerFor({300 - gx, 230 - gy}, act::kRescueTweezers));
+    for (float y : {200.f, 270.f}) EXPECT_EQ(inWindow({250 - gx, y - gy}), Vec2(250 - gx, y - gy));
+
+    // The hints: litter to the bin, the bandages, the paws, the ear.
+    run(0.5);
+    ASSERT_TRUE(t->HandHint->isVisible() || t->HandHint->getNumberOfRunningActions() > 0);
+    t->SetHand(2);
+    run(0.3);
+    EXPECT_TRUE(sceneBox(t->bandages[1]).containsPoint(fingertip()));
+    t->SetHand(3);
+    run(0.3);
+    EXPECT_TRUE(sceneBox(t->pawSpot).containsPoint(fingertip()));
+    t->SetHand(4);
+    run(0.3);
+    EXPECT_TRUE(sceneBox(t->figure.earLeft).containsPoint(fingertip()))
+        << fingertip().x << "," << fingertip().y;
+    t->SetHand(0);
+
+    // The tail tool moves the puppy left only where there is room below.
+    t->SetTool(11);
+    run(0.5);
+    EXPECT_FLOAT_EQ(t->figure.layer->getPositionX(), gy > 0 ? -70.f : -10.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, RescueFrameTest,
+                         ::testing::Values(std::make_tuple(640, 1136, 1), std::make_tuple(1080, 2400, 2),
+                                           std::make_tuple(1136, 640, 3), std::make_tuple(1536, 2048, 4)));
+
+// The whole level played in process: every step's praise, the popup at the end, and every
+// step's tool offered exactly once.
+TEST_F(RescueTest, PlaysFromTheLitterToThePopup) {
+    play("");
+    EXPECT_TRUE(t->completeScreen->isShown());
+    // Litter, spray, wipe, the two nail hand-overs and the file, the drops, nose, thermometer, tail.
+    EXPECT_EQ(countEffect("Complete.mp3"), 10);
+    EXPECT_EQ(countEffect("Spray.mp3"), 3);
+    EXPECT_EQ(countEffect("Put_Try.mp3"), 3);
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(logged(fmt("ToolNo...%d", n)) > 0, true) << n;
+    for (auto* l : t->lice) EXPECT_FALSE(l->isVisible());
+    EXPECT_EQ(t->tailFur->getOpacity(), 0);
+    EXPECT_EQ(t->nose->getOpacity(), 0);
+    EXPECT_EQ(t->pawNails[1][2][2]->getImageName(), "Center_Use_Nain4.png");
+    EXPECT_FALSE(t->pawNails[0][0][1]->isVisible());
+    EXPECT_EQ(t->PopupMode, Dog_Rescue::kMain);
+}
+
+// The first touch within reach of the ring starts all three bursts; lifting the finger does not
+// stop them; the bottle, shown again on its way out, is not taken a second time.
+TEST_F(RescueTest, OneAimStartsAllThreeBurstsAndTheSprayIsNotTakenAgain) {
+    play("tool 1");
+    down({250 - mrXMaxGap, 230 - mrYMaxGap});
+    ASSERT_EQ(t->tools.st.CurTool, 1);
+    probeAt({320, 618});
+    EXPECT_EQ(t->tools.st.CurTool, 0);
+    up();
+    run(2.95);
+    EXPECT_EQ(countEffect("Spray.mp3"), 3);
+    EXPECT_EQ(t->Spr_Cnt, 0);
+    run(0.45);   // the bottle shows again and slides out
+    ASSERT_TRUE(t->thumbs[1]->isVisible());
+    audio->clear();
+    down(t->thumbs[1]->getPosition() + Vec2(0, 40));
+    EXPECT_EQ(t->tools.st.CurTool, 0);
+    EXPECT_FALSE(played("btn_tap.mp3"));
+    up();
+    run(2);
+    EXPECT_EQ(logged("type"), 1);
+    // The wipe came in once and stands in the tray.
+    EXPECT_NEAR(t->thumbs[2]->getPositionX(), 250 - mrXMaxGap, 1e-3);
+    EXPECT_EQ(t->thumbs[2]->getNumberOfRunningActions(), 0u);
+}
+
+// A litter piece dropped away goes back; one thrown cannot be taken again.
+TEST_F(RescueTest, LitterGoesBackWhenMissedAndIsTakenOnlyOnce) {
+    run(0.5);
+    const Vec2 home = t->litter[0]->getPosition();
+    down(home);
+    EXPECT_EQ(t->LitterNo, 1);
+    moveTo({400, 600});
+    up();
+    expectNear(t->litter[0]->getPosition(), home, 1e-3f);
+    EXPECT_EQ(t->LitterNo, 0);
+    // Just touching the square above the bin counts.
+    const Vec2 ring = t->litterRing->getPosition();
+    const Size ls = t->litter[0]->getBoundingBox().size;
+    down(home);
+    moveTo(ring + Vec2(50 + ls.width / 2 - 0.5f, 0));
+    up();
+    EXPECT_EQ(t->litter[0]->getOpacity(), kit::kNotYetUsable);
+    EXPECT_EQ(t->tools.st.DoneCount, 1);
+    run(0.5);
+    down(ring);
+    EXPECT_EQ(t->LitterNo, 0);
+    up();
+}
+
+// Two patches of dirt under the probe at once both lose opacity, and the bar counts both.
+TEST_F(RescueTest, TwoDirtsRubbedAtOnceBothFade) {
+    play("tool 2");
+    run(1.5);
+    t->furDirt[1]->setPosition(t->furDirt[0]->getPosition());
+    down({250 - mrXMaxGap, 200 - mrYMaxGap});
+    ASSERT_EQ(t->tools.st.CurTool, 2);
+    probeAt(at(t->furDirt[0]));
+    EXPECT_EQ(t->furDirt[0]->getOpacity(), 250);
+    EXPECT_EQ(t->furDirt[1]->getOpacity(), 250);
+    EXPECT_EQ(t->tools.st.RubCount, 2);
+    EXPECT_TRUE(played("Comb_Rub.mp3"));
+    up();
+    EXPECT_EQ(t->tools.st.LoopSound, 0u);   // let go: the rubbing stops
+}
+
+// A bandage tapped before the healing pause is over stays on; after it, it comes off.
+TEST_F(RescueTest, ABandageComesOffOnlyAfterTheHealingPause) {
+    play("healing");
+    for (auto* b : t->bandages) ASSERT_TRUE(b->isVisible());
+    down(at(t->bandages[2]));
+    up();
+    EXPECT_EQ(t->bandages[2]->getOpacity(), 255);
+    EXPECT_TRUE(t->scrapes[2]->isVisible());
+    run(5.0);
+    EXPECT_EQ(t->bandages[2]->getOpacity(), kit::kNotYetUsable);
+    EXPECT_TRUE(t->HandHint->isVisible());
+    // The healing hint logs the scrape's place, both coordinates.
+    const auto it = std::find_if(logs.begin(), logs.end(), [](const auto& l) { return l.second.rfind("tmp....", 0) == 0; });
+    ASSERT_NE(it, logs.end());
+    float x = 0, y = 0;
+    EXPECT_EQ(std::sscanf(it->second.c_str(), "tmp....%f %f", &x, &y), 2);
+    expectNear({x, y}, act::kRescueScrapes[1], 1e-2f);
+    down(at(t->bandages[2]));
+    up();
+    EXPECT_EQ(t->bandages[2]->getOpacity(), 253);
+    EXPECT_FALSE(t->scrapes[2]->isVisible());
+}
+
+// The nail close-up: a clip that misses keeps the clipper in hand; a later tool's thumbnail does
+// nothing before its turn.
+TEST_F(RescueTest, AClipThatMissesKeepsTheClipperAndLaterToolsWaitOffScreen) {
+    play("paws");
+    down(at(t->pawSpot));
+    up();
+    EXPECT_EQ(t->PopupMode, Dog_Rescue::kNails);
+    EXPECT_EQ(t->pawSpot->getOpacity(), kit::kNotYetUsable);
+    run(0.5);
+    down({320 - mrXMaxGap, 200 - mrYMaxGap});
+    ASSERT_EQ(t->CurTool(), 1);
+    probeAt(act::kRescueNails[0] + Vec2(36, 0));   // 36 away: a miss
+    EXPECT_EQ(t->nailFull[0]->getTag(), 0);
+    EXPECT_EQ(t->CurTool(), 1);
+    probeAt(act::kRescueNails[0]);
+    EXPECT_EQ(t->nailFull[0]->getTag(), 1);
+    up();
+    EXPECT_FALSE(t->nailThumbs[2]->getBoundingBox().containsPoint({320 - mrXMaxGap, 200 - mrYMaxGap}));
+}
+
+// The file lowers two overlapping nails at once and the bar stops at 100; its thumbnail, shown
+// again on its way out, is not taken; after the close-up no nail tool is in hand in the main set.
+TEST_F(RescueTest, TheFileWorksOnTwoNailsAndIsNotHeldPastTheCloseUp) {
+    play("paws");
+    down(at(t->pawSpot));
+    up();
+    for (int n = 0; n < 3; ++n) {
+        t->nailFull[n]->setTag(1);
+        t->nailSkin[n]->setTag(1);
+    }
+    t->nailTools.row(1).done = t->nailTools.row(2).done = true;
+    t->nailThumbs[3]->setPosition({320 - mrXMaxGap, 200 - mrYMaxGap});
+    t->nailFull[1]->setPosition(t->nailFull[0]->getPosition() + Vec2(20, 0));
+    t->nailFull[2]->setOpacity(0);
+    t->nailTools.st.DoneCount = 1;
+    t->nailTools.st.RubCount = 70;
+    run(0.5);
+    down(t->nailThumbs[3]->getPosition());
+    ASSERT_EQ(t->CurTool(), 3);
+    const Vec2 both = t->nailFull[0]->getPosition() + Vec2(10, 0);
+    probeAt(both);
+    EXPECT_EQ(t->nailFull[0]->getOpacity(), 245);
+    EXPECT_EQ(t->nailFull[1]->getOpacity(), 245);
+    EXPECT_FLOAT_EQ(t->ToolProgress.percentage(), 100);
+    t->nailFull[0]->setOpacity(35);
+    t->nailFull[1]->setOpacity(35);
+    probeAt(both + Vec2(1, 0));
+    EXPECT_EQ(t->CurTool(), 0);   // both done: the file's work is over
+    up();
+    run(0.3);
+    ASSERT_TRUE(t->nailThumbs[3]->isVisible());
+    audio->clear();
+    down(t->nailThumbs[3]->getPosition());
+    EXPECT_EQ(t->CurTool(), 0);
+    EXPECT_FALSE(played("btn_tap.mp3"));
+    run(1.5);
+    EXPECT_EQ(t->PopupMode, Dog_Rescue::kMain);
+    EXPECT_EQ(t->figure.earLeft->getOpacity(), 255);
+    moveTo({300, 600});
+    EXPECT_EQ(t->nailTools.st.CurTool, 0);
+    EXPECT_EQ(t->tools.st.CurTool, 0);
+    up();
+}
+
+// Let go with a louse: it comes back where it was taken and walks on, and can be taken again; a
+// second louse is not taken while one is held; one on the plate is never taken again.
+TEST_F(RescueTest, AHeldLouseLetGoWalksOnAndOnlyOneIsHeld) {
+    play("lice");
+    down({250 - mrXMaxGap, 200 - mrYMaxGap});
+    ASSERT_EQ(t->CurTool(), 1);
+    onLouse(0);
+    ASSERT_EQ(t->HeldLouse, 1);
+    EXPECT_FALSE(t->lice[0]->isVisible());
+    EXPECT_TRUE(t->heldLouse->isVisible());
+    const Vec2 taken = t->lice[0]->getPosition();
+    onLouse(1);   // a louse is held: the second one stays in the ear
+    EXPECT_EQ(t->HeldLouse, 1);
+    EXPECT_TRUE(t->lice[1]->isVisible());
+    EXPECT_EQ(t->lice[1]->getTag(), 0);
+    up();
+    EXPECT_EQ(t->HeldLouse, 0);
+    EXPECT_TRUE(t->lice[0]->isVisible());
+    EXPECT_EQ(t->lice[0]->getTag(), 0);
+    EXPECT_FALSE(t->heldLouse->isVisible());
+    expectNear(t->lice[0]->getPosition(), taken, 6);   // one frame of walk since the release
+    run(1.0);
+    EXPECT_GT(t->lice[0]->getPosition().distance(taken), 1);   // walking again
+
+    down({250 - mrXMaxGap, 200 - mrYMaxGap});
+    onLouse(0);
+    ASSERT_EQ(t->HeldLouse, 1);
+    probeAt({300 - mrXMaxGap, 230 - mrYMaxGap});   // the plate
+    EXPECT_EQ(t->HeldLouse, 0);
+    EXPECT_TRUE(t->plateLice[0]->isVisible());
+    EXPECT_EQ(t->earTools.st.DoneCount, 1);
+    t->lice[0]->setVisible(true);   // even where the finger finds it, a louse on the plate stays
+    onLouse(0);
+    EXPECT_EQ(t->HeldLouse, 0);
+    up();
+}
+
+// The thermometer lifted before it reaches the lips closes the mouth and goes back to the tray.
+TEST_F(RescueTest, TheThermometerLiftedEarlyClosesTheMouth) {
+    play("tool 7");
+    down({250 - mrXMaxGap, 200 - mrYMaxGap});
+    ASSERT_EQ(t->tools.st.CurTool, 7);
+    EXPECT_EQ(t->figure.lips->getImageName(), fmt("Dog%d_Lips3.png", Selected_Charater));
+    moveTo({500, 900});
+    up();
+    EXPECT_EQ(t->figure.lips->getImageName(), fmt("Dog%d_Lips1.png", Selected_Charater));
+    EXPECT_TRUE(t->thumbs[7]->isVisible());
+    EXPECT_FALSE(t->targetRing->isVisible());
+}
+
+// The bowl, the food and the water are aimed with the finger, not the tool's tip; let go away
+// from the ring, the tool and the tray come back.
+TEST_F(RescueTest, BowlFoodAndWaterTestTheFinger) {
+    play("tool 8");
+    const Vec2 ring{241.06f, 270.52f};
+    down({250 - mrXMaxGap, 200 - mrYMaxGap});
+    ASSERT_EQ(t->tools.st.CurTool, 8);
+    EXPECT_FALSE(t->tray->isVisible());
+    moveTo(ring + Vec2(46, 0));
+    EXPECT_FALSE(t->bowl->isVisible());
+    up();
+    EXPECT_TRUE(t->tray->isVisible());
+    EXPECT_TRUE(t->thumbs[8]->isVisible());
+    down({250 - mrXMaxGap, 200 - mrYMaxGap});
+    moveTo(ring + Vec2(44, 0));
+    EXPECT_TRUE(t->bowl->isVisible());
+    EXPECT_EQ(t->tools.st.CurTool, 0);
+    up();
+}
+
+// A child who waits is shown the next move in each close-up too: from the tool on the plate to
+// its first piece of work.
+TEST_F(RescueTest, TheIdleHandShowsTheNextMoveInTheCloseUps) {
+    play("paws");
+    down(at(t->pawSpot));
+    up();
+    run(kit::kIdleWait + 1);
+    EXPECT_TRUE(t->idleHint.showing());
+    EXPECT_TRUE(t->HandHint->getNumberOfRunningActions() > 0);
+
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    play("lice");
+    run(kit::kIdleWait + 1);
+    EXPECT_TRUE(t->idleHint.showing());
+}
+
+// The thermometer stays in the mouth while the temperature is taken, and the bowl comes in once,
+// after the tray has left.
+TEST_F(RescueTest, TheThermometerStaysInTheMouthAndTheBowlComesInOnce) {
+    play("tool 7");
+    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    down({250 - gx, 200 - gy});
+    probeAt(at(t->figure.lips));
+    ASSERT_EQ(t->tools.st.CurTool, 0);
+    up();
+    run(1.0);
+    expectNear(t->uses[7]->getPosition(), {383.15f, 498.18f - gy}, 1e-3f);
+    EXPECT_EQ(t->figure.lips->getImageName(), fmt("Dog%d_Lips1.png", Selected_Charater));
+    run(0.55);   // the tray has only just left: the bowl waits off screen
+    EXPECT_NEAR(t->thumbs[8]->getPositionX(), -200 - gx, 1e-3);
+    run(1.5);
+    EXPECT_NEAR(t->thumbs[8]->getPositionX(), 250 - gx, 1e-3);
+    // Praised once: litter, spray, wipe, the three nail tools, the drops, the nose and this.
+    EXPECT_EQ(countEffect("Complete.mp3"), 9);
+}
