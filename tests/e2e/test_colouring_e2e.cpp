@@ -19,13 +19,16 @@
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 
-#include "E2eUtil.h"
+#include "ActivityE2e.h"
 #include "plans/ColouringPlan.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+
+using e2e::count;
+using e2e::field;
 
 struct Frame {
     int puppy;
@@ -98,15 +101,6 @@ struct Picture {
         return n ? (float)hit / n : 0;
     }
 };
-
-int count(const std::vector<std::string>& v, const std::string& x) { return (int)std::count(v.begin(), v.end(), x); }
-std::vector<std::string> field(const e2e::GameRun& r, const std::string& ev, const std::string& key) {
-    std::vector<std::string> out;
-    for (const auto& e : r.events)
-        if (e.is_object() && e.value("ev", "") == ev && e.contains(key) && e[key].is_string())
-            out.push_back(e[key].get<std::string>());
-    return out;
-}
 
 class ColouringE2E : public ::testing::TestWithParam<Frame> {};
 

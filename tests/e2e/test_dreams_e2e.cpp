@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "E2eUtil.h"
+#include "ActivityE2e.h"
 #include "plans/DreamsPlan.h"
 #include "plans/Scripts.h"
 
@@ -21,12 +21,9 @@ using nlohmann::json;
 
 namespace {
 
-struct Frame {
-    int puppy;
-    std::string screen;
-};
-
-std::string name(const Frame& f) { return "p" + std::to_string(f.puppy) + "_" + f.screen; }
+using e2e::count;
+using e2e::field;
+using e2e::Frame;
 
 const std::string kToTheDream = "wait 1.0\n"
                                 "tapnode Level_Thumb3.png   # the dreams' card\n"
@@ -36,22 +33,13 @@ std::vector<std::string> args(const Frame& f) {
     return {"--seed", "5", "--screen", f.screen, "--start", "LevelScreen", "--puppy", std::to_string(f.puppy)};
 }
 
-std::vector<std::string> field(const e2e::GameRun& r, const std::string& ev, const std::string& key) {
-    std::vector<std::string> out;
-    for (const auto& e : r.events)
-        if (e.is_object() && e.value("ev", "") == ev && e.contains(key) && e[key].is_string())
-            out.push_back(e[key].get<std::string>());
-    return out;
-}
-int count(const std::vector<std::string>& v, const std::string& x) { return (int)std::count(v.begin(), v.end(), x); }
-
 class DreamsE2E : public ::testing::TestWithParam<Frame> {};
 
 TEST_P(DreamsE2E, FromTheGridThreePicturesThePopupAndTheBonusRoundBack) {
     if (!fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
     const Frame f = GetParam();
     // The same run up to the dream tells which object the level drew first.
-    const fs::path pre = e2e::makeRunDir("pc_dreams_first_" + std::to_string(getpid()) + "_" + name(f), kToTheDream);
+    const fs::path pre = e2e::makeRunDir("pc_dreams_first_" + std::to_string(getpid()) + "_" + e2e::frameName(f), kToTheDream);
     const e2e::GameRun first = e2e::runInDir(pre, args(f));
     ASSERT_EQ(first.dump.value("running", ""), "DreamView") << first.err.substr(0, 2000);
     const int object = first.dump["globals"].value("DreamObj", 0);
@@ -64,7 +52,7 @@ TEST_P(DreamsE2E, FromTheGridThreePicturesThePopupAndTheBonusRoundBack) {
                                "wait 30\n"
                                "tapnode Pop_Next_Button.png   # the bonus panel's next\n"
                                "wait 1.0\n";
-    const fs::path dir = e2e::makeRunDir("pc_dreams_e2e_" + std::to_string(getpid()) + "_" + name(f), script);
+    const fs::path dir = e2e::makeRunDir("pc_dreams_e2e_" + std::to_string(getpid()) + "_" + e2e::frameName(f), script);
     const e2e::GameRun r = e2e::runInDir(dir, args(f));
     ASSERT_EQ(r.rc, 0) << r.err.substr(0, 2000);
 
@@ -100,7 +88,7 @@ TEST_P(DreamsE2E, FromTheGridThreePicturesThePopupAndTheBonusRoundBack) {
 INSTANTIATE_TEST_SUITE_P(Frames, DreamsE2E,
                          ::testing::Values(Frame{1, "640x1136"}, Frame{2, "640x1136"}, Frame{3, "640x1136"},
                                            Frame{4, "640x1136"}, Frame{2, "1080x2400"}, Frame{3, "1136x640"}),
-                         [](const auto& info) { return name(info.param); });
+                         [](const auto& info) { return e2e::frameName(info.param); });
 
 // The checked-in script's seed still starts the dream on the object its plan draws: played by
 // its own header's arguments it ends on the popup after three pictures.

@@ -13,13 +13,16 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "E2eUtil.h"
+#include "ActivityE2e.h"
 #include "plans/PuzzlePlan.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+
+using e2e::count;
+using e2e::field;
 
 struct Frame {
     int puppy;
@@ -50,15 +53,6 @@ void readDeal(const json& node, act::PuzzleDeal& deal, int& found) {
     if (node.contains("children"))
         for (const json& c : node["children"]) readDeal(c, deal, found);
 }
-
-std::vector<std::string> field(const e2e::GameRun& r, const std::string& ev, const std::string& key) {
-    std::vector<std::string> out;
-    for (const auto& e : r.events)
-        if (e.is_object() && e.value("ev", "") == ev && e.contains(key) && e[key].is_string())
-            out.push_back(e[key].get<std::string>());
-    return out;
-}
-int count(const std::vector<std::string>& v, const std::string& x) { return (int)std::count(v.begin(), v.end(), x); }
 
 class PuzzleE2E : public ::testing::TestWithParam<Frame> {};
 

@@ -13,36 +13,13 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "E2eUtil.h"
+#include "ActivityE2e.h"
 #include "plans/RescuePlan.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-struct Frame {
-    int puppy;
-    std::string screen;
-};
-
-std::string name(const Frame& f) { return "p" + std::to_string(f.puppy) + "_" + f.screen; }
-
-std::pair<float, float> margins(const Frame& f) {
-    const fs::path dir = e2e::makeRunDir("pc_rescue_fit_" + std::to_string(getpid()) + "_" + name(f), "wait 0.1\n");
-    e2e::GameRun r = e2e::runInDir(dir, {"--screen", f.screen, "--start", "LevelScreen"});
-    const json& g = r.dump["globals"];
-    return {g.value("mrXMaxGap", 0.0f), g.value("mrYMaxGap", 0.0f)};
-}
-
-std::vector<std::string> field(const e2e::GameRun& r, const std::string& ev, const std::string& key) {
-    std::vector<std::string> out;
-    for (const auto& e : r.events)
-        if (e.is_object() && e.value("ev", "") == ev && e.contains(key) && e[key].is_string())
-            out.push_back(e[key].get<std::string>());
-    return out;
-}
-int count(const std::vector<std::string>& v, const std::string& x) { return (int)std::count(v.begin(), v.end(), x); }
 
 // The lice walking in the ear close-up: the "Lice_1.png" pictures right under a layer (the plate's
 // and the tweezers' lice hang under pictures).
@@ -56,23 +33,18 @@ std::vector<json> earLice(const json& node, bool underLayer = false) {
     return out;
 }
 
-class RescueE2E : public ::testing::TestWithParam<Frame> {};
+class RescueE2E : public ::testing::TestWithParam<e2e::Frame> {};
 
 TEST_P(RescueE2E, ThroughEveryStepWithLiveLiceToThePopupTheBonusRoundAndTheGrid) {
     if (!fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
-    const Frame f = GetParam();
-    const auto [gx, gy] = margins(f);
-    const fs::path dir = fs::temp_directory_path() / ("pc_rescue_e2e_" + std::to_string(getpid()) + "_" + name(f));
+    const e2e::Frame f = GetParam();
+    const auto [gx, gy, xgap, ygap] = e2e::fitOf(f);
+    const fs::path dir = fs::temp_directory_path() / ("pc_rescue_e2e_" + std::to_string(getpid()) + "_" + e2e::frameName(f));
     const std::string play = act::rescuePlaythrough(gx, gy).script();
     const size_t lice = play.find("# lice");
     ASSERT_NE(lice, std::string::npos);
     const std::string script = play.substr(0, lice) + "dump " + (dir / "mid1.json").string() + "\nwait 0.25\ndump " +
-                               (dir / "mid2.json").string() + "\n" + play.substr(lice) +
-                               "wait 2.0\n"
-                               "tapnode Right-Button.png   # the popup's next\n"
-                               "wait 30\n"
-                               "tapnode Pop_Next_Button.png   # the bonus panel's next\n"
-                               "wait 1.0\n";
+                               (dir / "mid2.json").string() + "\n" + play.substr(lice) + e2e::popupBonusAndBack();
     e2e::makeRunDir(dir.filename().string(), script);
     e2e::GameRun r = e2e::runInDir(dir, {"--seed", "5", "--screen", f.screen, "--start", "Dog_Rescue", "--level", "8",
                                          "--puppy", std::to_string(f.puppy)});
@@ -96,29 +68,27 @@ TEST_P(RescueE2E, ThroughEveryStepWithLiveLiceToThePopupTheBonusRoundAndTheGrid)
     }
     EXPECT_GT(moved, 1);
 
-    const auto scenes = field(r, "scene", "name");
+    const auto scenes = e2e::field(r, "scene", "name");
     const std::vector<std::string> want = {"Dog_Rescue", "Collect_Object", "LevelScreen"};
     EXPECT_TRUE(std::search(scenes.begin(), scenes.end(), want.begin(), want.end()) != scenes.end());
     EXPECT_EQ(r.dump.value("running", ""), "LevelScreen");
     EXPECT_EQ(r.dump["globals"].value("LevelNo", 0), 8);
 
     // Every step was done: its praise, its sounds, the three lice on the plate, the fanfare.
-    const auto fx = field(r, "effect", "file");
-    EXPECT_EQ(count(fx, "Complete.mp3"), 10);
-    EXPECT_EQ(count(fx, "Spray.mp3"), 3);
-    EXPECT_EQ(count(fx, "Put_Try.mp3"), 3);
-    EXPECT_EQ(count(fx, "Bendeg.mp3"), 5);
-    EXPECT_EQ(count(fx, "Nail_Cut.mp3"), 6);
-    EXPECT_EQ(count(fx, "thermomiter.mp3"), 1);
-    EXPECT_EQ(count(fx, "FullScreen.mp3"), 1);
+    const auto fx = e2e::field(r, "effect", "file");
+    EXPECT_EQ(e2e::count(fx, "Complete.mp3"), 10);
+    EXPECT_EQ(e2e::count(fx, "Spray.mp3"), 3);
+    EXPECT_EQ(e2e::count(fx, "Put_Try.mp3"), 3);
+    EXPECT_EQ(e2e::count(fx, "Bendeg.mp3"), 5);
+    EXPECT_EQ(e2e::count(fx, "Nail_Cut.mp3"), 6);
+    EXPECT_EQ(e2e::count(fx, "thermomiter.mp3"), 1);
+    EXPECT_EQ(e2e::count(fx, "FullScreen.mp3"), 1);
     for (const char* loop : {"Comb_Rub.mp3", "towel_Aly.mp3", "Scissor_cut.mp3", "Water_Pouring.mp3"})
-        EXPECT_GE(count(fx, loop), 1) << loop;
+        EXPECT_GE(e2e::count(fx, loop), 1) << loop;
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, RescueE2E,
-                         ::testing::Values(Frame{1, "640x1136"}, Frame{2, "640x1136"}, Frame{3, "640x1136"},
-                                           Frame{4, "640x1136"}, Frame{2, "1080x2400"}, Frame{3, "1136x640"}),
-                         [](const auto& info) { return name(info.param); });
+                         ::testing::ValuesIn(e2e::activityFrames()), e2e::FrameName());
 
 // The bonus round after level 8 offers a replay, and it leads back into the rescue from its start.
 TEST(RescueE2EReplay, TheBonusRoundsReplayStartsTheRescueAgain) {
@@ -127,7 +97,7 @@ TEST(RescueE2EReplay, TheBonusRoundsReplayStartsTheRescueAgain) {
                                          "wait 30\ntapnode Pop_Replay_Button.png\nwait 1.0\n");
     e2e::GameRun r = e2e::runInDir(dir, {"--start", "Collect_Object", "--level", "8"});
     ASSERT_EQ(r.rc, 0) << r.err.substr(0, 2000);
-    const auto scenes = field(r, "scene", "name");
+    const auto scenes = e2e::field(r, "scene", "name");
     ASSERT_FALSE(scenes.empty());
     EXPECT_EQ(scenes.back(), "Dog_Rescue");
     EXPECT_EQ(r.dump.value("running", ""), "Dog_Rescue");

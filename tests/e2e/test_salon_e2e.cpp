@@ -1,77 +1,28 @@
 // The salon through the real binary: from the level grid, a child's playthrough written from the
-// level's own numbers, the completion popup, the bonus round and back to the grid; every puppy
-// on the standard frame, and one tall and one wide frame.
+// level's own numbers, the completion popup, the bonus round and back to the grid.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-#include <unistd.h>
-
-#include "E2eUtil.h"
+#include "ActivityE2e.h"
 #include "plans/SalonPlan.h"
-
-namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 
-struct Frame {
-    int puppy;
-    std::string screen;
-};
+using e2e::count;
 
-std::string name(const Frame& f) { return "p" + std::to_string(f.puppy) + "_" + f.screen; }
-
-// The fit margins the game computes for a frame, read from a dump of a short run.
-std::pair<float, float> margins(const Frame& f) {
-    const fs::path dir = e2e::makeRunDir("pc_salon_fit_" + std::to_string(getpid()) + "_" + name(f), "wait 0.1\n");
-    e2e::GameRun r = e2e::runInDir(dir, {"--screen", f.screen, "--start", "LevelScreen"});
-    const json& g = r.dump["globals"];
-    return {g.value("mrXMaxGap", 0.0f), g.value("mrYMaxGap", 0.0f)};
-}
-
-std::vector<std::string> field(const e2e::GameRun& r, const std::string& ev, const std::string& key) {
-    std::vector<std::string> out;
-    for (const auto& e : r.events)
-        if (e.is_object() && e.value("ev", "") == ev && e.contains(key) && e[key].is_string())
-            out.push_back(e[key].get<std::string>());
-    return out;
-}
-int count(const std::vector<std::string>& v, const std::string& x) { return (int)std::count(v.begin(), v.end(), x); }
-
-class SalonE2E : public ::testing::TestWithParam<Frame> {};
+class SalonE2E : public ::testing::TestWithParam<e2e::Frame> {};
 
 TEST_P(SalonE2E, FromTheGridThroughEveryToolThePopupAndTheBonusRoundBack) {
-    if (!fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
-    const Frame f = GetParam();
-    const auto [gx, gy] = margins(f);
-    const std::string script = "wait 1.0\n"
-                               "tapnode Level_Thumb4.png   # the salon's card\n"
-                               "wait 1.0\n" +
-                               act::salonPlaythrough(gx, gy).script() +
-                               "wait 2.0\n"
-                               "tapnode Right-Button.png   # the popup's next\n"
-                               "wait 30\n"
-                               "tapnode Pop_Next_Button.png   # the bonus panel's next\n"
-                               "wait 1.0\n";
-    const fs::path dir = e2e::makeRunDir("pc_salon_e2e_" + std::to_string(getpid()) + "_" + name(f), script);
-    e2e::GameRun r = e2e::runInDir(dir, {"--seed", "3", "--screen", f.screen, "--start", "LevelScreen", "--puppy",
-                                         std::to_string(f.puppy)});
+    if (!e2e::fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
+    const e2e::Frame f = GetParam();
+    const e2e::Fit fit = e2e::fitOf(f);
+    const std::string script =
+        e2e::fromGridCard(4) + act::salonPlaythrough(fit.gx, fit.gy).script() + e2e::popupBonusAndBack();
+    e2e::GameRun r = e2e::playFrame("salon", f, script, {"--start", "LevelScreen"});
     ASSERT_EQ(r.rc, 0) << r.err.substr(0, 2000);
-
-    const auto scenes = field(r, "scene", "name");
-    const std::vector<std::string> want = {"LevelScreen", "Dog_Salon", "Collect_Object", "LevelScreen"};
-    EXPECT_TRUE(std::search(scenes.begin(), scenes.end(), want.begin() + 1, want.end()) != scenes.end())
-        << "scenes: " << r.err.substr(0, 200);
-    EXPECT_EQ(r.dump.value("running", ""), "LevelScreen");
-    EXPECT_EQ(r.dump["globals"].value("LevelNo", 0), 4);
+    e2e::expectBonusAndBack(r, "Dog_Salon", 4);
 
     // Each of the eight tools and the foam were praised, and the level ended with its fanfare.
-    const auto fx = field(r, "effect", "file");
+    const auto fx = e2e::field(r, "effect", "file");
     EXPECT_EQ(count(fx, "Complete.mp3"), 8);
     EXPECT_EQ(count(fx, "FullScreen.mp3"), 1);
     for (const char* loop : {"Brush.mp3", "soap_mask.mp3", "Shower.mp3", "Blower.mp3", "Hair_trimmer.mp3"})
@@ -80,9 +31,6 @@ TEST_P(SalonE2E, FromTheGridThroughEveryToolThePopupAndTheBonusRoundBack) {
     EXPECT_GE(count(fx, "shampoo_drop.mp3"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, SalonE2E,
-                         ::testing::Values(Frame{1, "640x1136"}, Frame{2, "640x1136"}, Frame{3, "640x1136"},
-                                           Frame{4, "640x1136"}, Frame{2, "1080x2400"}, Frame{3, "1136x640"}),
-                         [](const auto& info) { return name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Frames, SalonE2E, ::testing::ValuesIn(e2e::activityFrames()), e2e::FrameName());
 
 }  // namespace

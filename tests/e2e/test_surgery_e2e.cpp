@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "E2eUtil.h"
+#include "ActivityE2e.h"
 #include "plans/SurgeryPlan.h"
 
 namespace fs = std::filesystem;
@@ -20,69 +20,31 @@ using nlohmann::json;
 
 namespace {
 
-struct Frame {
-    int puppy;
-    std::string screen;
-};
-
-std::string name(const Frame& f) { return "p" + std::to_string(f.puppy) + "_" + f.screen; }
-
-// The fit margins the game computes for a frame, read from a dump of a short run.
-std::pair<float, float> margins(const Frame& f) {
-    const fs::path dir = e2e::makeRunDir("pc_surgery_fit_" + std::to_string(getpid()) + "_" + name(f), "wait 0.1\n");
-    e2e::GameRun r = e2e::runInDir(dir, {"--screen", f.screen, "--start", "LevelScreen"});
-    const json& g = r.dump["globals"];
-    return {g.value("mrXMaxGap", 0.0f), g.value("mrYMaxGap", 0.0f)};
-}
-
-std::vector<std::string> field(const e2e::GameRun& r, const std::string& ev, const std::string& key) {
-    std::vector<std::string> out;
-    for (const auto& e : r.events)
-        if (e.is_object() && e.value("ev", "") == ev && e.contains(key) && e[key].is_string())
-            out.push_back(e[key].get<std::string>());
-    return out;
-}
-int count(const std::vector<std::string>& v, const std::string& x) { return (int)std::count(v.begin(), v.end(), x); }
-
-class SurgeryE2E : public ::testing::TestWithParam<Frame> {};
+class SurgeryE2E : public ::testing::TestWithParam<e2e::Frame> {};
 
 TEST_P(SurgeryE2E, EveryToolTheXrayThePopupAndTheBonusRoundToTheGrid) {
     if (!fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
-    const Frame f = GetParam();
-    const auto [gx, gy] = margins(f);
-    const std::string script = act::surgeryPlaythrough(gx, gy).script() +
-                               "wait 2.0\n"
-                               "tapnode Right-Button.png   # the popup's next\n"
-                               "wait 30\n"
-                               "tapnode Pop_Next_Button.png   # the bonus panel's next\n"
-                               "wait 1.0\n";
-    const fs::path dir = e2e::makeRunDir("pc_surgery_e2e_" + std::to_string(getpid()) + "_" + name(f), script);
-    e2e::GameRun r = e2e::runInDir(dir, {"--seed", "3", "--screen", f.screen, "--start", "SurgeryView", "--level",
-                                         "10", "--puppy", std::to_string(f.puppy)});
+    const e2e::Frame f = GetParam();
+    const auto [gx, gy, xgap, ygap] = e2e::fitOf(f);
+    const std::string script = act::surgeryPlaythrough(gx, gy).script() + e2e::popupBonusAndBack();
+    e2e::GameRun r = e2e::playFrame("surgery", f, script, {"--start", "SurgeryView", "--level", "10"});
     ASSERT_EQ(r.rc, 0) << r.err.substr(0, 2000);
 
-    const auto scenes = field(r, "scene", "name");
-    const std::vector<std::string> want = {"Collect_Object", "LevelScreen"};
-    EXPECT_TRUE(std::search(scenes.begin(), scenes.end(), want.begin(), want.end()) != scenes.end())
-        << "scenes: " << r.err.substr(0, 200);
-    EXPECT_EQ(r.dump.value("running", ""), "LevelScreen");
-    EXPECT_EQ(r.dump["globals"].value("LevelNo", 0), 10);
+    e2e::expectBonusAndBack(r, "", 10);
 
-    const auto fx = field(r, "effect", "file");
-    EXPECT_EQ(count(fx, "Complete.mp3"), 10);
-    EXPECT_EQ(count(fx, "FullScreen.mp3"), 1);
-    EXPECT_EQ(count(fx, "BP_Check.mp3"), 4);
-    EXPECT_EQ(count(fx, "Teeth_plucker.mp3"), 4);
-    EXPECT_EQ(count(fx, "sc3_kremica.mp3"), 4);
-    EXPECT_EQ(count(fx, "Hemar_Tap.mp3"), 3);
-    EXPECT_GE(count(fx, "injection_Push.mp3"), 1);
-    EXPECT_GE(count(fx, "Heartbeat_Check.mp3"), 1);
-    EXPECT_GE(count(fx, "Time_Clock.mp3"), 1);
+    const auto fx = e2e::field(r, "effect", "file");
+    EXPECT_EQ(e2e::count(fx, "Complete.mp3"), 10);
+    EXPECT_EQ(e2e::count(fx, "FullScreen.mp3"), 1);
+    EXPECT_EQ(e2e::count(fx, "BP_Check.mp3"), 4);
+    EXPECT_EQ(e2e::count(fx, "Teeth_plucker.mp3"), 4);
+    EXPECT_EQ(e2e::count(fx, "sc3_kremica.mp3"), 4);
+    EXPECT_EQ(e2e::count(fx, "Hemar_Tap.mp3"), 3);
+    EXPECT_GE(e2e::count(fx, "injection_Push.mp3"), 1);
+    EXPECT_GE(e2e::count(fx, "Heartbeat_Check.mp3"), 1);
+    EXPECT_GE(e2e::count(fx, "Time_Clock.mp3"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, SurgeryE2E,
-                         ::testing::Values(Frame{1, "640x1136"}, Frame{2, "640x1136"}, Frame{3, "640x1136"},
-                                           Frame{4, "640x1136"}, Frame{2, "1080x2400"}, Frame{3, "1136x640"}),
-                         [](const auto& info) { return name(info.param); });
+                         ::testing::ValuesIn(e2e::activityFrames()), e2e::FrameName());
 
 }  // namespace

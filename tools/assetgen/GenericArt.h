@@ -6,6 +6,8 @@
 #include <climits>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Gen.h"
 #include "cairo_util.h"
@@ -58,7 +60,11 @@ void thumbCard(cairo_t* cr, const AssetEntry& e, RGB c);
 template <Tool T, bool Thumb = false>
 void toolArt(cairo_t* cr, const AssetEntry& e, int, int) { drawToolImage(cr, e, T, Thumb); }
 
-// Dream object k (1..5) as a filled outline whose dot box maps onto (x, y, w, h) (art_dreams.cpp).
+// Dream object k (1..5) in its dot table's own space (canvas units, y up), outline lw wide, and
+// that table (art_dreams.cpp).
+void drawDreamObject(cairo_t* cr, int k, double lw);
+const std::vector<std::pair<double, double>>& dreamDots(int k);
+// Dream object k (1..5) as a filled outline whose dot box maps onto (x, y, w, h).
 void drawDreamShape(cairo_t* cr, int k, double x, double y, double w, double h, double lw,
                     double fillAlpha = 1.0);
 

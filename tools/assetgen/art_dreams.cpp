@@ -448,6 +448,10 @@ void drawObject(cairo_t* cr, int k, double lw) {
 
 }  // namespace
 
+void drawDreamObject(cairo_t* cr, int k, double lw) { drawObject(cr, k, lw); }
+
+const std::vector<std::pair<double, double>>& dreamDots(int k) { return kDots[(k - 1) % 5]; }
+
 void drawDreamShape(cairo_t* cr, int k, double x, double y, double w, double h, double lw,
                     double fillAlpha) {
     const Pts& d = kDots[(k - 1) % 5];

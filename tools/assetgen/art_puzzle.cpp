@@ -16,34 +16,6 @@ namespace {
 
 using Pts = std::vector<std::pair<double, double>>;
 
-// The dream objects' outlines in canvas units (y up), the last point closing each.
-const Pts kOutline[5] = {
-    {{431.04, 548.3}, {515.83, 485.95}, {508.17, 406.08}, {523.49, 349.19}, {440.34, 296.13},
-     {306.32, 291.76}, {191.45, 309.26}, {119.25, 355.76}, {109.4, 429.06}, {137.85, 508.37},
-     {211.14, 554.87}, {289.37, 553.77}, {184.89, 603.55}, {148.79, 689.98}, {220.99, 758.36},
-     {318.36, 773.67}, {429.95, 750.7}, {481.37, 686.7}, {441.43, 633.09}, {402.6, 580.58},
-     {348.44, 547.21}, {431.04, 548.3}},
-    {{44.31, 563.07}, {84.79, 632.54}, {125.26, 695.45}, {268.58, 694.9}, {322.73, 734.83},
-     {384.55, 704.75}, {498.87, 703.65}, {588.03, 559.24}, {583.11, 409.91}, {532.79, 339.35},
-     {489.57, 374.36}, {141.67, 372.17}, {112.68, 326.77}, {66.19, 382.01}, {44.31, 563.07}},
-    {{69.47, 415.38}, {112.14, 466.25}, {158.09, 484.85}, {109.4, 559.79}, {109.4, 662.08},
-     {187.08, 592.61}, {201.3, 642.39}, {282.26, 669.19}, {379.62, 667.0}, {446.36, 586.59},
-     {472.07, 523.69}, {558.49, 495.24}, {528.41, 422.49}, {416.82, 388.58}, {309.06, 368.34},
-     {170.67, 363.96}, {69.47, 415.38}},
-    {{146.05, 314.19}, {150.97, 536.27}, {165.74, 631.45}, {320.0, 785.71}, {467.14, 652.78},
-     {496.14, 555.96}, {476.99, 435.62}, {481.91, 311.45}, {324.38, 290.66}, {146.05, 314.19}},
-    {{67.83, 499.07}, {95.73, 590.42}, {149.88, 659.89}, {248.89, 693.26}, {328.2, 679.04},
-     {410.26, 688.34}, {518.56, 656.06}, {568.89, 561.98}, {560.68, 454.77}, {478.63, 390.77},
-     {349.54, 364.51}, {211.14, 359.59}, {123.08, 422.49}, {67.83, 499.07}},
-};
-// Where each outline turns a corner ('c') rather than bending through the point ('.').
-const char* const kCorners[5] = {
-    "...........c........c",   // snowman: the neck
-    ".........cccc.",          // sofa: the feet
-    "c.c.cc.....c...c",        // fish: the tail and the snout
-    "c.ccc..c.",               // doghouse: walls, eaves, ridge
-    "c............",           // burger: the lettuce on the left
-};
 
 const RGB kInk{0.17, 0.15, 0.26};
 
@@ -56,33 +28,7 @@ void objectSpace(cairo_t* cr) {
     cairo_translate(cr, -316, -540);
 }
 
-std::pair<double, double> pt(int k, int i) {
-    const Pts& d = kOutline[k - 1];
-    const int n = (int)d.size() - 1;
-    return d[(size_t)(((i % n) + n) % n)];
-}
 
-// A closed curve through every point: Catmull-Rom pieces, straight out of a corner.
-void outlinePath(cairo_t* cr, int k) {
-    const int n = (int)kOutline[k - 1].size() - 1;
-    auto corner = [&](int i) { return kCorners[k - 1][((i % n) + n) % n] == 'c'; };
-    auto handle = [&](int i, int dir) {
-        auto [x, y] = pt(k, i);
-        if (corner(i)) return std::pair{x, y};
-        auto [ax, ay] = pt(k, i - 1);
-        auto [bx, by] = pt(k, i + 1);
-        return std::pair{x + dir * (bx - ax) / 6, y + dir * (by - ay) / 6};
-    };
-    auto [sx, sy] = pt(k, 0);
-    cairo_move_to(cr, sx, sy);
-    for (int i = 0; i < n; ++i) {
-        auto [c1x, c1y] = handle(i, 1);
-        auto [c2x, c2y] = handle(i + 1, -1);
-        auto [ex, ey] = pt(k, i + 1);
-        cairo_curve_to(cr, c1x, c1y, c2x, c2y, ex, ey);
-    }
-    cairo_close_path(cr);
-}
 
 void disc(cairo_t* cr, double x, double y, double r) {
     cairo_new_sub_path(cr);
@@ -93,70 +39,9 @@ void fill(cairo_t* cr, RGB c, double a = 1) {
     cairo_fill(cr);
 }
 void ink(cairo_t* cr, RGB c, double w) { roundStroke(cr, c, w); }
-// A vertical band of the object's space, for layers clipped by the outline.
-void band(cairo_t* cr, double y0, double y1) { cairo_rectangle(cr, 0, y0, 640, y1 - y0); }
-// The region under a wavy line across the object's space.
-void under(cairo_t* cr, double y0, double amp, double waves) {
-    cairo_move_to(cr, 0, y0);
-    for (int i = 0; i <= 64; ++i) cairo_line_to(cr, i * 10.0, y0 + amp * std::sin(i / 64.0 * waves * 2 * M_PI));
-    cairo_line_to(cr, 640, 200);
-    cairo_line_to(cr, 0, 200);
-    cairo_close_path(cr);
-}
 
 // ---- the objects, in canvas units, painted inside their clipped outline ---------------------
 
-void snowman(cairo_t* cr) {
-    const RGB coal = rgb(0x2b2d3a), red = rgb(0xe23b3b);
-    band(cr, 250, 800);
-    linearGradient(cr, 0, 780, 0, 290, {{0, rgb(0xffffff)}, {1, rgb(0xd3e3f5)}});
-    cairo_fill(cr);
-    // The scarf round the neck, its end hanging down the front.
-    cairo_move_to(cr, 150, 600);
-    cairo_curve_to(cr, 260, 565, 380, 565, 500, 590);
-    cairo_line_to(cr, 500, 528);
-    cairo_curve_to(cr, 380, 505, 260, 505, 150, 540);
-    cairo_close_path(cr);
-    fill(cr, red);
-    cairo_move_to(cr, 365, 545);
-    cairo_line_to(cr, 420, 545);
-    cairo_line_to(cr, 448, 410);
-    cairo_line_to(cr, 392, 404);
-    cairo_close_path(cr);
-    fill(cr, darken(red, 0.1));
-    setColor(cr, {1, 1, 1}, 0.9);
-    cairo_set_line_width(cr, 9);
-    for (double y : {468.0, 436.0}) {
-        cairo_move_to(cr, 377 + (545 - y) * 0.1, y);
-        cairo_line_to(cr, 433 + (545 - y) * 0.1, y + 3);
-    }
-    for (double x : {210.0, 270.0, 330.0, 450.0}) {
-        cairo_move_to(cr, x, 514 + std::fabs(x - 325) * 0.1);
-        cairo_line_to(cr, x + 10, 584 - std::fabs(x - 325) * 0.1);
-    }
-    cairo_stroke(cr);
-    // Coal buttons, eyes and smile; the carrot nose.
-    for (double y : {470.0, 400.0, 330.0}) disc(cr, 300, y, 17);
-    disc(cr, 268, 700, 15);
-    disc(cr, 362, 700, 15);
-    for (int i = 0; i < 6; ++i) {
-        const double a = M_PI * (1.18 + 0.13 * i);
-        disc(cr, 315 + 72 * std::cos(a), 672 + 60 * std::sin(a), 7);
-    }
-    fill(cr, coal);
-    setColor(cr, {1, 1, 1}, 0.85);
-    disc(cr, 263, 705, 5);
-    disc(cr, 357, 705, 5);
-    cairo_fill(cr);
-    cairo_move_to(cr, 312, 676);
-    cairo_line_to(cr, 425, 652);
-    cairo_line_to(cr, 312, 648);
-    cairo_close_path(cr);
-    fill(cr, rgb(0xff8a1f));
-    cairo_move_to(cr, 190, 560);
-    cairo_curve_to(cr, 260, 540, 380, 540, 450, 555);
-    ink(cr, rgb(0xa9bfd8), 4);
-}
 
 // What stands out of the snowman's outline: the stick arms behind it and the hat on top.
 void snowmanArms(cairo_t* cr) {
@@ -185,222 +70,9 @@ void snowmanHat(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void sofa(cairo_t* cr) {
-    const RGB red = rgb(0xe0564e), dark = darken(red, 0.35), wood = rgb(0x7a4a26);
-    band(cr, 250, 800);
-    linearGradient(cr, 0, 740, 0, 330, {{0, lighten(red, 0.12)}, {1, darken(red, 0.12)}});
-    cairo_fill(cr);
-    // The tufted back: buttons with creases between them.
-    for (int row = 0; row < 2; ++row)
-        for (int i = 0; i < 5; ++i) disc(cr, 180 + i * 70 + row * 35, 650 - row * 45, 7);
-    fill(cr, dark, 0.85);
-    setColor(cr, dark, 0.4);
-    cairo_set_line_width(cr, 3);
-    for (int i = 0; i < 5; ++i) {
-        const double x = 180 + i * 70;
-        cairo_move_to(cr, x, 650);
-        cairo_line_to(cr, x + 35, 605);
-        cairo_move_to(cr, x + 70, 650);
-        cairo_line_to(cr, x + 35, 605);
-    }
-    cairo_stroke(cr);
-    // Two seat cushions, a yellow pillow and the skirt with its piping.
-    for (double x : {150.0, 322.0}) {
-        roundedRect(cr, x, 455, 168, 100, 30);
-        linearGradient(cr, 0, 555, 0, 455, {{0, lighten(red, 0.3)}, {1, lighten(red, 0.08)}});
-        cairo_fill_preserve(cr);
-        ink(cr, dark, 5);
-    }
-    cairo_save(cr);
-    cairo_translate(cr, 420, 585);
-    cairo_rotate(cr, 0.25);
-    roundedRect(cr, -55, -45, 110, 90, 30);
-    linearGradient(cr, 0, 45, 0, -45, {{0, rgb(0xffe066)}, {1, rgb(0xf2b62e)}});
-    cairo_fill_preserve(cr);
-    ink(cr, rgb(0x9a6a12), 4);
-    cairo_restore(cr);
-    band(cr, 372, 458);
-    fill(cr, darken(red, 0.1));
-    cairo_move_to(cr, 60, 458);
-    cairo_line_to(cr, 580, 458);
-    cairo_move_to(cr, 60, 392);
-    cairo_line_to(cr, 580, 392);
-    ink(cr, dark, 4);
-    // Rolled arms on either side.
-    for (int s : {-1, 1}) {
-        const double cx = s < 0 ? 92 : 545;
-        ellipsePath(cr, cx, 500, 62, 150);
-        linearGradient(cr, cx - 60 * s, 0, cx + 60 * s, 0, {{0, lighten(red, 0.2)}, {1, darken(red, 0.15)}});
-        cairo_fill_preserve(cr);
-        ink(cr, dark, 5);
-        disc(cr, cx, 590, 30);
-        fill(cr, lighten(red, 0.15));
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + 4, 588, 14, 0, 1.6 * M_PI);
-        ink(cr, dark, 4);
-    }
-    // Wooden feet.
-    band(cr, 250, 378);
-    linearGradient(cr, 0, 378, 0, 320, {{0, lighten(wood, 0.15)}, {1, wood}});
-    cairo_fill(cr);
-}
 
-void fish(cairo_t* cr) {
-    const RGB body = rgb(0x2f9fef), fin = rgb(0xffb020);
-    band(cr, 250, 800);
-    linearGradient(cr, 0, 680, 0, 360, {{0, darken(body, 0.1)}, {0.55, body}, {1, rgb(0xbfe6ff)}});
-    cairo_fill(cr);
-    // The tail, fin-coloured with its rays.
-    cairo_move_to(cr, 200, 700);
-    cairo_curve_to(cr, 170, 560, 170, 460, 195, 340);
-    cairo_line_to(cr, 0, 340);
-    cairo_line_to(cr, 0, 700);
-    cairo_close_path(cr);
-    linearGradient(cr, 40, 0, 200, 0, {{0, lighten(fin, 0.1)}, {1, darken(fin, 0.1)}});
-    cairo_fill(cr);
-    setColor(cr, darken(fin, 0.35), 0.7);
-    cairo_set_line_width(cr, 4);
-    for (int i = 0; i < 6; ++i) {
-        const double a = M_PI * (0.78 + 0.09 * i);
-        cairo_move_to(cr, 190, 505);
-        cairo_line_to(cr, 190 + 170 * std::cos(a), 505 + 210 * std::sin(a));
-    }
-    cairo_stroke(cr);
-    cairo_move_to(cr, 200, 700);
-    cairo_curve_to(cr, 170, 560, 170, 460, 195, 340);
-    ink(cr, darken(fin, 0.45), 5);
-    // Stripes, scales, the gill, a side fin, the eye and the mouth.
-    for (double x : {250.0, 300.0}) {
-        cairo_move_to(cr, x, 700);
-        cairo_curve_to(cr, x + 25, 560, x + 25, 460, x, 340);
-        cairo_line_to(cr, x + 22, 340);
-        cairo_curve_to(cr, x + 47, 460, x + 47, 560, x + 22, 700);
-        cairo_close_path(cr);
-    }
-    fill(cr, rgb(0x1d6fc0), 0.55);
-    setColor(cr, {1, 1, 1}, 0.35);
-    cairo_set_line_width(cr, 3);
-    for (int row = 0; row < 4; ++row)
-        for (int i = 0; i < 3; ++i) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, 330 + i * 22 + (row % 2) * 11, 455 + row * 40, 13, -0.5 * M_PI, 0.5 * M_PI);
-        }
-    cairo_stroke(cr);
-    cairo_move_to(cr, 385, 650);
-    cairo_curve_to(cr, 420, 560, 420, 460, 380, 385);
-    ink(cr, darken(body, 0.45), 5);
-    cairo_move_to(cr, 330, 470);
-    cairo_curve_to(cr, 300, 430, 250, 410, 225, 420);
-    cairo_curve_to(cr, 250, 450, 290, 480, 330, 470);
-    cairo_close_path(cr);
-    setColor(cr, fin);
-    cairo_fill_preserve(cr);
-    ink(cr, darken(fin, 0.45), 4);
-    disc(cr, 452, 560, 24);
-    setColor(cr, {1, 1, 1});
-    cairo_fill_preserve(cr);
-    ink(cr, kInk, 4);
-    disc(cr, 459, 560, 12);
-    fill(cr, kInk);
-    disc(cr, 455, 566, 4);
-    fill(cr, {1, 1, 1});
-    cairo_move_to(cr, 548, 496);
-    cairo_curve_to(cr, 530, 484, 515, 486, 505, 495);
-    ink(cr, kInk, 4);
-}
 
-void doghouse(cairo_t* cr) {
-    const RGB wall = rgb(0xe0a35c), roof = rgb(0xd8433b), hole = rgb(0x3b2618);
-    band(cr, 250, 800);
-    linearGradient(cr, 0, 640, 0, 290, {{0, lighten(wall, 0.1)}, {1, darken(wall, 0.1)}});
-    cairo_fill(cr);
-    setColor(cr, darken(wall, 0.35), 0.6);
-    cairo_set_line_width(cr, 3);
-    for (double x = 200; x < 480; x += 55) {
-        cairo_move_to(cr, x, 280);
-        cairo_line_to(cr, x + 2, 640);
-    }
-    cairo_stroke(cr);
-    // The roof from the eaves up to the ridge, with rows of shingles.
-    cairo_move_to(cr, 100, 640);
-    cairo_line_to(cr, 320, 820);
-    cairo_line_to(cr, 540, 660);
-    cairo_line_to(cr, 540, 610);
-    cairo_line_to(cr, 100, 590);
-    cairo_close_path(cr);
-    linearGradient(cr, 0, 790, 0, 600, {{0, lighten(roof, 0.15)}, {1, darken(roof, 0.1)}});
-    cairo_fill(cr);
-    setColor(cr, darken(roof, 0.35), 0.6);
-    cairo_set_line_width(cr, 3);
-    for (double y = 640; y < 780; y += 34) {
-        cairo_move_to(cr, 100, y);
-        cairo_line_to(cr, 540, y + 12);
-        for (double x = 130 + ((int)(y / 34) % 2) * 25; x < 520; x += 50) {
-            cairo_move_to(cr, x, y + (x - 100) * 12 / 440);
-            cairo_line_to(cr, x, y + 34 + (x - 100) * 12 / 440);
-        }
-    }
-    cairo_stroke(cr);
-    cairo_move_to(cr, 120, 598);
-    cairo_line_to(cr, 520, 618);
-    cairo_line_to(cr, 520, 640);
-    cairo_line_to(cr, 120, 620);
-    cairo_close_path(cr);
-    fill(cr, darken(roof, 0.25));
-    // The arched door, dark inside, and a bone sign over it.
-    cairo_move_to(cr, 248, 280);
-    cairo_line_to(cr, 248, 420);
-    cairo_arc_negative(cr, 320, 420, 72, M_PI, 0);
-    cairo_line_to(cr, 392, 280);
-    cairo_close_path(cr);
-    setColor(cr, hole);
-    cairo_fill_preserve(cr);
-    ink(cr, darken(wall, 0.5), 8);
-    drawBone(cr, 320, 545, 130, 34, 0, rgb(0xfff4dc));
-}
 
-void burger(cairo_t* cr) {
-    const RGB bun = rgb(0xf0a343), patty = rgb(0x7a3f1d), cheese = rgb(0xffd23f);
-    const RGB edge = darken(bun, 0.5);
-    band(cr, 250, 800);
-    linearGradient(cr, 0, 700, 0, 560, {{0, lighten(bun, 0.15)}, {1, darken(bun, 0.05)}});
-    cairo_fill(cr);
-    under(cr, 565, 9, 9);
-    fill(cr, rgb(0x5cc63a));
-    under(cr, 545, 0, 0);
-    fill(cr, rgb(0xe8412f));
-    under(cr, 528, 4, 3);
-    fill(cr, cheese);
-    under(cr, 512, 6, 5);
-    linearGradient(cr, 0, 512, 0, 450, {{0, lighten(patty, 0.1)}, {1, darken(patty, 0.15)}});
-    cairo_fill(cr);
-    for (double x : {150.0, 260.0, 380.0, 470.0}) {   // cheese dripping over the patty
-        cairo_move_to(cr, x - 28, 520);
-        cairo_curve_to(cr, x - 10, 505, x - 8, 482, x, 482);
-        cairo_curve_to(cr, x + 8, 482, x + 10, 505, x + 28, 520);
-        cairo_close_path(cr);
-    }
-    fill(cr, cheese);
-    under(cr, 452, 0, 0);
-    linearGradient(cr, 0, 452, 0, 360, {{0, lighten(bun, 0.05)}, {1, darken(bun, 0.15)}});
-    cairo_fill(cr);
-    for (auto [y0, amp, waves] : {std::tuple{565.0, 9.0, 9.0}, {528.0, 4.0, 3.0}, {512.0, 6.0, 5.0}, {452.0, 0.0, 0.0}}) {
-        cairo_move_to(cr, 0, y0);
-        for (int i = 0; i <= 64; ++i) cairo_line_to(cr, i * 10.0, y0 + amp * std::sin(i / 64.0 * waves * 2 * M_PI));
-        ink(cr, edge, 4);
-    }
-    const double seeds[][3] = {{200, 630, 0.4}, {270, 660, -0.3}, {340, 640, 0.2}, {420, 655, -0.5},
-                               {470, 615, 0.6}, {150, 600, -0.2}, {300, 600, 0.5}, {390, 600, -0.1}};
-    for (auto& s : seeds) {
-        cairo_save(cr);
-        cairo_translate(cr, s[0], s[1]);
-        cairo_rotate(cr, s[2]);
-        cairo_scale(cr, 1, 0.5);
-        disc(cr, 0, 0, 11);
-        cairo_restore(cr);
-    }
-    fill(cr, rgb(0xfff6da));
-}
 
 // ---- the settings, in picture units (612 x 606, y down) ---------------------------------------
 
@@ -616,22 +288,10 @@ void drawPuzzleFull(cairo_t* cr, int k, double w, double h) {
     objectSpace(cr);
     // A soft shadow on the ground under it.
     double lowest = 1e9;
-    for (auto [x, y] : kOutline[k - 1]) lowest = std::min(lowest, y);
+    for (auto [x, y] : dreamDots(k)) lowest = std::min(lowest, y);
     if (k != 3) softShadow(cr, 316, lowest + 8, 240, 22, 0.25);
     if (k == 1) snowmanArms(cr);
-    cairo_save(cr);
-    outlinePath(cr, k);
-    cairo_clip(cr);
-    switch (k) {
-        case 1: snowman(cr); break;
-        case 2: sofa(cr); break;
-        case 3: fish(cr); break;
-        case 4: doghouse(cr); break;
-        default: burger(cr); break;
-    }
-    cairo_restore(cr);
-    outlinePath(cr, k);
-    ink(cr, kInk, 7);
+    drawDreamObject(cr, k, 7);   // the very picture the child drew by its dots
     if (k == 1) snowmanHat(cr);
     cairo_restore(cr);
 }
