@@ -6,7 +6,8 @@ PKGS=(build-essential cmake pkg-config git
   libcairo2-dev libpng-dev libmp3lame-dev libmpg123-dev flite espeak-ng
   nlohmann-json3-dev libcli11-dev libpugixml-dev libstb-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-liberation fonts-dejavu-core)
+  fonts-liberation fonts-dejavu-core
+  clang libclang-rt-14-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
