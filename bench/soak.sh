@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build} events=${2:-1000000} seed=${3:-8}
 bin=$build/puppycare assets=$build/assets
-screens=$("$bin" --headless --assets "$assets" --start '?' 2>&1 | sed -n 's/.*screens: //p' | tr -d ' ' | tr ',' '\n')
+screens=$("$bin" --headless --assets "$assets" --start '?' 2>&1 | sed -n 's/.*screens: //p' | tr -d ' ' | tr ',' '\n' || true)
 # Peak resident set in kB and wall seconds of one monkey run.
 measure() {
   local n=$1 screen=$2 f

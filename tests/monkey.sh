@@ -6,7 +6,7 @@ bin=$1 assets=$2 events=$3
 shift 3
 seeds=("$@")
 # The screens as the binary knows them: the list its --start error gives.
-screens=$("$bin" --headless --assets "$assets" --start '?' 2>&1 | sed -n 's/.*screens: //p' | tr -d ' ' | tr ',' '\n')
+screens=$("$bin" --headless --assets "$assets" --start '?' 2>&1 | sed -n 's/.*screens: //p' | tr -d ' ' | tr ',' '\n' || true)
 [ -n "$screens" ] || { echo "monkey: no screen list from $bin"; exit 1; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
