@@ -21,7 +21,7 @@ status=0
 for s in $screens; do
   read -r rss0 _ < <(measure 1000 "$s")
   read -r rss1 secs < <(measure "$events" "$s")
-  rate=$(awk -v n="$events" -v t="$secs" 'BEGIN { printf "%d", t > 0 ? n / t : 0 }')
+  rate=$(awk -v n="$events" -v t="$secs" 'BEGIN { printf "%d", (t > 0 ? n / t : 0) }')
   growth=$(awk -v a="$rss0" -v b="$rss1" 'BEGIN { printf "%+.1f%%", (b - a) * 100 / a }')
   flag=$(awk -v a="$rss0" -v b="$rss1" 'BEGIN { print (b > a * 1.1) ? "  GROWS" : "" }')
   [ -z "$flag" ] || status=1

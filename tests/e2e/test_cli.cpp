@@ -210,7 +210,9 @@ TEST_F(CliTest, ByteOrderMarkAndBinaryScripts) {
 // that settings will not be saved; an unusable --data-dir the user gave is an error.
 TEST_F(CliTest, ReadOnlyHomeStartsTheGame) {
     write("home", "a file, so nothing can be made under it");
-    std::string env = "env -u XDG_DATA_HOME HOME='" + path("home") + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
+    // TMPDIR here: the killed run cannot remove its temporary folder, the test's clean-up does.
+    std::string env = "env -u XDG_DATA_HOME HOME='" + path("home") + "' TMPDIR='" + dir.string() +
+                      "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
     std::string cmd = env + "timeout 4 '" + PC_BINARY_PATH + "' --assets '" + PC_ASSETS_PATH + "' > '" +
                       path("out.txt") + "' 2> '" + path("err.txt") + "' < /dev/null";
     int st = std::system(cmd.c_str());
