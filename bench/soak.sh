@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Soak: a long monkey on every screen of a plain build. For each screen it prints the events a
-# second and the resident memory after a short run (start) and after the long one (end); a
-# growth beyond 10 % is flagged. Usage: bench/soak.sh [BUILD_DIR] [EVENTS] [SEED]
+# second and the resident memory after the first tenth of the events (start: every screen and
+# its pictures and sounds have been visited by then) and after all of them (end); a growth
+# beyond 10 % is flagged. Usage: bench/soak.sh [BUILD_DIR] [EVENTS] [SEED]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build} events=${2:-1000000} seed=${3:-8}
@@ -19,7 +20,7 @@ measure() {
 printf "%-22s %12s %12s %12s %8s\n" screen events/s "RSS start" "RSS end" growth
 status=0
 for s in $screens; do
-  read -r rss0 _ < <(measure 1000 "$s")
+  read -r rss0 _ < <(measure $((events / 10)) "$s")
   read -r rss1 secs < <(measure "$events" "$s")
   rate=$(awk -v n="$events" -v t="$secs" 'BEGIN { printf "%d", (t > 0 ? n / t : 0) }')
   growth=$(awk -v a="$rss0" -v b="$rss1" 'BEGIN { printf "%+.1f%%", (b - a) * 100 / a }')
