@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "FuzzUtil.h"
-#include "engine/Engine.h"
+#include "engine/core/TextureCache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzzDir() + "/image";

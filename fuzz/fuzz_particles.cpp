@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/ParticleSystem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] {

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "FuzzUtil.h"
-#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
