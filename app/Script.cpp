@@ -7,6 +7,9 @@
 
 namespace {
 
+// A day of game time: far longer than any script needs, and a frame count that fits easily.
+constexpr float kMaxSeconds = 86400.f;
+
 bool toFloat(const std::string& s, float& out) {
     if (s.empty()) return false;
     errno = 0;
@@ -32,7 +35,8 @@ std::string parseArgs(const std::string& word, const std::vector<std::string>& a
     switch (cmd.kind) {
     case ScriptCmd::Wait: {
         float s;
-        if (!toFloat(a[0], s) || s < 0) return "wait needs a number of seconds >= 0, got '" + a[0] + "'";
+        if (!toFloat(a[0], s) || s < 0 || s > kMaxSeconds)
+            return "wait needs a number of seconds from 0 to 86400, got '" + a[0] + "'";
         cmd.num = {s};
         return "";
     }
@@ -47,7 +51,8 @@ std::string parseArgs(const std::string& word, const std::vector<std::string>& a
         const size_t timed = cmd.kind == ScriptCmd::Drag ? 4 : cmd.kind == ScriptCmd::Slide ? 2 : 0;
         if (timed) {
             if (cmd.num.size() == timed) cmd.num.push_back(0.5f);
-            if (cmd.num[timed] < 0) return word + ": the seconds must be >= 0";
+            if (cmd.num[timed] < 0 || cmd.num[timed] > kMaxSeconds)
+                return word + ": the seconds must be from 0 to 86400";
         }
         return "";
     }
@@ -94,6 +99,45 @@ const ScriptCommand* findCommand(const std::string& name) {
 
 }  // namespace
 
+std::string escapeForTerminal(const std::string& s) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    auto escape = [&](unsigned char b) {
+        out += "\\x";
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    };
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char b = s[i];
+        if (b >= 0x20 && b < 0x7f) {
+            out += (char)b;
+            ++i;
+            continue;
+        }
+        // Well-formed UTF-8 stays as it is (a picture name may hold any letter); every other byte,
+        // control characters included, is shown as \xNN so it cannot drive the terminal.
+        size_t len = b >= 0xc2 && b <= 0xdf ? 2 : b >= 0xe0 && b <= 0xef ? 3 : b >= 0xf0 && b <= 0xf4 ? 4 : 0;
+        bool ok = len && i + len <= s.size();
+        for (size_t k = 1; ok && k < len; ++k) ok = ((unsigned char)s[i + k] & 0xc0) == 0x80;
+        if (ok && len == 3) {
+            const unsigned char c = s[i + 1];
+            ok = !(b == 0xe0 && c < 0xa0) && !(b == 0xed && c >= 0xa0);   // overlong, surrogates
+        }
+        if (ok && len == 4) {
+            const unsigned char c = s[i + 1];
+            ok = !(b == 0xf0 && c < 0x90) && !(b == 0xf4 && c >= 0x90);
+        }
+        if (!ok) {
+            escape(b);
+            ++i;
+            continue;
+        }
+        out.append(s, i, len);
+        i += len;
+    }
+    return out;
+}
+
 const std::vector<ScriptCommand>& scriptCommands() {
     static const std::vector<ScriptCommand> table = {
         {"wait", ScriptCmd::Wait, 1, 1, "wait S", "let S seconds of game time pass"},
@@ -137,13 +181,15 @@ bool parseScript(std::istream& in, const std::string& name, Script& out, std::st
     bool fingerDown = false;   // a slide needs one
     while (std::getline(in, raw)) {
         ++lineNo;
+        // Editors on some systems start a UTF-8 file with a byte order mark.
+        if (lineNo == 1 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::istringstream words(raw);
         std::vector<std::string> w;
         for (std::string s; words >> s;) w.push_back(s);
         if (w.empty()) continue;
         auto fail = [&](const std::string& msg) {
-            error = name + ":" + std::to_string(lineNo) + ": " + msg;
+            error = escapeForTerminal(name + ":" + std::to_string(lineNo) + ": " + msg);
             return false;
         };
         const ScriptCommand* sp = findCommand(w[0]);

@@ -88,7 +88,7 @@ bool Session::screenshot(const std::string& path, std::string& error) {
 
 bool Session::run(const Script& s, std::string& error) {
     auto fail = [&](const ScriptCmd& c, const std::string& msg) {
-        error = s.name + ":" + std::to_string(c.line) + ": " + msg;
+        error = escapeForTerminal(s.name + ":" + std::to_string(c.line) + ": " + msg);
         return false;
     };
     for (const ScriptCmd& c : s.cmds) {
@@ -101,6 +101,7 @@ bool Session::run(const Script& s, std::string& error) {
         case ScriptCmd::Slide: {
             const eng::Vec2 from = finger_, to{v[0], v[1]};
             const double dt = eng::Director::getInstance()->getAnimationInterval();
+            // The parser keeps the seconds to a day, so the count fits.
             const long n = std::max(1L, dt > 0 ? std::lround(v[2] / dt) : 1L);
             for (long i = 1; i <= n; ++i) {
                 driver_.touchMove(finger_ = from + (to - from) * ((float)i / (float)n));

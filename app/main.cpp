@@ -1,8 +1,11 @@
 // puppycare: the game in a window, or headless with scripted input for tests and tools.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -45,19 +48,33 @@ struct Options {
     long monkey = 0;
 };
 
-// "must be a number >= 0" rather than CLI11's range with the largest double spelled out.
-CLI::Validator nonNegative() {
+// "must be a number from 0 to MAX" rather than CLI11's range with the largest double spelled out.
+CLI::Validator numberUpTo(double max, const std::string& maxText) {
     return CLI::Validator(
-        [](std::string& v) -> std::string {
+        [=](std::string& v) -> std::string {
             try {
                 size_t used = 0;
                 double d = std::stod(v, &used);
-                if (used == v.size() && std::isfinite(d) && d >= 0) return "";
+                if (used == v.size() && std::isfinite(d) && d >= 0 && d <= max) return "";
             } catch (const std::exception&) {
             }
-            return "must be a number >= 0, got '" + v + "'";
+            return "must be a number from 0 to " + maxText + ", got '" + v + "'";
         },
-        ">= 0");
+        "0.." + maxText);
+}
+
+// Digits only, no sign: "-1" must not wrap to the largest seed, nor 20 digits to a smaller one.
+CLI::Validator wholeUpTo(uint64_t max) {
+    return CLI::Validator(
+        [=](std::string& v) -> std::string {
+            std::string msg = "must be a whole number from 0 to " + std::to_string(max) + ", got '" + v + "'";
+            if (v.empty() || v.size() > 20 || v.find_first_not_of("0123456789") != std::string::npos) return msg;
+            errno = 0;
+            unsigned long long n = std::strtoull(v.c_str(), nullptr, 10);
+            if (errno == ERANGE || n > max) return msg;
+            return "";
+        },
+        "0.." + std::to_string(max));
 }
 
 int usageError(const std::string& msg) {
@@ -106,6 +123,26 @@ bool chooseVideoDrivers() {
     return true;
 }
 
+// Whether the game can keep files in dir: created when missing, and a file can be written there
+// (a read-only file system lets the folder exist and still refuses every save).
+bool canWriteIn(const std::string& dir, std::string& why) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir)) {
+        why = ec ? ec.message() : "not a folder";
+        return false;
+    }
+    std::string probe = (fs::path(dir) / ".write-test-XXXXXX").string();
+    int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    close(fd);
+    fs::remove(probe, ec);
+    return true;
+}
+
 // A fresh folder for a headless run; removed again at the end.
 std::string makeTempDir() {
     std::string tmpl = (fs::temp_directory_path() / "puppycare-XXXXXX").string();
@@ -139,7 +176,9 @@ int main(int argc, char** argv) {
                    "Window size WxH in pixels, e.g. 540x960. Without it the window is shaped like a "
                    "phone held upright and as tall as 85 % of the screen; headless runs use 640x1136")
         ->type_name("WxH");
-    cli.add_option("--seed", o.seed, "Seed of the game's random source")->each([&](const std::string&) { o.seedGiven = true; });
+    cli.add_option("--seed", o.seed, "Seed of the game's random source")
+        ->check(wholeUpTo(UINT64_MAX))
+        ->each([&](const std::string&) { o.seedGiven = true; });
     cli.add_option("--data-dir", o.dataDir, "The writable folder (settings, saved files)");
     cli.add_option("--assets", o.assets, "The packaged assets folder")->capture_default_str();
     cli.add_option("--start", o.start, "First screen, a screen class name")->capture_default_str();
@@ -147,11 +186,13 @@ int main(int argc, char** argv) {
     cli.add_option("--puppy", o.puppy, "Preset Selected_Charater")->check(CLI::Range(1, 4));
     cli.add_option("--dream", o.dream, "Preset DreamObj")->check(CLI::Range(1, 5));
     cli.add_option("--script", o.script, "Scripted input file, - for standard input");
-    cli.add_option("--seconds", o.seconds, "Game seconds to run after the script")->check(nonNegative());
+    // A day of game time at most: llround of a larger frame count would overflow to nothing.
+    cli.add_option("--seconds", o.seconds, "Game seconds to run after the script")->check(numberUpTo(86400, "86400"));
     cli.add_option("--events", o.events, "Write the event log (JSON lines)");
     cli.add_option("--dump", o.dump, "Write the scene graph and globals (JSON) at the end");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
-    cli.add_option("--monkey", o.monkey, "N seeded pseudo-random events after the script")->check(nonNegative());
+    cli.add_option("--monkey", o.monkey, "N seeded pseudo-random events after the script")
+        ->check(wholeUpTo(1000000000));
     cli.add_option("--frame-times", o.frameTimes, "Write each frame's work time in ms and its screen, a line a frame");
     cli.footer("\n" + scriptHelp() + "\nAn example that plays the teeth level: scripts/examples/teeth.txt\n");
     try {
@@ -207,18 +248,24 @@ int main(int argc, char** argv) {
     }
 
     RemoveOnExit tempDir;
+    std::string why;
     if (o.dataDir.empty()) {
-        if (o.headless) {
+        if (!o.headless) {
+            // The game keeps no progress a child would miss: a home it cannot write to (read-only,
+            // full) still starts the game, with a temporary folder, and says so once.
+            std::string home = defaultDataDir();
+            if (canWriteIn(home, why)) o.dataDir = home;
+            else std::cerr << "puppycare: cannot write to " << home << " (" << why
+                           << "): the game starts, but settings will not be saved\n";
+        }
+        if (o.dataDir.empty()) {
             tempDir.dir = makeTempDir();
             if (tempDir.dir.empty()) return usageError("cannot create a temporary data folder");
             o.dataDir = tempDir.dir;
-        } else {
-            o.dataDir = defaultDataDir();
         }
+    } else if (!canWriteIn(o.dataDir, why)) {
+        return usageError("--data-dir: cannot use " + o.dataDir + " (" + why + ")");
     }
-    std::error_code ec;
-    fs::create_directories(o.dataDir, ec);
-    if (!fs::is_directory(o.dataDir)) return usageError("--data-dir: cannot use " + o.dataDir);
     if (!fs::is_directory(o.assets))
         std::cerr << "puppycare: the assets folder " << o.assets << " is missing; images show as placeholders\n";
 

@@ -7,7 +7,7 @@ PKGS=(build-essential cmake pkg-config git
   nlohmann-json3-dev libcli11-dev libpugixml-dev libstb-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth)
+  xvfb xauth clang libclang-rt-14-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game twice (plain, and with ASan + UBSan) and runs every test in both.
+# Builds the game twice (plain, and with ASan + UBSan) and runs every test in both (the sanitizer
+# run adds a monkey on every screen), then runs the parsers' fuzzers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -15,6 +16,9 @@ cmake -S . -B build-asan -DPC_SANITIZE=ON -DPC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debu
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j"$jobs" --timeout 900)
+
+# libFuzzer harnesses (clang) over the corpus in fuzz/corpus, FUZZ_SECONDS each.
+bash scripts/fuzz.sh
 
 # The browser build and its test in headless Chromium take longer than CI allows on 2 cores;
 # PC_WEB_TEST=1 adds them.

@@ -10,7 +10,11 @@
 class RecordingHost : public Host {
 public:
     bool callStaticMethod(const std::string& method) override;
-    std::vector<std::string> calls;   // every call, known or not, in order
+    // The latest calls, known or not, oldest first: a long headless run keeps only the newest
+    // (the older half goes when kMaxCalls is reached) and counts every one.
+    std::vector<std::string> calls;
+    static constexpr size_t kMaxCalls = 4096;
+    size_t totalCalls = 0;
     static bool isKnownMethod(const std::string& method);
     int quits = 0;   // yes answers to the exit question: a headless run has no window to close
 

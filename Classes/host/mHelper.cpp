@@ -1,5 +1,7 @@
 #include "host/mHelper.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "host/RecordingHost.h"
 
@@ -26,7 +28,9 @@ bool RecordingHost::isKnownMethod(const std::string& m) {
 }
 
 bool RecordingHost::callStaticMethod(const std::string& method) {
+    if (calls.size() >= kMaxCalls) calls.erase(calls.begin(), calls.begin() + (long)(calls.size() / 2));
     calls.push_back(method);
+    ++totalCalls;
     eng::trace("host", {{"method", method}});
     askInGame(method);
     return isKnownMethod(method);
@@ -56,9 +60,15 @@ void isFileDownloaded(const std::string& text) {
     auto* ud = eng::UserDefault::getInstance();
     // An integer from the settings: "Story<n>" cannot name anything outside the writable folder.
     int n = ud->getIntegerForKey("Current_Download", 0);
-    std::string dir = eng::FileUtils::getInstance()->getWritablePath();
+    auto* files = eng::FileUtils::getInstance();
+    std::string dir = files->getWritablePath();
     while (!dir.empty() && dir.back() == '/') dir.pop_back();
-    eng::FileUtils::getInstance()->addSearchPath(dir + "/Story" + std::to_string(n));
+    dir += "/Story" + std::to_string(n);
+    // Once: every further entry would make each file look-up search the folder again.
+    const auto& paths = files->getSearchPaths();
+    if (std::find(paths.begin(), paths.end(), dir + "/") == paths.end() &&
+        std::find(paths.begin(), paths.end(), dir) == paths.end())
+        files->addSearchPath(dir);
     ud->setBoolForKey("isdownload_Story" + std::to_string(n), true);
     ud->flush();
 }

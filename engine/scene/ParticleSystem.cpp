@@ -133,11 +133,15 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     file_ = plistFile;
     std::string xml, why;
     ParticleConfig cfg;   // no particles; a failed parse leaves it untouched
+    // Screens make the same emitter again and again: a bad file is reported the first time only.
     if (!FileUtils::getInstance()->getContents(plistFile, xml)) {
-        logTagged("engine", "missing particle file: %s", plistFile.c_str());
-        trace("missing", {{"kind", "particle"}, {"file", plistFile}});
+        if (firstReport("particle", plistFile)) {
+            logTagged("engine", "missing particle file: %s", plistFile.c_str());
+            trace("missing", {{"kind", "particle"}, {"file", plistFile}});
+        }
     } else if (!parseParticlePlist(xml, cfg, &why)) {
-        logTagged("engine", "broken particle file %s: %s", plistFile.c_str(), why.c_str());
+        if (firstReport("broken particle", plistFile))
+            logTagged("engine", "broken particle file %s: %s", plistFile.c_str(), why.c_str());
     }
     return initWithConfig(cfg);
 }

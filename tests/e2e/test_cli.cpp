@@ -165,6 +165,8 @@ TEST_F(CliTest, BadScriptLinesStopBeforeAnythingRuns) {
         {"slide 1 2\n", ":1:"},                 // no finger down
         {"down 1 1\nup 1 1\nslide 1 2\n", ":3:"},
         {"down 1 1\nslide 1 2 -1\n", ":2:"},
+        {"wait 1e30\n", ":1:"},                 // frames beyond counting
+        {"drag 0 0 1 1 1e30\n", ":1:"},
     };
     for (const auto& [text, where] : bad) {
         write("bad.txt", std::string("dump ") + path("never.json") + "\n" + text);
@@ -177,6 +179,54 @@ TEST_F(CliTest, BadScriptLinesStopBeforeAnythingRuns) {
         EXPECT_NE(r.err.find(":" + std::to_string(line) + ": "), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(path("never.json"))) << "the script ran: " << text;
     }
+}
+
+// A byte order mark in front of the first command is an editor's, not the script's; the bytes of
+// a binary file reach the terminal escaped, never as escape sequences.
+TEST_F(CliTest, ByteOrderMarkAndBinaryScripts) {
+    write("bom.txt", "\xEF\xBB\xBFwait 0.1\nback\n");
+    RunResult r = run("--headless --script '" + path("bom.txt") + "'");
+    EXPECT_EQ(r.code, 0) << r.err;
+
+    const char binary[] = "\x1b[2J\x1b]0;x\x07\x89PNG\r\n\x1a\n\xff\xfe\x01 tap\n";
+    write("bin.txt", std::string(binary, sizeof binary - 1));
+    r = run("--headless --script '" + path("bin.txt") + "'");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("bin.txt:1: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\\x1b[2J"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\\x89PNG"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count_if(r.err.begin(), r.err.end(),
+                            [](unsigned char c) { return c != '\n' && (c < 0x20 || c >= 0x7f); }),
+              0)
+        << r.err;
+    // Letters beyond ASCII stay readable.
+    write("utf8.txt", "tapnode Sch\xC3\xA4" "fer.png\n");
+    r = run("--headless --script '" + path("utf8.txt") + "'");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("Sch\xC3\xA4" "fer.png"), std::string::npos) << r.err;
+}
+
+// A window run whose home cannot be written still starts (with a temporary folder), and says once
+// that settings will not be saved; an unusable --data-dir the user gave is an error.
+TEST_F(CliTest, ReadOnlyHomeStartsTheGame) {
+    write("home", "a file, so nothing can be made under it");
+    // TMPDIR here: the killed run cannot remove its temporary folder, the test's clean-up does.
+    std::string env = "env -u XDG_DATA_HOME HOME='" + path("home") + "' TMPDIR='" + dir.string() +
+                      "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
+    std::string cmd = env + "timeout 4 '" + PC_BINARY_PATH + "' --assets '" + PC_ASSETS_PATH + "' > '" +
+                      path("out.txt") + "' 2> '" + path("err.txt") + "' < /dev/null";
+    int st = std::system(cmd.c_str());
+    std::string err = slurp(path("err.txt"));
+    // Still running when the time ran out: the window loop had started.
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 124) << err;
+    EXPECT_EQ(err.find("--data-dir"), std::string::npos) << err;
+    const std::string note = "settings will not be saved";
+    ASSERT_NE(err.find(note), std::string::npos) << err;
+    EXPECT_EQ(err.find(note, err.find(note) + 1), std::string::npos) << "said more than once: " << err;
+
+    RunResult r = run("--headless --data-dir '" + path("home") + "/data'");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--data-dir"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, TapnodeWithoutAMatchFails) {
@@ -197,6 +247,25 @@ TEST_F(CliTest, BadOptionsExitWithTwo) {
         EXPECT_FALSE(r.err.empty()) << args;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
     }
+    // Numbers that used to wrap or round to nothing: a clear word naming the option and its range.
+    const std::pair<const char*, const char*> numbers[] = {
+        {"--headless --seed -1", "--seed"},
+        {"--headless --seed 99999999999999999999", "--seed"},
+        {"--headless --seed 18446744073709551616", "--seed"},
+        {"--headless --monkey 99999999999999999999", "--monkey"},
+        {"--headless --monkey 1.5", "--monkey"},
+        {"--headless --seconds 1e300", "--seconds"},
+    };
+    for (const auto& [args, option] : numbers) {
+        RunResult r = run(args);
+        EXPECT_EQ(r.code, 2) << args;
+        EXPECT_NE(r.err.find(option), std::string::npos) << args << ": " << r.err;
+        EXPECT_NE(r.err.find("from 0 to"), std::string::npos) << args << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    }
+    // The largest seed is a seed.
+    EXPECT_EQ(run("--headless --seed 18446744073709551615").code, 0);
+
     RunResult r = run("--headless --start Nowhere");
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("MainScreen"), std::string::npos) << r.err;   // the list of screens

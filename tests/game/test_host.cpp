@@ -97,3 +97,37 @@ TEST_F(HostTest, FileNotDownloadedOnlyLogs) {
 }
 
 }  // namespace
+
+// Every download message adds nothing after the first: a growing search list slowed each save.
+TEST_F(HostTest, FileDownloadedAddsItsFolderOnce) {
+    eng::UserDefault::getInstance()->setIntegerForKey("Current_Download", 2);
+    auto* files = eng::FileUtils::getInstance();
+    const size_t before = files->getSearchPaths().size();
+    for (int i = 0; i < 3; ++i) isFileDownloaded("true");
+    EXPECT_EQ(files->getSearchPaths().size(), before + 1);
+}
+
+// Headless runs last millions of events: the recorders keep the latest calls, bounded, and count
+// them all; what a test reads of the latest calls is still there.
+TEST_F(HostTest, RecordersStayBoundedInLongRuns) {
+    const int n = 20000;
+    for (int i = 0; i < n; ++i) {
+        env.host->callStaticMethod(i + 1 == n ? "showMoreApps" : "showFullAd");
+        env.audio->playEffect(i + 1 == n ? "btn_tap.mp3" : "no_such.mp3");
+    }
+    EXPECT_LE(env.host->calls.size(), RecordingHost::kMaxCalls);
+    EXPECT_EQ(env.host->totalCalls, (size_t)n);
+    EXPECT_EQ(env.host->calls.back(), "showMoreApps");
+    EXPECT_LE(env.audio->calls.size(), eng::NullAudio::kMaxCalls);
+    EXPECT_EQ(env.audio->totalCalls(), (size_t)n);
+    EXPECT_EQ(env.audio->calls.back().name, "btn_tap.mp3");
+    EXPECT_LE(env.audio->playing.size(), eng::NullAudio::kMaxPlaying);
+
+    // A loop started first still plays after many one-shot effects, and stops.
+    env.audio->clear();
+    unsigned loop = env.audio->playEffect("btn_tap.mp3", true);
+    for (int i = 0; i < 1000; ++i) env.audio->playEffect("no_such.mp3");
+    EXPECT_NE(std::find(env.audio->playing.begin(), env.audio->playing.end(), loop), env.audio->playing.end());
+    env.audio->stopEffect(loop);
+    EXPECT_EQ(std::find(env.audio->playing.begin(), env.audio->playing.end(), loop), env.audio->playing.end());
+}

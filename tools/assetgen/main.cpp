@@ -23,6 +23,7 @@
 #include <png.h>
 
 #include "Gen.h"
+#include "Manifest.h"
 #include "cairo_util.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -67,23 +68,6 @@ std::string selfHash() {
         h = fnv64(buf.data(), static_cast<size_t>(in.gcount()), h);
     }
     return hex64(h);
-}
-
-std::string lowerExt(const std::string& name) {
-    auto dot = name.rfind('.');
-    if (dot == std::string::npos) return "";
-    std::string e = name.substr(dot + 1);
-    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (e == "jpeg") e = "jpg";
-    return e;
-}
-
-// Names come from a file we do not fully trust: keep every output inside the output folder.
-bool safeName(const std::string& n) {
-    if (n.empty() || n == "." || n == "..") return false;
-    if (n.find('/') != std::string::npos || n.find('\\') != std::string::npos) return false;
-    if (n.find('\0') != std::string::npos) return false;
-    return n.rfind("..", 0) != 0;
 }
 
 struct Task {
@@ -347,11 +331,9 @@ int main(int argc, char** argv) {
         std::cerr << "assetgen: cannot read manifest " << manifestPath << "\n";
         return 2;
     }
-    json manifest;
-    try {
-        manifest = json::parse(manifestText);
-    } catch (const std::exception& ex) {
-        std::cerr << "assetgen: " << manifestPath << ": " << ex.what() << "\n";
+    std::vector<gen::ManifestItem> items;
+    if (std::string err = gen::readManifest(manifestText, items); !err.empty()) {
+        std::cerr << "assetgen: " << manifestPath << ": " << err << "\n";
         return 2;
     }
     fs::path outDir(outPath);
@@ -365,43 +347,14 @@ int main(int argc, char** argv) {
     const std::string genId = std::string(kGeneratorVersion) + ":" + selfHash();
     std::vector<Task> tasks;
     std::map<std::string, size_t> byName;
-    for (const char* section : {"images", "sounds", "particles", "fonts"}) {
-        if (!manifest.contains(section)) continue;
-        if (!manifest[section].is_array()) {
-            std::cerr << "assetgen: \"" << section << "\" is not a list\n";
-            return 2;
-        }
-        for (const auto& j : manifest[section]) {
-            Task t;
-            t.section = section;
-            if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
-                std::cerr << "assetgen: an entry of \"" << section << "\" has no name: " << j.dump() << "\n";
-                return 2;
-            }
-            t.entry.name = j["name"].get<std::string>();
-            if (!safeName(t.entry.name)) {
-                std::cerr << "assetgen: refusing the file name \"" << t.entry.name << "\"\n";
-                return 2;
-            }
-            t.entry.kind = lowerExt(t.entry.name);
-            if (t.section == "images") {
-                if (t.entry.kind != "png" && t.entry.kind != "jpg") {
-                    std::cerr << "assetgen: " << t.entry.name << " is not a .png or .jpg\n";
-                    return 2;
-                }
-                t.entry.w = j.value("w", 0);
-                t.entry.h = j.value("h", 0);
-            }
-            t.entry.extra = j;
-            if (byName.count(t.entry.name)) {
-                std::cerr << "assetgen: " << t.entry.name << " is listed twice\n";
-                return 2;
-            }
-            std::string key = genId + "\n" + t.section + "\n" + j.dump();
-            t.hash = hex64(fnv64(key.data(), key.size()));
-            byName[t.entry.name] = tasks.size();
-            tasks.push_back(std::move(t));
-        }
+    for (gen::ManifestItem& item : items) {
+        Task t;
+        t.section = item.section;
+        t.entry = std::move(item.entry);
+        std::string key = genId + "\n" + t.section + "\n" + t.entry.extra.dump();
+        t.hash = hex64(fnv64(key.data(), key.size()));
+        byName[t.entry.name] = tasks.size();
+        tasks.push_back(std::move(t));
     }
     if (!only.empty() && !byName.count(only)) {
         std::cerr << "assetgen: no entry named \"" << only << "\" in the manifest\n";
@@ -427,7 +380,7 @@ int main(int argc, char** argv) {
         if (!fs::exists(outDir / t.entry.name)) return false;
         if (it->contains("textures") && (*it)["textures"].is_array())
             for (const auto& tex : (*it)["textures"])
-                if (!tex.is_string() || !safeName(tex.get<std::string>()) ||
+                if (!tex.is_string() || !gen::safeName(tex.get<std::string>()) ||
                     !fs::exists(outDir / tex.get<std::string>()))
                     return false;
         return true;

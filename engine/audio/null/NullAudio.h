@@ -5,7 +5,8 @@
 
 namespace eng {
 
-// Records every call with its arguments; plays nothing.
+// Records the calls with their arguments; plays nothing. A headless run may last millions of
+// events, so the record keeps only the latest calls (what a test reads) and counts the rest.
 class NullAudio : public AudioEngine {
 public:
     struct Call {
@@ -18,16 +19,25 @@ public:
         bool loop = false;
         float pitch = 1, pan = 0, gain = 1, value = 0;
     };
+    // The latest calls, oldest first; when kMaxCalls is reached the older half is dropped.
     std::vector<Call> calls;
-    // Effects started and not stopped (looping or not: the null backend has no clock).
+    static constexpr size_t kMaxCalls = 4096;
+    size_t droppedCalls = 0;   // calls no longer in `calls`
+    // Effects started and not stopped. The null backend has no clock, so one-shot effects would
+    // stay for ever: beyond kMaxPlaying the oldest one-shot effects count as finished.
     std::vector<unsigned> playing;
+    static constexpr size_t kMaxPlaying = 256;
     bool musicPaused = false;
     std::string music;
     void clear() { calls.clear(); }
+    size_t totalCalls() const { return droppedCalls + calls.size(); }
     // Names (as asked for) of every played effect, in order.
     std::vector<std::string> effectFiles() const;
 
 protected:
+    void record(Call c);
+    std::vector<unsigned> looping_;   // ids in `playing` that loop
+
     void doPlayMusic(const std::string& path, bool loop) override;
     void doStopMusic() override;
     void doPauseMusic() override;

@@ -12,6 +12,14 @@
 namespace eng {
 
 namespace {
+// Frames in `seconds`, rounded; beyond what llround can hold (a huge or NaN time) it is capped,
+// never wrapped to nothing: about 190 days of game time at 60 frames a second.
+long long framesIn(double seconds, double interval) {
+    if (!(interval > 0) || !(seconds > 0)) return 0;
+    const double f = seconds / interval;
+    constexpr double kMaxFrames = 1e9;
+    return f >= kMaxFrames ? (long long)kMaxFrames : std::llround(f);
+}
 enum In { Down = 0, Move = 1, Up = 2, Back = 3 };
 constexpr int kTouchId = 0;
 }  // namespace
@@ -46,7 +54,7 @@ void HeadlessDriver::frame() {
 
 void HeadlessDriver::advance(double seconds) {
     double interval = Director::getInstance()->getAnimationInterval();
-    long long n = interval > 0 ? std::llround(seconds / interval) : 0;
+    long long n = framesIn(seconds, interval);
     for (long long i = 0; i < n; ++i) frame();
 }
 
@@ -65,7 +73,7 @@ void HeadlessDriver::drag(const Vec2& from, const Vec2& to, double seconds) {
     touchDown(from);
     frame();
     double interval = Director::getInstance()->getAnimationInterval();
-    long long n = std::max(1LL, interval > 0 ? std::llround(seconds / interval) : 1);
+    long long n = std::max(1LL, framesIn(seconds, interval));
     for (long long i = 1; i <= n; ++i) {
         float t = (float)i / (float)n;
         touchMove(from + (to - from) * t);
