@@ -199,7 +199,9 @@ TEST(FirstRunExample, TheExampleScriptPlaysTeethToTheCompletionPopup) {
 // nobody reads yet; every event before that point must already be in the file.
 TEST_F(FirstRun, EventLogKeepsEveryLineUpToACrash) {
     ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
-    std::ofstream(path("s.txt")) << "wait 1\ndump " << path("fifo") << "\n";
+    // The long wait after the dump keeps the game running until the kill: the dump fits in the
+    // pipe's buffer, so without it the game could finish before the kill arrives.
+    std::ofstream(path("s.txt")) << "wait 1\ndump " << path("fifo") << "\nwait 600\n";
     const pid_t pid = spawnGame({"--headless", "--script", path("s.txt"), "--events", path("ev.jsonl")}, {},
                                 path("err.txt"), dir.string());
     ASSERT_GT(pid, 0);
