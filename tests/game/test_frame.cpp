@@ -323,3 +323,41 @@ TEST_F(SoundActionTest, RepeatPlaysAgainAndCloneKeepsFileAndDuration) {
 }
 
 }  // namespace
+
+// The back key, the game going to the background and coming back, at every frame of a fade
+// into and out of every screen: no crash, and the game settles on one running scene.
+class TransitionInterrupts : public ::testing::TestWithParam<std::string> {
+protected:
+    GameEnv env;
+    void SetUp() override { env.setUp(); }
+    void TearDown() override { env.tearDown(); }
+};
+
+TEST_P(TransitionInterrupts, BackKeyBackgroundAndForegroundDuringTheFade) {
+    const std::string screen = GetParam();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"LevelScreen", screen}, {screen, "LevelScreen"}}) {
+        SCOPED_TRACE(from + " -> " + to);
+        GameApp* app = env.launch(from);
+        env.driver.advance(1.0);
+        ASSERT_TRUE(replaceWith(to, 0.3f));
+        int frames = 0;
+        for (; eng::Director::getInstance()->isInTransition() && frames < 60; ++frames) {
+            switch (frames % 3) {
+                case 0: env.driver.backKey(); break;
+                case 1: app->applicationDidEnterBackground(); break;
+                default: app->applicationWillEnterForeground(); break;
+            }
+            env.driver.frame();
+        }
+        EXPECT_GE(frames, 10) << "the fade was cut short";
+        app->applicationWillEnterForeground();
+        env.driver.advance(2.0);
+        EXPECT_FALSE(eng::Director::getInstance()->isInTransition());
+        EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 1u);
+        EXPECT_FALSE(env.runningClass().empty());
+        env.restart();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, TransitionInterrupts, ::testing::ValuesIn(screenNames()),
+                         [](const auto& info) { return info.param; });
