@@ -3,9 +3,13 @@
 // assets, fixed globals and seed, and (when asked) the software renderer on a headless SDL.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "../tests/common/ActivityPlan.h"
 #include "core/Globals.h"
 #include "engine/Engine.h"
 #include "engine/audio/null/NullAudio.h"
@@ -65,4 +69,65 @@ void timeFrames(benchmark::State& state, BenchWorld& w, int restartEvery, bool d
         if (draw) w.drawFrame();
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// ---- an activity's benchmarks: its scene build, its frames at a mark of its plan, its whole
+// playthrough -----------------------------------------------------------------------------------
+
+using PlanFn = std::function<act::ActivityPlan()>;
+
+// A world that plays a fresh scene of the activity by its scripted child up to a mark.
+template <class Screen>
+struct ActivityBench : BenchWorld {
+    PlanFn plan;
+    int level;
+    ActivityBench(bool render, PlanFn p, int lvl) : BenchWorld(render), plan(std::move(p)), level(lvl) {
+        if (level) LevelNo = level;
+        eng::Director::getInstance()->runWithScene(eng::Scene::create());
+        driver.frame();
+    }
+    // The game seconds played to the mark ("" = to the end).
+    double playTo(const std::string& mark) {
+        eng::Director::getInstance()->replaceScene(Screen::createScene());
+        driver.frame();
+        return act::play(driver, plan(), mark).seconds;
+    }
+};
+
+template <class Screen>
+void benchBuild(benchmark::State& state, int level = 0) {
+    ActivityBench<Screen> w(false, {}, level);
+    for (auto _ : state) {
+        eng::Scene* s = Screen::createScene();
+        benchmark::DoNotOptimize(s);
+        eng::AutoreleasePool::instance().clear();
+    }
+}
+
+// One frame drawn on the software renderer, `after` seconds past the plan's mark.
+template <class Screen>
+void benchFrame(benchmark::State& state, PlanFn plan, const std::string& mark, double after, int level = 0) {
+    ActivityBench<Screen> w(true, std::move(plan), level);
+    if (!w.ok) {
+        state.SkipWithError("no SDL platform");
+        return;
+    }
+    timeFrames(state, w, 90, true, [&] {
+        w.playTo(mark);
+        w.driver.advance(after);
+    });
+}
+
+// The whole level, scripted, headless (no picture is made, as in the binary's --headless runs);
+// x_realtime = game seconds per wall second.
+template <class Screen>
+void benchPlaythrough(benchmark::State& state, PlanFn plan, int level = 0) {
+    ActivityBench<Screen> w(false, std::move(plan), level);
+    double game = 0, wall = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        game += w.playTo("");
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    if (wall > 0) state.counters["x_realtime"] = game / wall;
 }

@@ -21,40 +21,13 @@ using namespace eng;
 
 namespace {
 
-struct World : BenchWorld {
-    explicit World(bool render) : BenchWorld(render) {
-        Director::getInstance()->runWithScene(Scene::create());
-        driver.frame();
-    }
-    // A fresh garden scene played by the scripted child up to a mark ("" = to the end).
-    // Returns the game seconds played.
-    double playTo(const std::string& mark) {
-        Director::getInstance()->replaceScene(Garden_View::createScene());
-        driver.frame();
-        return act::play(driver, act::gardenPlaythrough(), mark).seconds;
-    }
-};
+const PlanFn kPlan = [] { return act::gardenPlaythrough(); };
 
-void BM_GardenBuild(benchmark::State& state) {
-    World w(false);
-    for (auto _ : state) {
-        Scene* s = Garden_View::createScene();
-        benchmark::DoNotOptimize(s);
-        AutoreleasePool::instance().clear();
-    }
-}
+void BM_GardenBuild(benchmark::State& state) { benchBuild<Garden_View>(state); }
 BENCHMARK(BM_GardenBuild)->Unit(benchmark::kMicrosecond);
 
 void frameBench(benchmark::State& state, const std::string& mark, double after) {
-    World w(true);
-    if (!w.ok) {
-        state.SkipWithError("no SDL platform");
-        return;
-    }
-    timeFrames(state, w, 90, true, [&] {
-        w.playTo(mark);
-        w.driver.advance(after);
-    });
+    benchFrame<Garden_View>(state, kPlan, mark, after);
 }
 
 // The full lawn of fifty tufts, the mower waiting on it.
@@ -69,16 +42,7 @@ BENCHMARK(BM_GardenFrame_Pipes)->Unit(benchmark::kMicrosecond);
 
 // The whole level, scripted, headless (no picture is made, as in the binary's --headless runs);
 // x_realtime = game seconds per wall second.
-void BM_GardenPlaythrough(benchmark::State& state) {
-    World w(false);
-    double game = 0, wall = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        game += w.playTo("");
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    if (wall > 0) state.counters["x_realtime"] = game / wall;
-}
+void BM_GardenPlaythrough(benchmark::State& state) { benchPlaythrough<Garden_View>(state, kPlan); }
 BENCHMARK(BM_GardenPlaythrough)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -16,40 +16,13 @@ using namespace eng;
 
 namespace {
 
-struct World : BenchWorld {
-    explicit World(bool render) : BenchWorld(render) {
-        Director::getInstance()->runWithScene(Scene::create());
-        driver.frame();
-    }
-    // A fresh kitchen scene played by the scripted child up to a mark ("" = to the end).
-    // Returns the game seconds played.
-    double playTo(const std::string& mark) {
-        Director::getInstance()->replaceScene(Dog_Eat::createScene());
-        driver.frame();
-        return act::play(driver, act::kitchenPlaythrough(), mark).seconds;
-    }
-};
+const PlanFn kPlan = [] { return act::kitchenPlaythrough(); };
 
-void BM_KitchenBuild(benchmark::State& state) {
-    World w(false);
-    for (auto _ : state) {
-        Scene* s = Dog_Eat::createScene();
-        benchmark::DoNotOptimize(s);
-        AutoreleasePool::instance().clear();
-    }
-}
+void BM_KitchenBuild(benchmark::State& state) { benchBuild<Dog_Eat>(state); }
 BENCHMARK(BM_KitchenBuild)->Unit(benchmark::kMicrosecond);
 
 void frameBench(benchmark::State& state, const std::string& mark, double after) {
-    World w(true);
-    if (!w.ok) {
-        state.SkipWithError("no SDL platform");
-        return;
-    }
-    timeFrames(state, w, 90, true, [&] {
-        w.playTo(mark);
-        w.driver.advance(after);
-    });
+    benchFrame<Dog_Eat>(state, kPlan, mark, after);
 }
 
 void BM_KitchenFrame_Foods(benchmark::State& state) { frameBench(state, "foods", 0.5); }
@@ -66,16 +39,7 @@ BENCHMARK(BM_KitchenFrame_Fan)->Unit(benchmark::kMicrosecond);
 
 // The whole level, scripted, headless (no picture is made, as in the binary's --headless runs);
 // x_realtime = game seconds per wall second.
-void BM_KitchenPlaythrough(benchmark::State& state) {
-    World w(false);
-    double game = 0, wall = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        game += w.playTo("");
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    if (wall > 0) state.counters["x_realtime"] = game / wall;
-}
+void BM_KitchenPlaythrough(benchmark::State& state) { benchPlaythrough<Dog_Eat>(state, kPlan); }
 BENCHMARK(BM_KitchenPlaythrough)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
