@@ -182,6 +182,21 @@ void mopArt(cairo_t* cr, double w, double h) {
 
 // ---- the furnishings ------------------------------------------------------------------------------------
 
+// A flower pot: a tapering body from `top` to `bottom` (fractions of the canvas) under a rim.
+struct PotShape {
+    double x0, top, bottom, rimX, rimY, rimH;
+};
+void pot(cairo_t* cr, double w, double h, const PotShape& p, RGB body, RGB rim) {
+    cairo_move_to(cr, w * p.x0, h * p.top);
+    cairo_line_to(cr, w * (1 - p.x0), h * p.top);
+    cairo_line_to(cr, w * 0.7, h * p.bottom);
+    cairo_line_to(cr, w * 0.3, h * p.bottom);
+    cairo_close_path(cr);
+    fillLine(cr, body, 2.5);
+    roundedRect(cr, w * p.rimX, h * p.rimY, w * (1 - 2 * p.rimX), h * p.rimH, 3);
+    fillLine(cr, rim, 2.5);
+}
+
 void flowerPot(cairo_t* cr, double w, double h) {
     for (int i = -1; i <= 1; ++i) {
         cairo_move_to(cr, w / 2, h * 0.55);
@@ -194,14 +209,7 @@ void flowerPot(cairo_t* cr, double w, double h) {
     drawLeaf(cr, w * 0.68, h * 0.45, h * 0.2, -30, kLeaf);
     const RGB petals[3] = {rgb(0xff5fa2), rgb(0xffd23f), rgb(0xb56bff)};
     for (int i = -1; i <= 1; ++i) drawFlower(cr, w / 2 + i * w * 0.22, h * (i ? 0.24 : 0.16), w * 0.14, petals[i + 1], rgb(0xfff3a0));
-    cairo_move_to(cr, w * 0.18, h * 0.55);
-    cairo_line_to(cr, w * 0.82, h * 0.55);
-    cairo_line_to(cr, w * 0.7, h * 0.96);
-    cairo_line_to(cr, w * 0.3, h * 0.96);
-    cairo_close_path(cr);
-    fillLine(cr, rgb(0xd9703a), 2.5);
-    roundedRect(cr, w * 0.14, h * 0.52, w * 0.72, h * 0.1, 3);
-    fillLine(cr, rgb(0xe8844e), 2.5);
+    pot(cr, w, h, {0.18, 0.55, 0.96, 0.14, 0.52, 0.1}, rgb(0xd9703a), rgb(0xe8844e));
 }
 
 // Ivy: a stem with leaves both ways, the same upside down.
@@ -455,14 +463,7 @@ void lampPost(cairo_t* cr, double w, double h) {
 void plant(cairo_t* cr, double w, double h) {
     for (int i = -3; i <= 3; ++i)
         drawLeaf(cr, w / 2 + i * w * 0.1, h * (0.32 + std::abs(i) * 0.07), h * 0.34, -90 + i * 22, i % 2 ? kLeaf : lighten(kLeaf, 0.15));
-    cairo_move_to(cr, w * 0.2, h * 0.6);
-    cairo_line_to(cr, w * 0.8, h * 0.6);
-    cairo_line_to(cr, w * 0.7, h * 0.97);
-    cairo_line_to(cr, w * 0.3, h * 0.97);
-    cairo_close_path(cr);
-    fillLine(cr, rgb(0x4fb3ff), 2.5);
-    roundedRect(cr, w * 0.16, h * 0.57, w * 0.68, h * 0.07, 3);
-    fillLine(cr, rgb(0x6fc6ff), 2.5);
+    pot(cr, w, h, {0.2, 0.6, 0.97, 0.16, 0.57, 0.07}, rgb(0x4fb3ff), rgb(0x6fc6ff));
 }
 
 // The bowl's front: the outer wall below the rim, drawn over its food and water.
