@@ -27,10 +27,6 @@ const Vec2 kPanPour(287.73f, 605.74f);
 const Vec2 kRingStart(230, 480.48f);
 const Vec2 kEggRing(230, 560.48f), kMixRing(367.59f, 583.86f), kSpoonRing(280, 440);
 
-// A place right of the canvas moved out by the window's side margin, as kit::offLeft does on
-// the left, so that what waits there stays out of sight (and out of reach) on a wide window.
-float offRight(float x) { return x + mrXMaxGap; }
-
 Sequence* shake4() {
     std::vector<FiniteTimeAction*> s;
     for (int i = 0; i < 4; ++i) {
@@ -114,7 +110,7 @@ void Dog_Eat::buildSet() {
 
 void Dog_Eat::buildSandwich() {
     baseDish = addSprite(kitchen, "Send_Dish.png", {kit::offLeft(-310), 390});
-    tray = addSprite(kitchen, "Sendwich_Dish.png", {offRight(1050), 240});
+    tray = addSprite(kitchen, "Sendwich_Dish.png", {kit::offRight(1050), 240});
     for (int k = 1; k <= 6; ++k) {
         const int d = k == 6 ? 1 : k;
         Sprite* s = addSprite(kitchen, fmt("Send_Use%d.png", d), kSilhouettes[k], 0, false);
@@ -124,7 +120,7 @@ void Dog_Eat::buildSandwich() {
     }
     for (int k = 1; k <= 6; ++k)
         layerThumbs[k] = addSprite(kitchen, fmt("Sen_Thumb_%d.png", k == 6 ? 1 : k),
-                                   {offRight(kLayerThumbs[k].x), kLayerThumbs[k].y});
+                                   {kit::offRight(kLayerThumbs[k].x), kLayerThumbs[k].y});
     for (int k = 1; k <= 6; ++k) {
         const std::string img = k == 5 ? "Sen_Thumb_5.png" : fmt("Send_Use%d.png", k == 6 ? 1 : k);
         layerDrags[k] = addSprite(kitchen, img, {-500, 500}, 0, false);
@@ -154,23 +150,23 @@ void Dog_Eat::buildSoup() {
     soupSurface->setOpacity(0);
     stirSpoon = addSprite(pan, "SoupSpoonuse.png", {370, 200}, 2, false);
     panFront = addSprite(kitchen, "Stove_Panfront.png", {gx + 900, 480.48f});
-    jugThumb = addSprite(kitchen, "Souap_Water_Jug_Thumb.png", {offRight(900), 400});
+    jugThumb = addSprite(kitchen, "Souap_Water_Jug_Thumb.png", {kit::offRight(900), 400});
     jugShadow = addSprite(jugThumb, "WaterJugShadow.png",
                           {jugThumb->getContentSize().width / 2, jugThumb->getContentSize().height / 2}, -1);
-    soupDish = addSprite(kitchen, "Soup_Dish.png", {offRight(900), 180});
+    soupDish = addSprite(kitchen, "Soup_Dish.png", {kit::offRight(900), 180});
     for (int k = 1; k <= 4; ++k) {
-        ingThumbs[k + 2] = addSprite(kitchen, fmt("Soup_Thumb%d.png", k), {offRight(900), 190});
-        ingDrags[k + 2] = addSprite(kitchen, fmt("Pan_Item%d.png", k + 1), {offRight(900), 190});
+        ingThumbs[k + 2] = addSprite(kitchen, fmt("Soup_Thumb%d.png", k), {kit::offRight(900), 190});
+        ingDrags[k + 2] = addSprite(kitchen, fmt("Pan_Item%d.png", k + 1), {kit::offRight(900), 190});
     }
     const char* shakers[2] = {"Soup_Slt_thumb.png", "Soup_Bpr_thumb.png"};
     for (int i = 0; i < 2; ++i) {
-        Sprite* t = addSprite(kitchen, shakers[i], {offRight(900), 250});
+        Sprite* t = addSprite(kitchen, shakers[i], {kit::offRight(900), 250});
         addSprite(t, "Soup_Slt_shadow.png", {t->getContentSize().width / 2, 0}, -1);
         ingThumbs[kSalt + i] = t;
-        ingDrags[kSalt + i] = addSprite(kitchen, shakers[i], {offRight(900), 190});
+        ingDrags[kSalt + i] = addSprite(kitchen, shakers[i], {kit::offRight(900), 190});
     }
-    ingThumbs[kSpoon] = addSprite(kitchen, "SoupSpoonThumb.png", {offRight(900), 250});
-    ingDrags[kSpoon] = addSprite(kitchen, "SoupSpoonThumb.png", {offRight(900), 190});
+    ingThumbs[kSpoon] = addSprite(kitchen, "SoupSpoonThumb.png", {kit::offRight(900), 250});
+    ingDrags[kSpoon] = addSprite(kitchen, "SoupSpoonThumb.png", {kit::offRight(900), 190});
 }
 
 void Dog_Eat::buildEggs() {
@@ -179,7 +175,7 @@ void Dog_Eat::buildEggs() {
     openDoor = addSprite(kitchen, "Oven_OpenDoor.png", {272.96f, 255.11f}, 0, false);
     openDoor->setTag(0);
     // Soup pieces built between the oven and the fan, so the bowl stands in front of the oven.
-    cookBowl = addSprite(kitchen, "Eat_Bowl.png", {offRight(900), 230});
+    cookBowl = addSprite(kitchen, "Eat_Bowl.png", {kit::offRight(900), 230});
     const Vec2 cb(cookBowl->getContentSize().width / 2, cookBowl->getContentSize().height / 2);
     cookBowlSoup = addSprite(cookBowl, "Eat_Bowl_Soup.png", cb + Vec2(0, 10));
     cookBowlSoup->setScale(0);
@@ -188,7 +184,7 @@ void Dog_Eat::buildEggs() {
     pourStream = addSprite(kitchen, "Soap_Pan_flow1.png", {428.85f, 445.01f});
     pourStream->setAnchorPoint({0.5f, 1});
     pourStream->setScale(1, 0);
-    fan = addSprite(kitchen, "Fan.png", {offRight(900), 570});
+    fan = addSprite(kitchen, "Fan.png", {kit::offRight(900), 570});
     const Vec2 fc(fan->getContentSize().width / 2, fan->getContentSize().height / 2);
     fanWing = addSprite(fan, "Fan_Wing1.png", fc + Vec2(0, 120));
     addSprite(fan, "Fan_Front.png", fc);
@@ -211,15 +207,15 @@ void Dog_Eat::buildEggs() {
     mixBowlFront = addSprite(kitchen, "Egg_BowlFront.png", {kit::offLeft(-300), 405.01f});
     addSprite(mixBowlFront, "Egg_Bowl_s.png",
               {mixBowlFront->getContentSize().width / 2, mixBowlFront->getContentSize().height / 2}, -1);
-    eggPlate = addSprite(kitchen, "egg_Plt.png", {offRight(920), 200});
+    eggPlate = addSprite(kitchen, "egg_Plt.png", {kit::offRight(920), 200});
     addSprite(eggPlate, "egg_Plt_shadow.png", {eggPlate->getContentSize().width / 2, eggPlate->getContentSize().height / 2}, -1);
-    eggThumb = addSprite(kitchen, "EggThumb.png", {offRight(920), 200});
+    eggThumb = addSprite(kitchen, "EggThumb.png", {kit::offRight(920), 200});
     eggShadow = addSprite(eggThumb, "EggShadow.png", {eggThumb->getContentSize().width / 2, 6}, -1);
     eggDrag = addSprite(kitchen, "Egg_0.png", {-500, -500});
-    eggJug = addSprite(kitchen, "Souap_Water_Jug_Thumb.png", {offRight(900), 250});
+    eggJug = addSprite(kitchen, "Souap_Water_Jug_Thumb.png", {kit::offRight(900), 250});
     addSprite(eggJug, "WaterJugShadow.png", {eggJug->getContentSize().width / 2, eggJug->getContentSize().height / 2}, -1);
-    eggSalt = addSprite(kitchen, "Soup_Slt_thumb.png", {offRight(900), 250});
-    eggSpoon = addSprite(kitchen, "SoupSpoonThumb.png", {offRight(900), 250});
+    eggSalt = addSprite(kitchen, "Soup_Slt_thumb.png", {kit::offRight(900), 250});
+    eggSpoon = addSprite(kitchen, "SoupSpoonThumb.png", {kit::offRight(900), 250});
     ovenButton = addSprite(oven, "Oven_ButtonGreen.png", {522.94f, 85.81f});
     ovenButton->setTag(0);
     heatMeter = ProgressTimer::create(Sprite::create("Oven_HeatMeter.png"));
@@ -775,7 +771,7 @@ void Dog_Eat::placeLayer(int k) {
         sil->setOpacity(255);
         sil->runAction(JumpBy::create(0.2f, {0, 0}, 20, 1));
         eng::log("Thumb_Cnt...%d", Thumb_Cnt);
-        tray->runAction(Sequence::create(kit::moveToX(tray, offRight(1050), 0.15f), nextLayer));
+        tray->runAction(Sequence::create(kit::moveToX(tray, kit::offRight(1050), 0.15f), nextLayer));
     } else {
         Sprite* bottle = layerDrags[5];
         bottle->setPosition(sil->getPosition() + Vec2(130, 80));
@@ -783,7 +779,7 @@ void Dog_Eat::placeLayer(int k) {
                                            RotateTo::create(0.1f, 0), Place::create({-699, -900})));
         sil->setOpacity(0);
         sil->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.75f, 255)));
-        tray->runAction(Sequence::create(DelayTime::create(0.95f), kit::moveToX(tray, offRight(1050), 0.15f), nextLayer));
+        tray->runAction(Sequence::create(DelayTime::create(0.95f), kit::moveToX(tray, kit::offRight(1050), 0.15f), nextLayer));
     }
     layers.row(k).done = true;
     layers.st.CurTool = 0;
@@ -840,7 +836,7 @@ void Dog_Eat::pourWater() {
     waterStream->runAction(Sequence::create(DelayTime::create(0.2f), SoundAction::create("add_water.mp3", 1.04)));
     panItems[1]->runAction(Sequence::create(DelayTime::create(0.2f), Show::create(), ScaleTo::create(1, 1)));
     jugThumb->runAction(Sequence::create(DelayTime::create(1.22f), Show::create(), DelayTime::create(0.1f),
-                                         kit::moveToX(jugThumb, offRight(900), 0.2f), Hide::create(),
+                                         kit::moveToX(jugThumb, kit::offRight(900), 0.2f), Hide::create(),
                                          CallFunc::create([this] { SetFood(3); })));
     pourJug->runAction(Sequence::create(DelayTime::create(1.22f), Hide::create()));
     soup.row(kJug).done = true;
@@ -864,12 +860,12 @@ void Dog_Eat::soupDrop(int n) {
         playEffect("Put_in_Water.mp3");
         if (n == 3) panItems[2]->runAction(MoveTo::create(0.2f, {260, 120}));
         if (n == 4) panItems[3]->runAction(MoveTo::create(0.2f, {390, 180}));
-        soupDish->runAction(Sequence::create(kit::moveToX(soupDish, offRight(1100), 0.2f), next));
+        soupDish->runAction(Sequence::create(kit::moveToX(soupDish, kit::offRight(1100), 0.2f), next));
     } else if (n == kSalt || n == kPepper) {
         drag->setPosition(kPourAt);
         drag->runAction(Sequence::create(DelayTime::create(0.2f), SoundAction::create("AddSoalt.mp3", 0.94)));
         drag->runAction(Sequence::create(RotateBy::create(0.2f, -130), shake4(), RotateTo::create(0.1f, 0),
-                                         kit::moveToX(drag, offRight(950), 0.2f), next));
+                                         kit::moveToX(drag, kit::offRight(950), 0.2f), next));
         panItems[n - 1]->runAction(Sequence::create(DelayTime::create(0.2f), FadeTo::create(1, 255)));
     } else {
         soupSurface->runAction(Sequence::create(
@@ -910,7 +906,7 @@ void Dog_Eat::pourSoup() {
     soupSurface->runAction(Sequence::create(DelayTime::create(0.3f), MoveBy::create(0.1f, {30, 0}), FadeTo::create(3, 0)));
     cookBowlSoup->runAction(Sequence::create(DelayTime::create(0.4f), ScaleTo::create(2.5f, 1)));
     cookBowlSoup->runAction(Sequence::create(DelayTime::create(0.7f), FadeTo::create(1, 255)));
-    cookBowl->runAction(Sequence::create(DelayTime::create(3.6f), kit::moveToX(cookBowl, offRight(950), 0.2f),
+    cookBowl->runAction(Sequence::create(DelayTime::create(3.6f), kit::moveToX(cookBowl, kit::offRight(950), 0.2f),
                                          DelayTime::create(0.1f), CallFunc::create([this] { SetFood(10); })));
 }
 

@@ -216,6 +216,7 @@ void tapOnce(Node* hand, const Vec2& point) {
 }  // namespace hand
 
 float offLeft(float x) { return x - mrXMaxGap; }
+float offRight(float x) { return x + mrXMaxGap; }
 
 // ---- the idle hint ---------------------------------------------------------------------------
 

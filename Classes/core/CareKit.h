@@ -22,9 +22,10 @@ inline const eng::Vec2 kReleasePark{-300, -300};
 inline const eng::Vec2 kDonePark{-500, -400};
 // Where a finished tool's thumbnail and the tray holder leave to (x).
 inline constexpr float kOutLeft = -400;
-// An x left of the canvas moved out by the window's side margin, so that what is out of sight
-// on a 640-wide frame stays out of sight on a wide one.
+// An x left (right) of the canvas moved out by the window's side margin, so that what is out
+// of sight on a 640-wide frame stays out of sight on a wide one.
 float offLeft(float x);
+float offRight(float x);
 
 // What a scene knows of the tool in hand; 1..99 are tools, 100 up pieces of the set.
 struct ToolState {
