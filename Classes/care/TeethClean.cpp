@@ -54,6 +54,7 @@ bool TeethClean::init() {
     for (int i = 0; i < 5; ++i) spots[i] = addSprite(this, fmt("Teeth_Dirt_5_%d.png", i + 1), kSpots[i], 0, false);
     for (int i = 0; i < 4; ++i) lumps[i] = addSprite(this, fmt("Teeth_Dirt_3_%d.png", i + 1), kLumps[i], 0, false);
     bottle = addSprite(this, "Teeth_Dirt_6_1.png", {177.04f, 352.35f}, 0, false);
+    medicineOnSore = addSprite(this, "Teeth_Dirt_6_4.png", {177.04f, 352.35f}, 0, false);
     medicine = addSprite(this, "Teeth_Dirt_6_2.png", {176.56f, 352.83f}, 0, false);
     plasterPiece = addSprite(this, "Teeth_Dirt_6_3.png", {176.56f, 353.31f}, 0, false);
     tongueDirt = addSprite(this, "Teeth_Dirt_4_1.png", kTonguePos, 0, false);
@@ -569,7 +570,8 @@ void TeethClean::tapSyringe() {
     Sprite* u = uses[9];
     u->setTag(0);
     auto* anim = Animation::create({"Tith_ToolUse_9.png", "Tith_ToolUse_9_1.png", "Tith_ToolUse_9_2.png"}, 0.11f);
-    u->runAction(Sequence::create(Animate::create(anim), DelayTime::create(0.1f), kit::moveToY(u, -300, 0.2f)));
+    // Filled, it backs off the bottle and waits to put the medicine on once the bottle is away.
+    u->runAction(Sequence::create(Animate::create(anim), DelayTime::create(0.1f), MoveBy::create(0.2f, {45, -45})));
     RingHint->setPosition(300, 200 - gy);
     medicine->runAction(SoundAction::create("injection_Push.mp3", 1.72));
     medicine->runAction(Sequence::create(DelayTime::create(0.63f), CallFuncN::create([](Node* m) {
@@ -590,8 +592,23 @@ void TeethClean::dragMedicine(const Vec2& p) {
     medicine->runAction(kit::moveToX(medicine, kit::offLeft(kit::kOutLeft), 0.2f));
     holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f),
                                        MoveTo::create(0.2f, {260 - gx, holder->getPositionY()})));
-    plasterInHand->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(plasterInHand, kTraySpot, 0.2f)));
+    pushMedicine();
+    plasterInHand->runAction(Sequence::create(DelayTime::create(kPushTime), kit::moveToX(plasterInHand, kTraySpot, 0.2f)));
     tools.st.CurTool = 0;   // the medicine is in the tray; the finger holds nothing now
+}
+
+// The bottle is away, so the sore shows: the filled syringe puts its tip on the sore, pushes
+// the plunger (the filling frames backwards) and the medicine shines on it; then it leaves.
+void TeethClean::pushMedicine() {
+    Sprite* u = uses[9];
+    const Vec2 tip = medicineOnSore->getPosition() + Vec2(-5, 8);   // the sore's middle
+    u->stopAllActions();
+    auto* anim = Animation::create({"Tith_ToolUse_9_2.png", "Tith_ToolUse_9_1.png", "Tith_ToolUse_9.png"}, 0.11f);
+    u->runAction(Sequence::create(MoveTo::create(0.25f, tip + Vec2(120, -120)), Animate::create(anim),
+                                  DelayTime::create(0.1f), kit::moveToY(u, -300, 0.2f)));
+    medicineOnSore->setOpacity(0);
+    medicineOnSore->setVisible(true);
+    medicineOnSore->runAction(Sequence::create(DelayTime::create(0.3f), FadeIn::create(0.3f)));
 }
 
 void TeethClean::dragPlaster(const Vec2& p) {

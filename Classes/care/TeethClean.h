@@ -47,6 +47,7 @@ public:
     eng::Sprite* lumps[4] = {};
     eng::Sprite* bottle = nullptr;
     eng::Sprite* medicine = nullptr;
+    eng::Sprite* medicineOnSore = nullptr;   // what the syringe pushes onto the sore
     eng::Sprite* plasterPiece = nullptr;  // the third set piece: the plaster on the tooth
     eng::Sprite* tongueDirt = nullptr;
     eng::Sprite* mouthWater = nullptr;
@@ -81,6 +82,8 @@ private:
     void rinse();
     void towel();
     void dragMedicine(const eng::Vec2& p);
+    void pushMedicine();
+    static constexpr float kPushTime = 0.9f;   // the syringe to the sore, its push, and away
     void dragPlaster(const eng::Vec2& p);
     void startGermWobble(eng::Sprite* germ);
 };

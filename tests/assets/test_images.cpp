@@ -429,9 +429,11 @@ TEST_F(GeneratedAssets, MedicineStepPicturesLineUp) {
     };
     Picture mouth = load("Main_Mouth.png", 294.61, 454.64), sore = load("Teeth_Dirt_6_1.png", 177.04, 352.35),
             bottle = load("Teeth_Dirt_6_2.png", 176.56, 352.83), plaster = load("Teeth_Dirt_6_3.png", 176.56, 353.31),
-            syringe = load("Tith_ToolUse_9.png", 282.93, 180.51);
-    for (const Picture* p : {&mouth, &sore, &bottle, &plaster, &syringe}) ASSERT_NE(p->s, nullptr);
+            syringe = load("Tith_ToolUse_9.png", 282.93, 180.51), medicine = load("Teeth_Dirt_6_4.png", 177.04, 352.35);
+    for (const Picture* p : {&mouth, &sore, &bottle, &plaster, &syringe, &medicine}) ASSERT_NE(p->s, nullptr);
     auto red = [](const unsigned char* p) { return p && p[3] > 200 && p[0] > 150 && p[1] < 110 && p[2] < 120; };
+    // The medicine's pink, a little see-through: red, with more blue than the sore has.
+    auto pink = [](const unsigned char* p) { return p && p[3] > 150 && p[0] > 200 && p[1] < 150 && p[2] >= 120 && p[2] < 200; };
     auto solid = [](const unsigned char* p) { return p && p[3] >= 250; };
     int soreDots = 0, inMouth = 0, peeking = 0, bare = 0;
     for (int y = 0; y < sore.s->h; ++y)
@@ -447,10 +449,23 @@ TEST_F(GeneratedAssets, MedicineStepPicturesLineUp) {
     EXPECT_GT(inMouth, soreDots * 9 / 10) << "the mouth's sore is not where the sore place is drawn";
     EXPECT_EQ(peeking, 0) << "the sore shows round the bottle while the teeth are cleaned";
     EXPECT_EQ(bare, 0) << "the plaster leaves part of the sore bare";
+    // The mouth's sore is bare; the medicine the syringe pushes lies on it, under the plaster.
+    int dab = 0, dabOnSore = 0, dabBare = 0;
+    for (int y = 0; y < medicine.s->h; ++y)
+        for (int x = 0; x < medicine.s->w; ++x) {
+            double sx = medicine.cx - medicine.s->w / 2.0 + x + 0.5, sy = medicine.cy + medicine.s->h / 2.0 - y - 0.5;
+            if (!pink(medicine.at(sx, sy))) continue;
+            ++dab;
+            dabOnSore += red(mouth.at(sx, sy));
+            dabBare += !solid(plaster.at(sx, sy));
+        }
+    EXPECT_GT(dab, 200) << "the medicine on the sore is too small to see";
+    EXPECT_GT(dabOnSore, dab * 8 / 10) << "the medicine misses the sore";
+    EXPECT_EQ(dabBare, 0) << "the plaster leaves part of the medicine bare";
     // The in-hand and parked syringe: the needle tip 120 left of and 120 above its centre.
     EXPECT_TRUE(syringe.at(282.93 - 120 + 3, 180.51 + 120 - 3)[3] > 16) << "no needle at the syringe's tip";
     EXPECT_TRUE(solid(bottle.at(282.93 - 120, 180.51 + 120))) << "the parked needle misses the bottle";
-    for (const Picture* p : {&mouth, &sore, &bottle, &plaster, &syringe}) SDL_FreeSurface(p->s);
+    for (const Picture* p : {&mouth, &sore, &bottle, &plaster, &syringe, &medicine}) SDL_FreeSurface(p->s);
 }
 
 TEST_F(GeneratedAssets, CopyOfTheManifestMatchesTheSource) {

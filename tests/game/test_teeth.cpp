@@ -444,7 +444,9 @@ TEST_F(TeethTest, SyringeMedicineAndPlasterSteps) {
     EXPECT_TRUE(played("Complete.mp3"));
     run(1.2);
     EXPECT_FALSE(isPlaying(lastEffectId("injection_Push.mp3"))) << "cut after 1.72 s";
-    EXPECT_LT(t->uses[9]->getPositionY(), -250);
+    // Filled, the syringe waits beside the bottle; the sore is still bare.
+    expectNear(t->uses[9]->getPosition(), Vec2(282.93f, 180.51f) + Vec2(45, -45), 1e-3f);
+    EXPECT_FALSE(t->medicineOnSore->isVisible());
 
     // Let go of the medicine short of the ring: it goes back onto the bottle.
     const Vec2 ring = t->RingHint->getPosition();
@@ -461,7 +463,16 @@ TEST_F(TeethTest, SyringeMedicineAndPlasterSteps) {
     moveTo(ring + Vec2(20, 20));
     EXPECT_EQ(t->tools.st.CurTool, 0);
     up();
-    run(0.5);
+    // With the bottle away the syringe's tip goes onto the sore and pushes the medicine on;
+    // only then does the plaster come.
+    run(0.3);
+    const Vec2 sore = t->medicineOnSore->getPosition() + Vec2(-5, 8);
+    expectNear(t->uses[9]->getPosition(), sore + Vec2(120, -120), 1e-3f);
+    EXPECT_TRUE(t->medicineOnSore->isVisible());
+    EXPECT_NE(t->plasterInHand->getPositionX(), 248.28f);
+    run(0.9);
+    EXPECT_EQ(t->medicineOnSore->getOpacity(), 255);
+    EXPECT_LT(t->uses[9]->getPositionY(), -250) << "the empty syringe has left";
     EXPECT_NEAR(t->medicine->getPositionX(), -400, 1e-3f);
     EXPECT_NEAR(t->plasterInHand->getPositionX(), 248.28f, 1e-3f);
 

@@ -84,8 +84,31 @@ void tonguePath(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
-// The sore place at (cx, cy) of a picture: a red, swollen spot with the pink medicine on it.
 const C kMedicine{0.98, 0.42, 0.62};   // the pink of the medicine, wherever it is
+
+// The medicine dabbed on the sore at (cx, cy), glistening.
+void drawMedicineDab(cairo_t* cr, double cx, double cy) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1.2, 1.2);
+    cairo_translate(cr, -cx, -cy);
+    cairo_move_to(cr, cx - 10, cy + 1);
+    cairo_curve_to(cr, cx - 11, cy - 7, cx + 2, cy - 10, cx + 9, cy - 4);
+    cairo_curve_to(cr, cx + 13, cy + 1, cx + 6, cy + 7, cx, cy + 7);
+    cairo_curve_to(cr, cx - 5, cy + 7, cx - 9, cy + 6, cx - 10, cy + 1);
+    cairo_close_path(cr);
+    setColor(cr, kMedicine, 0.75);
+    cairo_fill(cr);
+    openEllipsePath(cr, cx - 3, cy - 4, 4.5, 2.2);
+    setColor(cr, {1, 1, 1}, 0.9);
+    cairo_fill(cr);
+    openEllipsePath(cr, cx + 5, cy + 2, 1.8, 1.8);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The sore place at (cx, cy) of a picture: a red, swollen spot, bare until the syringe
+// puts the medicine on it.
 void drawSore(cairo_t* cr, double cx, double cy) {
     // red and swollen, fading into the tooth at its edge
     openEllipsePath(cr, cx, cy, 24, 20);
@@ -101,19 +124,6 @@ void drawSore(cairo_t* cr, double cx, double cy) {
     cairo_curve_to(cr, cx + 5, cy + 12, cx - 8, cy + 11, cx - 12, cy + 3);
     cairo_close_path(cr);
     radialGradient(cr, cx - 3, cy - 3, 1, cx, cy, 14, {{0, {0.92, 0.22, 0.26}}, {1, {0.70, 0.06, 0.12}}});
-    cairo_fill(cr);
-    // the medicine dabbed on it, glistening
-    cairo_move_to(cr, cx - 10, cy + 1);
-    cairo_curve_to(cr, cx - 11, cy - 7, cx + 2, cy - 10, cx + 9, cy - 4);
-    cairo_curve_to(cr, cx + 13, cy + 1, cx + 6, cy + 7, cx, cy + 7);
-    cairo_curve_to(cr, cx - 5, cy + 7, cx - 9, cy + 6, cx - 10, cy + 1);
-    cairo_close_path(cr);
-    setColor(cr, kMedicine, 0.75);
-    cairo_fill(cr);
-    openEllipsePath(cr, cx - 3, cy - 4, 4.5, 2.2);
-    setColor(cr, {1, 1, 1}, 0.9);
-    cairo_fill(cr);
-    openEllipsePath(cr, cx + 5, cy + 2, 1.8, 1.8);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -381,6 +391,7 @@ void drawSorePlace(cairo_t* cr, double w, double h) {
     radialGradient(cr, cx, cy, 14, cx, cy, 30, {{0, {1, 1, 0.8}, 0.9}, {1, {1, 1, 0.8}, 0}});
     cairo_fill(cr);
     drawSore(cr, cx, cy);
+    drawMedicineDab(cr, cx, cy);   // the plaster is held once the medicine is on
     for (int k = 0; k < 2; ++k) {
         starPath(cr, cx + (k ? 24 : -24), cy + (k ? -20 : 18), 7, 2.8, 4, 0);
         setColor(cr, {1, 1, 1});
@@ -398,6 +409,19 @@ void drawSorePlace(cairo_t* cr, double w, double h) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+// The medicine the syringe pushes onto the sore: the dab in a pink glow, with a sparkle.
+void drawMedicineOnSore(cairo_t* cr, double w, double h) {
+    const double cx = picX(kSoreCentre[0], kSoreAt, w), cy = picY(kSoreCentre[1], kSoreAt, h);
+    openEllipsePath(cr, cx, cy, 27, 23);
+    radialGradient(cr, cx, cy, 10, cx, cy, 27, {{0, kMedicine, 0.35}, {1, kMedicine, 0}});
+    cairo_fill(cr);
+    drawMedicineDab(cr, cx, cy);
+    starPath(cr, cx + 20, cy - 18, 8, 3, 4, 0);
+    setColor(cr, {1, 1, 1});
+    cairo_fill_preserve(cr);
+    outline(cr, {0.95, 0.6, 0.75}, 1.2);
 }
 
 void drawPlaster(cairo_t* cr, double w, double h) {
@@ -1079,6 +1103,7 @@ bool drawTeethPicture(cairo_t* cr, const AssetEntry& e) {
     else if (n == "Teeth_Dirt_6_1.png") drawSorePlace(cr, w, h);
     else if (n == "Teeth_Dirt_6_2.png") drawMedicineBottle(cr, w, h);
     else if (n == "Teeth_Dirt_6_3.png") drawPlaster(cr, w, h);
+    else if (n == "Teeth_Dirt_6_4.png") drawMedicineOnSore(cr, w, h);
     else if (n == "Mouth_Water.png") drawMouthWater(cr, w, h);
     else if (n == "screen_water.png") drawScreenWater(cr, w, h);
     else if (n == "Teeth_magin.png") drawMagnifier(cr, w, h);

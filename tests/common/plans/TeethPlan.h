@@ -117,7 +117,7 @@ inline ActivityPlan teethPlaythrough(float gx = 0, float gy = 0) {
     p.down({176.56f, 352.83f});
     p.slide(ring, 0.4f);
     p.up();
-    p.wait(0.8f);
+    p.wait(1.4f);   // the syringe puts the medicine on, then the plaster comes
     p.down({248.28f, 200 - gy});
     p.slide({176.56f, 353.31f}, 0.4f);
     p.up();
