@@ -1,7 +1,13 @@
 // Files: search and refusal, image headers, settings round trip, missing files, sound events.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include "TestUtil.h"
 
@@ -217,3 +223,41 @@ TEST_F(FilesTest, AudioCallsAreReportedAndResolved) {
 }
 
 }  // namespace
+
+// A game killed while it saves (a crash, a phone closing the app) keeps the last good settings:
+// the file always reads back whole, never set aside as corrupt, and never goes backwards.
+TEST_F(FilesTest, SettingsKilledMidSaveKeepTheirLastGoodContent) {
+    const std::string big(256 * 1024, 'x');   // long enough that a kill lands inside a write
+    auto* ud = UserDefault::getInstance();
+    ud->setStringForKey("big", big);
+    ud->setIntegerForKey("n", 0);
+    const std::string path = ud->filePath();
+    std::mt19937 rng(7);
+    int last = 0, killedWhileSaving = 0;
+    for (int round = 0; round < 25; ++round) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {   // saves as fast as it can until it is killed
+            for (int n = last + 1;; ++n) UserDefault::getInstance()->setIntegerForKey("n", n);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + rng() % 20000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        killedWhileSaving += fs::exists(path + ".tmp");
+        logs.clear();
+        UserDefault::destroyInstance();
+        ud = UserDefault::getInstance();
+        EXPECT_EQ(ud->getStringForKey("big"), big) << "round " << round;
+        const int n = ud->getIntegerForKey("n", -1);
+        EXPECT_GE(n, last) << "round " << round;
+        EXPECT_TRUE(logs.empty()) << logs.front();
+        EXPECT_FALSE(fs::exists(path + ".bad"));
+        last = n;
+    }
+    EXPECT_GT(killedWhileSaving, 0) << "no kill landed inside a save: the test proved nothing";
+    // A save after a kill replaces the temp file the kill left.
+    ud->setIntegerForKey("n", last + 1);
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
