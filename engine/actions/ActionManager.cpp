@@ -67,7 +67,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         if (e->actions[i]) drop(e->actions[i]);
     for (size_t i = 0; i < e->added.size(); ++i)
         if (e->added[i]) drop(e->added[i]);
-    if (!updating_) sweep();
+    if (!updating_) sweep(target);
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -76,8 +76,9 @@ void ActionManager::removeAction(Action* action) {
         for (auto* list : {&e->actions, &e->added})
             for (auto& slot : *list)
                 if (slot == action) {
+                    const Node* target = e->target;
                     drop(slot);
-                    if (!updating_) sweep();
+                    if (!updating_) sweep(target);
                     return;
                 }
     }
@@ -91,7 +92,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         for (auto& slot : *list)
             if (slot && slot->getTag() == tag) {
                 drop(slot);
-                if (!updating_) sweep();
+                if (!updating_) sweep(target);
                 return;
             }
 }
@@ -103,7 +104,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     for (auto* list : {&e->actions, &e->added})
         for (size_t i = 0; i < list->size(); ++i)
             if ((*list)[i] && (*list)[i]->getTag() == tag) drop((*list)[i]);
-    if (!updating_) sweep();
+    if (!updating_) sweep(target);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -177,6 +178,26 @@ void ActionManager::sweep() {
     order_.swap(keep);
     // Last: releasing a target may destroy it, which calls back into this manager.
     for (Node* t : toRelease) t->release();
+}
+
+// One target's entries, outside a frame: a scene's teardown removes its nodes' actions one node
+// at a time, and sweeping every target each time made that quadratic.
+void ActionManager::sweep(const Node* target) {
+    // Looked up again: stop() may have swept it already (a callback that ended its own node).
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    Element* e = it->second;
+    auto& acts = e->actions;
+    acts.erase(std::remove(acts.begin(), acts.end(), nullptr), acts.end());
+    for (Action* a : e->added)
+        if (a) acts.push_back(a);
+    e->added.clear();
+    if (!acts.empty()) return;
+    Node* node = e->target;
+    byTarget_.erase(it);
+    order_.erase(std::find(order_.begin(), order_.end(), e));
+    delete e;
+    node->release();   // last: it may destroy the node, which calls back into this manager
 }
 
 size_t ActionManager::totalActions() const {

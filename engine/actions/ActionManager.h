@@ -37,6 +37,7 @@ private:
     std::vector<Element*> order_;   // insertion order of targets, so runs are repeatable
     bool updating_ = false;
     void sweep();
+    void sweep(const Node* target);
 };
 
 }  // namespace eng

@@ -227,6 +227,44 @@ TEST_F(ActionsTest, CallbackMayRemoveItsOwnNode) {
     EXPECT_EQ(later, 0);
 }
 
+// Outside a frame (a scene torn down, a tool put away) one node's actions go at once: the
+// others keep running in their order, the node is let go, and a stop() that ends the rest of
+// its own node's actions is safe.
+TEST_F(ActionsTest, RemovingOneNodesActionsOutsideAFrame) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 5; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        n->runAction(MoveBy::create(1, {60, 0}));
+        nodes.push_back(n);
+    }
+    const uint32_t held = nodes[2]->getReferenceCount();
+    nodes[2]->stopAllActions();
+    EXPECT_EQ(nodes[2]->getReferenceCount(), held - 1) << "the manager still holds the node";
+    EXPECT_EQ(nodes[2]->getNumberOfRunningActions(), 0u);
+    Action* tagged = MoveBy::create(1, {0, 60});
+    tagged->setTag(7);
+    nodes[4]->runAction(tagged);
+    nodes[4]->stopActionByTag(7);
+    nodes[4]->stopAction(nodes[4]->getActionByTag(Action::INVALID_TAG));
+    frames(30);
+    for (int i : {0, 1, 3}) EXPECT_NEAR(nodes[i]->getPositionX(), 30, 1e-3f) << i;
+    EXPECT_EQ(nodes[2]->getPositionX(), 0);
+    EXPECT_EQ(nodes[4]->getPositionX(), 0);
+
+    // A node removed with several actions running: cleanup stops them all, outside a frame.
+    int stops = 0;
+    Node* n = nodes[0];
+    n->runAction(Sequence::create(DelayTime::create(5), CallFunc::create([] {})));
+    Probe* p = Probe::create(5, nullptr, &stops);
+    n->runAction(p);
+    n->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+    n->removeFromParent();
+    EXPECT_EQ(stops, 1);
+    frames(2);
+    for (int i : {1, 3}) EXPECT_NEAR(nodes[i]->getPositionX(), 32, 1e-3f) << i;
+}
+
 TEST_F(ActionsTest, PausedNodeKeepsItsActionsWaiting) {
     node->runAction(MoveBy::create(0.5f, {60, 0}));
     frames(15);
