@@ -20,8 +20,13 @@ cmake --build build-asan -j"$jobs"
 # libFuzzer harnesses (clang) over the corpus in fuzz/corpus, FUZZ_SECONDS each.
 bash scripts/fuzz.sh
 
-# The browser build and its test in headless Chromium take longer than CI allows on 2 cores;
-# PC_WEB_TEST=1 adds them.
-if [ "${PC_WEB_TEST:-0}" = 1 ]; then
-  bash scripts/web-test.sh
+# The browser build, played in headless Chromium against the desktop build (PC_WEB_TEST=0 leaves
+# it out). Where emscripten, Chromium or the browser driver cannot be installed (no network),
+# it is skipped with a message; once they are in, a failure fails the run.
+if [ "${PC_WEB_TEST:-1}" = 1 ]; then
+  if bash scripts/web-deps.sh --test; then
+    bash scripts/web-test.sh
+  else
+    echo "test.sh: the browser test is skipped: its packages could not be installed (see above)"
+  fi
 fi

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The browser test: builds the browser build and the desktop build, then plays the teeth level
 # in Debian's headless Chromium against the desktop's headless run (tests/web/browser_test.js).
-# Kept out of scripts/test.sh: the WebAssembly build of the whole game takes longer than CI's
-# time allows on 2 cores.
+# scripts/test.sh runs it after the desktop tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web-deps.sh --test
