@@ -19,6 +19,8 @@ void FrameTimes::add(double ms) {
     if (!f_) return;
     std::string screen = screenClassOf(eng::Director::getInstance()->getRunningScene());
     std::fprintf(f_, "%.3f %s\n", ms, screen.empty() ? "-" : screen.c_str());
+    // The first line at once: a launch benchmark watches for it to time the first drawn frame.
+    if (++lines_ == 1) std::fflush(f_);
 }
 
 void FrameTimes::attach(eng::HeadlessDriver& driver, eng::SdlPlatform* platform) {

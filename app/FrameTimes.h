@@ -23,5 +23,6 @@ public:
 
 private:
     FILE* f_ = nullptr;
+    long lines_ = 0;
     eng::DrawList list_;
 };

@@ -17,7 +17,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export SDL_AUDIODRIVER=dummy
 
-echo "== launch: process start to its first drawn frame, and exit (median of 5, ms)"
+echo "== launch: process start to its first drawn frame (its --frame-times line written) and to exit (median of 5, ms)"
 python3 - "$B/puppycare" "$out" <<'EOF'
 import os, statistics, subprocess, sys, time
 binary, out = sys.argv[1], sys.argv[2]
@@ -27,18 +27,28 @@ runs = [("headless, software renderer", ["--headless"], {}),
 for name, extra, env in runs:
     if not extra and not os.environ.get("DISPLAY"):
         print(f"  {name:40s} skipped: no display"); continue
-    times = []
+    firsts, exits = [], []
+    ft = os.path.join(out, "launch.txt")
     for i in range(5):
+        if os.path.exists(ft): os.remove(ft)
         t0 = time.perf_counter()
-        r = subprocess.run([binary, *extra, "--screen", "640x1136", "--script", empty,
-                            "--frame-times", os.path.join(out, "launch.txt"),
-                            "--data-dir", os.path.join(out, "data")],
-                           capture_output=True, env={**os.environ, **env})
-        times.append((time.perf_counter() - t0) * 1000)
-        if r.returncode != 0:
-            print(f"  {name}: exit {r.returncode}: {r.stderr.decode()[-300:]}"); break
-    first = open(os.path.join(out, "launch.txt")).readline().split()
-    print(f"  {name:40s} {statistics.median(times):8.1f}   (its first frame's own work {float(first[0]):.1f} ms)")
+        p = subprocess.Popen([binary, *extra, "--screen", "640x1136", "--script", empty, "--frame-times", ft,
+                              "--data-dir", os.path.join(out, "data")],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env={**os.environ, **env})
+        first = None
+        while first is None and p.poll() is None:
+            if os.path.exists(ft) and os.path.getsize(ft) > 0: first = time.perf_counter()
+            else: time.sleep(0.0005)
+        err = p.communicate()[1]
+        end = time.perf_counter()
+        if p.returncode != 0:
+            print(f"  {name}: exit {p.returncode}: {err.decode()[-300:]}"); break
+        firsts.append(((first or end) - t0) * 1000)
+        exits.append((end - t0) * 1000)
+    if not firsts: continue
+    work = float(open(ft).readline().split()[0])
+    print(f"  {name:36s} first frame {statistics.median(firsts):6.1f}, exit {statistics.median(exits):6.1f}"
+          f"   (the first frame's own work {work:.1f})")
 EOF
 
 echo
