@@ -508,6 +508,23 @@ TEST_F(SdlRenderTest, ClearAndOffscreenQuadsDrawNothing) {
     EXPECT_EQ(renderer_->lastRectCopies(), 0);
     EXPECT_EQ(renderer_->lastGeometryCalls(), 0);
     EXPECT_EQ(findBox(surface_, isLit).count, 0);
+
+    // A quad wholly past the picture's edge is not even fetched: a scene change need not wait
+    // for its image (a list scrolled away). One that reaches one pixel in is drawn.
+    const std::string green = writeSolidPng("offscreen_green.png", 8, 8, 0xFF00FF00);
+    const size_t before = renderer_->textureCount();
+    DrawList past;
+    Vec2 beyond[4] = {{641, 500}, {700, 500}, {700, 560}, {641, 560}};
+    past.addQuad(TexKind::Image, green, beyond, 0, 0, 1, 1, {255, 255, 255, 255});
+    renderer_->render(past);
+    EXPECT_EQ(renderer_->textureCount(), before) << "the image of an offscreen quad was loaded";
+    const float inside = 640.f - 640.f / FW;   // one pixel in from the right edge
+    Vec2 edge[4] = {{inside, 500}, {700, 500}, {700, 560}, {inside, 560}};
+    DrawList grazing;
+    grazing.addQuad(TexKind::Image, green, edge, 0, 0, 1, 1, {255, 255, 255, 255});
+    renderer_->render(grazing);
+    EXPECT_EQ(renderer_->textureCount(), before + 1);
+    EXPECT_GT(findBox(surface_, isLit).count, 0) << "the edge pixel column was not drawn";
 }
 
 // Without an output surface (a window, a render target) a size drawn on two frames running is

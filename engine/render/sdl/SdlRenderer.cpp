@@ -297,6 +297,19 @@ static bool sameVertex(const Vertex& a, const Vertex& b) {
 // Quads (two triangles sharing an edge, as addQuad makes them) go in as four indexed vertices:
 // less to transform, and the software renderer recognises an indexed axis-aligned quad and copies
 // it as a rectangle.
+// Wholly off the picture (a list scrolled away, a tool parked past the margin): neither drawn
+// nor fetched, so its image need not be ready, and a scene change does not wait for it.
+bool SdlRenderer::outside(const DrawCmd& c, size_t n, const Frame& f) {
+    if (f.clipW <= 0 || f.clipH <= 0) return false;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (size_t i = 0; i < n; ++i) {
+        const SDL_FPoint p = f.pixel(c.verts[i]);
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return x1 <= 0 || y1 <= 0 || x0 >= (float)f.clipW || y0 >= (float)f.clipH;
+}
+
 void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
     batch_.clear();
     indices_.clear();
@@ -309,7 +322,7 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
     };
     for (const DrawCmd& c : cmds) {
         size_t n = c.verts.size() / 3 * 3;
-        if (n == 0) continue;
+        if (n == 0 || outside(c, n, f)) continue;
         Tex* img = nullptr;
         SDL_Texture* tex = textureFor(c, &img);
         if (c.kind != TexKind::None && !tex) continue;   // nothing to sample (empty text, no target)

@@ -76,6 +76,7 @@ private:
     SDL_Texture* textureFor(const DrawCmd& c, Tex** img);
     void runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* screenTarget);
     void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f);
+    static bool outside(const DrawCmd& c, size_t n, const Frame& f);
     bool copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     bool blitTiltedDirect(Tex& img, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     bool blitDirect(SDL_Texture* from, const SDL_Rect& src, const SDL_FRect& dst, int flip,
