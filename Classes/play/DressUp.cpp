@@ -78,6 +78,8 @@ bool DressUp::init() {
         thumbs[c] = b;
     }
     for (int c = 1; c <= kCategories; ++c) {
+        // Only the open category's list is on the screen at first.
+        eng::TextureCache::ShownLater later(c != current);
         const Vec2 at = c == current ? shownAt() : hiddenAt();
         lists[c] = makeList(at.x, at.y, right - kListX, kItems);
         for (int i = 1; i <= kItems; ++i) {

@@ -269,8 +269,14 @@ void Director::setNextScene() {
 
 // ---- the frame -------------------------------------------------------------------------------
 
+double Director::msIntoFrame() const {
+    if (frameStart_ == std::chrono::steady_clock::time_point{}) return 0;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
+}
+
 void Director::mainLoop(float dt) {
     if (stopped_) return;
+    frameStart_ = std::chrono::steady_clock::now();
     totalTime_ += dt;
     ++frames_;
     scheduler_->update(dt);   // actions first, then update() callbacks and timers

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     // Game time: the sum of the dt of every frame that ran.
     double getTotalTime() const { return totalTime_; }
     uint64_t getTotalFrames() const { return frames_; }
+    // Wall time since the running frame's update began (0 before the first): what the renderer
+    // has left of the frame for work it can spread, such as making decoded images into textures.
+    double msIntoFrame() const;
     // The frame loop: stopped by the app going to the background.
     void stopAnimation() { stopped_ = true; }
     void startAnimation() { stopped_ = false; }
@@ -88,6 +92,7 @@ private:
     float interval_ = 1.f / 60;
     double totalTime_ = 0;
     uint64_t frames_ = 0;
+    std::chrono::steady_clock::time_point frameStart_{};
     bool stopped_ = false, stats_ = false;
     std::vector<Scene*> stack_;   // retained
     enum class NextOp { None, Replace, Push, Pop };

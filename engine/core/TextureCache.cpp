@@ -17,7 +17,7 @@ const TextureInfo* TextureCache::get(const std::string& name) {
     auto it = cache_.find(name);
     if (it != cache_.end()) {
         // Asked again: the renderer may have let the pixels go since.
-        if (preloader_ && !it->second.missing) preloader_->want(it->second.fullPath);
+        if (preloader_ && !it->second.missing) want(it->second.fullPath);
         return &it->second;
     }
     TextureInfo info;
@@ -38,7 +38,7 @@ const TextureInfo* TextureCache::get(const std::string& name) {
     } else {
         info.fullPath = full;
         info.size = Size((float)w, (float)h);
-        if (preloader_) preloader_->want(full);
+        if (preloader_) want(full);
     }
     return &cache_.emplace(name, std::move(info)).first->second;
 }

@@ -35,6 +35,18 @@ public:
     // Tells the preloader of an image shown later (an animation's frames). Quiet: a missing
     // image is reported when it is shown.
     void prefetch(const std::string& name);
+    // While one lives, the images of what is built are asked for as shown later: a list that
+    // starts scrolled away waits behind what the screen shows at once.
+    class ShownLater {
+    public:
+        explicit ShownLater(bool on = true) : on_(on) { if (on_) ++getInstance()->later_; }
+        ~ShownLater() { if (on_) --getInstance()->later_; }
+        ShownLater(const ShownLater&) = delete;
+        ShownLater& operator=(const ShownLater&) = delete;
+
+    private:
+        bool on_;
+    };
     void clear();
     // Reads a PNG or JPEG header; false when the file is neither.
     // The largest side an image may claim: the game's largest is 1704, and a forged header must
@@ -45,6 +57,11 @@ public:
 private:
     std::map<std::string, TextureInfo> cache_;
     ImagePreloader* preloader_ = nullptr;
+    int later_ = 0;
+    void want(const std::string& fullPath) {
+        if (later_ > 0) preloader_->wantLater(fullPath);
+        else preloader_->want(fullPath);
+    }
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -114,3 +115,71 @@ TEST_F(PreloadTest, TexturesStayBoundedOverFiftySceneChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records what the preloader is asked for, and how.
+struct RecordingPreloader : ImagePreloader {
+    std::vector<std::pair<std::string, bool>> asked;   // path, later
+    void want(const std::string& p) override { asked.emplace_back(p, false); }
+    void wantLater(const std::string& p) override { asked.emplace_back(p, true); }
+};
+
+}  // namespace
+
+// What a screen builds scrolled away is asked for as shown later; the rest at once, as before.
+TEST(ShownLater, ImagesBuiltUnderItWaitBehindTheRest) {
+    TextureCache* tc = TextureCache::getInstance();
+    tc->clear();
+    FileUtils::getInstance()->setDefaultResourceRoot(PC_ASSETS_PATH);
+    RecordingPreloader rec;
+    tc->setPreloader(&rec);
+    tc->get("DressBtn.png");
+    {
+        TextureCache::ShownLater later;
+        tc->get("DressItem_Cap1.png");
+        TextureCache::ShownLater off(false);   // a scope that is off changes nothing
+        tc->get("DressItem_Cap2.png");
+    }
+    tc->get("DressItem_Cap3.png");
+    tc->setPreloader(nullptr);
+    ASSERT_EQ(rec.asked.size(), 4u);
+    std::vector<bool> later;
+    for (auto& [p, l] : rec.asked) later.push_back(l);
+    EXPECT_EQ(later, (std::vector<bool>{false, true, true, false}));
+    tc->clear();
+}
+
+// Images decoded ahead are handed over at-once first: what the screen shows straight away
+// becomes a texture before what waits scrolled away, whichever was decoded first.
+TEST(ImageLoader, ReadyImagesComeShownAtOnceFirst) {
+    const std::string dir = std::string(PC_ASSETS_PATH) + "/";
+    std::vector<std::string> later;
+    for (const char* stem : {"DressItem_Toy", "DressItem_Glass"})
+        for (int i = 1; i <= 9; ++i) later.push_back(stem + std::to_string(i) + ".png");
+    const std::vector<std::string> now = {"DressItem_Belt7.png", "DressItem_Bowl3.png"};
+    // Both ways round: decoded before the later ones, and after them.
+    for (bool nowFirst : {true, false}) {
+        SdlImageLoader loader(2, false);
+        auto settle = [&] {
+            for (int i = 0; i < 2000 && loader.busy() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_EQ(loader.busy(), 0u);
+        };
+        for (int round = 0; round < 2; ++round) {
+            const bool asNow = (round == 0) == nowFirst;
+            for (const auto& n : asNow ? now : later) loader.request(dir + n, !asNow);
+            settle();
+        }
+        std::vector<std::string> order;
+        std::string path;
+        SdlImageLoader::Decoded d;
+        while (loader.takeReady(&path, &d)) {
+            order.push_back(path.substr(dir.size()));
+            if (d.surface) SDL_FreeSurface(d.surface);
+        }
+        ASSERT_EQ(order.size(), later.size() + now.size());
+        std::vector<std::string> first(order.begin(), order.begin() + 2);
+        std::sort(first.begin(), first.end());   // the two decode side by side
+        EXPECT_EQ(first, now) << (nowFirst ? "decoded first" : "decoded last");
+    }
+}

@@ -79,7 +79,8 @@ void SdlImageLoader::work() {
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty() || !later_.empty(); });
         if (stop_) return;
-        std::deque<std::string>& q = queue_.empty() ? later_ : queue_;
+        const bool later = queue_.empty();
+        std::deque<std::string>& q = later ? later_ : queue_;
         std::string path = std::move(q.front());
         q.pop_front();
         state_[path] = InWork;
@@ -88,6 +89,7 @@ void SdlImageLoader::work() {
         lock.lock();
         state_[path] = Done;
         done_[path] = std::move(d);
+        (later ? readyLater_ : readyNow_).push_back(path);
         finished_.notify_all();
     }
 }
@@ -123,13 +125,21 @@ bool SdlImageLoader::take(const std::string& path, Decoded* out, bool* late) {
 
 bool SdlImageLoader::takeReady(std::string* path, Decoded* out) {
     std::lock_guard<std::mutex> lock(m_);
-    if (done_.empty()) return false;
-    auto d = done_.begin();
-    *path = d->first;
-    *out = std::move(d->second);
-    state_.erase(d->first);
-    done_.erase(d);
-    return true;
+    // What is shown at once first, each in the order it was decoded; take() may have had some.
+    for (std::deque<std::string>* ready : {&readyNow_, &readyLater_}) {
+        while (!ready->empty()) {
+            std::string p = std::move(ready->front());
+            ready->pop_front();
+            auto d = done_.find(p);
+            if (d == done_.end()) continue;
+            *out = std::move(d->second);
+            done_.erase(d);
+            state_.erase(p);
+            *path = std::move(p);
+            return true;
+        }
+    }
+    return false;
 }
 
 size_t SdlImageLoader::busy() const {

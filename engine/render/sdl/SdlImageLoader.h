@@ -38,7 +38,8 @@ public:
     // The decoded image of a requested path; one still queued is decoded here and now, one in
     // work is waited for (*late then). False when it was never requested (or taken already).
     bool take(const std::string& path, Decoded* out, bool* late);
-    // A decoded image not yet taken, without waiting; false when there is none.
+    // A decoded image not yet taken, without waiting (those asked for at once first, in the
+    // order they were decoded); false when there is none.
     bool takeReady(std::string* path, Decoded* out);
     // Requests queued or in work.
     size_t busy() const;
@@ -51,6 +52,7 @@ private:
     std::deque<std::string> queue_, later_;
     std::unordered_map<std::string, int> state_;   // 0 queued, 1 in work, 2 done
     std::unordered_map<std::string, Decoded> done_;
+    std::deque<std::string> readyNow_, readyLater_;   // done_'s paths as decoded, by queue
     std::vector<std::thread> threads_;
     bool stop_ = false;
     const bool outlines_;

@@ -449,8 +449,18 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
 }
 
 void SdlRenderer::render(const DrawList& list) {
-    textures_.nextFrame();
+    // A big image costs a millisecond or more to become a texture (fresh pages for its pixels):
+    // a light frame, such as a fade's, makes more of them, so that the frame which first shows
+    // a scene has few left to make. Up to kAdoptUntilMs of the frame, counting the update so far
+    // and the last frame's drawing. Only where drawing is timed whole: a GPU renderer draws
+    // later, at the present, so it keeps the fixed share.
+    using Cache = SdlTextureCache;
+    const double spare = kAdoptUntilMs - Director::getInstance()->msIntoFrame() - lastDrawMs_;
+    textures_.nextFrame(software_ ? std::clamp(spare, Cache::ADOPT_MS_PER_FRAME, Cache::ADOPT_MS_MAX)
+                                  : Cache::ADOPT_MS_PER_FRAME);
+    const Uint64 t0 = SDL_GetPerformanceCounter();
     drawScreen(list, nullptr);
+    lastDrawMs_ = (double)(SDL_GetPerformanceCounter() - t0) * 1000.0 / (double)SDL_GetPerformanceFrequency();
     if (present_) SDL_RenderPresent(r_);
     textures_.sweep();
 }

@@ -77,6 +77,8 @@ private:
     void runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* screenTarget);
     void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f);
     static bool outside(const DrawCmd& c, size_t n, const Frame& f);
+    static constexpr double kAdoptUntilMs = 10.0;
+    double lastDrawMs_ = 0;   // the last frame's drawing, without its present
     bool copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     bool blitTiltedDirect(Tex& img, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     bool blitDirect(SDL_Texture* from, const SDL_Rect& src, const SDL_FRect& dst, int flip,

@@ -123,11 +123,14 @@ void SdlTextureCache::request(const std::string& fullPath, bool later) {
     loader_->request(fullPath, later);
 }
 
-void SdlTextureCache::nextFrame() {
+void SdlTextureCache::nextFrame(double budgetMs) {
     ++frame_;
     if (!loader_) return;
+    // The frame that builds a screen has spent its time already, before anything could be timed.
+    if (changed_) budgetMs = std::min(budgetMs, ADOPT_MS_PER_FRAME);
+    changed_ = false;
     Uint64 start = SDL_GetPerformanceCounter();
-    double budget = ADOPT_MS_PER_FRAME * (double)SDL_GetPerformanceFrequency() / 1000.0;
+    double budget = budgetMs * (double)SDL_GetPerformanceFrequency() / 1000.0;
     std::string path;
     SdlImageLoader::Decoded d;
     while ((double)(SDL_GetPerformanceCounter() - start) < budget && loader_->takeReady(&path, &d)) {
@@ -268,6 +271,7 @@ size_t SdlTextureCache::prescaledCount() const {
 
 void SdlTextureCache::releaseUnused() {
     sweepUntil_ = frame_ + SWEEP_WINDOW_FRAMES;
+    changed_ = true;
     // Kept: what was asked for since the last change (the new screen's build, and what the
     // screen before it asked for late). The rest goes once idle.
     keepFrom_ = change_++;

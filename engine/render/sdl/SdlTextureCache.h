@@ -55,8 +55,8 @@ public:
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
     // Starts a frame: what is asked for from now on counts as used in it. Images decoded ahead
-    // become textures here, a few milliseconds' worth a frame.
-    void nextFrame();
+    // become textures here, for about budgetMs of wall time.
+    void nextFrame(double budgetMs = ADOPT_MS_PER_FRAME);
 
     // Decodes the image ahead on a loader thread (the first call starts them) and keeps it
     // through the next scene change.
@@ -109,9 +109,10 @@ public:
     static constexpr int64_t MAX_SCALED_PIXELS = 2048 * 2048;
 
     // Loader threads: the cores but one (the render thread's), 2 to 8. And the wall time a frame
-    // may spend making decoded images into textures.
+    // spends at least making decoded images into textures, and at most when it has time to spare.
     static int loaderThreads();
     static constexpr double ADOPT_MS_PER_FRAME = 3.0;
+    static constexpr double ADOPT_MS_MAX = 10.0;
 
 private:
     static void dropScaled(Tex& t);
@@ -131,6 +132,7 @@ private:
     pixels::Scratch scratch_;
     uint64_t frame_ = 0;
     uint64_t sweepUntil_ = 0;   // image sweeps run until this frame
+    bool changed_ = false;      // a scene change since the last frame
     std::unique_ptr<SdlImageLoader> loader_;
     // The scene change each wanted image was last asked for in, and the first one still kept.
     std::unordered_map<std::string, uint64_t> wanted_;
