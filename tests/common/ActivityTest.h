@@ -5,9 +5,11 @@
 // margins, and the probe offset of the tool in hand.
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "ActivityPlan.h"
 #include "GameTest.h"
+#include "core/Globals.h"
 
 template <class Screen>
 class ActivityTest : public GameTest {
@@ -68,5 +70,25 @@ private:
         act::Player p(driver);
         p(s);
         p({act::Step::Wait, {}, act::kFrame, ""});
+    }
+};
+
+// The activity fitted to a frame, played by a puppy: (width, height, puppy).
+using FrameAndPuppy = std::tuple<int, int, int>;
+
+// The four frames every activity is played at (portrait, tall, wide, tablet), each by another puppy.
+inline auto fourFramesAndPuppies() {
+    return ::testing::Values(FrameAndPuppy{640, 1136, 1}, FrameAndPuppy{1080, 2400, 2}, FrameAndPuppy{1136, 640, 3},
+                             FrameAndPuppy{1536, 2048, 4});
+}
+
+// An activity's fixture started at the frame and with the puppy of its parameter.
+template <class Base>
+class AtFrameAndPuppy : public Base, public ::testing::WithParamInterface<FrameAndPuppy> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Selected_Charater = std::get<2>(this->GetParam());
+        this->startAt((float)std::get<0>(this->GetParam()), (float)std::get<1>(this->GetParam()));
     }
 };

@@ -40,14 +40,7 @@ protected:
 
 }  // namespace
 
-class DressUpFrameTest : public DressUpTest, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Selected_Charater = std::get<2>(GetParam());
-        startAt(std::get<0>(GetParam()), std::get<1>(GetParam()));
-    }
-};
+class DressUpFrameTest : public AtFrameAndPuppy<DressUpTest> {};
 
 // The set stands where the plan says, the bar and the lists lie inside the window, and the
 // plan's child, with every finger inside the window, dresses the puppy to the popup.
@@ -122,9 +115,7 @@ TEST_P(DressUpFrameTest, TheIdleHintPointsAtTheNextMove) {
     EXPECT_FALSE(t->ShowNextMove());
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DressUpFrameTest,
-                         ::testing::Values(std::make_tuple(640, 1136, 1), std::make_tuple(1080, 2400, 2),
-                                           std::make_tuple(1136, 640, 3), std::make_tuple(1536, 2048, 4)));
+INSTANTIATE_TEST_SUITE_P(Frames, DressUpFrameTest, fourFramesAndPuppies());
 
 // Each category button opens its own list, the sixth (tag 106) the toys, and the dress list can
 // be come back to.

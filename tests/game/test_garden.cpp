@@ -64,14 +64,7 @@ protected:
 
 }  // namespace
 
-class GardenFrameTest : public GardenTest, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Selected_Charater = std::get<2>(GetParam());
-        startAt(std::get<0>(GetParam()), std::get<1>(GetParam()));
-    }
-};
+class GardenFrameTest : public AtFrameAndPuppy<GardenTest> {};
 
 // Every tuft and piece of litter can be reached with the finger inside the window, and the
 // child's whole playthrough, with the finger never leaving the window, ends at the popup.
@@ -136,9 +129,7 @@ TEST_P(GardenFrameTest, EveryPieceIsInReachAndThePlayEndsAtThePopup) {
         EXPECT_FALSE(window.intersectsRect(n->getBoundingBox()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, GardenFrameTest,
-                         ::testing::Values(std::make_tuple(640, 1136, 1), std::make_tuple(1080, 2400, 2),
-                                           std::make_tuple(1136, 640, 3), std::make_tuple(1536, 2048, 4)));
+INSTANTIATE_TEST_SUITE_P(Frames, GardenFrameTest, fourFramesAndPuppies());
 
 TEST_F(GardenTest, LettingGoOfTheMowerStopsItsSoundAndKeepsTheWork) {
     run(0.5);

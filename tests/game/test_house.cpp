@@ -37,14 +37,7 @@ protected:
 
 // ---- the whole level, on four frames --------------------------------------------------------------
 
-class HouseFrameTest : public HouseTest, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Selected_Charater = std::get<2>(GetParam());
-        startAt(std::get<0>(GetParam()), std::get<1>(GetParam()));
-    }
-};
+class HouseFrameTest : public AtFrameAndPuppy<HouseTest> {};
 
 // The set stands where the plan says; every finger of the child's play is inside the window; the
 // hints point at what they ask for; and the play reaches the popup.
@@ -116,9 +109,7 @@ TEST_P(HouseFrameTest, EveryTargetIsReachedInsideTheWindowAndTheHintsPointAtThem
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, HouseFrameTest,
-                         ::testing::Values(std::make_tuple(640, 1136, 1), std::make_tuple(1080, 2400, 2),
-                                           std::make_tuple(1136, 640, 3), std::make_tuple(1536, 2048, 4)));
+INSTANTIATE_TEST_SUITE_P(Frames, HouseFrameTest, fourFramesAndPuppies());
 
 // ---- stage 1: the dust ----------------------------------------------------------------------------------
 

@@ -53,13 +53,8 @@ struct Asked {
 
 // ---- the whole level, on four frames --------------------------------------------------------------
 
-class KitchenFrameTest : public KitchenTest, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
+class KitchenFrameTest : public AtFrameAndPuppy<KitchenTest> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Selected_Charater = std::get<2>(GetParam());
-        startAt(std::get<0>(GetParam()), std::get<1>(GetParam()));
-    }
     Vec2 tip(Vec2 handPos) const {
         const Size hs = t->HandHint->getContentSize();
         return handPos - Vec2(hs.width * 0.38f, -hs.height * 0.44f);
@@ -153,9 +148,7 @@ TEST_P(KitchenFrameTest, FollowingTheHandPlaysTheLevelToThePopup) {
     EXPECT_EQ(steps, 38) << "a step was asked for twice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, KitchenFrameTest,
-                         ::testing::Values(std::make_tuple(640, 1136, 1), std::make_tuple(1080, 2400, 2),
-                                           std::make_tuple(1136, 640, 3), std::make_tuple(1536, 2048, 4)));
+INSTANTIATE_TEST_SUITE_P(Frames, KitchenFrameTest, fourFramesAndPuppies());
 
 // ---- feeding ------------------------------------------------------------------------------------
 

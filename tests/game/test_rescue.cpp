@@ -43,14 +43,7 @@ protected:
 
 }  // namespace
 
-class RescueFrameTest : public RescueTest, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Selected_Charater = std::get<2>(GetParam());
-        startAt(std::get<0>(GetParam()), std::get<1>(GetParam()));
-    }
-};
+class RescueFrameTest : public AtFrameAndPuppy<RescueTest> {};
 
 // The set stands where the plan says; every piece of work can be reached with the finger inside
 // the window; every hint's fingertip is on what it asks for; the tail tool's shift follows gy.
@@ -124,9 +117,7 @@ TEST_P(RescueFrameTest, PlacesTheSetEveryTargetIsInReachAndEveryHintPointsAtItsT
     EXPECT_FLOAT_EQ(t->figure.layer->getPositionX(), gy > 0 ? -70.f : -10.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, RescueFrameTest,
-                         ::testing::Values(std::make_tuple(640, 1136, 1), std::make_tuple(1080, 2400, 2),
-                                           std::make_tuple(1136, 640, 3), std::make_tuple(1536, 2048, 4)));
+INSTANTIATE_TEST_SUITE_P(Frames, RescueFrameTest, fourFramesAndPuppies());
 
 // The whole level played in process: every step's praise, the popup at the end, and every
 // step's tool offered exactly once.

@@ -31,14 +31,7 @@ protected:
 
 }  // namespace
 
-class SalonFrameTest : public SalonTest, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Selected_Charater = std::get<2>(GetParam());
-        startAt(std::get<0>(GetParam()), std::get<1>(GetParam()));
-    }
-};
+class SalonFrameTest : public AtFrameAndPuppy<SalonTest> {};
 
 // The set stands where the plan says, and every piece of work can be reached with the finger
 // inside the window, whatever the frame.
@@ -82,9 +75,7 @@ TEST_P(SalonFrameTest, PlacesTheSetAndEveryTargetIsInReach) {
             EXPECT_TRUE(reachable(targets[i], t->probeOffset(n), scale)) << "tool " << n << " target " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, SalonFrameTest,
-                         ::testing::Values(std::make_tuple(640, 1136, 1), std::make_tuple(1080, 2400, 2),
-                                           std::make_tuple(1136, 640, 3), std::make_tuple(1536, 2048, 4)));
+INSTANTIATE_TEST_SUITE_P(Frames, SalonFrameTest, fourFramesAndPuppies());
 
 TEST_F(SalonTest, TheBrushEndsOnTheFifthDirtWithAFullBar) {
     play("tool 2");   // the brush is done: the bar went to 100 on its last step

@@ -59,14 +59,7 @@ protected:
 
 }  // namespace
 
-class SurgeryFrameTest : public SurgeryTest, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Selected_Charater = std::get<2>(GetParam());
-        startAt(std::get<0>(GetParam()), std::get<1>(GetParam()));
-    }
-};
+class SurgeryFrameTest : public AtFrameAndPuppy<SurgeryTest> {};
 
 // Played through at each frame: every finger of the plan stays inside the window, every hint's
 // fingertip is on what it asks for, every target counts, and the popup follows the last tool.
@@ -106,9 +99,7 @@ TEST_P(SurgeryFrameTest, EveryTargetIsReachedInsideTheWindowAndTheHintsPointAtTh
     for (auto* s : t->strips) EXPECT_FLOAT_EQ(s->getScaleX(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, SurgeryFrameTest,
-                         ::testing::Values(std::make_tuple(640, 1136, 1), std::make_tuple(1080, 2400, 2),
-                                           std::make_tuple(1136, 640, 3), std::make_tuple(1536, 2048, 4)));
+INSTANTIATE_TEST_SUITE_P(Frames, SurgeryFrameTest, fourFramesAndPuppies());
 
 // A second tap on the power button while the count runs neither restarts nor stalls it.
 TEST_F(SurgeryTest, ThePowerButtonTakesOneTapAndTheCountEndsAt98) {

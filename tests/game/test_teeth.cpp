@@ -510,14 +510,7 @@ TEST_F(TeethTest, BackKeyLeavesForTheLevelScreenRule) {
 
 // ---- the whole level ----------------------------------------------------------------------------
 
-class TeethPlayTest : public TeethTest, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Selected_Charater = std::get<2>(GetParam());
-        startAt(std::get<0>(GetParam()), std::get<1>(GetParam()));
-    }
-};
+class TeethPlayTest : public AtFrameAndPuppy<TeethTest> {};
 
 TEST_P(TeethPlayTest, AChildPlaysEveryToolToThePopup) {
     // A thumbnail comes in only once the one before it has left.
@@ -570,9 +563,7 @@ TEST_P(TeethPlayTest, AChildPlaysEveryToolToThePopup) {
     for (auto* s : t->spots) EXPECT_EQ(s->getOpacity(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesAndPuppies, TeethPlayTest,
-                         ::testing::Values(std::make_tuple(640, 1136, 1), std::make_tuple(1080, 2400, 2),
-                                           std::make_tuple(1536, 2048, 4), std::make_tuple(1136, 640, 3)));
+INSTANTIATE_TEST_SUITE_P(FramesAndPuppies, TeethPlayTest, fourFramesAndPuppies());
 
 // Random fingers at every stage: nothing crashes, and after each release no tool is held and no
 // looping sound runs on.
