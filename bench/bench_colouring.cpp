@@ -27,14 +27,7 @@ struct World : BenchWorld {
     }
 };
 
-void BM_ColouringBuild(benchmark::State& state) {
-    World w(false);
-    for (auto _ : state) {
-        Scene* s = DrawingView::createScene();
-        benchmark::DoNotOptimize(s);
-        AutoreleasePool::instance().clear();
-    }
-}
+void BM_ColouringBuild(benchmark::State& state) { benchBuild<DrawingView>(state, 12); }
 BENCHMARK(BM_ColouringBuild)->Unit(benchmark::kMicrosecond);
 
 void BM_ColouringFrame_StillPage(benchmark::State& state) {

@@ -48,14 +48,7 @@ struct World : BenchWorld {
     }
 };
 
-void BM_DreamViewBuild(benchmark::State& state) {
-    World w(false);
-    for (auto _ : state) {
-        Scene* s = DreamView::createScene();
-        benchmark::DoNotOptimize(s);
-        AutoreleasePool::instance().clear();
-    }
-}
+void BM_DreamViewBuild(benchmark::State& state) { benchBuild<DreamView>(state); }
 BENCHMARK(BM_DreamViewBuild)->Unit(benchmark::kMicrosecond);
 
 void BM_ConnectTheDotBuild(benchmark::State& state) {

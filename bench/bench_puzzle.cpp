@@ -34,14 +34,7 @@ struct World : BenchWorld {
     }
 };
 
-void BM_PuzzleBuild(benchmark::State& state) {
-    World w(false);
-    for (auto _ : state) {
-        Scene* s = Dog_Puzzel::createScene();
-        benchmark::DoNotOptimize(s);
-        AutoreleasePool::instance().clear();
-    }
-}
+void BM_PuzzleBuild(benchmark::State& state) { benchBuild<Dog_Puzzel>(state); }
 BENCHMARK(BM_PuzzleBuild)->Unit(benchmark::kMicrosecond);
 
 void BM_PuzzleDeal(benchmark::State& state) {
