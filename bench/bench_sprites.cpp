@@ -167,21 +167,30 @@ void BM_Sprites(benchmark::State& state, bool gl) {
         t.renderer->render(list);
         t.drawOneCopyEach(list);
     }
+    // A GL draws after the calls return: a frame is timed until its pixels are done, or its
+    // drawing would be counted in the next frame's time.
+    using Finish = void (*)();
+    Finish finish = gl ? (Finish)SDL_GL_GetProcAddress("glFinish") : nullptr;
+    auto done = [&](clock::time_point t0) {
+        if (finish) finish();
+        return ms(t0);
+    };
     std::vector<double> project, plain, copies;
     for (auto _ : state) {
+        if (finish) finish();
         auto t0 = clock::now();
         t.renderer->render(list);
-        project.push_back(ms(t0));
+        project.push_back(done(t0));
         if (gl) {   // the same batches with every sprite its quad, as before outlines
             t.renderer->setOutlines(false);
             t0 = clock::now();
             t.renderer->render(list);
-            plain.push_back(ms(t0));
+            plain.push_back(done(t0));
             t.renderer->setOutlines(true);
         }
         t0 = clock::now();
         t.drawOneCopyEach(list);
-        copies.push_back(ms(t0));
+        copies.push_back(done(t0));
     }
     double p = median(project), c = median(copies), q = median(plain);
     state.counters["project_ms"] = p;

@@ -27,7 +27,7 @@ TEST(BrokenImages, AChunkPastTheEndIsRefusedBeforeDecoding) {
     std::string why;
     EXPECT_FALSE(png::chunksAreSound(slurp(path), why));
     EXPECT_NE(why.find("bKGD"), std::string::npos) << why;
-    SdlImageLoader::Decoded d = SdlImageLoader::decode(path, false);
+    SdlImageLoader::Decoded d = SdlImageLoader::decode(path);
     EXPECT_EQ(d.surface, nullptr);
     EXPECT_FALSE(d.error.empty());
 }
@@ -50,7 +50,7 @@ TEST(BrokenImages, BitFlippedPicturesFailOrDecodeButReturn) {
         }
         const fs::path p = dir / ("flip" + std::to_string(seed) + ".png");
         std::ofstream(p, std::ios::binary) << bad;
-        SdlImageLoader::Decoded d = SdlImageLoader::decode(p.string(), false);
+        SdlImageLoader::Decoded d = SdlImageLoader::decode(p.string());
         if (d.surface) SDL_FreeSurface(d.surface);
         else ++refused;
     }

@@ -247,4 +247,41 @@ TEST(PixelRows, OutlineHoldsEveryVisibleTexelWithItsMargin) {
     }
 }
 
+// What an image surely hides when drawn over others: a rectangle of opaque texels, a texel in
+// from any other, and the largest one.
+TEST(PixelRows, OpaqueCoreIsTheLargestOpaqueRectangleLessAMargin) {
+    struct Case {
+        const char* name;
+        int w, h;
+        Uint32 (*f)(int, int);
+        pixels::Rect want;
+    };
+    const Case cases[] = {
+        {"opaque", 12, 10, [](int, int) { return 0xFF102030u; }, {1, 1, 10, 8}},
+        {"an opaque block in transparency", 30, 20,
+         [](int x, int y) { return x >= 5 && x < 25 && y >= 4 && y < 14 ? 0xFFFFFFFFu : 0x80FFFFFFu; }, {6, 5, 18, 8}},
+        {"an L: its long leg", 20, 20,
+         [](int x, int y) { return x < 6 || y >= 16 ? 0xFF000000u : 0u; }, {1, 1, 4, 18}},
+        {"nearly opaque everywhere", 16, 16, [](int, int) { return 0xFE000000u; }, {0, 0, 0, 0}},
+        {"too thin to keep", 20, 20, [](int x, int) { return x == 3 || x == 4 ? 0xFF000000u : 0u; }, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* s = makeSurface(c.w, c.h, c.f);
+        pixels::Rect r = pixels::opaqueCore({s->pixels, s->pitch, s->w, s->h});
+        EXPECT_EQ(r.x, c.want.x);
+        EXPECT_EQ(r.y, c.want.y);
+        EXPECT_EQ(r.w, c.want.w);
+        EXPECT_EQ(r.h, c.want.h);
+        SDL_FreeSurface(s);
+    }
+    // A soft disc: every texel within a texel of the core is opaque.
+    SDL_Surface* s = makeSurface(40, 40, softDisc);
+    pixels::Rect r = pixels::opaqueCore({s->pixels, s->pitch, s->w, s->h});
+    ASSERT_GT(r.w, 0);
+    for (int y = r.y - 1; y <= r.y + r.h; ++y)
+        for (int x = r.x - 1; x <= r.x + r.w; ++x) ASSERT_EQ(pixel(s, x, y).a, 255) << x << "," << y;
+    SDL_FreeSurface(s);
+}
+
 }  // namespace

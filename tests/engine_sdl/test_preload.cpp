@@ -160,7 +160,7 @@ TEST(ImageLoader, ReadyImagesComeShownAtOnceFirst) {
     const std::vector<std::string> now = {"DressItem_Belt7.png", "DressItem_Bowl3.png"};
     // Both ways round: decoded before the later ones, and after them.
     for (bool nowFirst : {true, false}) {
-        SdlImageLoader loader(2, false);
+        SdlImageLoader loader(2);
         auto settle = [&] {
             for (int i = 0; i < 2000 && loader.busy() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ASSERT_EQ(loader.busy(), 0u);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "SdlTestUtil.h"
@@ -527,11 +528,117 @@ TEST_F(SdlRenderTest, ClearAndOffscreenQuadsDrawNothing) {
     EXPECT_GT(findBox(surface_, isLit).count, 0) << "the edge pixel column was not drawn";
 }
 
+// A command wholly under a later opaque image is left out, and the picture is the same: only
+// where the image is opaque at full opacity and alpha-blended, in the image's opaque part (not a
+// frame's hole), turned or not, and with SDL's own copies too (no output surface).
+TEST_F(SdlRenderTest, WhatLaterOpaqueImagesHideIsLeftOutAndThePictureIsTheSame) {
+    const std::string disc = writePng("cull_disc.png", 40, 40, softDisc);
+    const std::string ramp = writePng("cull_ramp.png", 40, 40, [](int x, int y) { return 0xFF000000u | (Uint32)(x * 6) << 16 | (Uint32)(y * 6); });
+    const std::string frameImg = writePng("cull_frame.png", 60, 60, [](int x, int y) {
+        return x < 10 || x >= 50 || y < 10 || y >= 50 ? 0xFF30C030u : 0u;   // a hole in the middle
+    });
+    auto square = [](float cx, float cy, float half, float deg, Vec2 out[4]) {
+        const float a = deg * (float)M_PI / 180, c = std::cos(a), s = std::sin(a);
+        const float k[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (int i = 0; i < 4; ++i)
+            out[i] = {cx + half * (k[i][0] * c - k[i][1] * s), cy + half * (k[i][0] * s + k[i][1] * c)};
+    };
+    DrawList list;
+    Vec2 q[4];
+    square(320, 568, 600, 0, q);
+    list.addQuad(TexKind::Image, ramp, q, 0, 0, 1, 1, {255, 255, 255, 255});
+    const float spots[4][2] = {{160, 300}, {480, 300}, {160, 800}, {480, 800}};
+    for (const auto& p : spots) {   // a disc under each spot, and a two-quad command (particles)
+        square(p[0], p[1], 20, 10, q);
+        list.addQuad(TexKind::Image, disc, q, 0, 0, 1, 1, {255, 255, 255, 255});
+        DrawCmd pair;
+        for (float dx : {-30.f, 30.f}) {
+            DrawList one;
+            square(p[0] + dx, p[1] - 30, 10, 0, q);
+            one.addQuad(TexKind::Image, disc, q, 0, 0, 1, 1, {255, 200, 200, 255});
+            pair.kind = TexKind::Image;
+            pair.key = disc;
+            pair.verts.insert(pair.verts.end(), one.cmds[0].verts.begin(), one.cmds[0].verts.end());
+        }
+        list.add(pair);
+    }
+    square(160, 300, 130, 30, q);   // opaque, turned: hides its spot
+    list.addQuad(TexKind::Image, ramp, q, 0, 0, 1, 1, {255, 255, 255, 255});
+    square(480, 300, 130, 0, q);    // faded: hides nothing
+    list.addQuad(TexKind::Image, ramp, q, 0, 0, 1, 1, {255, 255, 255, 200});
+    square(160, 800, 130, 0, q);    // additive: hides nothing
+    list.addQuad(TexKind::Image, ramp, q, 0, 0, 1, 1, {255, 255, 255, 255}, BlendFunc::ADDITIVE);
+    square(480, 800, 130, 0, q);    // its spot shows through the hole
+    list.addQuad(TexKind::Image, frameImg, q, 0, 0, 1, 1, {255, 255, 255, 255});
+
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, FW, FH, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (bool direct : {true, false}) {
+        SCOPED_TRACE(direct ? "our own blending" : "SDL's copies");
+        renderer_->setOutputSurface(direct ? surface_ : nullptr);
+        renderer_->setCulling(false);
+        for (int f = 0; f < 3; ++f) renderer_->render(list);   // the same scaled copies both ways
+        EXPECT_EQ(renderer_->lastCulled(), 0);
+        std::memcpy(other->pixels, surface_->pixels, (size_t)surface_->pitch * FH);
+        renderer_->setCulling(true);
+        renderer_->render(list);
+        EXPECT_EQ(renderer_->lastCulled(), 2) << "the disc and the pair under the opaque square";
+        long differ = 0;
+        for (int y = 0; y < FH; ++y)
+            for (int x = 0; x < FW; ++x) {
+                RGBA a = pixel(surface_, x, y), b = pixel(other, x, y);
+                differ += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differ, 0);
+    }
+    SDL_FreeSurface(other);
+}
+
+// An image of one colour (a dimmer the size of the window) is kept as one texel and draws the
+// same pixels as the image, at its own size and scaled, both ways of drawing.
+TEST_F(SdlRenderTest, AnImageOfOneColourIsOneTexelAndDrawsTheSame) {
+    const std::string flat = writeSolidPng("flat_dim.png", 960, 1704, 0xC0102040u);
+    // The same colour with one texel off: a full-size texture, drawn as it always was.
+    const std::string nearly = writePng("nearly_flat_dim.png", 960, 1704, [](int x, int y) {
+        return x == 959 && y == 1703 ? 0xC0102041u : 0xC0102040u;
+    });
+    std::string bg = writePng("flat_bg.png", 40, 40, [](int x, int y) { return 0xFF808080u + (Uint32)((x + y) % 5) * 0x10101; });
+    auto draw = [&](const std::string& img, float scale, Color4B col) {
+        DrawList list;
+        Vec2 full[4] = {{0, 0}, {640, 0}, {640, 1136}, {0, 1136}};
+        list.addQuad(TexKind::Image, bg, full, 0, 0, 1, 1, {255, 255, 255, 255});
+        const float hw = 480 * scale, hh = 852 * scale;
+        Vec2 q[4] = {{320 - hw, 568 - hh}, {320 + hw, 568 - hh}, {320 + hw, 568 + hh}, {320 - hw, 568 + hh}};
+        list.addQuad(TexKind::Image, img, q, 0, 0, 1, 1, col);
+        for (int f = 0; f < 3; ++f) renderer_->render(list);   // scaled copies of the other made
+    };
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, FW, FH, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (bool direct : {true, false})
+        for (float scale : {1.f, 0.3f})
+            for (Color4B col : {Color4B{255, 255, 255, 255}, Color4B{255, 128, 255, 120}}) {
+                SCOPED_TRACE(std::string(direct ? "our own blending" : "SDL's copies") + ", scale " + std::to_string(scale) + ", alpha " + std::to_string(col.a));
+                renderer_->setOutputSurface(direct ? surface_ : nullptr);
+                draw(nearly, scale, col);
+                std::memcpy(other->pixels, surface_->pixels, (size_t)surface_->pitch * FH);
+                draw(flat, scale, col);
+                int worst = 0;
+                for (int y = 0; y < FH; ++y)
+                    for (int x = 0; x < FW; ++x) {
+                        RGBA a = pixel(surface_, x, y), b = pixel(other, x, y);
+                        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                    }
+                EXPECT_LE(worst, 1) << "the one texel off rounds by a level at most";
+            }
+    SDL_FreeSurface(other);
+    renderer_->setOutputSurface(surface_);
+}
+
 // Without an output surface (a window, a render target) a size drawn on two frames running is
 // scaled once and kept while it is drawn; a size that changes every frame is never kept.
 TEST_F(SdlRenderTest, ScaledCopiesAreMadeForSteadySizesAndDropped) {
     renderer_->setOutputSurface(nullptr);
-    Sprite* s = addSprite("red.png", 320, 568);
+    // Red with one texel a shade off: an image of one colour is one texel, never scaled.
+    writePng("red_shaded.png", 40, 20, [](int x, int y) { return x == 0 && y == 0 ? 0xFFF00000u : 0xFFFF0000u; });
+    Sprite* s = addSprite("red_shaded.png", 320, 568);
     s->setScale(1.5f);
     frame();
     EXPECT_EQ(renderer_->lastPrescaledCopies(), 0);

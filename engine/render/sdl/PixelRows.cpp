@@ -438,6 +438,17 @@ bool allOpaque(const Image& img) {
     return true;
 }
 
+bool uniform(const Image& img) {
+    if (img.w <= 0 || img.h <= 0) return false;
+    const uint32_t first = *(const uint32_t*)img.pixels;
+    for (int y = 0; y < img.h; ++y) {
+        const auto* row = (const uint32_t*)((const uint8_t*)img.pixels + (size_t)y * img.pitch);
+        for (int x = 0; x < img.w; ++x)
+            if (row[x] != first) return false;
+    }
+    return true;
+}
+
 int visibleOutline(const Image& img, float out[16]) {
     int x0 = img.w, x1 = -1, y0 = img.h, y1 = -1, s0 = 1 << 30, s1 = -(1 << 30), d0 = 1 << 30, d1 = -(1 << 30);
     for (int y = 0; y < img.h; ++y) {
@@ -496,6 +507,34 @@ int visibleOutline(const Image& img, float out[16]) {
         out[2 * i + 1] = poly[i].y;
     }
     return (int)poly.size();
+}
+
+Rect opaqueCore(const Image& img) {
+    // Largest rectangle under the histogram of opaque runs ending at each row.
+    std::vector<int> run((size_t)img.w + 1, 0), stack;
+    stack.reserve((size_t)img.w + 1);
+    Rect best;
+    long bestArea = 0;
+    for (int y = 0; y < img.h; ++y) {
+        const auto* row = (const uint32_t*)((const uint8_t*)img.pixels + (size_t)y * img.pitch);
+        for (int x = 0; x < img.w; ++x) run[(size_t)x] = (row[x] >> 24) == 0xFF ? run[(size_t)x] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= img.w; ++x) {   // run[w] stays 0: it empties the stack
+            while (!stack.empty() && run[(size_t)stack.back()] >= run[(size_t)x]) {
+                int h = run[(size_t)stack.back()];
+                stack.pop_back();
+                int left = stack.empty() ? 0 : stack.back() + 1;
+                long area = (long)h * (x - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = {left, y - h + 1, x - left, h};
+                }
+            }
+            stack.push_back(x);
+        }
+    }
+    if (best.w <= 2 || best.h <= 2) return {};
+    return {best.x + 1, best.y + 1, best.w - 2, best.h - 2};
 }
 
 bool overlaps(const Rect& d, int w, int h) {

@@ -42,11 +42,18 @@ struct Scratch {
 
 // Every pixel's alpha is 255.
 bool allOpaque(const Image& img);
+// Every pixel the same (a flat backdrop or dimmer): one texel can stand for the image.
+bool uniform(const Image& img);
 // The convex outline, at most eight corners in texel units (x, y pairs, in order), of an image's
 // visible texels (alpha > 0) with a texel's margin, so that linear filtering samples only
 // transparency outside it. 0 when it would not spare much of the image's rectangle, or the image
 // has no visible texel.
 int visibleOutline(const Image& img, float out[16]);
+
+// The largest upright rectangle of fully opaque texels, less a texel each side so that linear
+// filtering inside it reads only opaque texels: what an image drawn over others surely hides.
+// Empty (w = 0) when there is none.
+Rect opaqueCore(const Image& img);
 
 // Whether the pixel box dst overlaps a w x h picture at all.
 bool overlaps(const Rect& dst, int w, int h);

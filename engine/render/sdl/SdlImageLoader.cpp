@@ -15,7 +15,7 @@ namespace {
 enum State { Queued, InWork, Done };
 }
 
-SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& path, bool outline) {
+SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& path) {
     Decoded d;
     std::ifstream f(path, std::ios::binary);
     if (!f) {
@@ -41,11 +41,14 @@ SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& path, bool out
     }
     pixels::Image img{d.surface->pixels, d.surface->pitch, d.surface->w, d.surface->h};
     d.opaque = pixels::allOpaque(img);
-    if (outline && !d.opaque) d.outlineCorners = pixels::visibleOutline(img, d.outline);
+    d.uniform = pixels::uniform(img);
+    if (!d.opaque) d.outlineCorners = pixels::visibleOutline(img, d.outline);
+    d.core = d.opaque ? pixels::Rect{1, 1, img.w - 2, img.h - 2} : pixels::opaqueCore(img);
+    if (d.core.w <= 0 || d.core.h <= 0) d.core = {};
     return d;
 }
 
-SdlImageLoader::SdlImageLoader(int threads, bool outlines) : outlines_(outlines) {
+SdlImageLoader::SdlImageLoader(int threads) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -85,7 +88,7 @@ void SdlImageLoader::work() {
         q.pop_front();
         state_[path] = InWork;
         lock.unlock();
-        Decoded d = decode(path, outlines_);
+        Decoded d = decode(path);
         lock.lock();
         state_[path] = Done;
         done_[path] = std::move(d);
@@ -109,7 +112,7 @@ bool SdlImageLoader::take(const std::string& path, Decoded* out, bool* late) {
         state_.erase(it);
         lock.unlock();
         *late = true;
-        *out = decode(path, outlines_);
+        *out = decode(path);
         return true;
     }
     if (it->second == InWork) {

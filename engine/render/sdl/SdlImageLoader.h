@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/sdl/PixelRows.h"
+
 namespace eng {
 
 class SdlImageLoader {
@@ -18,16 +20,18 @@ public:
     struct Decoded {
         SDL_Surface* surface = nullptr;   // ARGB8888; null when the file cannot be decoded
         bool opaque = false;              // every pixel's alpha is 255
+        bool uniform = false;             // every pixel the same
         // The outline of its visible texels (pixels::visibleOutline); 0 corners: the rectangle.
+        // A GPU draws by it; both renderers test what a sprite covers against it.
         float outline[16] = {};
         int outlineCorners = 0;
+        pixels::Rect core;                // its opaque core (pixels::opaqueCore)
         std::string error;                // why not, for the log line of its first draw
     };
-    // Decodes on the calling thread; with the outline of the visible texels when asked (a GPU
-    // renderer draws by it).
-    static Decoded decode(const std::string& path, bool outline);
+    // Decodes on the calling thread.
+    static Decoded decode(const std::string& path);
 
-    SdlImageLoader(int threads, bool outlines);
+    explicit SdlImageLoader(int threads);
     ~SdlImageLoader();
     SdlImageLoader(const SdlImageLoader&) = delete;
     SdlImageLoader& operator=(const SdlImageLoader&) = delete;
@@ -55,7 +59,6 @@ private:
     std::deque<std::string> readyNow_, readyLater_;   // done_'s paths as decoded, by queue
     std::vector<std::thread> threads_;
     bool stop_ = false;
-    const bool outlines_;
 };
 
 }  // namespace eng

@@ -256,31 +256,54 @@ bool SdlRenderer::copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const
     return true;
 }
 
+namespace {
+
+// A quad of addQuad's (q: bl, br, tr, bl, tr, tl) that maps its image affinely: a parallelogram
+// with u running along one pair of edges and v along the other.
+struct ImageQuad {
+    Vertex a;
+    float ex = 0, ey = 0, fx = 0, fy = 0, du = 0, dv = 0;
+
+    bool of(const Vertex* q) {
+        a = q[0];
+        const Vertex &b = q[1], &c = q[2], &d = q[5];
+        if (!uvAlongEdges(q)) return false;
+        ex = b.x - a.x, ey = b.y - a.y, fx = d.x - a.x, fy = d.y - a.y;
+        du = b.u - a.u, dv = d.v - a.v;
+        if (du == 0 || dv == 0) return false;
+        return std::fabs(c.x - (a.x + ex + fx)) <= 0.01f && std::fabs(c.y - (a.y + ey + fy)) <= 0.01f;
+    }
+    // It shows the whole image, once.
+    bool whole() const {
+        return std::fabs(du) == 1.f && std::fabs(dv) == 1.f && (a.u == 0.f || a.u == 1.f) && (a.v == 0.f || a.v == 1.f);
+    }
+    // Where texture coordinate (u, v) lands, on the canvas.
+    Vertex at(float u, float v) const {
+        const float s = (u - a.u) / du, t = (v - a.v) / dv;
+        return Vertex{a.x + s * ex + t * fx, a.y + s * ey + t * fy, u, v, a.color};
+    }
+    float area() const { return std::fabs(ex * fy - ey * fx); }
+};
+
+}  // namespace
+
 // A GPU renderer fills every pixel a quad covers, transparent or not, and on a software GL
 // (llvmpipe) the fill is nearly all of a sprite's cost: a quad showing a whole image of one colour
 // goes in as the outline of the image's visible texels instead. The quad maps the image affinely,
 // so the outline's corners take the very positions and texture coordinates the quad gives them,
 // and the pixels left out would only have blended in transparency.
 bool SdlRenderer::putOutline(const Tex& img, const Vertex* q, const Frame& f) {
-    const Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];   // bl, br, tr, tl
-    if (!oneColour(q) || !uvAlongEdges(q)) return false;
-    float du = b.u - a.u, dv = d.v - a.v;
-    if (std::fabs(du) != 1.f || std::fabs(dv) != 1.f || (a.u != 0.f && a.u != 1.f) || (a.v != 0.f && a.v != 1.f))
-        return false;   // the whole image only
-    if (std::fabs(c.x - (b.x + d.x - a.x)) > 0.01f || std::fabs(c.y - (b.y + d.y - a.y)) > 0.01f)
-        return false;   // not a parallelogram: the mapping is not affine
-    float ex = b.x - a.x, ey = b.y - a.y, fx = d.x - a.x, fy = d.y - a.y;
+    ImageQuad m;
+    if (!oneColour(q) || !m.of(q) || !m.whole()) return false;
     // Each corner more costs the GL about as much as filling some hundreds of pixels: small
     // sprites stay quads.
-    float pixelsSpared = std::fabs(ex * fy - ey * fx) * f.sx * f.sy * img.outlineSpares;
+    float pixelsSpared = m.area() * f.sx * f.sy * img.outlineSpares;
     if (pixelsSpared < 600) return false;
     int base = (int)batch_.size();
-    const SDL_Color col{a.color.r, a.color.g, a.color.b, a.color.a};
+    const SDL_Color col{m.a.color.r, m.a.color.g, m.a.color.b, m.a.color.a};
     for (int k = 0; k < img.outlineCorners; ++k) {
-        float u = img.outline[2 * k] / (float)img.w, v = img.outline[2 * k + 1] / (float)img.h;
-        float s = (u - a.u) / du, t = (v - a.v) / dv;
-        Vertex p{a.x + s * ex + t * fx, a.y + s * ey + t * fy, u, v, a.color};
-        batch_.push_back(SDL_Vertex{f.pixel(p), col, {u, v}});
+        float u = img.outline[2 * k], v = img.outline[2 * k + 1];
+        batch_.push_back(SDL_Vertex{f.pixel(m.at(u, v)), col, {u, v}});
     }
     for (int k = 1; k + 1 < img.outlineCorners; ++k) {
         indices_.push_back(base);
@@ -294,23 +317,100 @@ static bool sameVertex(const Vertex& a, const Vertex& b) {
     return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
 }
 
+// The pixel box of a command's vertices.
+SdlRenderer::Box SdlRenderer::box(const DrawCmd& c, size_t n, const Frame& f) {
+    Box b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (size_t i = 0; i < n; ++i) {
+        const SDL_FPoint p = f.pixel(c.verts[i]);
+        b.x0 = std::min(b.x0, p.x), b.x1 = std::max(b.x1, p.x);
+        b.y0 = std::min(b.y0, p.y), b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
+static bool oneQuad(const DrawCmd& c) {
+    return c.verts.size() == 6 && sameVertex(c.verts[3], c.verts[0]) && sameVertex(c.verts[4], c.verts[2]);
+}
+
+// What a command could paint, as a polygon in pixels (0 corners: its box): one image quad paints
+// within the outline of its visible texels, any quad within itself.
+int SdlRenderer::shape(const DrawCmd& c, const Tex* img, const Frame& f, Vec2 out[8]) {
+    if (!oneQuad(c)) return 0;
+    const Vertex* q = c.verts.data();
+    ImageQuad m;
+    if (img && img->outlineCorners >= 3 && m.of(q) && m.whole()) {
+        for (int k = 0; k < img->outlineCorners; ++k) {
+            const SDL_FPoint p = f.pixel(m.at(img->outline[2 * k], img->outline[2 * k + 1]));
+            out[k] = {p.x, p.y};
+        }
+        return img->outlineCorners;
+    }
+    const Vertex* corners[4] = {&q[0], &q[1], &q[2], &q[5]};
+    for (int k = 0; k < 4; ++k) {
+        const SDL_FPoint p = f.pixel(*corners[k]);
+        out[k] = {p.x, p.y};
+    }
+    return 4;
+}
+
+// One image quad at full opacity, mapping its image affinely, hides what lies under the
+// image's opaque core.
+void SdlRenderer::coverOpaque(const DrawCmd& c, const Tex* img, const Frame& f) {
+    if (!img || img->core.empty() || c.blend.isAdditive() || !oneQuad(c)) return;
+    const Vertex* q = c.verts.data();
+    for (int k : {0, 1, 2, 5})
+        if (q[k].color.a != 255) return;
+    ImageQuad m;
+    if (!m.of(q)) return;
+    // The core's texture coordinates, within those the quad shows.
+    auto span = [](float lo, float hi, float a, float b, float* o0, float* o1) {
+        *o0 = std::max(lo, std::min(a, b));
+        *o1 = std::min(hi, std::max(a, b));
+        return *o0 < *o1;
+    };
+    const SdlTextureCache::UvRect& k = img->core;
+    float u0, u1, v0, v1;
+    if (!span(k.u0, k.u1, m.a.u, m.a.u + m.du, &u0, &u1) || !span(k.v0, k.v1, m.a.v, m.a.v + m.dv, &v0, &v1))
+        return;
+    auto at = [&](float u, float v) {
+        const SDL_FPoint p = f.pixel(m.at(u, v));
+        return Vec2{p.x, p.y};
+    };
+    const Vec2 quad[4] = {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+    occlusion_.cover(quad);
+}
+
 // Quads (two triangles sharing an edge, as addQuad makes them) go in as four indexed vertices:
 // less to transform, and the software renderer recognises an indexed axis-aligned quad and copies
 // it as a rectangle.
-// Wholly off the picture (a list scrolled away, a tool parked past the margin): neither drawn
-// nor fetched, so its image need not be ready, and a scene change does not wait for it.
-bool SdlRenderer::outside(const DrawCmd& c, size_t n, const Frame& f) {
-    if (f.clipW <= 0 || f.clipH <= 0) return false;
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (size_t i = 0; i < n; ++i) {
-        const SDL_FPoint p = f.pixel(c.verts[i]);
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    return x1 <= 0 || y1 <= 0 || x0 >= (float)f.clipW || y0 >= (float)f.clipH;
-}
-
 void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
+    // Back to front first. Wholly off the picture (a list scrolled away, a tool parked past the
+    // margin): neither drawn nor fetched, so its image need not be ready, and a scene change
+    // does not wait for it. Wholly under later opaque images: fetched (it is on show, and its
+    // texture is kept) but not drawn.
+    const bool cull = culling_ && f.clipW > 0 && f.clipH > 0;
+    occlusion_.reset(cull ? f.clipW : 0, cull ? f.clipH : 0);
+    fetched_.assign(cmds.size(), Fetched{});
+    for (size_t k = cmds.size(); k-- > 0;) {
+        const DrawCmd& c = cmds[k];
+        const size_t n = c.verts.size() / 3 * 3;
+        if (n == 0) continue;
+        const Box b = box(c, n, f);
+        if (f.clipW > 0 && f.clipH > 0 &&
+            (b.x1 <= 0 || b.y1 <= 0 || b.x0 >= (float)f.clipW || b.y0 >= (float)f.clipH))
+            continue;
+        Fetched& fe = fetched_[k];
+        fe.tex = textureFor(c, &fe.img);
+        if (c.kind != TexKind::None && !fe.tex) continue;   // nothing to sample (empty text, no target)
+        Vec2 poly[8];
+        const int corners = cull ? shape(c, fe.img, f, poly) : 0;
+        if (corners ? occlusion_.hidden(poly, corners) : occlusion_.hidden(b.x0, b.y0, b.x1, b.y1)) {
+            ++culled_;
+            continue;
+        }
+        fe.draw = true;
+        if (cull) coverOpaque(c, fe.img, f);
+    }
     batch_.clear();
     indices_.clear();
     SDL_Texture* cur = nullptr;
@@ -320,12 +420,12 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
         batch_.push_back(SDL_Vertex{f.pixel(v), {v.color.r, v.color.g, v.color.b, v.color.a},
                                     {v.u, v.v}});
     };
-    for (const DrawCmd& c : cmds) {
-        size_t n = c.verts.size() / 3 * 3;
-        if (n == 0 || outside(c, n, f)) continue;
-        Tex* img = nullptr;
-        SDL_Texture* tex = textureFor(c, &img);
-        if (c.kind != TexKind::None && !tex) continue;   // nothing to sample (empty text, no target)
+    for (size_t k = 0; k < cmds.size(); ++k) {
+        if (!fetched_[k].draw) continue;
+        const DrawCmd& c = cmds[k];
+        const size_t n = c.verts.size() / 3 * 3;
+        Tex* img = fetched_[k].img;
+        SDL_Texture* tex = fetched_[k].tex;
         SDL_BlendMode mode = c.blend.isAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         // An opaque image at full opacity replaces what lies under it: a GPU need not read it.
         if (!software_ && img && img->opaque && mode == SDL_BLENDMODE_BLEND &&
@@ -423,6 +523,7 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     rectCopies_ = 0;
     prescaledCopies_ = 0;
     directCopies_ = 0;
+    culled_ = 0;
     direct_ = false;
     runTargetOps(list.targetOps, screenTarget);
     float scx = 1, scy = 1;

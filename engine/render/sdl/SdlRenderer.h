@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/sdl/PixelRows.h"
 #include "engine/render/sdl/SdlFonts.h"
 #include "engine/render/sdl/SdlTextureCache.h"
@@ -38,6 +39,9 @@ public:
     // GPU renderers: large sprites drawn as the outline of their visible texels (on by default;
     // off draws every sprite as its quad, for comparison).
     void setOutlines(bool on) { outlines_ = on; }
+    // Commands wholly hidden under later opaque images are left out (on by default; off draws
+    // everything, for comparison).
+    void setCulling(bool on) { culling_ = on; }
     // The surface a headless renderer draws into (saveScreenshot writes it directly).
     void setOutputSurface(SDL_Surface* s) { surface_ = s; }
 
@@ -56,6 +60,8 @@ public:
     // Everything the last render() drew as one call: geometry calls, SDL copies and our own
     // blits into the headless picture.
     int lastDrawCalls() const { return geometryCalls_ + sdlCopies_ + directCopies_; }
+    // Commands the last render() left out as hidden.
+    int lastCulled() const { return culled_; }
     // Software renderer only: rectangles drawn as straight copies, and of those how many came
     // from a copy already scaled to their size (an unscaled copy is several times cheaper).
     int lastRectCopies() const { return rectCopies_; }
@@ -76,7 +82,12 @@ private:
     SDL_Texture* textureFor(const DrawCmd& c, Tex** img);
     void runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* screenTarget);
     void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f);
-    static bool outside(const DrawCmd& c, size_t n, const Frame& f);
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    static Box box(const DrawCmd& c, size_t n, const Frame& f);
+    static int shape(const DrawCmd& c, const Tex* img, const Frame& f, Vec2 out[8]);
+    void coverOpaque(const DrawCmd& c, const Tex* img, const Frame& f);
     static constexpr double kAdoptUntilMs = 10.0;
     double lastDrawMs_ = 0;   // the last frame's drawing, without its present
     bool copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
@@ -97,6 +108,7 @@ private:
     Size design_;
     bool present_ = true;
     bool outlines_ = true;
+    bool culling_ = true;
     bool software_;
     bool unitScale_ = true;   // the SDL renderer draws at 1:1 (no logical-size scaling)
     bool direct_ = false;     // images are blended straight into surface_ by our own loops
@@ -106,6 +118,15 @@ private:
     std::vector<SDL_Vertex> batch_;
     std::vector<int> indices_;
     pixels::Scratch scratch_;
+    // A frame's commands as the back-to-front pass found them: texture, and whether to draw.
+    struct Fetched {
+        SDL_Texture* tex = nullptr;
+        Tex* img = nullptr;
+        bool draw = false;
+    };
+    std::vector<Fetched> fetched_;
+    Occlusion occlusion_;
+    int culled_ = 0;
     int geometryCalls_ = 0;
     int sdlCopies_ = 0;
     int rectCopies_ = 0;

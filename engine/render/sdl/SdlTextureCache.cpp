@@ -49,31 +49,43 @@ SdlTextureCache::Tex SdlTextureCache::upload(SdlImageLoader::Decoded& d) {
         t.error = d.error;
         return t;
     }
+    // An image of one colour (a dimmer the size of the window) as one texel: the same pixels
+    // drawn, without making and filling megabytes of texture.
+    SDL_Surface* one = nullptr;
+    if (d.uniform && (s->w > 1 || s->h > 1)) {
+        one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (one) *(Uint32*)one->pixels = *(const Uint32*)s->pixels;
+    }
+    SDL_Surface* from = one ? one : s;
     if (software_) {
         // The software renderer blends ARGB onto its ARGB picture with its fast blitters.
         // Streaming, so that pre-scaling and our pixel rows can read the pixels back.
-        t.opaque = d.opaque;
-        t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
-        if (t.tex && SDL_UpdateTexture(t.tex, nullptr, s->pixels, s->pitch) != 0) {
+        t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, from->w, from->h);
+        if (t.tex && SDL_UpdateTexture(t.tex, nullptr, from->pixels, from->pitch) != 0) {
             SDL_DestroyTexture(t.tex);
             t.tex = nullptr;
         }
     } else {
-        t.tex = SDL_CreateTextureFromSurface(r_, s);
-        t.opaque = d.opaque;
-        t.outlineCorners = d.outlineCorners;
-        std::copy(d.outline, d.outline + 16, t.outline);
-        float area = 0;
-        for (int k = 0; k < t.outlineCorners; ++k) {
-            int j = (k + 1) % t.outlineCorners;
-            area += t.outline[2 * k] * t.outline[2 * j + 1] - t.outline[2 * j] * t.outline[2 * k + 1];
-        }
-        if (t.outlineCorners > 0 && s->w > 0 && s->h > 0)
-            t.outlineSpares = 1.f - std::fabs(area) / 2 / ((float)s->w * (float)s->h);
+        t.tex = SDL_CreateTextureFromSurface(r_, from);
     }
     if (!t.tex) t.error = SDL_GetError();
-    t.w = s->w;
-    t.h = s->h;
+    t.w = from->w;
+    t.h = from->h;
+    if (one) SDL_FreeSurface(one);
+    // Outline and core in texture coordinates, from the image's texels.
+    const float iw = (float)s->w, ih = (float)s->h;
+    t.opaque = d.opaque;
+    t.outlineCorners = d.outlineCorners;
+    float area = 0;
+    for (int k = 0; k < t.outlineCorners; ++k) {
+        t.outline[2 * k] = d.outline[2 * k] / iw;
+        t.outline[2 * k + 1] = d.outline[2 * k + 1] / ih;
+        int j = (k + 1) % t.outlineCorners;
+        area += d.outline[2 * k] * d.outline[2 * j + 1] - d.outline[2 * j] * d.outline[2 * k + 1];
+    }
+    if (t.outlineCorners > 0) t.outlineSpares = 1.f - std::fabs(area) / 2 / (iw * ih);
+    if (d.core.w > 0 && d.core.h > 0)
+        t.core = {(float)d.core.x / iw, (float)d.core.y / ih, (float)(d.core.x + d.core.w) / iw, (float)(d.core.y + d.core.h) / ih};
     SDL_FreeSurface(s);
     d.surface = nullptr;
     if (t.tex) SDL_SetTextureScaleMode(t.tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -90,7 +102,7 @@ SDL_Texture* SdlTextureCache::image(const std::string& path, Tex** info) {
         if (loader_ && loader_->take(path, &d, &late)) {
             ++(late ? counters_.late : counters_.ahead);
         } else {
-            d = SdlImageLoader::decode(path, !software_);
+            d = SdlImageLoader::decode(path);
             ++counters_.misses;
         }
         Tex t = upload(d);
@@ -119,7 +131,7 @@ void SdlTextureCache::wantLater(const std::string& fullPath) { request(fullPath,
 void SdlTextureCache::request(const std::string& fullPath, bool later) {
     wanted_[fullPath] = change_;
     if (images_.count(fullPath)) return;
-    if (!loader_) loader_ = std::make_unique<SdlImageLoader>(loaderThreads(), !software_);
+    if (!loader_) loader_ = std::make_unique<SdlImageLoader>(loaderThreads());
     loader_->request(fullPath, later);
 }
 
@@ -211,6 +223,7 @@ SdlTextureCache::Tex* SdlTextureCache::makeTarget(int id, int w, int h, bool* fr
 
 SDL_Texture* SdlTextureCache::prescaled(Tex& img, const SDL_Rect& src, int w, int h, int flip) {
     if (w <= 0 || h <= 0 || (int64_t)w * h > MAX_SCALED_PIXELS) return nullptr;
+    if (img.w == 1 && img.h == 1) return nullptr;   // one colour: every pixel reads its one texel
     if (img.churnUntil >= frame_ && img.churnUntil != 0) return nullptr;
     Scaled* e = nullptr;
     for (Scaled& s : img.scaled)

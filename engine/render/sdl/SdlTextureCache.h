@@ -29,16 +29,23 @@ public:
         SDL_Texture* tex = nullptr;   // null until it has been asked for on two frames running
         uint64_t lastUsed = 0;
     };
+    // Texture coordinates of a rectangle of an image.
+    struct UvRect {
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        bool empty() const { return u1 <= u0 || v1 <= v0; }
+    };
     struct Tex {
         SDL_Texture* tex = nullptr;   // null when the image could not be loaded (placeholder used)
-        int w = 0, h = 0;
+        int w = 0, h = 0;             // the texture's texels: 1 x 1 for an image of one colour
         uint64_t lastUsed = 0;
         bool opaque = false;          // every pixel's alpha is 255
-        // GPU renderers: the outline of the visible texels, in texel units; drawn in place of
-        // the rectangle it spares the fill of transparent pixels. 0 corners: none.
+        // The outline of the visible texels, in texture coordinates: a GPU draws it in place of
+        // the rectangle (it spares the fill of transparent pixels), and what a sprite would paint
+        // is tested against it. 0 corners: the rectangle.
         float outline[16] = {};
         int outlineCorners = 0;
         float outlineSpares = 0;      // the share of the rectangle outside it
+        UvRect core;                  // opaque texels, a texel in from any other (empty: none)
         std::vector<Scaled> scaled;
         // New sizes asked for on missFrame; too many (particles) stop scaled copies for a while.
         uint64_t missFrame = 0, churnUntil = 0;
@@ -84,6 +91,7 @@ public:
     Tex* makeTarget(int id, int w, int h, bool* fresh);
     // A copy of src scaled (nearest, sampling pixel centres) and flipped to w x h, made on the
     // second frame a size is asked for: a size that changes every frame (a pulse) never pays.
+    // None of an image of one colour.
     SDL_Texture* prescaled(Tex& img, const SDL_Rect& src, int w, int h, int flip);
 
     // Called after scene changes: idle images are swept for a while, idle targets go now.
