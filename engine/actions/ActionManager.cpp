@@ -157,22 +157,28 @@ void ActionManager::update(float dt) {
     sweep();
 }
 
+// Drops the removed slots and takes in what was added while updating; true when the element
+// has actions left.
+bool ActionManager::compact(Element* e) {
+    auto& acts = e->actions;
+    acts.erase(std::remove(acts.begin(), acts.end(), nullptr), acts.end());
+    for (Action* a : e->added)
+        if (a) acts.push_back(a);
+    e->added.clear();
+    return !acts.empty();
+}
+
 void ActionManager::sweep() {
     std::vector<Node*> toRelease;
     std::vector<Element*> keep;
     keep.reserve(order_.size());
     for (Element* e : order_) {
-        auto& acts = e->actions;
-        acts.erase(std::remove(acts.begin(), acts.end(), nullptr), acts.end());
-        for (Action* a : e->added)
-            if (a) acts.push_back(a);
-        e->added.clear();
-        if (acts.empty()) {
+        if (compact(e)) {
+            keep.push_back(e);
+        } else {
             byTarget_.erase(e->target);
             toRelease.push_back(e->target);
             delete e;
-        } else {
-            keep.push_back(e);
         }
     }
     order_.swap(keep);
@@ -187,12 +193,7 @@ void ActionManager::sweep(const Node* target) {
     auto it = byTarget_.find(target);
     if (it == byTarget_.end()) return;
     Element* e = it->second;
-    auto& acts = e->actions;
-    acts.erase(std::remove(acts.begin(), acts.end(), nullptr), acts.end());
-    for (Action* a : e->added)
-        if (a) acts.push_back(a);
-    e->added.clear();
-    if (!acts.empty()) return;
+    if (compact(e)) return;
     Node* node = e->target;
     byTarget_.erase(it);
     order_.erase(std::find(order_.begin(), order_.end(), e));

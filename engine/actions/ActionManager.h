@@ -36,6 +36,7 @@ private:
     std::unordered_map<const Node*, Element*> byTarget_;
     std::vector<Element*> order_;   // insertion order of targets, so runs are repeatable
     bool updating_ = false;
+    static bool compact(Element* e);
     void sweep();
     void sweep(const Node* target);
 };
