@@ -420,6 +420,11 @@ TEST_F(GeneratedAssets, MedicineStepPicturesLineUp) {
             if (px < 0 || py < 0 || px >= s->w || py >= s->h) return nullptr;
             return static_cast<const unsigned char*>(s->pixels) + py * s->pitch + px * 4;
         }
+        // f(x, y) at the canvas point of each of its pixels' centres.
+        void eachPixel(const std::function<void(double, double)>& f) const {
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x) f(cx - s->w / 2.0 + x + 0.5, cy + s->h / 2.0 - y - 0.5);
+        }
     };
     auto load = [](const char* n, double cx, double cy) {
         SDL_Surface* raw = IMG_Load((kAssetDir / n).string().c_str());
@@ -436,29 +441,25 @@ TEST_F(GeneratedAssets, MedicineStepPicturesLineUp) {
     auto pink = [](const unsigned char* p) { return p && p[3] > 150 && p[0] > 200 && p[1] < 150 && p[2] >= 120 && p[2] < 200; };
     auto solid = [](const unsigned char* p) { return p && p[3] >= 250; };
     int soreDots = 0, inMouth = 0, peeking = 0, bare = 0;
-    for (int y = 0; y < sore.s->h; ++y)
-        for (int x = 0; x < sore.s->w; ++x) {
-            double sx = sore.cx - sore.s->w / 2.0 + x + 0.5, sy = sore.cy + sore.s->h / 2.0 - y - 0.5;
-            if (!red(sore.at(sx, sy))) continue;
-            ++soreDots;
-            inMouth += red(mouth.at(sx, sy));
-            peeking += !solid(bottle.at(sx, sy));
-            bare += !solid(plaster.at(sx, sy));
-        }
+    sore.eachPixel([&](double sx, double sy) {
+        if (!red(sore.at(sx, sy))) return;
+        ++soreDots;
+        inMouth += red(mouth.at(sx, sy));
+        peeking += !solid(bottle.at(sx, sy));
+        bare += !solid(plaster.at(sx, sy));
+    });
     EXPECT_GT(soreDots, 400) << "the sore place is too small to see";
     EXPECT_GT(inMouth, soreDots * 9 / 10) << "the mouth's sore is not where the sore place is drawn";
     EXPECT_EQ(peeking, 0) << "the sore shows round the bottle while the teeth are cleaned";
     EXPECT_EQ(bare, 0) << "the plaster leaves part of the sore bare";
     // The mouth's sore is bare; the medicine the syringe pushes lies on it, under the plaster.
     int dab = 0, dabOnSore = 0, dabBare = 0;
-    for (int y = 0; y < medicine.s->h; ++y)
-        for (int x = 0; x < medicine.s->w; ++x) {
-            double sx = medicine.cx - medicine.s->w / 2.0 + x + 0.5, sy = medicine.cy + medicine.s->h / 2.0 - y - 0.5;
-            if (!pink(medicine.at(sx, sy))) continue;
-            ++dab;
-            dabOnSore += red(mouth.at(sx, sy));
-            dabBare += !solid(plaster.at(sx, sy));
-        }
+    medicine.eachPixel([&](double sx, double sy) {
+        if (!pink(medicine.at(sx, sy))) return;
+        ++dab;
+        dabOnSore += red(mouth.at(sx, sy));
+        dabBare += !solid(plaster.at(sx, sy));
+    });
     EXPECT_GT(dab, 200) << "the medicine on the sore is too small to see";
     EXPECT_GT(dabOnSore, dab * 8 / 10) << "the medicine misses the sore";
     EXPECT_EQ(dabBare, 0) << "the plaster leaves part of the medicine bare";
