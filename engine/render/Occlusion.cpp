@@ -11,6 +11,7 @@ void Occlusion::reset(int w, int h) {
     cols_ = (w_ + TILE - 1) / TILE;
     rows_ = (h_ + TILE - 1) / TILE;
     tiles_.assign((size_t)cols_ * (size_t)rows_, 0);
+    any_ = false;
 }
 
 bool Occlusion::hidden(float x0, float y0, float x1, float y1) const {
@@ -19,7 +20,7 @@ bool Occlusion::hidden(float x0, float y0, float x1, float y1) const {
 }
 
 bool Occlusion::hidden(const Vec2* poly, int n) const {
-    if (tiles_.empty() || n < 3) return false;
+    if (!any_ || n < 3) return false;
     float minY = poly[0].y, maxY = poly[0].y, minX = poly[0].x, maxX = poly[0].x;
     for (int k = 1; k < n; ++k) {
         minY = std::min(minY, poly[k].y), maxY = std::max(maxY, poly[k].y);
@@ -113,6 +114,7 @@ void Occlusion::cover(const Vec2 q[4]) {
         if (hi >= (float)w_) c1 = cols_ - 1;
         if (c0 > c1) continue;
         std::fill(tiles_.begin() + (long)r * cols_ + c0, tiles_.begin() + (long)r * cols_ + c1 + 1, uint8_t{1});
+        any_ = true;
     }
 }
 

@@ -28,12 +28,15 @@ public:
     // An opaque convex quad drawn (corners in order, either way round): the tiles lying wholly
     // inside it are hidden from now on.
     void cover(const Vec2 quad[4]);
+    // Whether any tile is hidden yet: until one is, nothing need be tested.
+    bool anyHidden() const { return any_; }
     // Hidden tiles, for tests.
     int hiddenTiles() const;
 
 private:
     int w_ = 0, h_ = 0, cols_ = 0, rows_ = 0;
     std::vector<uint8_t> tiles_;
+    bool any_ = false;
 };
 
 }  // namespace eng

@@ -402,11 +402,13 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
         Fetched& fe = fetched_[k];
         fe.tex = textureFor(c, &fe.img);
         if (c.kind != TexKind::None && !fe.tex) continue;   // nothing to sample (empty text, no target)
-        Vec2 poly[8];
-        const int corners = cull ? shape(c, fe.img, f, poly) : 0;
-        if (corners ? occlusion_.hidden(poly, corners) : occlusion_.hidden(b.x0, b.y0, b.x1, b.y1)) {
-            ++culled_;
-            continue;
+        if (cull && occlusion_.anyHidden()) {
+            Vec2 poly[8];
+            const int corners = shape(c, fe.img, f, poly);
+            if (corners ? occlusion_.hidden(poly, corners) : occlusion_.hidden(b.x0, b.y0, b.x1, b.y1)) {
+                ++culled_;
+                continue;
+            }
         }
         fe.draw = true;
         if (cull) coverOpaque(c, fe.img, f);
