@@ -562,6 +562,23 @@ TEST_F(SdlRenderTest, WhatLaterOpaqueImagesHideIsLeftOutAndThePictureIsTheSame) 
         }
         list.add(pair);
     }
+    // A big disc whose middle lies under the opaque square but whose soft edge pokes out past
+    // it: drawn.
+    square(160 + 80 * std::cos((float)M_PI / 6), 300 + 80 * std::sin((float)M_PI / 6), 60, 10, q);
+    list.addQuad(TexKind::Image, disc, q, 0, 0, 1, 1, {255, 255, 255, 255});
+    // A blob at the left of a clear image, under an opaque square in the middle: the image's
+    // right half reaches past the square, yet what it shows is hidden. Mirrored, the blob
+    // itself pokes out past the square's right edge (x 420), so it is drawn.
+    const std::string blob = writePng("cull_blob.png", 40, 40, [](int x, int y) {
+        float d = std::hypot(x + 0.5f - 10, y + 0.5f - 20) / 8;
+        return d < 1 ? (Uint32)(255 * (1 - d)) << 24 | 0xE0A020u : 0u;
+    });
+    Vec2 b1[4] = {{340, 508}, {460, 508}, {460, 628}, {340, 628}};
+    list.addQuad(TexKind::Image, blob, b1, 0, 0, 1, 1, {255, 255, 255, 255});
+    Vec2 b2[4] = {{320, 508}, {440, 508}, {440, 628}, {320, 628}};
+    list.addQuad(TexKind::Image, blob, b2, 1, 0, 0, 1, {255, 255, 255, 255});
+    square(320, 568, 100, 0, q);
+    list.addQuad(TexKind::Image, ramp, q, 0, 0, 1, 1, {255, 255, 255, 255});
     square(160, 300, 130, 30, q);   // opaque, turned: hides its spot
     list.addQuad(TexKind::Image, ramp, q, 0, 0, 1, 1, {255, 255, 255, 255});
     square(480, 300, 130, 0, q);    // faded: hides nothing
@@ -581,7 +598,7 @@ TEST_F(SdlRenderTest, WhatLaterOpaqueImagesHideIsLeftOutAndThePictureIsTheSame) 
         std::memcpy(other->pixels, surface_->pixels, (size_t)surface_->pitch * FH);
         renderer_->setCulling(true);
         renderer_->render(list);
-        EXPECT_EQ(renderer_->lastCulled(), 2) << "the disc and the pair under the opaque square";
+        EXPECT_EQ(renderer_->lastCulled(), 3) << "the disc and the pair under the turned square, the blob under the middle one";
         long differ = 0;
         for (int y = 0; y < FH; ++y)
             for (int x = 0; x < FW; ++x) {
