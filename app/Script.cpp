@@ -86,6 +86,15 @@ std::string parseArgs(const std::string& word, const std::vector<std::string>& a
     case ScriptCmd::Dump: case ScriptCmd::Screenshot:
         cmd.text = a[0];
         return "";
+    case ScriptCmd::Trace: {
+        float s;
+        if (!toFloat(a[1], s) || s < 0 || s > kMaxSeconds)
+            return "trace needs a number of seconds from 0 to 86400, got '" + a[1] + "'";
+        cmd.text = a[0];
+        cmd.num = {s};
+        cmd.arg = a[2];
+        return "";
+    }
     default:
         return "";
     }
@@ -158,6 +167,8 @@ const std::vector<ScriptCommand>& scriptCommands() {
          "a host callback: BannerAdLoaded, adBannerSize or isFileDownloaded"},
         {"dump", ScriptCmd::Dump, 1, 1, "dump FILE", "write the scene graph and globals (JSON)"},
         {"screenshot", ScriptCmd::Screenshot, 1, 1, "screenshot FILE", "write a PNG of this frame"},
+        {"trace", ScriptCmd::Trace, 3, 3, "trace IMAGE S FILE",
+         "let S seconds pass, writing each frame's visible pictures IMAGE (JSON lines)"},
     };
     return table;
 }

@@ -6,7 +6,7 @@
 
 struct ScriptCmd {
     enum Kind { Wait, Tap, Down, Move, Slide, Up, Drag, TapNode, Back, Background, Foreground, Host,
-                Dump, Screenshot };
+                Dump, Screenshot, Trace };
     Kind kind = Wait;
     int line = 0;
     std::vector<float> num;   // coordinates, seconds

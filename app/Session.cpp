@@ -141,9 +141,33 @@ bool Session::run(const Script& s, std::string& error) {
             if (!screenshot(c.text, msg)) return fail(c, msg);
             break;
         }
+        case ScriptCmd::Trace:
+            if (!trace(c.text, v[0], c.arg)) return fail(c, "cannot write " + c.arg);
+            break;
         }
     }
     return true;
+}
+
+bool Session::trace(const std::string& image, double seconds, const std::string& path) {
+    std::ofstream out(path, std::ios::trunc);
+    if (!out) return false;
+    const double dt = eng::Director::getInstance()->getAnimationInterval();
+    const long n = dt > 0 ? std::lround(seconds / dt) : 0;
+    for (long i = 0; i < n; ++i) {
+        driver_.frame();
+        std::vector<eng::Node*> found;
+        if (auto* scene = eng::Director::getInstance()->getRunningScene()) collectInDrawOrder(scene, image, found);
+        json nodes = json::array();
+        for (auto it = found.rbegin(); it != found.rend(); ++it) {   // topmost first
+            json j = eng::dumpNode(*it, worldToCanvas);
+            j.erase("children");
+            nodes.push_back(std::move(j));
+        }
+        out << json{{"t", eng::Director::getInstance()->getTotalTime()}, {"nodes", nodes}}.dump() << "\n";
+    }
+    out.close();
+    return (bool)out;
 }
 
 void Session::monkey(long n, uint64_t seed) {

@@ -30,6 +30,9 @@ public:
     // n seeded pseudo-random taps, drags, back keys and short waits.
     void monkey(long n, uint64_t seed);
     bool screenshot(const std::string& path, std::string& error);
+    // Lets `seconds` pass, writing a JSON line a frame: the time and every shown node with
+    // `image`, topmost first, as the dump has them. False when the file cannot be written.
+    bool trace(const std::string& image, double seconds, const std::string& path);
 
 private:
     GameApp* app_;

@@ -167,6 +167,8 @@ TEST_F(CliTest, BadScriptLinesStopBeforeAnythingRuns) {
         {"down 1 1\nslide 1 2 -1\n", ":2:"},
         {"wait 1e30\n", ":1:"},                 // frames beyond counting
         {"drag 0 0 1 1 1e30\n", ":1:"},
+        {"trace Inidication_hand.png 1\n", ":1:"},
+        {"trace Inidication_hand.png x f.jsonl\n", ":1:"},
     };
     for (const auto& [text, where] : bad) {
         write("bad.txt", std::string("dump ") + path("never.json") + "\n" + text);
@@ -324,6 +326,28 @@ TEST_F(CliTest, ScreenshotOfTheMainScreen) {
     EXPECT_EQ(be32(16), 640u);
     EXPECT_EQ(be32(20), 1136u);
     if (const char* keep = std::getenv("PC_KEEP_SCREENSHOT")) fs::copy_file(path("main.png"), keep, fs::copy_options::overwrite_existing);
+}
+
+// A trace writes a line a frame, each with the shown pictures of the image: the main screen's
+// play button pulses where it stands; a picture nobody shows gives empty frames.
+TEST_F(CliTest, TraceRecordsAPictureFrameByFrame) {
+    write("t.txt", "trace Main_Button.png 0.5 " + path("play.jsonl") + "\ntrace Nothing.png 0.1 " + path("none.jsonl") + "\n");
+    RunResult r = run("--headless --script '" + path("t.txt") + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<json> play = events("play.jsonl"), none = events("none.jsonl");
+    ASSERT_EQ(play.size(), 30u);
+    ASSERT_EQ(none.size(), 6u);
+    EXPECT_LT(play[0]["t"].get<double>(), play[29]["t"].get<double>());
+    for (const json& f : play) {
+        ASSERT_EQ(f["nodes"].size(), 1u) << f.dump();
+        EXPECT_EQ(f["nodes"][0]["image"], "Main_Button.png");
+        EXPECT_EQ(f["nodes"][0]["box"].size(), 4u);
+    }
+    for (const json& f : none) EXPECT_TRUE(f["nodes"].empty());
+    write("bad.txt", "trace Main_Button.png 1 " + path("no/such/dir/t.jsonl") + "\n");
+    r = run("--headless --script '" + path("bad.txt") + "'");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, MonkeyRunEndsCleanly) {
