@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Globals.h"
+#include "core/SceneBuild.h"
 #include "core/Praise.h"
 #include "core/WindowFit.h"
 #include "core/ScreenFrame.h"
@@ -220,21 +221,46 @@ float offRight(float x) { return x + mrXMaxGap; }
 
 // ---- the idle hint ---------------------------------------------------------------------------
 
-void IdleHint::attach(Node* owner, Node* hand, std::function<bool()> next) {
+Vec2 fingertipOf(const Node* hand) {
+    const Size hs = hand->getContentSize();
+    return hand->getNodeToParentTransform().apply(Vec2(hs.width * 0.12f, hs.height * 0.94f));
+}
+
+bool handOnPicture(const Node* hand) {
+    if (!hand || !hand->getParent()) return false;
+    const Vec2 tip = worldToCanvas(hand->getParent()->convertToWorldSpace(fingertipOf(hand)));
+    return visibleCanvas().containsPoint(tip);
+}
+
+void IdleHint::attach(Node* owner, Node* hand, std::function<bool()> next, std::function<uint64_t()> progress) {
     hand_ = hand;
     next_ = std::move(next);
+    progress_ = std::move(progress);
+    if (progress_) mark_ = progress_();
     owner->schedule([this](float dt) { tick(dt); }, "idle_hint");
 }
 
-void IdleHint::touched() {
-    idle_ = 0;
-    if (!showing_) return;
-    showing_ = false;
-    hand::stop(hand_);
+void IdleHint::touch(Touch phase) {
+    // A new touch hides the hand, ours or the screen's, and the wait starts again.
+    if (phase == Touch::Began && hand_ && hand_->isVisible()) {
+        idle_ = 0;
+        if (showing_) hand::stop(hand_);
+        showing_ = false;
+    }
+    if (!progress_) idle_ = 0;   // no other way to tell progress: any touch is
 }
 
 void IdleHint::tick(float dt) {
     if (!hand_) return;
+    // The hand never stands off the picture, whoever moved it there.
+    if (hand_->isVisible() && !handOnPicture(hand_)) hand_->setVisible(false);
+    if (progress_) {
+        const uint64_t m = progress_();
+        if (m != mark_) {
+            mark_ = m;
+            idle_ = 0;
+        }
+    }
     const bool busy = hand_->getNumberOfRunningActions() > 0;
     if (showing_) {
         if (busy) return;
@@ -242,13 +268,18 @@ void IdleHint::tick(float dt) {
         idle_ = 0;
         return;
     }
-    if (busy) {   // the screen's own hint
+    // The screen's own hint, while it shows the hand now and then.
+    if (hand_->isVisible()) {
+        sinceSeen_ = 0;
         idle_ = 0;
         return;
     }
+    sinceSeen_ += dt;
+    if (busy && sinceSeen_ < kOwnHintGone) return;
     idle_ += dt;
     if (idle_ < kIdleWait) return;
     idle_ = 0;
+    hand::stop(hand_);   // a hint of the screen's that ended out of sight
     showing_ = next_ && next_();
 }
 
@@ -461,37 +492,74 @@ void Tools::standardEnding(int N) {
     if (e.next == Ending::Next::Scene) scene->runAction(call(e.delay));
 }
 
-bool Tools::showNextMove(Node* hand) const {
-    if (holding()) return false;
+int Tools::usableTool() const {
+    if (holding()) return st.CurTool;
     for (int n = 1; n <= count(); ++n) {
         const ToolRow& r = row(n);
         if (r.done) continue;
-        // Only the tool standing in the tray waits for the child.
-        if (!r.thumb->isVisible() || r.thumb->getNumberOfRunningActions() > 0 ||
-            std::abs(r.thumb->getPositionX() - tray.thumbX) > 1 || (r.pickable && !r.pickable()))
-            continue;
-        Vec2 at;
-        if (r.hintAt) {
-            at = r.hintAt();
-        } else {
-            const Node* t = nullptr;
-            for (const Node* c : r.targets)
-                if (c->getOpacity() > r.alive) {
-                    t = c;
-                    break;
-                }
-            if (!t) return false;
-            at = scene->convertToNodeSpace(t->getParent()->convertToWorldSpace(t->getPosition()));
-        }
-        const Vec2 finger = at - probeOffset(n);
-        Node* space = hand->getParent();
-        auto inHand = [&](const Vec2& v) { return space->convertToNodeSpace(scene->convertToWorldSpace(v)); };
-        const Vec2 thumbAt = scene->convertToNodeSpace(r.thumb->getParent()->convertToWorldSpace(r.thumb->getPosition()));
-        if (thumbAt.distance(finger) < 1) hand::tapOnce(hand, inHand(finger));   // a tap, no drag
-        else hand::showOnce(hand, inHand(thumbAt), inHand(finger));
-        return true;
+        auto waits = [&](const Sprite* t) {
+            return t && t->isVisible() && (!standing || (t->getNumberOfRunningActions() == 0 && t->getOpacity() == 255));
+        };
+        bool any = waits(r.thumb);
+        for (const Sprite* t : r.thumbs) any = any || waits(t);
+        if (any && (!r.pickable || r.pickable())) return n;
     }
-    return false;
+    return 0;
+}
+
+uint64_t Tools::progressMark() const {
+    uint64_t m = (uint64_t)st.DoneCount * 7919u + (uint64_t)(bar.percentage() * 16);
+    for (int n = 1; n <= count(); ++n) {
+        const ToolRow& r = row(n);
+        m = m * 31 + (r.done ? 1 : 0);
+        for (const Node* t : r.targets) m = m * 257 + (uint64_t)t->getOpacity();
+    }
+    return m;
+}
+
+bool Tools::showNextMove(Node* hand) const {
+    const int n = usableTool();
+    if (!n) return false;
+    const ToolRow& r = row(n);
+    auto inScene = [&](const Node* node) {
+        return scene->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
+    };
+    // Where the tool is: in hand, or the first of its pieces that waits.
+    const Sprite* thumb = r.thumb;
+    if (!holding())
+        for (const Sprite* t : r.thumbs)
+            if (t->isVisible()) {
+                thumb = t;
+                break;
+            }
+    Vec2 from;
+    if (holding()) {
+        const Node* f = r.carried ? r.thumb : r.use;
+        from = f ? inScene(f) : inScene(probe) - probeOffset(n);
+    } else {
+        from = inScene(thumb);
+    }
+    Vec2 at;
+    if (r.hintAt) {
+        at = r.hintAt();
+    } else {
+        // The nearest target still to do.
+        const Node* best = nullptr;
+        float bestD = 0;
+        for (const Node* c : r.targets) {
+            if (c->getOpacity() <= r.alive) continue;
+            const float d = inScene(c).distance(from + probeOffset(n));
+            if (!best || d < bestD) best = c, bestD = d;
+        }
+        if (!best) return false;
+        at = inScene(best);
+    }
+    const Vec2 finger = at - probeOffset(n);
+    Node* space = hand->getParent();
+    auto inHand = [&](const Vec2& v) { return space->convertToNodeSpace(scene->convertToWorldSpace(v)); };
+    if (from.distance(finger) < 1) hand::tapOnce(hand, inHand(finger));   // used where it stands
+    else hand::showOnce(hand, inHand(from), inHand(finger), !r.targets.empty() || (bool)r.rub);
+    return true;
 }
 
 void Tools::release() {

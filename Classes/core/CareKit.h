@@ -3,6 +3,7 @@
 // drag, rub, the standard ending, release), the praise, the pointing hand, the rings, the
 // dimmer, the tool bar and the hit probe. An activity lists its tools as rows and writes only
 // its own steps as hooks; no base class.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -122,18 +123,36 @@ void tapOnce(eng::Node* hand, const eng::Vec2& point);
 }  // namespace hand
 
 // ---- the idle hint ---------------------------------------------------------------------------
-// A child who has not touched the screen for this long gets shown the next move once.
+// A child who has made no progress for this long gets shown the next move.
 inline constexpr float kIdleWait = 6;
+// A screen's own hint that has not shown the hand on the picture for this long has ended.
+inline constexpr float kOwnHintGone = 3;
 
-// Counts idle time on its owner's scheduler. After kIdleWait seconds without a touch, `next`
-// plays the next move on the hand and returns true, or returns false when there is nothing to
-// ask for. It waits while the screen's own hint runs on the hand, hides at the first touch and
-// counts again from there, or from the end of the move it showed. A screen with a member
-// `idleHint` has its touches reported by its listeners.
+// The fingertip of the hand picture (its top left, where the art points), in the hand's parent.
+eng::Vec2 fingertipOf(const eng::Node* hand);
+// The fingertip lies in the visible window.
+bool handOnPicture(const eng::Node* hand);
+
+// The one rule for the pointing hand, on every screen. Whenever the child has made no progress
+// for kIdleWait seconds (no touch, or touches that changed nothing), `next` plays the next move
+// on the hand (false when there is nothing to ask for now). The hand hides at the next touch and
+// comes again after another kIdleWait seconds without progress, for as long as the screen lasts.
+// A screen's own hint is left to run while it shows the hand on the picture; once it has ended
+// or parks the hand out of sight, this rule takes over. The hand is never shown off the picture.
+// `progress` gives a mark of the screen's progress (it changes when work is done); without one,
+// every touch counts as progress. A screen with a member `idleHint` has its touches reported by
+// its listeners.
 class IdleHint {
 public:
-    void attach(eng::Node* owner, eng::Node* hand, std::function<bool()> next);
-    void touched();
+    void attach(eng::Node* owner, eng::Node* hand, std::function<bool()> next,
+                std::function<uint64_t()> progress = {});
+    enum class Touch { Began, Moved, Ended };
+    void touch(Touch phase);
+    // A whole touch that reached the screen some other way (a button's).
+    void touched() {
+        touch(Touch::Began);
+        touch(Touch::Ended);
+    }
     bool showing() const { return showing_; }
     float idle() const { return idle_; }
 
@@ -141,7 +160,10 @@ private:
     void tick(float dt);
     eng::Node* hand_ = nullptr;
     std::function<bool()> next_;
+    std::function<uint64_t()> progress_;
+    uint64_t mark_ = 0;
     float idle_ = 0;
+    float sinceSeen_ = kOwnHintGone;   // since the screen's own hint last showed the hand
     bool showing_ = false;
 };
 
@@ -264,10 +286,16 @@ public:
     void finish(int N);
     // Touch end with a tool in hand.
     void release();
-    // The idle hint's move: from the thumbnail that waits in the tray to where the finger
-    // must take it (its first target still to do, less the probe's offset). False when no
-    // tool waits.
+    // The idle hint's move for the tool on offer: from where it waits (or is held) to where the
+    // finger must take it (its nearest target still to do, less the probe's offset), with a rub
+    // there when it works by rubbing; a tap when it is used where it stands. False when no tool
+    // can be used now.
     bool showNextMove(eng::Node* hand) const;
+    // The tool the child can use now: the first not done whose thumbnail can be picked (or the
+    // one in hand); 0 when none.
+    int usableTool() const;
+    // A mark that changes whenever work is done: tools finished, targets worn down, the bar.
+    uint64_t progressMark() const;
     // The probe's box in the scene's space.
     bool probeMeets(const eng::Node* target) const;
     bool probeMeets(const eng::Rect& box) const;
