@@ -15,9 +15,9 @@ namespace kit {
 // ---- tool progress bar ---------------------------------------------------------------------
 
 float ToolProgress::frameWidth() const { return frame ? frame->getContentSize().width : 0; }
-float ToolProgress::parkX() const { return winW() - frameWidth() + mrXMaxGap + 100; }
-float ToolProgress::inX() const { return winW() + mrXMaxGap - frameWidth(); }
-float ToolProgress::outX() const { return winW() + mrXMaxGap + 100; }
+float ToolProgress::parkX() const { return outRightX(frame, winW() - frameWidth() + 100); }
+float ToolProgress::inX() const { return winW() + playGapX() - frameWidth(); }
+float ToolProgress::outX() const { return outRightX(frame, winW() + 100); }
 
 void ToolProgress::setPercentage(float p) const {
     if (bar) bar->setPercentage(p);
@@ -41,7 +41,6 @@ void ToolProgress::slideOut(float wait, float dur, std::function<void()> then) c
 ToolProgress makeToolProgress(Node* parent, int z) {
     ToolProgress tp;
     tp.frame = Sprite::create("Tool_Progress1.png");
-    tp.frame->setPosition(tp.parkX(), winH() / 2);
     parent->addChild(tp.frame, z);
     tp.bar = ProgressTimer::create(Sprite::create("Tool_Progress2.png"));
     tp.bar->setType(ProgressTimer::Type::Bar);
@@ -51,6 +50,8 @@ ToolProgress makeToolProgress(Node* parent, int z) {
     tp.bar->setPosition(fs.width / 2, fs.height / 2);
     tp.bar->setPercentage(0);
     tp.frame->addChild(tp.bar);
+    // Parked once it is whole, so the park knows its size.
+    tp.frame->setPosition(tp.parkX(), winH() / 2);
     return tp;
 }
 
@@ -85,7 +86,7 @@ void carryTool(Node* piece, ToolState& st, int n) {
 
 void releaseTool(Node* thumb, Node* use, ToolState& st, const Vec2& park) {
     stopLoop(st.LoopSound);
-    if (use) use->setPosition(park);
+    if (use) kit::park(use, park);
     if (thumb) thumb->setVisible(true);
     st.CurTool = 0;
 }
@@ -218,6 +219,17 @@ void tapOnce(Node* hand, const Vec2& point) {
 
 float offLeft(float x) { return x - mrXMaxGap; }
 float offRight(float x) { return x + mrXMaxGap; }
+float offLeft(const Node* n, float x) { return outLeftX(n, x); }
+float offRight(const Node* n, float x) { return outRightX(n, x); }
+float offBelow(const Node* n, float y) { return outBelowY(n, y); }
+float offAbove(const Node* n, float y) { return outAboveY(n, y); }
+
+Vec2 park(Node* n, const Vec2& at) {
+    if (!n) return at;
+    const Vec2 p = outOfSight(n, at);
+    n->setPosition(p);
+    return p;
+}
 
 // ---- the idle hint ---------------------------------------------------------------------------
 
@@ -327,7 +339,7 @@ Sprite* makeDimmer(Node* parent, int z) {
 
 Sprite* makeHitProbe(Node* parent, const Vec2& park, int z) {
     Sprite* p = Sprite::create("Color_Brush_1.png");
-    p->setPosition(park);
+    p->setPosition(park);   // behind the background: never seen, wherever it waits
     parent->addChild(p, z);
     return p;
 }
@@ -452,7 +464,7 @@ void Tools::standardEnding(int N) {
     ToolRow& r = row(N);
     const Ending& e = r.ending;
     if (e.before) e.before();
-    if (r.use) r.use->setPosition(e.usePark);
+    if (r.use) park(r.use, e.usePark);
     if (e.praiseAt) ToolComplete(scene, e.praiseAt());
     auto next = [this, N, then = e.then] {
         if (then) then();
@@ -472,15 +484,15 @@ void Tools::standardEnding(int N) {
     // Whatever carries the call to the next tool starts last, so the other slide has begun.
     auto slideThumb = [&] {
         if (e.next == Ending::Next::Thumb)
-            thumb->runAction(Sequence::create(moveToX(thumb, offLeft(e.thumbX), e.dur), call(e.delay)));
+            thumb->runAction(Sequence::create(moveToX(thumb, offLeft(thumb, e.thumbX), e.dur), call(e.delay)));
         else
-            thumb->runAction(moveToX(thumb, offLeft(e.thumbX), e.dur));
+            thumb->runAction(moveToX(thumb, offLeft(thumb, e.thumbX), e.dur));
     };
     auto slideHolder = [&] {
         if (e.next == Ending::Next::Holder)
-            holder->runAction(Sequence::create(moveToX(holder, offLeft(e.holderX), e.dur), call(e.delay)));
+            holder->runAction(Sequence::create(moveToX(holder, offLeft(holder, e.holderX), e.dur), call(e.delay)));
         else
-            holder->runAction(moveToX(holder, offLeft(e.holderX), e.dur));
+            holder->runAction(moveToX(holder, offLeft(holder, e.holderX), e.dur));
     };
     if (e.next == Ending::Next::Thumb) {
         slideHolder();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/WindowFit.h"
 #include "engine/Engine.h"
 
 namespace kit {
@@ -24,9 +25,20 @@ inline const eng::Vec2 kDonePark{-500, -400};
 // Where a finished tool's thumbnail and the tray holder leave to (x).
 inline constexpr float kOutLeft = -400;
 // An x left (right) of the canvas moved out by the window's side margin, so that what is out
-// of sight on a 640-wide frame stays out of sight on a wide one.
+// of sight on a 640-wide frame stays out of sight on a wide one. It knows nothing of the node's
+// size: a park takes the node forms below.
 float offLeft(float x);
 float offRight(float x);
+// Where node n waits out of sight on that side of the window, at any window shape: x (y) as
+// written for a 640 x 1136 window, moved out by the margin, and further where n's own size
+// would still reach into the window (WindowFit.h).
+float offLeft(const eng::Node* n, float x);
+float offRight(const eng::Node* n, float x);
+float offBelow(const eng::Node* n, float y);
+float offAbove(const eng::Node* n, float y);
+// Puts n at a park such as kUsePark or kReleasePark, each coordinate beyond the canvas taken
+// out of sight on its side. Returns where it went.
+eng::Vec2 park(eng::Node* n, const eng::Vec2& at);
 
 // What a scene knows of the tool in hand; 1..99 are tools, 100 up pieces of the set.
 struct ToolState {
@@ -43,9 +55,11 @@ struct ToolProgress {
     eng::Sprite* frame = nullptr;          // "Tool_Progress1.png"
     eng::ProgressTimer* bar = nullptr;     // "Tool_Progress2.png", fills from the bottom up
     float frameWidth() const;
-    float parkX() const;      // built there: W - frame width + gx + 100
+    // gx is the playable column's margin (playGapX): the bar stays by the canvas on a wide
+    // window. Built and slid out wholly out of sight.
+    float parkX() const;      // built there: W - frame width + gx + 100, out of sight
     float inX() const;        // slid in: W + gx - frame width
-    float outX() const;       // slid out at a tool's end: W + gx + 100
+    float outX() const;       // slid out at a tool's end: W + gx + 100, out of sight
     void setPercentage(float p) const;
     float percentage() const;
     // Wait, then move to inX / outX in `dur`, keeping y.
@@ -173,7 +187,7 @@ eng::ParticleSystem* makeRing(eng::Node* parent, const eng::Vec2& pos, int z = 0
 void tintRing(eng::ParticleSystem* ring, const eng::Color4F& c);
 void showRing(eng::ParticleSystem* ring);
 void hideRing(eng::ParticleSystem* ring, bool stop = false);
-// "Black_image.png" at the window centre, opacity 190, hidden.
+// "Black_image.png" over the whole window, opacity 190, hidden.
 eng::Sprite* makeDimmer(eng::Node* parent, int z = 0);
 // The invisible hit probe "Color_Brush_1.png", parked off screen.
 eng::Sprite* makeHitProbe(eng::Node* parent, const eng::Vec2& park, int z = -1);
@@ -189,7 +203,7 @@ struct Ending {
     enum class Next { Thumb, Holder, Bar, Scene };
     eng::Vec2 usePark = kReleasePark;
     bool thumbBack = true;               // the thumbnail shows again and leaves with the holder
-    float thumbX = kOutLeft, holderX = kOutLeft, dur = 0.3f;   // taken through offLeft
+    float thumbX = kOutLeft, holderX = kOutLeft, dur = 0.3f;   // taken out of sight by offLeft
     bool barOut = false;                 // the bar slides out (0.1 s wait, 0.1 s move)
     Next next = Next::Holder;
     float delay = 0;                     // after the holder's slide, or the scene's wait
@@ -227,7 +241,7 @@ struct ToolRow {
     const char* progressLog = nullptr;   // a debug line with the bar after each step
     bool stopRingsOnRelease = false;
     bool withBar = true;                 // the bar slides in when the tool is offered
-    eng::Vec2 releasePark = kReleasePark;   // where the use image waits after a release
+    eng::Vec2 releasePark = kReleasePark;   // where the use image waits after a release (kit::park)
     // Hooks for what is the activity's own.
     std::function<bool()> pickable;      // extra test before the thumbnail can be picked
     std::function<void()> onOffer;       // the tool's own preparation when it is offered
