@@ -277,10 +277,11 @@ TEST_P(ToolEnds, EveryToolWorksWhereItsPictureEnds) {
             EXPECT_TRUE(e.marked) << u.image << " (tool " << k << "): no working end in the art's table";
             EXPECT_GE(u.alpha, 128) << level.screen << " tool " << k << " " << u.image << ": the probe at pixel ("
                                     << u.px.x << ", " << u.px.y << ") is not on the picture";
-            if (e.marked)
+            if (e.marked) {
                 EXPECT_LE(std::hypot(u.px.x - e.x, u.px.y - e.y), e.r)
                     << level.screen << " tool " << k << " " << u.image << ": works at pixel (" << u.px.x << ", "
                     << u.px.y << "), its working end is at (" << e.x << ", " << e.y << ")";
+            }
         }
 }
 

@@ -162,13 +162,17 @@ TEST_F(IdleHintTest, NeverShowsOffThePictureAtAnyWindowShape) {
         kit::hand::dragDemo(s->HandHint, {-900, 300}, {-900, 900});
         for (int i = 0; i < 120; ++i) {
             run(1.0 / 60);
-            if (s->HandHint->isVisible()) EXPECT_TRUE(kit::handOnPicture(s->HandHint)) << w << "x" << h;
+            if (s->HandHint->isVisible()) {
+                EXPECT_TRUE(kit::handOnPicture(s->HandHint)) << w << "x" << h;
+            }
         }
         kit::hand::stop(s->HandHint);
         ASSERT_GE(untilShown(kit::kOwnHintGone + kit::kIdleWait + 1), 0);
         for (int i = 0; i < 90; ++i) {
             run(1.0 / 60);
-            if (s->HandHint->isVisible()) EXPECT_TRUE(kit::handOnPicture(s->HandHint)) << w << "x" << h;
+            if (s->HandHint->isVisible()) {
+                EXPECT_TRUE(kit::handOnPicture(s->HandHint)) << w << "x" << h;
+            }
         }
     }
 }
