@@ -235,7 +235,26 @@ Vec2 park(Node* n, const Vec2& at) {
 
 Vec2 fingertipOf(const Node* hand) {
     const Size hs = hand->getContentSize();
-    return hand->getNodeToParentTransform().apply(Vec2(hs.width * 0.12f, hs.height * 0.94f));
+    auto* s = dynamic_cast<const Sprite*>(hand);
+    const float fx = s && s->isFlippedX() ? 0.88f : 0.12f;
+    return hand->getNodeToParentTransform().apply(Vec2(hs.width * fx, hs.height * 0.94f));
+}
+
+void keepHandInWindow(Node* hand) {
+    auto* s = dynamic_cast<Sprite*>(hand);
+    if (!s || !s->getParent() || s->getRotation() != 0) return;
+    // The picture mirrored about its fingertip: the anchor moves so that the fingertip, and so
+    // every motion written for it, stays where it was.
+    const float w = s->getContentSize().width * std::abs(s->getScaleX());
+    const float x = s->getPositionX(), y = s->getPositionY();
+    auto canvasX = [&](float px) { return worldToCanvas(s->getParent()->convertToWorldSpace({px, y})).x; };
+    const Rect v = visibleCanvas();
+    const bool plainFits = canvasX(x + 0.5f * w) <= v.getMaxX();
+    const bool mirroredFits = canvasX(x - 1.26f * w) >= v.getMinX();
+    const bool mirror = !plainFits && mirroredFits;
+    if (mirror == s->isFlippedX()) return;
+    s->setFlippedX(mirror);
+    s->setAnchorPoint({mirror ? 1.26f : 0.5f, s->getAnchorPoint().y});
 }
 
 bool handOnPicture(const Node* hand) {
@@ -264,7 +283,9 @@ void IdleHint::touch(Touch phase) {
 
 void IdleHint::tick(float dt) {
     if (!hand_) return;
-    // The hand never stands off the picture, whoever moved it there.
+    // The hand never stands off the picture, whoever moved it there, and points from the other
+    // side where the window's edge would cut it.
+    if (hand_->isVisible()) keepHandInWindow(hand_);
     if (hand_->isVisible() && !handOnPicture(hand_)) hand_->setVisible(false);
     if (progress_) {
         const uint64_t m = progress_();

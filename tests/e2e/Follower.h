@@ -31,7 +31,7 @@ struct P {
 inline P fingertip(const json& node) {
     const auto& b = node["box"];
     const double x = b[0].get<double>(), y = b[1].get<double>(), w = b[2].get<double>(), h = b[3].get<double>();
-    const bool mirrored = node["scale"][0].get<double>() < 0;
+    const bool mirrored = (node["scale"][0].get<double>() < 0) != node.value("flipX", false);
     return {mirrored ? x + w * 0.88 : x + w * 0.12, y + h * 0.94};
 }
 

@@ -6,6 +6,7 @@
 #include "GameTest.h"
 #include "core/CareKit.h"
 #include "core/SceneBuild.h"
+#include "core/WindowFit.h"
 
 using namespace eng;
 
@@ -150,6 +151,28 @@ TEST_F(IdleHintTest, TakesOverWhenTheScreensOwnHintEndsOrParksTheHand) {
     EXPECT_GE(untilShown(kit::kOwnHintGone + kit::kIdleWait + 1), 0);
     EXPECT_TRUE(s->idleHint.showing());
     EXPECT_TRUE(kit::handOnPicture(s->HandHint));
+}
+
+// Pointing at something by the right edge, the hand turns round so that none of it is cut off,
+// its fingertip still on the point; back in the middle it turns back.
+TEST_F(IdleHintTest, TurnsRoundByTheRightEdgeWithItsFingertipInPlace) {
+    const Vec2 byTheEdge(620, 500), middle(320, 500);
+    kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, middle), kit::hand::tipAt(s->HandHint, byTheEdge));
+    bool turned = false;
+    for (int i = 0; i < 90; ++i) {
+        run(1.0 / 60);
+        if (!s->HandHint->isVisible()) continue;
+        const Rect box = s->HandHint->getBoundingBox();
+        EXPECT_LE(box.getMaxX(), visibleCanvas().getMaxX() + 0.5f) << "cut by the edge at frame " << i;
+        turned = turned || s->HandHint->isFlippedX();
+    }
+    EXPECT_TRUE(turned);
+    const Vec2 tip = kit::fingertipOf(s->HandHint);
+    EXPECT_LT(tip.distance(byTheEdge), 1.5f) << tip.x << ", " << tip.y;
+    kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, byTheEdge), kit::hand::tipAt(s->HandHint, middle));
+    run(0.75);   // the move has just reached the middle
+    EXPECT_FALSE(s->HandHint->isFlippedX());
+    EXPECT_LT(kit::fingertipOf(s->HandHint).distance(middle), 1.5f);
 }
 
 TEST_F(IdleHintTest, NeverShowsOffThePictureAtAnyWindowShape) {
