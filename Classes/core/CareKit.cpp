@@ -1,5 +1,6 @@
 #include "core/CareKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Globals.h"
@@ -196,6 +197,29 @@ void showOnce(Node* hand, const Vec2& from, const Vec2& to, bool rub) {
     hand->setScale(1, 1);
     std::vector<FiniteTimeAction*> steps = {Place::create(tipAt(hand, from)), Show::create(),
                                        DelayTime::create(0.2f), MoveTo::create(0.8f, tipAt(hand, to))};
+    if (rub)
+        for (const Vec2& d : {Vec2(-40, -30), Vec2(80, 0), Vec2(-40, 30)}) steps.push_back(MoveBy::create(0.2f, d));
+    steps.push_back(DelayTime::create(0.3f));
+    steps.push_back(Hide::create());
+    hand->runAction(Sequence::create(steps));
+}
+
+void showPath(Node* hand, const std::vector<Vec2>& points, bool rub, float rest) {
+    if (points.empty()) return;
+    if (points.size() == 2) return showOnce(hand, points[0], points[1], rub);
+    stop(hand);
+    hand->setScale(1, 1);
+    std::vector<FiniteTimeAction*> steps = {Place::create(tipAt(hand, points[0])), Show::create(), DelayTime::create(0.2f)};
+    // The whole way shares one gesture's time by length: slow enough to follow, never so long
+    // that a child loses it.
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i) length += points[i].distance(points[i - 1]);
+    const float total = std::clamp(length / 500, 0.8f, kPathTime);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const float share = length > 0 ? points[i].distance(points[i - 1]) / length : 1.0f / (float)(points.size() - 1);
+        steps.push_back(MoveTo::create(std::max(0.05f, total * share), tipAt(hand, points[i])));
+        if (rest > 0 && i + 1 < points.size()) steps.push_back(DelayTime::create(rest));
+    }
     if (rub)
         for (const Vec2& d : {Vec2(-40, -30), Vec2(80, 0), Vec2(-40, 30)}) steps.push_back(MoveBy::create(0.2f, d));
     steps.push_back(DelayTime::create(0.3f));
@@ -402,6 +426,7 @@ bool Tools::pick(const Vec2& p) {
         if (r.done || !canPick(r.thumb, p, standing) || (r.pickable && !r.pickable())) continue;
         if (r.carried) carryTool(r.thumb, st, n);
         else pickTool(r.thumb, r.use, p, st, n);
+        st.grab = r.carried && r.keepGrab ? r.thumb->getPosition() - p : Vec2(0, 0);
         st.picked = piece;
         if (r.loop == Loop::Held) ensureLoop(st.LoopSound, r.loopFile);
         for (size_t i = 0; i < r.rings.size() && i < r.targets.size(); ++i) {
@@ -427,8 +452,9 @@ bool Tools::probeMeets(const Rect& box) const { return meets(probe, box); }
 void Tools::drag(const Vec2& p) {
     if (!holding()) return;
     ToolRow& r = row(st.CurTool);
-    if (Node* f = r.carried ? r.thumb : r.use) f->setPosition(p);
-    const Vec2 at = p + probeOffset(st.CurTool);
+    const Vec2 piece = p + st.grab;
+    if (Node* f = r.carried ? r.thumb : r.use) f->setPosition(piece);
+    const Vec2 at = piece + probeOffset(st.CurTool);
     probe->setPosition(probeSpace ? probeSpace->convertToNodeSpace(scene->convertToWorldSpace(at)) : at);
     if (r.rub) r.rub();
     else rub();
@@ -477,6 +503,7 @@ void Tools::finish(int N) {
     st.DoneCount = 0;
     stopLoop(st.LoopSound);
     st.CurTool = 0;
+    st.grab = {0, 0};
     if (row(N).finish) row(N).finish();
     else standardEnding(N);
 }
@@ -572,6 +599,16 @@ bool Tools::showNextMove(Node* hand) const {
     } else {
         from = inScene(thumb);
     }
+    Node* space = hand->getParent();
+    auto inHand = [&](const Vec2& v) { return space->convertToNodeSpace(scene->convertToWorldSpace(v)); };
+    if (r.hintPath) {
+        std::vector<Vec2> way = r.hintPath();
+        if (way.empty()) return false;
+        way.insert(way.begin(), holding() ? from - st.grab : from);
+        for (Vec2& v : way) v = inHand(v);
+        hand::showPath(hand, way);
+        return true;
+    }
     Vec2 at;
     if (r.hintAt) {
         at = r.hintAt();
@@ -587,9 +624,11 @@ bool Tools::showNextMove(Node* hand) const {
         if (!best) return false;
         at = inScene(best);
     }
-    const Vec2 finger = at - probeOffset(n);
-    Node* space = hand->getParent();
-    auto inHand = [&](const Vec2& v) { return space->convertToNodeSpace(scene->convertToWorldSpace(v)); };
+    Vec2 finger = at - probeOffset(n);
+    if (holding()) {   // the finger holds the piece by its grip
+        from -= st.grab;
+        finger -= st.grab;
+    }
     if (from.distance(finger) < 1) hand::tapOnce(hand, inHand(finger));   // used where it stands
     else hand::showOnce(hand, inHand(from), inHand(finger), !r.targets.empty() || (bool)r.rub);
     return true;
@@ -600,6 +639,7 @@ void Tools::release() {
     ToolRow& r = row(st.CurTool);
     for (auto* ring : r.rings) hideRing(ring, r.stopRingsOnRelease);
     if (r.onRelease) r.onRelease();
+    st.grab = {0, 0};
     if (r.carried) {
         stopLoop(st.LoopSound);
         if (r.backHome) r.thumb->setPosition(st.home);

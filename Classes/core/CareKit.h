@@ -47,6 +47,7 @@ struct ToolState {
     int DoneCount = 0;
     unsigned LoopSound = 0;
     eng::Vec2 home;   // where the picked thumbnail stood
+    eng::Vec2 grab;   // a carried piece that keeps its grip: from the finger to the piece
     int picked = 0;   // which of a row's like pieces was taken (1..n); 0 for a single thumbnail
 };
 
@@ -134,6 +135,12 @@ eng::Vec2 tipAt(const eng::Node* hand, const eng::Vec2& point);
 void showOnce(eng::Node* hand, const eng::Vec2& from, const eng::Vec2& to, bool rub = true);
 // Ask for a tap once: three presses with the fingertip on `point`, then hide.
 void tapOnce(eng::Node* hand, const eng::Vec2& point);
+// Show a move once through several points (a thorn picked up on the way to the tray, a row of
+// grass to mow): the fingertip from the first along each of the others, resting `rest` seconds
+// at each point on the way, a little rub at the last where asked, then hide. Two points are a
+// showOnce; longer ways share at most kPathTime seconds by length, so the move stays one gesture.
+inline constexpr float kPathTime = 2.4f;
+void showPath(eng::Node* hand, const std::vector<eng::Vec2>& points, bool rub = true, float rest = 0.15f);
 }  // namespace hand
 
 // ---- the idle hint ---------------------------------------------------------------------------
@@ -228,6 +235,9 @@ struct ToolRow {
     // where it was picked with `backHome`.
     bool carried = false;
     bool backHome = false;
+    // A carried piece that keeps the grip it was taken by, so it never jumps from the finger;
+    // its probe then goes with the piece (the piece's position plus the offset).
+    bool keepGrab = false;
     eng::Vec2 probe;                     // the hit probe's offset from the finger
     std::function<eng::Vec2()> probeNow; // when the offset depends on the tool's state
     // Standard rub: every target under the probe that is still above `alive` opacity loses
@@ -257,7 +267,10 @@ struct ToolRow {
     std::function<void()> onRelease;     // before the standard release
     std::function<void()> finish;        // replaces the standard ending
     std::function<eng::Vec2()> hintAt;   // where the idle hint takes it (scene space) when that
-                                         // is not its first target
+                                         // is not its nearest target
+    // For a move of more than one place (take a piece, then carry it): the finger's stops after
+    // where the tool is, scene space; the idle hint shows the whole way. Empty: nothing to show.
+    std::function<std::vector<eng::Vec2>()> hintPath;
     Ending ending;
     bool done = false;                   // finished: never picked again
 };

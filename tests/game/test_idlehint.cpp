@@ -20,6 +20,8 @@ public:
     Sprite* HandHint = nullptr;
     Sprite* spots[2] = {};
     Sprite* mat = nullptr;
+    Sprite* brush = nullptr;   // carried: it lies on the floor and is taken where it lies
+    Sprite* stain = nullptr;
     bool dropped = false;
 
     bool init() override {
@@ -35,7 +37,7 @@ public:
         tools.bar = kit::makeToolProgress(this);
         tools.tray = {300, 260, 0.3f};
         tools.setTool = [this](int n) { tools.offer(n); };
-        tools.rows.resize(3);
+        tools.rows.resize(4);
         kit::ToolRow& rag = tools.row(1);
         rag.thumb = addSprite(this, "Tith_Tool_4.png", {kit::offLeft(-300), 190});
         rag.use = addSprite(this, "Tith_ToolUse_4.png", kit::kUsePark);
@@ -52,6 +54,16 @@ public:
                 tools.finish(2);
             }
         };
+        stain = addSprite(this, "Teeth_Dirt_2_3.png", {200, 300});
+        brush = addSprite(this, "Tith_Tool_6.png", {450, 250});
+        kit::ToolRow& carried = tools.row(3);
+        carried.thumb = brush;
+        carried.use = brush;
+        carried.carried = true;
+        carried.keepGrab = true;
+        carried.probe = {0, -40};
+        carried.targets = {stain};
+        carried.step = 5;
         idleHint.attach(this, HandHint, [this] { return tools.showNextMove(HandHint); },
                         [this] { return tools.progressMark(); });
         registerScreenListeners(this, false);
@@ -134,6 +146,55 @@ TEST_F(IdleHintTest, ComesBackAfterARefusedDropAndLeadsToWhereTheDropIsTaken) {
     EXPECT_LT(start.distance(thumbAt(2)), 1);
     driver.drag(start, end, 0.5);
     EXPECT_TRUE(s->dropped);
+}
+
+// A carried piece taken off its middle stays under the finger as it was taken, and its probe goes
+// with it; the hint's move, from the piece to the target less the probe, still wipes.
+TEST_F(IdleHintTest, ACarriedPieceKeepsItsGripAndTheHintsMoveStillWorks) {
+    s->tools.finish(1);
+    s->tools.finish(2);
+    run(1.5);   // offered: it slides to the tray's place and stands
+    ASSERT_EQ(s->tools.usableTool(), 3);
+    const Vec2 at = s->brush->getPosition(), grip(25, -15);
+    driver.touchDown(at + grip);
+    driver.frame();
+    driver.touchMove(at + grip + Vec2(1, 0));
+    driver.frame();
+    expectNear(s->brush->getPosition(), at + Vec2(1, 0), 1e-3f, "no jump at the pick");
+    expectNear(s->tools.probe->getPosition(), s->brush->getPosition() + Vec2(0, -40), 1e-3f, "probe with the piece");
+    driver.touchUp(at + grip);
+    driver.frame();
+    ASSERT_GE(untilShown(), 0);
+    std::vector<Vec2> path;
+    for (int i = 0; i < 180 && s->HandHint->isVisible(); ++i) {
+        path.push_back(kit::fingertipOf(s->HandHint));
+        run(1.0 / 60);
+    }
+    ASSERT_GT(path.size(), 10u);
+    EXPECT_LT(path.front().distance(s->brush->getPosition()), 2);
+    driver.touchDown(path.front());
+    driver.frame();
+    for (const Vec2& p : path) {
+        driver.touchMove(p);
+        driver.frame();
+    }
+    driver.touchUp(path.back());
+    driver.frame();
+    EXPECT_LT(s->stain->getOpacity(), 255) << "the hinted move did not reach the stain";
+}
+
+// A move through a waypoint: the fingertip goes by each point in turn.
+TEST_F(IdleHintTest, APathShowsEveryPointInTurn) {
+    const std::vector<Vec2> pts = {{300, 200}, {150, 800}, {450, 300}};
+    kit::hand::showPath(s->HandHint, pts, false);
+    size_t next = 0;
+    for (int i = 0; i < 240 && next < pts.size(); ++i) {
+        if (s->HandHint->isVisible() && kit::fingertipOf(s->HandHint).distance(pts[next]) < 3) ++next;
+        run(1.0 / 60);
+    }
+    EXPECT_EQ(next, pts.size());
+    run(2);
+    EXPECT_FALSE(s->HandHint->isVisible());
 }
 
 TEST_F(IdleHintTest, TakesOverWhenTheScreensOwnHintEndsOrParksTheHand) {
