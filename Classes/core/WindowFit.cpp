@@ -146,9 +146,3 @@ bool isOutOfSight(const Node* n) {
     return e.getMaxX() <= v.getMinX() || e.getMinX() >= v.getMaxX() || e.getMaxY() <= v.getMinY() ||
            e.getMinY() >= v.getMaxY();
 }
-
-float pictureGapX(const Node* background) {
-    if (!background) return 0;
-    const float bleed = (background->getBoundingBox().size.width - winW()) / 2;
-    return std::clamp(bleed, 0.0f, playGapX());
-}

@@ -52,8 +52,3 @@ float outAboveY(const eng::Node* n, float y);
 eng::Vec2 outOfSight(const eng::Node* n, const eng::Vec2& park);
 // The node (its extent) lies wholly outside the window.
 bool isOutOfSight(const eng::Node* n);
-
-// How far a corner button may move out into the side margins: the fit margin, but no further
-// than the screen's background reaches past the canvas nor than the playable column. 0 without
-// a picture.
-float pictureGapX(const eng::Node* background);

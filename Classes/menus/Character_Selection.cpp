@@ -20,9 +20,11 @@ bool Character_Selection::init() {
     playEffect("puppy_selection.mp3");
 
     background = addSprite(this, "Select_Char_BG.jpg", W / 2, H / 2);
-    nextButton = addSprite(this, "Pop_Next_Button.png", W - 75 + pictureGapX(background),
-                           H - 80 + mrYMaxGap);
-    title = addSprite(this, "Char_Sel_Title.png", W / 2 - 30, H - 80 + mrYMaxGap);
+    coverBackground(background);
+    // By the window's corner, but no further out than the playable column.
+    const float gx = playGapX(), gy = playGapY();
+    nextButton = addSprite(this, "Pop_Next_Button.png", W - 75 + gx, H - 80 + gy);
+    title = addSprite(this, "Char_Sel_Title.png", W / 2 - 30, H - 80 + gy);
 
     const Vec2 places[5] = {{}, {150, H / 2 + 180}, {480, H / 2 + 180}, {150, H / 2 - 230},
                             {480, H / 2 - 230}};

@@ -17,9 +17,8 @@ bool Complete_Screen::init() {
     const float H = winH();
     homeButton = ui::Button::create("Home.png", "Home.png");
     if (!homeButton) return false;
-    // On the activity's picture, which is the canvas: on a wide window the strip beside it is
-    // empty.
-    homeButton->setPosition(55, H - 55 + mrYMaxGap);
+    // By the window's corner, but no further out than the playable column.
+    homeButton->setPosition(55 - playGapX(), H - 55 + playGapY());
     homeButton->setTouchEnabled(true);
     addChild(homeButton, 8);
     homeButton->addClickEventListener([this](Ref*) { OnHomeClicked(); });
@@ -85,7 +84,7 @@ void Complete_Screen::ShowComplete() {
     rays->runAction(FadeTo::create(0.2f, 255));
     rays->runAction(RepeatForever::create(RotateBy::create(4.0f, 360)));
 
-    homeButton->setPosition(-5000, -50000);
+    homeButton->setPosition(outOfSight(homeButton, {-5000, -50000}));
 }
 
 void Complete_Screen::OnNextClicked() {

@@ -16,9 +16,11 @@ bool LevelScreen::init() {
     Complet_Cnt = 0;
 
     background = addSprite(this, "Level_Bg.png", W / 2, H / 2);
-    const float gx = pictureGapX(background);
-    homeButton = addSprite(this, "Home.png", 55 - gx, H - 55 + mrYMaxGap);
-    charButton = addSprite(this, "Char_Change.png", W - 55 + gx, H - 55 + mrYMaxGap);
+    coverBackground(background);
+    // By the window's corners, but no further out than the playable column.
+    const float gx = playGapX(), gy = playGapY();
+    homeButton = addSprite(this, "Home.png", 55 - gx, H - 55 + gy);
+    charButton = addSprite(this, "Char_Change.png", W - 55 + gx, H - 55 + gy);
     const Size cs = charButton->getContentSize();
     charButtonAnim = addSprite(charButton, "Char_Change1.png", cs.width / 2, cs.height / 2);
     Animation* anim = Animation::create(

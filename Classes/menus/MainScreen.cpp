@@ -22,10 +22,11 @@ bool MainScreen::init() {
     const float W = winW(), H = winH();
 
     background = addSprite(this, "Main_BG.jpg", W / 2, H / 2);
-    const float gx = pictureGapX(background);
-    soundButton = addSprite(this, isSoundOnOff ? "Sound_Off.png" : "Sound_On.png",
-                            48 - gx, 1084 + mrYMaxGap);
-    moreAppsButton = addSprite(this, "More_Apps.png", 591 + gx, 1084 + mrYMaxGap);
+    coverBackground(background);
+    // By the window's corners, but no further out than the playable column.
+    const float gx = playGapX(), gy = playGapY();
+    soundButton = addSprite(this, isSoundOnOff ? "Sound_Off.png" : "Sound_On.png", 48 - gx, 1084 + gy);
+    moreAppsButton = addSprite(this, "More_Apps.png", 591 + gx, 1084 + gy);
 
     playButton = addSprite(this, "Main_Button.png", 170.78f, 170.4f, 5);
     playButton->setScale(1.45f);
@@ -61,7 +62,7 @@ bool MainScreen::init() {
     boneToy = addSprite(this, "Main_Bone_Toy.png", 151.52f, 315.77f);
     toy = addSprite(this, "Main_Toy1.png", 384.02f, 42.84f);
 
-    title = addSprite(this, "Main_Title.png", 321.44f, 818.3f + mrYMaxGap);
+    title = addSprite(this, "Main_Title.png", 321.44f, 818.3f + gy);
     title->setAnchorPoint(Vec2(0.5f, 0.2f));
     title->setScale(1.4f);
     entrance(title);

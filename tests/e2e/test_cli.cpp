@@ -126,13 +126,13 @@ TEST_F(CliTest, DumpHoldsGlobalsAudioAndTree) {
     EXPECT_EQ(g["SCREEN_SIZE"], json::array({1080.0, 2400.0}));
     EXPECT_GT(g["mrYMaxGap"].get<double>(), 143.0);
     // The tap at the sound button's canvas place (48, 1084) misses it on a tall screen, where it
-    // sits 143 units higher: the mapping is in canvas units.
+    // sits 80 units higher, by the window's top: the mapping is in canvas units.
     EXPECT_EQ(g["isSoundOnOff"], false);
     EXPECT_NEAR(d["audio"]["music_volume"].get<double>(), 0.055, 1e-6);
     EXPECT_EQ(d["audio"]["effects_volume"], 1.0);
     EXPECT_EQ(d["tree"]["children"][0]["class"], "MainScreen");
 
-    write("s2.txt", "wait 0.5\ntap 48 1227.1\nwait 0.5\ndump " + path("mid2.json") + "\n");
+    write("s2.txt", "wait 0.5\ntap 48 1164\nwait 0.5\ndump " + path("mid2.json") + "\n");
     r = run("--headless --screen 1080x2400 --script '" + path("s2.txt") + "'");
     ASSERT_EQ(r.code, 0) << r.err;
     json d2 = json::parse(slurp(path("mid2.json")));
