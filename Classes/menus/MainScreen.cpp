@@ -23,10 +23,8 @@ bool MainScreen::init() {
 
     background = addSprite(this, "Main_BG.jpg", W / 2, H / 2);
     coverBackground(background);
-    // By the window's corners, but no further out than the playable column.
-    const float gx = playGapX(), gy = playGapY();
-    soundButton = addSprite(this, isSoundOnOff ? "Sound_Off.png" : "Sound_On.png", 48 - gx, 1084 + gy);
-    moreAppsButton = addSprite(this, "More_Apps.png", 591 + gx, 1084 + gy);
+    soundButton = addSprite(this, isSoundOnOff ? "Sound_Off.png" : "Sound_On.png", 48, 1084);
+    moreAppsButton = addSprite(this, "More_Apps.png", 591, 1084);
 
     playButton = addSprite(this, "Main_Button.png", 170.78f, 170.4f, 5);
     playButton->setScale(1.45f);
@@ -62,7 +60,8 @@ bool MainScreen::init() {
     boneToy = addSprite(this, "Main_Bone_Toy.png", 151.52f, 315.77f);
     toy = addSprite(this, "Main_Toy1.png", 384.02f, 42.84f);
 
-    title = addSprite(this, "Main_Title.png", 321.44f, 818.3f + gy);
+    title = addSprite(this, "Main_Title.png", 321.44f, 818.3f);
+    refit();   // what stands by the window's edges
     title->setAnchorPoint(Vec2(0.5f, 0.2f));
     title->setScale(1.4f);
     entrance(title);
@@ -74,6 +73,14 @@ bool MainScreen::init() {
     registerScreenListeners(this);
     scaleToFit(this);
     return true;
+}
+
+void MainScreen::refit() {
+    // By the window's corners, but no further out than the playable column.
+    const float gx = playGapX(), gy = playGapY();
+    soundButton->setPosition(48 - gx, 1084 + gy);
+    moreAppsButton->setPosition(591 + gx, 1084 + gy);
+    title->setPositionY(818.3f + gy);
 }
 
 void MainScreen::ApplySound() {
