@@ -86,6 +86,15 @@ std::string parseArgs(const std::string& word, const std::vector<std::string>& a
     case ScriptCmd::Dump: case ScriptCmd::Screenshot:
         cmd.text = a[0];
         return "";
+    case ScriptCmd::Resize: {
+        for (const std::string& s : a) {
+            long v;
+            if (!toInt(s, v) || v < 1 || v > 16384)
+                return "resize needs a width and a height in pixels, 1..16384, got '" + s + "'";
+            cmd.num.push_back(static_cast<float>(v));
+        }
+        return "";
+    }
     case ScriptCmd::Trace: {
         float s;
         if (!toFloat(a[1], s) || s < 0 || s > kMaxSeconds)
@@ -169,6 +178,8 @@ const std::vector<ScriptCommand>& scriptCommands() {
         {"screenshot", ScriptCmd::Screenshot, 1, 1, "screenshot FILE", "write a PNG of this frame"},
         {"trace", ScriptCmd::Trace, 3, 3, "trace IMAGE S FILE",
          "let S seconds pass, writing each frame's visible pictures IMAGE (JSON lines)"},
+        {"resize", ScriptCmd::Resize, 2, 2, "resize W H",
+         "the window becomes W x H pixels; the game fits itself to it again"},
     };
     return table;
 }

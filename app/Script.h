@@ -6,7 +6,7 @@
 
 struct ScriptCmd {
     enum Kind { Wait, Tap, Down, Move, Slide, Up, Drag, TapNode, Back, Background, Foreground, Host,
-                Dump, Screenshot, Trace };
+                Dump, Screenshot, Trace, Resize };
     Kind kind = Wait;
     int line = 0;
     std::vector<float> num;   // coordinates, seconds

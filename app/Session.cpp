@@ -144,6 +144,10 @@ bool Session::run(const Script& s, std::string& error) {
         case ScriptCmd::Trace:
             if (!trace(c.text, v[0], c.arg)) return fail(c, "cannot write " + c.arg);
             break;
+        case ScriptCmd::Resize:
+            if (resize_) resize_((int)v[0], (int)v[1]);
+            else app_->applicationScreenSizeChanged((int)v[0], (int)v[1]);
+            break;
         }
     }
     return true;

@@ -23,6 +23,8 @@ public:
     // shoot draws the current frame and writes it as PNG; empty when no renderer could start.
     using Shooter = std::function<bool(const std::string& path)>;
     Session(GameApp* app, Shooter shoot);
+    // How `resize W H` changes the window; without one the game is told of the new size alone.
+    void setResizer(std::function<void(int w, int h)> r) { resize_ = std::move(r); }
     eng::HeadlessDriver& driver() { return driver_; }
     // Runs a parsed script; on a failing command returns false with "NAME:LINE: message".
     bool run(const Script& s, std::string& error);
@@ -37,6 +39,7 @@ public:
 private:
     GameApp* app_;
     Shooter shoot_;
+    std::function<void(int, int)> resize_;
     eng::HeadlessDriver driver_;
     eng::Vec2 finger_;   // where the scripted finger last went down or moved, for slide
 };

@@ -315,6 +315,8 @@ int main(int argc, char** argv) {
     app->startScreen = o.start;
     app->initGLContextAttrs();
     app->applicationDidFinishLaunching();
+    // A resize, F11 or a turned screen fits the game to the window again.
+    if (haveSdl) platform.setResizeHandler([app](int w, int h) { app->applicationScreenSizeChanged(w, h); });
 
     int rc = 0;
     // A script or a time span in a window plays through the real renderer and audio, one window
@@ -324,6 +326,10 @@ int main(int argc, char** argv) {
         Session::Shooter shoot;
         if (haveSdl) shoot = [&platform](const std::string& path) { return platform.screenshot(path); };
         Session session(app, shoot);
+        session.setResizer([&](int w, int h) {
+            if (haveSdl) platform.resize(w, h);
+            else app->applicationScreenSizeChanged(w, h);
+        });
         auto onBg = [app] { app->applicationDidEnterBackground(); };
         auto onFg = [app] { app->applicationWillEnterForeground(); };
         if (o.headless) {

@@ -69,7 +69,7 @@ bool Dog_Eat::init() {
 void Dog_Eat::buildSet() {
     const float W = winW(), H = winH();
     background = addSprite(this, "Eatting_Bg.jpg", {W / 2, H / 2});
-    background->setScale(W / (W < H ? 640 : 1136), H / (W > H ? 640 : 1136));
+    coverBackground(background);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return;
 
@@ -102,7 +102,7 @@ void Dog_Eat::buildSet() {
     kitchen->setVisible(false);
     addChild(kitchen);
     kitchenBg = addSprite(kitchen, "Food_MakingBG.jpg", {W / 2, H / 2});
-    coverWindow(kitchenBg);   // the kitchen hides the puppy's room on every window shape
+    coverBackground(kitchenBg);   // the kitchen hides the puppy's room on every window shape
 
     nextButton = addSprite(this, "Pop_Next_Button.png", {W / 2, -430}, 10);
     HandHint = addSprite(this, "Inidication_hand.png", {-500, -500}, 10);

@@ -110,7 +110,7 @@ bool Dog_Rescue::init() {
 void Dog_Rescue::buildSet() {
     const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
     background = addSprite(this, "Rescu_BG.jpg", {W / 2, H / 2});
-    background->setScale(W / (W < H ? 640 : 1136), H / (W > H ? 640 : 1136));
+    coverBackground(background);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return;
 

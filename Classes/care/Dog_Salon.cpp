@@ -1,5 +1,6 @@
 #include "care/Dog_Salon.h"
 
+#include "core/WindowFit.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "menus/Complete_Screen.h"
@@ -45,6 +46,7 @@ bool Dog_Salon::init() {
     const float W = winW(), H = winH(), gy = mrYMaxGap;
 
     background = addSprite(this, "Salon_BG.jpg", {W / 2, H / 2});
+    coverBackground(background);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return false;
 

@@ -104,7 +104,7 @@ void Garden_View::buildGarden() {
     const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
     background = addSprite(this, "Garden_BG.jpg", {W / 2, -gy});
     background->setAnchorPoint({0.5f, 0});
-    background->setScale(coverScale().x, coverScale().y);
+    coverBackground(background);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return;
     brokenFence = addSprite(this, "Garden_Fence_Broken.png", {W / 2, H / 2 + 140 - gy});
@@ -156,7 +156,7 @@ void Garden_View::buildFence() {
     fenceLayer = Layer::create();
     fenceLayer->setVisible(false);
     addChild(fenceLayer);
-    addSprite(fenceLayer, "Repairing_BG.jpg", {W / 2, H / 2})->setScale(coverScale().x, coverScale().y);
+    coverBackground(addSprite(fenceLayer, "Repairing_BG.jpg", {W / 2, H / 2}));
     addSprite(fenceLayer, "Repair_Fenc.png", {W / 2, H / 2});
     newBoards[0] = addSprite(fenceLayer, "Repair_FenceNew1.png", {276.45f, 564.57f}, 0, false);
     newBoards[1] = addSprite(fenceLayer, "Repair_FenceNew2.png", {352.57f, 564.57f}, 0, false);

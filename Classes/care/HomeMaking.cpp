@@ -1,5 +1,6 @@
 #include "care/HomeMaking.h"
 
+#include "core/WindowFit.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
@@ -64,6 +65,7 @@ bool HomeMaking::init() {
     const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
 
     background = addSprite(this, "Main_BG.jpg", {W / 2, H / 2});
+    coverBackground(background);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return false;
 

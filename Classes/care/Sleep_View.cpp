@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/WindowFit.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "menus/Complete_Screen.h"
@@ -43,6 +44,7 @@ bool Sleep_View::init() {
     const float W = winW(), H = winH(), gy = mrYMaxGap;
 
     background = addSprite(this, "Sleep_BG.jpg", {W / 2, H / 2});
+    coverBackground(background);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return false;
 

@@ -1,5 +1,6 @@
 #include "care/SurgeryView.h"
 
+#include "core/WindowFit.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
@@ -56,7 +57,7 @@ void SurgeryView::buildSet() {
     const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
 
     background = addSprite(this, "Surgery_BG.jpg", {W / 2, H / 2});
-    background->setScale(W / (W < H ? 640.f : 1136.f), H / (W > H ? 640.f : 1136.f));
+    coverBackground(background);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return;
 

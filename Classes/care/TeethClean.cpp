@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/WindowFit.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "core/SoundAction.h"
@@ -41,6 +42,7 @@ bool TeethClean::init() {
     const float W = winW(), H = winH(), gy = mrYMaxGap;
 
     background = addSprite(this, "Teeth_BG.jpg", {W / 2, H / 2});
+    coverBackground(background);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return false;
 

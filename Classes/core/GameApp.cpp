@@ -4,12 +4,37 @@
 
 #include "core/Globals.h"
 #include "core/Navigation.h"
+#include "core/WindowFit.h"
 #include "engine/Engine.h"
 
 namespace {
 std::unique_ptr<GameApp>& appSlot() {
     static std::unique_ptr<GameApp> app;
     return app;
+}
+
+// The fit of the canvas to a screen of `frame` pixels, into the globals and the log.
+void applyFit(const eng::Size& frame) {
+    SCREEN_SIZE = frame;
+    const FitValues fit = computeFit(SCREEN_SIZE.width, SCREEN_SIZE.height);
+    mrXscale = fit.mrXscale;
+    mrYscale = fit.mrYscale;
+    mrXMaxGap = fit.mrXMaxGap;
+    mrYMaxGap = fit.mrYMaxGap;
+    mrXGap = fit.mrXGap;
+    mrYGap = fit.mrYGap;
+    // The fit goes to the log, for support.
+    eng::log("SCREEN_SIZE.width = %f", SCREEN_SIZE.width);
+    eng::log("SCREEN_SIZE.height = %f", SCREEN_SIZE.height);
+    eng::log("mrXscale = %f", mrXscale);
+    eng::log("mrYscale = %f", mrYscale);
+    eng::log("mrXMaxGap = %f", mrXMaxGap);
+    eng::log("mrXGap = %f", mrXGap);
+    eng::log("mrYMaxGap = %f", mrYMaxGap);
+    eng::log("mrYGap = %f", mrYGap);
+    const bool portrait = SCREEN_SIZE.width <= SCREEN_SIZE.height;
+    eng::log("canvas along the shorter side = %d", (int)(portrait ? kCanvasW : kCanvasH));
+    eng::log("canvas along the longer side = %d", (int)(portrait ? kCanvasH : kCanvasW));
 }
 }  // namespace
 
@@ -39,29 +64,9 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0f / 60);
     // What the game wrote itself comes first; the packaged root stays behind the list.
     files->setSearchPaths({files->getWritablePath()});
-    // The canvas every screen is laid out on.
-    SCREEN_SIZE = frame;
+    // The canvas every screen is laid out on, and its fit to this screen.
     director->setDesignResolutionSize(kCanvasW, kCanvasH);
-    // The fit of the canvas to this screen.
-    const FitValues fit = computeFit(SCREEN_SIZE.width, SCREEN_SIZE.height);
-    mrXscale = fit.mrXscale;
-    mrYscale = fit.mrYscale;
-    mrXMaxGap = fit.mrXMaxGap;
-    mrYMaxGap = fit.mrYMaxGap;
-    mrXGap = fit.mrXGap;
-    mrYGap = fit.mrYGap;
-    // The fit goes to the log, for support.
-    eng::log("SCREEN_SIZE.width = %f", SCREEN_SIZE.width);
-    eng::log("SCREEN_SIZE.height = %f", SCREEN_SIZE.height);
-    eng::log("mrXscale = %f", mrXscale);
-    eng::log("mrYscale = %f", mrYscale);
-    eng::log("mrXMaxGap = %f", mrXMaxGap);
-    eng::log("mrXGap = %f", mrXGap);
-    eng::log("mrYMaxGap = %f", mrYMaxGap);
-    eng::log("mrYGap = %f", mrYGap);
-    const bool portrait = SCREEN_SIZE.width <= SCREEN_SIZE.height;
-    eng::log("canvas along the shorter side = %d", (int)(portrait ? kCanvasW : kCanvasH));
-    eng::log("canvas along the longer side = %d", (int)(portrait ? kCanvasH : kCanvasW));
+    applyFit(frame);
     // The tune plays quietly under everything.
     auto* audio = eng::AudioEngine::get();
     audio->playBackgroundMusic("background_music.mp3", true);
@@ -74,6 +79,19 @@ bool GameApp::applicationDidFinishLaunching() {
     }
     director->runWithScene(first);
     return true;
+}
+
+void GameApp::applicationScreenSizeChanged(int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    auto* director = eng::Director::getInstance();
+    director->setFrameSize((float)w, (float)h);
+    if (SCREEN_SIZE.width == (float)w && SCREEN_SIZE.height == (float)h) return;
+    eng::log("The window is now %d x %d", w, h);
+    const eng::Rect before = visibleCanvas();
+    applyFit(director->getFrameSize());
+    for (eng::Scene* s : director->getAllScenes())
+        for (eng::Node* c : std::vector<eng::Node*>(s->getChildren()))
+            if (*c->getClassName()) refitScreen(c, before);
 }
 
 void GameApp::applicationDidEnterBackground() {

@@ -21,6 +21,10 @@ public:
     bool applicationDidFinishLaunching();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
+    // The window became W x H pixels (dragged, full screen, a turned phone): the fit is worked
+    // out again and every screen the director holds is fitted anew, keeping where the child got
+    // to; screens built from then on are built for the new window.
+    void applicationScreenSizeChanged(int w, int h);
 
     // The first screen, a registered screen class (tools start elsewhere; the game on MainScreen).
     std::string startScreen = "MainScreen";

@@ -147,8 +147,88 @@ bool isOutOfSight(const Node* n) {
            e.getMinY() >= v.getMaxY();
 }
 
-float pictureGapX(const Node* background) {
-    if (!background) return 0;
-    const float bleed = (background->getBoundingBox().size.width - winW()) / 2;
-    return std::clamp(bleed, 0.0f, playGapX());
+// ---- a change of window -------------------------------------------------------------------------
+
+namespace {
+
+bool marked(const Node* n, const char* mark) { return n->getName() == mark; }
+
+// A layer over the whole window at rest: its children are placed in the screen's own units.
+bool sameSpace(const Node* n) {
+    const char* t = n->getTypeName();
+    return (std::strcmp(t, "Layer") == 0 || *n->getClassName()) && n->getPosition() == Vec2(0, 0) &&
+           n->getScaleX() == 1 && n->getScaleY() == 1 && n->getRotation() == 0;
+}
+
+bool inside(const Rect& e, const Rect& win) {
+    return e.getMinX() >= win.getMinX() - 0.5f && e.getMaxX() <= win.getMaxX() + 0.5f &&
+           e.getMinY() >= win.getMinY() - 0.5f && e.getMaxY() <= win.getMaxY() + 0.5f;
+}
+
+// Within the window's span on one axis before and cut by it now: in by just enough on that axis,
+// where it fits. Returns the shift.
+float inSpan(float lo, float hi, float wasLo, float wasHi, float nowLo, float nowHi) {
+    const bool was = lo >= wasLo - 0.5f && hi <= wasHi + 0.5f;
+    if (!was || hi - lo > nowHi - nowLo) return 0;
+    if (lo < nowLo) return nowLo - lo;
+    if (hi > nowHi) return nowHi - hi;
+    return 0;
+}
+
+// Out of sight before: out again on the side it waited on, by as much as the window grew
+// there; along the edge it keeps to the window as it did, so that when it slides in it comes
+// in whole (a tray thumbnail parked at the left, at the height of the tray by the bottom).
+void keepOut(Node* n, const Rect& e, const Rect& before, const Rect& now) {
+    Vec2 p = n->getPosition();
+    const bool sideways = e.getMaxX() <= before.getMinX() || e.getMinX() >= before.getMaxX();
+    if (e.getMaxX() <= before.getMinX()) p.x -= std::max(0.0f, e.getMaxX() - now.getMinX() + kSlack);
+    else if (e.getMinX() >= before.getMaxX()) p.x += std::max(0.0f, now.getMaxX() - e.getMinX() + kSlack);
+    else if (e.getMaxY() <= before.getMinY()) p.y -= std::max(0.0f, e.getMaxY() - now.getMinY() + kSlack);
+    else if (e.getMinY() >= before.getMaxY()) p.y += std::max(0.0f, now.getMaxY() - e.getMinY() + kSlack);
+    if (sideways) p.y += inSpan(e.getMinY(), e.getMaxY(), before.getMinY(), before.getMaxY(), now.getMinY(), now.getMaxY());
+    else p.x += inSpan(e.getMinX(), e.getMaxX(), before.getMinX(), before.getMaxX(), now.getMinX(), now.getMaxX());
+    n->setPosition(p);
+}
+
+// Whole on screen before and cut by the window now: in by just enough, where it fits.
+void keepIn(Node* n, const Rect& e, const Rect& before, const Rect& now) {
+    n->setPosition(n->getPosition() +
+                   Vec2(inSpan(e.getMinX(), e.getMaxX(), before.getMinX(), before.getMaxX(), now.getMinX(), now.getMaxX()),
+                        inSpan(e.getMinY(), e.getMaxY(), before.getMinY(), before.getMaxY(), now.getMinY(), now.getMaxY())));
+}
+
+// Covers are covered again wherever they are; what waits or stands is kept so only where its
+// parent is in the screen's own units.
+void refitSpace(Node* space, bool canvasUnits, const Rect& before, const Rect& now) {
+    for (Node* c : std::vector<Node*>(space->getChildren())) {
+        if (marked(c, kCoverMark)) {
+            coverBackground(c);
+            continue;
+        }
+        if (marked(c, kStretchMark)) {
+            const Vec2 s = coverWindow(c);
+            for (Node* k : c->getChildren())
+                if (marked(k, kShapeMark)) keepShape(k, s);
+            continue;
+        }
+        const bool same = canvasUnits && sameSpace(c);
+        if (canvasUnits && !same && std::strcmp(c->getTypeName(), "ParticleSystem") != 0) {
+            const Rect e = extentOf(c);
+            const bool wasOut = e.getMaxX() <= before.getMinX() || e.getMinX() >= before.getMaxX() ||
+                                e.getMaxY() <= before.getMinY() || e.getMinY() >= before.getMaxY();
+            if (wasOut) keepOut(c, e, before, now);
+            else if (c->isVisible() && inside(e, before) && !inside(e, now)) keepIn(c, e, before, now);
+        }
+        refitSpace(c, same, before, now);
+        if (auto* r = dynamic_cast<Refits*>(c)) r->refit();
+    }
+}
+
+}  // namespace
+
+void refitScreen(Node* layer, const Rect& before) {
+    if (!layer) return;
+    scaleToFit(layer);
+    refitSpace(layer, true, before, visibleCanvas());
+    if (auto* r = dynamic_cast<Refits*>(layer)) r->refit();
 }

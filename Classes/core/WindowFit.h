@@ -53,7 +53,18 @@ eng::Vec2 outOfSight(const eng::Node* n, const eng::Vec2& park);
 // The node (its extent) lies wholly outside the window.
 bool isOutOfSight(const eng::Node* n);
 
-// How far a corner button may move out into the side margins: the fit margin, but no further
-// than the screen's background reaches past the canvas nor than the playable column. 0 without
-// a picture.
-float pictureGapX(const eng::Node* background);
+// ---- a change of window -------------------------------------------------------------------------
+// A screen that places pieces by the window's edges itself, to be placed again when the window
+// changes shape (after the common re-fit of refitScreen).
+class Refits {
+public:
+    virtual ~Refits() = default;
+    virtual void refit() = 0;
+};
+// Fits a screen layer built for an earlier window to the current one, the fit globals already
+// worked out anew; `before` is visibleCanvas() of the earlier window. Everything the screen
+// holds stays as it is (where the child got to, the running actions); only what depends on the
+// window changes: the layer's scale, the covers (backgrounds, overlays, and the shapes kept on
+// them), what waited out of sight stays out of sight, and what was whole on screen is moved in
+// just enough to stay so. Then the screen's own refit(), if it has one.
+void refitScreen(eng::Node* layer, const eng::Rect& before);

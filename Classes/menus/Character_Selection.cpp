@@ -20,9 +20,10 @@ bool Character_Selection::init() {
     playEffect("puppy_selection.mp3");
 
     background = addSprite(this, "Select_Char_BG.jpg", W / 2, H / 2);
-    nextButton = addSprite(this, "Pop_Next_Button.png", W - 75 + pictureGapX(background),
-                           H - 80 + mrYMaxGap);
-    title = addSprite(this, "Char_Sel_Title.png", W / 2 - 30, H - 80 + mrYMaxGap);
+    coverBackground(background);
+    nextButton = addSprite(this, "Pop_Next_Button.png", W - 75, H - 80);
+    title = addSprite(this, "Char_Sel_Title.png", W / 2 - 30, H - 80);
+    refit();   // both stand by the window's edges
 
     const Vec2 places[5] = {{}, {150, H / 2 + 180}, {480, H / 2 + 180}, {150, H / 2 - 230},
                             {480, H / 2 - 230}};
@@ -56,6 +57,13 @@ bool Character_Selection::init() {
     registerScreenListeners(this);
     scaleToFit(this);
     return true;
+}
+
+void Character_Selection::refit() {
+    // By the window's corner, but no further out than the playable column.
+    const float W = winW(), H = winH(), gx = playGapX(), gy = playGapY();
+    nextButton->setPosition(W - 75 + gx, H - 80 + gy);
+    title->setPosition(W / 2 - 30, H - 80 + gy);
 }
 
 void Character_Selection::SetGlow(int puppy, bool on) {

@@ -21,6 +21,7 @@ bool Collect_Object::init() {
     playEffect("goodies.mp3");
 
     background = addSprite(this, "Level_Bg.png", W / 2, H / 2, 0);
+    coverBackground(background);
     boxBack = addSprite(this, "Toy_Back.png", W / 2, 180, 0);
     // Behind the background: never seen, only the catching area. It spans the box's opening
     // between its side walls, so a toy that visibly drops into the box is caught.
@@ -87,15 +88,25 @@ bool Collect_Object::init() {
     return true;
 }
 
-void Collect_Object::AddToy(float x, float y) {
+void Collect_Object::AddToy(float x, float y, bool fromAbove) {
     int kind = int(random32() % 20) + 1;
     Sprite* toy = Sprite::create(fmt("Collect_Obj%d.png", kind));
-    toy->setPosition(x, y);
     toy->setTag(toyTag);
     addChild(toy, 3);
+    // A toy that comes in from above waits wholly above the window, a tall one too, and every
+    // toy falls until it is wholly below it. It turns as it falls: out by its box at 45 degrees.
+    auto beyond = [&](float at, bool up) {
+        toy->setPosition(x, at);
+        toy->setRotation(45);
+        const float out = up ? outAboveY(toy, at) : outBelowY(toy, at);
+        toy->setRotation(0);
+        return out;
+    };
+    const float bottom = beyond(-200, false);
+    toy->setPosition(x, fromAbove ? beyond(y, true) : y);
     toy->runAction(RepeatForever::create(RotateBy::create(3.0f, 260)));
     float fall = 7 + 3 * random01();
-    toy->runAction(Sequence::create(MoveTo::create(fall, Vec2(x, -200)),
+    toy->runAction(Sequence::create(MoveTo::create(fall, Vec2(x, bottom)),
                                     CallFunc::create([this] { SetCnt(); })));
     eng::log("ToyTag...%d", toyTag);
     ++toyTag;
@@ -105,7 +116,7 @@ void Collect_Object::GenerateToys(float) {
     const float W = winW(), H = winH();
     float x = 100 + (W - 200) * random01();
     float y = H + 200 * random01();
-    AddToy(x, y);
+    AddToy(x, y, true);
 }
 
 void Collect_Object::CheckBox(float) {

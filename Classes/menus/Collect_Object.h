@@ -32,7 +32,8 @@ public:
     eng::DrawNode* zoneDebug = nullptr;   // the catching area's outline, while F3 is on
 
 private:
-    void AddToy(float x, float y);
+    // A toy at (x, y) that falls out of the window; one from above starts wholly above it.
+    void AddToy(float x, float y, bool fromAbove = false);
     void MoveBoxTo(float x);
     void ShowZoneDebug();
 };

@@ -14,12 +14,9 @@ bool Complete_Screen::init() {
     // the sound switch would otherwise show "off" while effects are heard.
     if (!isSoundOnOff) AudioEngine::get()->setEffectsVolume(1.0f);
 
-    const float H = winH();
     homeButton = ui::Button::create("Home.png", "Home.png");
     if (!homeButton) return false;
-    // On the activity's picture, which is the canvas: on a wide window the strip beside it is
-    // empty.
-    homeButton->setPosition(55, H - 55 + mrYMaxGap);
+    refit();   // by the window's corner
     homeButton->setTouchEnabled(true);
     addChild(homeButton, 8);
     homeButton->addClickEventListener([this](Ref*) { OnHomeClicked(); });
@@ -29,6 +26,12 @@ bool Complete_Screen::init() {
         TextureCache::getInstance()->prefetch(f);
     // No listeners and no fit scale of its own: it lives inside the activity's scaled layer.
     return true;
+}
+
+void Complete_Screen::refit() {
+    // By the window's corner, but no further out than the playable column; gone once shown.
+    if (shown_) homeButton->setPosition(outOfSight(homeButton, {-5000, -50000}));
+    else homeButton->setPosition(55 - playGapX(), winH() - 55 + playGapY());
 }
 
 void Complete_Screen::OnHomeClicked() {
@@ -85,7 +88,7 @@ void Complete_Screen::ShowComplete() {
     rays->runAction(FadeTo::create(0.2f, 255));
     rays->runAction(RepeatForever::create(RotateBy::create(4.0f, 360)));
 
-    homeButton->setPosition(-5000, -50000);
+    refit();   // the home button goes
 }
 
 void Complete_Screen::OnNextClicked() {

@@ -1,8 +1,9 @@
 #pragma once
 #include "core/ScreenFrame.h"
+#include "core/WindowFit.h"
 
 // The completion popup every activity builds with itself and shows when its last task is done.
-class Complete_Screen : public eng::Layer {
+class Complete_Screen : public eng::Layer, public Refits {
 public:
     static Complete_Screen* create() { return createScreen<Complete_Screen>(); }
     const char* getClassName() const override { return "Complete_Screen"; }
@@ -15,6 +16,8 @@ public:
     // The two buttons' click handlers.
     void OnHomeClicked();
     void OnNextClicked();
+    // The home button by the window's corner again, while it is offered.
+    void refit() override;
     eng::ui::Button* homeButton = nullptr;
     eng::ui::Button* nextButton = nullptr;
     eng::ui::Button* dimOverlay = nullptr;

@@ -16,9 +16,10 @@ bool LevelScreen::init() {
     Complet_Cnt = 0;
 
     background = addSprite(this, "Level_Bg.png", W / 2, H / 2);
-    const float gx = pictureGapX(background);
-    homeButton = addSprite(this, "Home.png", 55 - gx, H - 55 + mrYMaxGap);
-    charButton = addSprite(this, "Char_Change.png", W - 55 + gx, H - 55 + mrYMaxGap);
+    coverBackground(background);
+    homeButton = addSprite(this, "Home.png", 55, H - 55);
+    charButton = addSprite(this, "Char_Change.png", W - 55, H - 55);
+    refit();   // both stand by the window's corners
     const Size cs = charButton->getContentSize();
     charButtonAnim = addSprite(charButton, "Char_Change1.png", cs.width / 2, cs.height / 2);
     Animation* anim = Animation::create(
@@ -77,6 +78,13 @@ bool LevelScreen::init() {
     registerScreenListeners(this);
     scaleToFit(this);
     return true;
+}
+
+void LevelScreen::refit() {
+    // By the window's corners, but no further out than the playable column.
+    const float W = winW(), H = winH(), gx = playGapX(), gy = playGapY();
+    homeButton->setPosition(55 - gx, H - 55 + gy);
+    charButton->setPosition(W - 55 + gx, H - 55 + gy);
 }
 
 bool LevelScreen::touchBegan(const Vec2&) {

@@ -3,7 +3,7 @@
 #include "core/ScreenFrame.h"
 
 // The grid of activities: ten level thumbnails, a home button and a character button.
-class LevelScreen : public eng::Layer {
+class LevelScreen : public eng::Layer, public Refits {
     PC_SCREEN(LevelScreen)
 public:
     bool init() override;
@@ -11,6 +11,8 @@ public:
     void touchMoved(const eng::Vec2& p);
     void touchEnded(const eng::Vec2& p);
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    // The corner buttons by the window's edges again.
+    void refit() override;
 
     eng::Sprite* background = nullptr;   // also the busy guard
     eng::Sprite* homeButton = nullptr;

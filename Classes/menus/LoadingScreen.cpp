@@ -1,5 +1,6 @@
 #include "menus/LoadingScreen.h"
 
+#include "core/WindowFit.h"
 #include "core/Navigation.h"
 
 using namespace eng;
@@ -10,6 +11,7 @@ bool LoadingScreen::init() {
     if (!Layer::init()) return false;
     const float W = winW(), H = winH();
     background = addSprite(this, "Loading_BG.jpg", {W / 2, H / 2});
+    coverBackground(background);
     frame = addSprite(this, "Loading_Frame.png", {W / 2, H * 0.4f});
     bar = ProgressTimer::create(Sprite::create("Loading_Bar.png"));
     bar->setType(ProgressTimer::Type::Bar);

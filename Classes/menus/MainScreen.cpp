@@ -22,10 +22,9 @@ bool MainScreen::init() {
     const float W = winW(), H = winH();
 
     background = addSprite(this, "Main_BG.jpg", W / 2, H / 2);
-    const float gx = pictureGapX(background);
-    soundButton = addSprite(this, isSoundOnOff ? "Sound_Off.png" : "Sound_On.png",
-                            48 - gx, 1084 + mrYMaxGap);
-    moreAppsButton = addSprite(this, "More_Apps.png", 591 + gx, 1084 + mrYMaxGap);
+    coverBackground(background);
+    soundButton = addSprite(this, isSoundOnOff ? "Sound_Off.png" : "Sound_On.png", 48, 1084);
+    moreAppsButton = addSprite(this, "More_Apps.png", 591, 1084);
 
     playButton = addSprite(this, "Main_Button.png", 170.78f, 170.4f, 5);
     playButton->setScale(1.45f);
@@ -61,7 +60,8 @@ bool MainScreen::init() {
     boneToy = addSprite(this, "Main_Bone_Toy.png", 151.52f, 315.77f);
     toy = addSprite(this, "Main_Toy1.png", 384.02f, 42.84f);
 
-    title = addSprite(this, "Main_Title.png", 321.44f, 818.3f + mrYMaxGap);
+    title = addSprite(this, "Main_Title.png", 321.44f, 818.3f);
+    refit();   // what stands by the window's edges
     title->setAnchorPoint(Vec2(0.5f, 0.2f));
     title->setScale(1.4f);
     entrance(title);
@@ -73,6 +73,14 @@ bool MainScreen::init() {
     registerScreenListeners(this);
     scaleToFit(this);
     return true;
+}
+
+void MainScreen::refit() {
+    // By the window's corners, but no further out than the playable column.
+    const float gx = playGapX(), gy = playGapY();
+    soundButton->setPosition(48 - gx, 1084 + gy);
+    moreAppsButton->setPosition(591 + gx, 1084 + gy);
+    title->setPositionY(818.3f + gy);
 }
 
 void MainScreen::ApplySound() {

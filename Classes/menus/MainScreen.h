@@ -1,9 +1,10 @@
 #pragma once
 #include "core/DogFigure.h"
 #include "core/ScreenFrame.h"
+#include "core/WindowFit.h"
 
 // The title screen: the garden, the kennel with puppy 1, the title, play, sound and more apps.
-class MainScreen : public eng::Layer {
+class MainScreen : public eng::Layer, public Refits {
     PC_SCREEN(MainScreen)
 public:
     bool init() override;
@@ -11,6 +12,8 @@ public:
     void touchMoved(const eng::Vec2& p);
     void touchEnded(const eng::Vec2& p);
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    // The buttons and the title by the window's edges again.
+    void refit() override;
 
     eng::Sprite* background = nullptr;
     eng::Sprite* soundButton = nullptr;

@@ -1,5 +1,6 @@
 #include "menus/SplashScreen.h"
 
+#include "core/WindowFit.h"
 #include "core/Navigation.h"
 
 using namespace eng;
@@ -10,6 +11,7 @@ bool SplashScreen::init() {
     if (!Layer::init()) return false;
     const float W = winW(), H = winH();
     background = addSprite(this, "Splash_BG.jpg", {W / 2, H / 2});
+    coverBackground(background);
     title = addSprite(this, "Main_Title.png", {W / 2, H * 0.7f});
     title->setScale(0);
     title->runAction(Sequence::create(DelayTime::create(0.2f), EaseBackOut::create(ScaleTo::create(0.5f, 1))));

@@ -61,7 +61,7 @@ bool Dog_ConnectTheDot::init() {
 
     background = addSprite(this, "Dot_connecting_BG.jpg", {W / 2, H / 2});
     const Vec2 fill = W <= H ? Vec2(W / 640, H / 1136) : Vec2(W / 1136, H / 640);
-    background->setScale(fill.x, fill.y);
+    coverBackground(background);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return false;
     // An object out of range would index no table: the first one is drawn instead.

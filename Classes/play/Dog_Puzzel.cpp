@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/WindowFit.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "menus/Complete_Screen.h"
@@ -138,6 +139,7 @@ bool Dog_Puzzel::init() {
     const int pic = pictureNumber();
 
     background = addSprite(this, "Puzzle_BG.jpg", {W / 2, H / 2});
+    coverBackground(background);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return false;
     board = addSprite(this, "Puzzle_Box.png", {W / 2, H / 2 - 130});

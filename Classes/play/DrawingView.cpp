@@ -54,6 +54,7 @@ bool DrawingView::init() {
     const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
 
     background = addSprite(this, "Level_Bg.png", {W / 2, H / 2});
+    coverBackground(background);
     // Built with the scene as every activity's; colouring never ends, so it is never shown.
     completeScreen = addCompletePopup(this, 2);
     if (!completeScreen) return false;

@@ -29,8 +29,7 @@ bool DreamView::init() {
     const float W = winW(), H = winH();
 
     background = addSprite(this, "DreamView_BG.jpg", {W / 2, H / 2});
-    if (W <= H) background->setScale(W / 640, H / 1136);
-    else background->setScale(W / 1136, H / 640);
+    coverBackground(background);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return false;
     figure = buildDogFigure(this, "DreamView");

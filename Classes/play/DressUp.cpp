@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/WindowFit.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "core/Praise.h"
@@ -47,6 +48,7 @@ bool DressUp::init() {
     const float W = winW(), H = winH();
 
     background = addSprite(this, "Dress_Up_BG.jpg", {W / 2, H / 2});
+    coverBackground(background);
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return false;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/WindowFit.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "host/mHelper.h"
@@ -21,6 +22,7 @@ bool UserDrwing::init() {
     if (!Layer::init()) return false;
     const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
     background = addSprite(this, "Level_Bg.png", {W / 2, H / 2});
+    coverBackground(background);
     addSprite(this, "Gallery_Title.png", {W / 2 + 40, H - 110 + gy});   // clear of the home button
     homeButton = addSprite(this, "Home.png", {70 - gx, H - 70 + gy});
     for (int i = 0; i < kFrames; ++i) {

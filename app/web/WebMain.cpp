@@ -31,6 +31,7 @@ struct Options {
     bool seedGiven = false;
     int level = 0, puppy = 0, dream = 0;
     double seconds = 0;
+    bool fillWindow = false;
 };
 
 eng::WebPlatform g_platform;
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App cli{"Puppy Care in a browser"};
     cli.add_option("--screen", o.screen, "Canvas size WxH in pixels");
+    cli.add_flag("--fill-window", o.fillWindow, "The canvas fills the page and follows the window's size");
     cli.add_option("--seed", o.seed, "Seed of the game's random source")->each([&](const std::string&) { o.seedGiven = true; });
     cli.add_option("--data-dir", o.dataDir, "The writable folder");
     cli.add_option("--assets", o.assets, "The packaged assets folder");
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
     wo.width = w;
     wo.height = h;
     wo.smooth = !scripted;   // a scripted picture is compared with the desktop's nearest sampling
+    wo.fillWindow = o.fillWindow && !scripted;
     if (!g_platform.init(wo)) {
         pc_finished(1, "no WebGL 2");
         return 1;
@@ -196,6 +199,8 @@ int main(int argc, char** argv) {
         pc_event(ev.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     });
     g_settings = eng::UserDefault::getInstance()->filePath();
+    // A resized window or a turned phone fits the game to the page again.
+    g_platform.setResizeHandler([](int w, int h) { g_app->applicationScreenSizeChanged(w, h); });
     g_platform.run([] { g_app->applicationDidEnterBackground(); pc_persist(); },
                    [] { g_app->applicationWillEnterForeground(); },
                    [] {

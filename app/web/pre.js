@@ -12,11 +12,13 @@
   // A scripted run starts from fresh settings, as a headless desktop run does.
   if (scripted) args.push("--events", "/tmp/events.jsonl", "--data-dir", "/tmp/data/");
   if (!params.has("screen")) {
-    // Portrait at the canvas's 640 : 1136, as large as the window allows, in device pixels.
+    // The whole window, whatever its shape, in device pixels; the game fits itself to it and
+    // follows it when it changes.
     var dpr = Math.min(window.devicePixelRatio || 1, 2);
-    var h = Math.min(window.innerHeight, window.innerWidth * 1136 / 640) * dpr;
-    h = Math.max(480, Math.min(2272, Math.round(h)));
-    args.push("--screen", Math.round(h * 640 / 1136) + "x" + h);
+    var w = Math.max(16, Math.min(4096, Math.round(window.innerWidth * dpr)));
+    var h = Math.max(16, Math.min(4096, Math.round(window.innerHeight * dpr)));
+    args.push("--screen", w + "x" + h, "--fill-window");
+    Module.pcFillWindow = !scripted;
   }
   Module.arguments = args;
   Module.pcScripted = scripted;

@@ -92,6 +92,17 @@ Vec2 Director::convertToUI(const Vec2& gl) const {
 
 Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back(); }
 
+std::vector<Scene*> Director::getAllScenes() const {
+    std::vector<Scene*> all;
+    auto add = [&](Scene* s) {
+        if (s && std::find(all.begin(), all.end(), s) == all.end()) all.push_back(s);
+    };
+    for (Scene* s : stack_) add(s);
+    if (transition_.active) add(transition_.in);
+    for (const auto& p : pending_) add(p.second);
+    return all;
+}
+
 void Director::enterScene(Scene* s) {
     s->onEnter();
     s->onEnterTransitionDidFinish();

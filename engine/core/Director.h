@@ -65,6 +65,9 @@ public:
     size_t stackDepthAfterPending() const;
     Scene* getRunningScene() const;
     const std::vector<Scene*>& getSceneStack() const { return stack_; }
+    // Every scene the director holds: the stack, bottom first, then one a fade brings in and
+    // those waiting to be shown, each once.
+    std::vector<Scene*> getAllScenes() const;
     bool isInTransition() const { return transition_.active; }
 
     // ---- the frame ----------------------------------------------------------------------------

@@ -204,11 +204,18 @@ TEST(AssetManifest, SizesMeetTheLayoutConstraints) {
         return true;
     };
     const std::vector<Rule> rules = {
-        {"full-screen backgrounds are 640 x 1136",
+        // The canvas in the middle, and enough picture round it that a wide (1136 x 640) or a
+        // tall (1080 x 2400) window shows no edge of it at one scale: 2018.4 x 1422.2 and two
+        // units of slack.
+        {"full-screen backgrounds cover a wide and a tall window",
          [&] {
+             auto covers = [&](const std::string& n) {
+                 auto [w, h] = size(n);
+                 return w >= 2022 && h >= 1426 && (w - 640) % 2 == 0 && (h - 1136) % 2 == 0;
+             };
              for (const auto& [n, wh] : sz)
-                 if (fs::path(n).extension() == ".jpg" && wh != std::pair<int, int>{640, 1136}) return false;
-             return size("Level_Bg.png") == std::pair<int, int>{640, 1136};
+                 if (fs::path(n).extension() == ".jpg" && !covers(n)) return false;
+             return covers("Level_Bg.png");
          }},
         {"level thumbnails are 187 x 247 (the grid closes only then)",
          [&] { return eachOf("Level_Thumb%d.png", 1, 12, [](int w, int h) { return w == 187 && h == 247; }); }},

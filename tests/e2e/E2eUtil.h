@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <stb/stb_image.h>
 
 namespace e2e {
 
@@ -92,6 +93,35 @@ inline GameRun runInDir(const fs::path& dir, const std::vector<std::string>& arg
                                     "--dump", (dir / "dump.json").string()};
     all.insert(all.end(), args.begin(), args.end());
     return runBinary(dir, all);
+}
+
+// A screenshot's pixels, RGB rows top first (w = h = 0 when it cannot be read).
+struct Png {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    const unsigned char* at(int x, int y) const { return &px[((size_t)y * w + x) * 3]; }
+};
+inline Png readPng(const fs::path& p) {
+    Png png;
+    int n = 0;
+    unsigned char* d = stbi_load(p.string().c_str(), &png.w, &png.h, &n, 3);
+    if (!d) return {};
+    png.px.assign(d, d + (size_t)png.w * png.h * 3);
+    stbi_image_free(d);
+    return png;
+}
+// The share of the outermost rows and columns that is black: where nothing covers the window.
+inline double blackEdgeShare(const Png& png) {
+    if (png.w == 0 || png.h == 0) return 1;
+    size_t black = 0, all = 0;
+    auto look = [&](int x, int y) {
+        const unsigned char* c = png.at(x, y);
+        black += c[0] < 8 && c[1] < 8 && c[2] < 8;
+        ++all;
+    };
+    for (int x = 0; x < png.w; ++x) look(x, 0), look(x, png.h - 1);
+    for (int y = 0; y < png.h; ++y) look(0, y), look(png.w - 1, y);
+    return (double)black / (double)all;
 }
 
 }  // namespace e2e

@@ -218,13 +218,22 @@ struct Result {
     std::string script;
 };
 
+// Something that happens to the game while the child plays, as script lines (a resize), once
+// `afterMoves` moves have been made.
+struct Interlude {
+    int afterMoves = -1;
+    std::string lines;
+};
+
 // Plays from the start arguments by following the hand, at most `maxMoves` moves.
-inline Result play(const std::string& name, const std::vector<std::string>& args, int maxMoves = 150) {
+inline Result play(const std::string& name, const std::vector<std::string>& args, int maxMoves = 150,
+                   const Interlude& interlude = {}) {
     Result r;
     std::vector<Move> played;
     std::vector<std::string> before;   // what stood in the scene before each move was played
     const path dir = e2e::makeRunDir(name, "");
     for (int step = 0; step <= maxMoves; ++step) {
+        if ((int)played.size() == interlude.afterMoves && step == interlude.afterMoves) r.script += interlude.lines;
         std::ofstream(dir / "script.txt") << r.script << "trace " << kHand << " " << kPatience << " "
                                           << (dir / "trace.jsonl").string() << "\n";
         e2e::GameRun run = e2e::runInDir(dir, args);

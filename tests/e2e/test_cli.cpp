@@ -126,18 +126,41 @@ TEST_F(CliTest, DumpHoldsGlobalsAudioAndTree) {
     EXPECT_EQ(g["SCREEN_SIZE"], json::array({1080.0, 2400.0}));
     EXPECT_GT(g["mrYMaxGap"].get<double>(), 143.0);
     // The tap at the sound button's canvas place (48, 1084) misses it on a tall screen, where it
-    // sits 143 units higher: the mapping is in canvas units.
+    // sits 80 units higher, by the window's top: the mapping is in canvas units.
     EXPECT_EQ(g["isSoundOnOff"], false);
     EXPECT_NEAR(d["audio"]["music_volume"].get<double>(), 0.055, 1e-6);
     EXPECT_EQ(d["audio"]["effects_volume"], 1.0);
     EXPECT_EQ(d["tree"]["children"][0]["class"], "MainScreen");
 
-    write("s2.txt", "wait 0.5\ntap 48 1227.1\nwait 0.5\ndump " + path("mid2.json") + "\n");
+    write("s2.txt", "wait 0.5\ntap 48 1164\nwait 0.5\ndump " + path("mid2.json") + "\n");
     r = run("--headless --screen 1080x2400 --script '" + path("s2.txt") + "'");
     ASSERT_EQ(r.code, 0) << r.err;
     json d2 = json::parse(slurp(path("mid2.json")));
     EXPECT_EQ(d2["globals"]["isSoundOnOff"], true);
     EXPECT_EQ(d2["audio"]["music_volume"], 0.0);
+}
+
+// A script resizes the window as a person or a turned phone does: the fit is worked out again,
+// the running screen fits the new window, a tap finds the button where it now is, and the
+// screenshot has the new size with no black edge.
+TEST_F(CliTest, ResizeFitsTheRunningScreenAgain) {
+    write("r.txt", "wait 0.5\nresize 1136 640\nwait 0.5\ntap -32 1084\nwait 0.5\ndump " + path("wide.json") +
+                       "\nscreenshot " + path("wide.png") + "\nresize 540 960\nwait 0.5\ndump " + path("small.json") + "\n");
+    RunResult r = run("--headless --screen 1080x2400 --script '" + path("r.txt") + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    json wide = json::parse(slurp(path("wide.json"))), small = json::parse(slurp(path("small.json")));
+    EXPECT_EQ(wide["globals"]["SCREEN_SIZE"], json::array({1136.0, 640.0}));
+    EXPECT_NEAR(wide["globals"]["mrXMaxGap"].get<double>(), 688.2, 0.01);
+    EXPECT_EQ(wide["globals"]["mrYMaxGap"], 0.0);
+    // The sound button stands 80 units left of the canvas now, by the wide window's edge.
+    EXPECT_EQ(wide["globals"]["isSoundOnOff"], true);
+    EXPECT_EQ(small["globals"]["SCREEN_SIZE"], json::array({540.0, 960.0}));
+    EXPECT_EQ(small["tree"]["children"][0]["class"], "MainScreen");
+    EXPECT_NEAR(small["tree"]["children"][0]["scale"][0].get<double>(), small["globals"]["mrXscale"].get<double>(), 1e-6);
+    const e2e::Png png = e2e::readPng(path("wide.png"));
+    ASSERT_EQ(png.w, 1136);
+    ASSERT_EQ(png.h, 640);
+    EXPECT_LT(e2e::blackEdgeShare(png), 0.01);
 }
 
 TEST_F(CliTest, ScriptFromStandardInput) {
@@ -169,6 +192,10 @@ TEST_F(CliTest, BadScriptLinesStopBeforeAnythingRuns) {
         {"drag 0 0 1 1 1e30\n", ":1:"},
         {"trace Inidication_hand.png 1\n", ":1:"},
         {"trace Inidication_hand.png x f.jsonl\n", ":1:"},
+        {"resize 640\n", ":1:"},
+        {"resize 0 1136\n", ":1:"},
+        {"wait 1\nresize 640 x\n", ":2:"},
+        {"resize 20000 1136\n", ":1:"},
     };
     for (const auto& [text, where] : bad) {
         write("bad.txt", std::string("dump ") + path("never.json") + "\n" + text);

@@ -15,8 +15,6 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 
 #include "ActivityE2e.h"

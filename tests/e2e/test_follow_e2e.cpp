@@ -69,3 +69,23 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, Follower,
                          [](const ::testing::TestParamInfo<Param>& info) {
                              return std::get<0>(info.param).screen + "_" + e2e::frameName(std::get<1>(info.param));
                          });
+
+// The window changes shape while a child plays (a phone turned, a window made small): the level
+// goes on from where it was, and the hand still leads to its end.
+TEST(FollowerResize, ATurnedPhoneMidLevelStillReachesThePopup) {
+    if (!e2e::fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
+    struct Case {
+        Level level;
+        const char* from;
+        const char* to;
+    };
+    for (const Case& c : {Case{{5, "Sleep_View"}, "1080x2400", "1136 640"}, Case{{2, "DressUp"}, "1136x640", "540 960"}}) {
+        SCOPED_TRACE(c.level.screen);
+        const std::string name = "pc_follow_resize_" + std::to_string(getpid()) + "_" + c.level.screen;
+        follow::Result r = follow::play(name, {"--seed", "5", "--screen", c.from, "--start", c.level.screen, "--level",
+                                               std::to_string(c.level.number)},
+                                        150, {2, std::string("resize ") + c.to + "\nwait 0.2\n"});
+        EXPECT_TRUE(r.done) << r.why;
+        EXPECT_NE(r.script.find("resize"), std::string::npos) << "the window never changed";
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTest.h"
+#include "core/WindowFit.h"
 #include "host/Ask_Dialog.h"
 
 using eng::KeyCode;
@@ -101,7 +102,7 @@ TEST_F(DialogTest, LeaveQuestionFromTheActivitysHomeButton) {
         env.setUp(frame.x, frame.y);
         env.launch("TeethClean");
         env.driver.advance(1);
-        tap({55, 1081});
+        tap({55 - playGapX(), 1081});
         Ask_Dialog* d = Ask_Dialog::current();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->question, Ask_Dialog::Question::Leave);
@@ -110,7 +111,7 @@ TEST_F(DialogTest, LeaveQuestionFromTheActivitysHomeButton) {
         env.driver.advance(0.5);
         EXPECT_EQ(env.runningClass(), "TeethClean");
 
-        tap({55, 1081});
+        tap({55 - playGapX(), 1081});
         d = Ask_Dialog::current();
         ASSERT_NE(d, nullptr);
         tap(at(d->yesButton));

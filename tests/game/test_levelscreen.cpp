@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GameTest.h"
+#include "core/WindowFit.h"
 #include "menus/LevelScreen.h"
 
 using namespace eng;
@@ -153,8 +154,10 @@ TEST_F(LevelScreenTest, CornerButtonsStayOnThePictureOnWideAndTallScreens) {
         useFrame(c.w, c.h);
         auto* l = runScreen<LevelScreen>();
         ASSERT_NE(l, nullptr);
-        EXPECT_EQ(l->homeButton->getPosition(), Vec2(55, 1081 + mrYMaxGap));
-        EXPECT_EQ(l->charButton->getPosition(), Vec2(585, 1081 + mrYMaxGap));
+        // By the corners, within the playable column.
+        EXPECT_EQ(l->homeButton->getPosition(), Vec2(55 - playGapX(), 1081 + playGapY()));
+        EXPECT_EQ(l->charButton->getPosition(), Vec2(585 + playGapX(), 1081 + playGapY()));
+        EXPECT_GT(playGapX() + playGapY(), 0);
         EXPECT_FLOAT_EQ(l->getScaleX(), mrXscale);
         EXPECT_FLOAT_EQ(l->getScaleY(), mrYscale);
         driver.advance(1.2);

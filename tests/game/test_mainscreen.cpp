@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameTest.h"
+#include "core/WindowFit.h"
 #include "menus/MainScreen.h"
 
 
@@ -198,8 +199,10 @@ TEST_F(MainScreenTest, BackKeyAsksForTheExitDialogAndStays) {
 TEST_F(MainScreenTest, ButtonsFollowTheMarginsOnATallScreen) {
     start(1080, 2400);
     env.driver.advance(0.4);
-    EXPECT_EQ(ms->soundButton->getPosition(), eng::Vec2(48 - mrXMaxGap, 1084 + mrYMaxGap));
-    EXPECT_EQ(ms->title->getPositionY(), 818.3f + mrYMaxGap);
+    // Up by the window's top, no further than the playable column.
+    EXPECT_EQ(ms->soundButton->getPosition(), eng::Vec2(48 - playGapX(), 1084 + playGapY()));
+    EXPECT_EQ(ms->title->getPositionY(), 818.3f + playGapY());
+    EXPECT_EQ(playGapY(), kPlayReach);
     env.driver.advance(0.1);
     env.driver.tap(GameEnv::centre(ms->soundButton));   // canvas units, through the fit
     EXPECT_TRUE(isSoundOnOff);

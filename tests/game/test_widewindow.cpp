@@ -1,9 +1,11 @@
-// Every menu's buttons lie on its picture at every window shape: on a wide window the strips
-// beside the 640-wide background are empty, and a button out there looks lost.
+// Every menu's buttons lie within the playable column at every window shape: on a wide window a
+// button out by the window's edge would stand far from everything else, and every picture
+// covers the window.
 #include <gtest/gtest.h>
 
 #include "GameTest.h"
 #include "core/ScreenFrame.h"
+#include "core/WindowFit.h"
 #include "menus/Character_Selection.h"
 #include "menus/Collect_Object.h"
 #include "menus/Complete_Screen.h"
@@ -16,7 +18,7 @@ namespace {
 
 class WideWindowTest : public GameTest {
 protected:
-    // The button's whole box within the picture's.
+    // The button's whole box within the playable column (or another box).
     static void expectOnPicture(const Node* button, const Rect& picture, const char* what) {
         const Rect b = button->getBoundingBox();
         EXPECT_GE(b.getMinX(), picture.getMinX() - 0.01f) << what;
@@ -25,7 +27,16 @@ protected:
         EXPECT_LE(b.getMaxY(), picture.getMaxY() + 0.01f) << what;
     }
     struct Frame { float w, h; };
-    static constexpr Frame kFrames[] = {{640, 1136}, {540, 960}, {1000, 1000}, {1136, 640}};
+    static constexpr Frame kFrames[] = {{640, 1136}, {540, 960}, {1000, 1000}, {1136, 640}, {1080, 2400}};
+    // The picture reaches every edge of the window.
+    static void expectCovers(const Node* background, const char* what) {
+        const Rect b = background->getBoundingBox(), win = visibleCanvas();
+        EXPECT_LE(b.getMinX(), win.getMinX()) << what;
+        EXPECT_GE(b.getMaxX(), win.getMaxX()) << what;
+        EXPECT_LE(b.getMinY(), win.getMinY()) << what;
+        EXPECT_GE(b.getMaxY(), win.getMaxY()) << what;
+        EXPECT_EQ(background->getScaleX(), background->getScaleY()) << what << " out of shape";
+    }
     // A screen built afresh at a frame size, its entrance over; a failed build fails the test.
     template <class T>
     T* fresh(Frame f) {
@@ -38,29 +49,33 @@ protected:
     }
 };
 
-TEST_F(WideWindowTest, MenuButtonsStayOnThePicture) {
+TEST_F(WideWindowTest, MenuButtonsStayInThePlayableColumn) {
     for (Frame f : kFrames) {
         SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
         if (auto* s = fresh<MainScreen>(f)) {
-            const Rect pic = s->background->getBoundingBox();
+            const Rect pic = playArea();
+            expectCovers(s->background, "background");
             expectOnPicture(s->soundButton, pic, "sound");
             expectOnPicture(s->moreAppsButton, pic, "more apps");
             expectOnPicture(s->playButton, pic, "play");
         }
         if (auto* s = fresh<Character_Selection>(f)) {
-            const Rect pic = s->background->getBoundingBox();
+            const Rect pic = playArea();
+            expectCovers(s->background, "background");
             expectOnPicture(s->nextButton, pic, "next");
             for (int n = 1; n <= 4; ++n) expectOnPicture(s->thumbs[n], pic, "puppy");
         }
         if (auto* s = fresh<LevelScreen>(f)) {
-            const Rect pic = s->background->getBoundingBox();
+            const Rect pic = playArea();
+            expectCovers(s->background, "background");
             expectOnPicture(s->homeButton, pic, "home");
             expectOnPicture(s->charButton, pic, "puppy change");
         }
         if (auto* s = fresh<Collect_Object>(f)) {
             for (int i = 0; i < 12; ++i) s->SetCnt();
             run(1);
-            const Rect pic = s->background->getBoundingBox();
+            const Rect pic = playArea();
+            expectCovers(s->background, "background");
             expectOnPicture(s->replayButton, pic, "replay");
             expectOnPicture(s->nextButton, pic, "next");
             expectOnPicture(s->panel, pic, "panel");
@@ -77,11 +92,11 @@ TEST_F(WideWindowTest, MenuButtonsStayOnThePicture) {
             scaleToFit(activity);
             Director::getInstance()->runWithScene(scene);
             driver.frame();
-            const Rect canvas(0, 0, 640, 1136);
-            expectOnPicture(p->homeButton, canvas, "popup home");
+            expectOnPicture(p->homeButton, playArea(), "popup home");
             p->ShowComplete();
             run(1);
-            expectOnPicture(p->nextButton, canvas, "popup next");
+            expectOnPicture(p->nextButton, playArea(), "popup next");
+            EXPECT_TRUE(isOutOfSight(p->homeButton)) << "the home button leaves";
         }
     }
 }

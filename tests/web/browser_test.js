@@ -150,10 +150,12 @@ test("scripted runs in the browser end as on the desktop", { skip: why || false,
   fs.rmSync(dir, { recursive: true, force: true });
 });
 
-// Canvas units (640 x 1136, y up) to page pixels on the letterboxed canvas.
+// Canvas units (640 x 1136, y up) to page pixels: the canvas fills the page, and the game's
+// canvas is fitted whole into it, centred, at one scale.
 async function pagePoint(page, x, y) {
   const b = await page.locator("#canvas").boundingBox();
-  return { x: b.x + (x / 640) * b.width, y: b.y + (1 - y / 1136) * b.height };
+  const s = Math.min(b.width / 640, b.height / 1136);
+  return { x: b.x + b.width / 2 + (x - 320) * s, y: b.y + b.height / 2 - (y - 568) * s };
 }
 
 async function waitForEvent(page, from, pred, what) {
@@ -169,8 +171,7 @@ test("played by hand: the main screen, sound after the first touch, kept setting
     await page.waitForTimeout(2500);
     savePng("main-web.png", await canvasPng(page));
     const box = await page.locator("#canvas").boundingBox();
-    assert.ok(box.height <= 960 && box.width <= 540, "the canvas does not fit the window");
-    assert.ok(Math.abs(box.width / box.height - 640 / 1136) < 0.02, "the canvas is not letterboxed at the game's shape");
+    assert.ok(Math.abs(box.width - 540) < 1 && Math.abs(box.height - 960) < 1, "the canvas does not fill the window");
     assert.strictEqual(await page.evaluate(() => Module.pcAudio.unlocked), false, "sound started before any touch");
 
     // The sound button: the first touch starts the browser's sound.
@@ -206,4 +207,76 @@ test("played by hand: the main screen, sound after the first touch, kept setting
     const errors = logs.filter((l) => /page error|Aborted|exception/i.test(l));
     assert.deepStrictEqual(errors, [], logs.join("\n"));
   });
+});
+
+// The page's border rows and columns: how many pixels are black (nothing drawn there).
+async function blackBorder(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    const g = document.createElement("canvas");
+    g.width = c.width; g.height = c.height;
+    const x = g.getContext("2d");
+    x.drawImage(c, 0, 0);
+    const d = x.getImageData(0, 0, g.width, g.height).data;
+    let black = 0, all = 0;
+    const look = (i, j) => { const k = (j * g.width + i) * 4; black += d[k] < 8 && d[k + 1] < 8 && d[k + 2] < 8; all++; };
+    for (let i = 0; i < g.width; i++) { look(i, 0); look(i, g.height - 1); }
+    for (let j = 0; j < g.height; j++) { look(0, j); look(g.width - 1, j); }
+    return black / all;
+  });
+}
+
+test("the page follows the window: a resize fits the game again, a phone held sideways is asked to turn",
+  { skip: why || false, timeout: 180000 }, async () => {
+  await withBrowser(async (page, base, logs) => {
+    await page.goto(base);
+    await page.waitForFunction(() => window.Module && Module.calledRun && Module.pcEvents, null, { timeout: 60000 });
+    await page.waitForTimeout(1500);
+    for (const [w, h] of [[1136, 640], [1000, 1000], [600, 1334]]) {
+      const n = await page.evaluate(() => Module.pcEvents.length);
+      await page.setViewportSize({ width: w, height: h });
+      await waitForEvent(page, n, `e.ev === 'log' && /The window is now ${w} x ${h}/.test(e.text)`, `the fit for ${w}x${h}`);
+      await page.waitForTimeout(500);
+      const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+      assert.deepStrictEqual(size, [w, h], "the drawing buffer does not follow the window");
+      savePng(`main-${w}x${h}-web.png`, await canvasPng(page));
+      assert.ok(await blackBorder(page) < 0.01, `${w}x${h}: the picture does not reach the window's edges`);
+    }
+    // A tap lands where the play button now stands.
+    const n = await page.evaluate(() => Module.pcEvents.length);
+    const play = await pagePoint(page, 170.78, 170.4);
+    await page.mouse.click(play.x, play.y);
+    await waitForEvent(page, n, "e.ev === 'scene' && e.name === 'Character_Selection'", "the character screen");
+  });
+
+  // A phone on its side: a picture asks to turn it, and the game waits under it.
+  const { chromium } = require("playwright-core");
+  const browser = await chromium.launch({ executablePath: CHROMIUM,
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--no-sandbox"] });
+  let server;
+  const port = await new Promise((resolve) => { server = serve(WEB, 0, resolve); });
+  try {
+    const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true,
+      deviceScaleFactor: 2 });
+    const page = await phone.newPage();
+    await page.goto(`http://127.0.0.1:${port}/`);
+    await page.waitForFunction(() => window.Module && Module.calledRun && Module.pcEvents, null, { timeout: 60000 });
+    await page.waitForTimeout(1000);
+    assert.strictEqual(await page.locator("#turn").isVisible(), false, "upright, the game shows");
+    const n = await page.evaluate(() => Module.pcEvents.length);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForTimeout(500);
+    assert.strictEqual(await page.locator("#turn").isVisible(), true, "sideways, no picture asks to turn the phone");
+    await waitForEvent(page, n, "e.ev === 'music_pause'", "the game waiting while the phone is sideways");
+    fs.mkdirSync(SHOTS, { recursive: true });
+    await page.screenshot({ path: path.join(SHOTS, "turn-the-phone.png") });
+    const m = await page.evaluate(() => Module.pcEvents.length);
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForTimeout(500);
+    assert.strictEqual(await page.locator("#turn").isVisible(), false, "upright again, the picture stays");
+    await waitForEvent(page, m, "e.ev === 'music_resume'", "the game going on once the phone is upright");
+  } finally {
+    await browser.close();
+    server.close();
+  }
 });

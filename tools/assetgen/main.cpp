@@ -122,12 +122,124 @@ bool writeJpeg(cairo_surface_t* s, const std::string& path) {
     return stbi_write_jpg(path.c_str(), w, h, 3, rgb.data(), 90) != 0;
 }
 
-bool drawImage(Task& t, const fs::path& outDir) {
-    const auto& e = t.entry;
-    if (e.w <= 0 || e.h <= 0 || e.w > 8192 || e.h > 8192) {
-        t.error = "bad size " + std::to_string(e.w) + "x" + std::to_string(e.h);
+// The canvas part of a background with bleed: "canvas": [w, h] in its entry, centred in the
+// image. False (with the reason) when the entry gives one that cannot be.
+bool canvasOf(const gen::AssetEntry& e, int& cw, int& ch, std::string& error) {
+    cw = e.w, ch = e.h;
+    const auto it = e.extra.find("canvas");
+    if (it == e.extra.end()) return true;
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number_integer() || !(*it)[1].is_number_integer()) {
+        error = "canvas must be [w, h]";
         return false;
     }
+    cw = (*it)[0].get<int>(), ch = (*it)[1].get<int>();
+    if (cw <= 0 || ch <= 0 || cw > e.w || ch > e.h || (e.w - cw) % 2 || (e.h - ch) % 2) {
+        error = "canvas must fit the image with an even bleed on each axis";
+        return false;
+    }
+    return true;
+}
+
+// Continues a background past its canvas, so that a window of another shape sees more of the
+// same picture rather than its edge: the colours along the canvas's edge run on, softened, so
+// walls, floors, sky and grass go on and no drawn object is seen twice. Right at the canvas the
+// picture turns into that as its own mirror image, so tiles, boards and grass show no seam. Rows
+// are continued sideways first, then columns up and down over the whole width (the corners).
+void continuePastCanvas(cairo_surface_t* full, cairo_surface_t* art) {
+    const int W = cairo_image_surface_get_width(full), H = cairo_image_surface_get_height(full);
+    const int cw = cairo_image_surface_get_width(art), ch = cairo_image_surface_get_height(art);
+    const int bx = (W - cw) / 2, by = (H - ch) / 2;
+    cairo_surface_flush(full);
+    cairo_surface_flush(art);
+    uint32_t* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(full));
+    const int stride = cairo_image_surface_get_stride(full) / 4;
+    const uint32_t* src = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(art));
+    const int sstride = cairo_image_surface_get_stride(art) / 4;
+    for (int y = 0; y < ch; ++y)
+        std::copy(src + static_cast<size_t>(y) * sstride, src + static_cast<size_t>(y) * sstride + cw,
+                  px + static_cast<size_t>(y + by) * stride + bx);
+    constexpr double kMirrorFull = 4, kMirrorGone = 56;   // distance from the canvas's edge
+    // The far colour of a place along the edge: the mean of the kStrip pixels at the edge, then
+    // the median of those kAlong either side, channel by channel. The median keeps the step from
+    // wall to floor where it is and drops what is narrower than kAlong, so a sink or a cloud cut
+    // by the edge does not run on as a streak.
+    constexpr int kStrip = 24, kAlong = 100, kSmooth = 6;
+    auto channel = [](uint32_t v, int k) { return static_cast<int>((v >> (8 * k)) & 255); };
+    auto pack = [](const double c[4]) {
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k) v |= static_cast<uint32_t>(std::clamp(std::lround(c[k]), 0L, 255L)) << (8 * k);
+        return v;
+    };
+    // One edge, `n` pixels along it: `at(i, j)` is pixel i along the edge at depth j into the
+    // picture (j = 0 on the edge), `out(i, d)` the pixel d outside it.
+    auto extend = [&](int n, int bleed, auto at, auto out) {
+        if (bleed <= 0) return;
+        std::vector<int> strip(static_cast<size_t>(n) * 4);
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < 4; ++k) {
+                int m = 0;
+                for (int j = 0; j < kStrip; ++j) m += channel(at(i, j), k);
+                strip[i * 4 + k] = (m + kStrip / 2) / kStrip;
+            }
+        std::vector<int> hist(4 * 256, 0);
+        int count = 0;
+        auto take = [&](int i, int sign) {
+            if (i < 0 || i >= n) return;
+            for (int k = 0; k < 4; ++k) hist[k * 256 + strip[i * 4 + k]] += sign;
+            count += sign;
+        };
+        std::vector<double> sum((static_cast<size_t>(n) + 1) * 4, 0.0);
+        for (int i = 0; i < kAlong; ++i) take(i, 1);
+        for (int i = 0; i < n; ++i) {
+            take(i + kAlong, 1);
+            take(i - kAlong - 1, -1);
+            for (int k = 0; k < 4; ++k) {
+                int seen = 0, v = 0;
+                while (v < 255 && (seen += hist[k * 256 + v]) * 2 < count) ++v;
+                sum[(i + 1) * 4 + k] = sum[i * 4 + k] + v;
+            }
+        }
+        // The median's steps softened a little along the edge.
+        std::vector<double> far(static_cast<size_t>(n) * 4);
+        for (int i = 0; i < n; ++i) {
+            const int lo = std::max(0, i - kSmooth), hi = std::min(n, i + kSmooth + 1);
+            for (int k = 0; k < 4; ++k) far[i * 4 + k] = (sum[hi * 4 + k] - sum[lo * 4 + k]) / (hi - lo);
+        }
+        for (int d = 1; d <= bleed; ++d) {
+            const double t = std::clamp((d - kMirrorFull) / (kMirrorGone - kMirrorFull), 0.0, 1.0);
+            const double fade = t * t * (3 - 2 * t);
+            for (int i = 0; i < n; ++i) {
+                double c[4];
+                const uint32_t m = at(i, d - 1);
+                for (int k = 0; k < 4; ++k) c[k] = channel(m, k) * (1 - fade) + far[i * 4 + k] * fade;
+                out(i, d) = pack(c);
+            }
+        }
+    };
+    auto P = [&](int x, int y) -> uint32_t& { return px[static_cast<size_t>(y) * stride + x]; };
+    // Sideways, over the canvas's rows; the mirror reads no deeper than the canvas is wide.
+    const int mx = std::min(cw, static_cast<int>(kMirrorGone) + kStrip), my = std::min(ch, static_cast<int>(kMirrorGone) + kStrip);
+    extend(ch, bx, [&](int i, int j) { return P(bx + std::min(j, mx - 1), by + i); },
+           [&](int i, int d) -> uint32_t& { return P(bx - d, by + i); });
+    extend(ch, bx, [&](int i, int j) { return P(bx + cw - 1 - std::min(j, mx - 1), by + i); },
+           [&](int i, int d) -> uint32_t& { return P(bx + cw - 1 + d, by + i); });
+    // Up and down, over the whole width.
+    extend(W, by, [&](int i, int j) { return P(i, by + std::min(j, my - 1)); },
+           [&](int i, int d) -> uint32_t& { return P(i, by - d); });
+    extend(W, by, [&](int i, int j) { return P(i, by + ch - 1 - std::min(j, my - 1)); },
+           [&](int i, int d) -> uint32_t& { return P(i, by + ch - 1 + d); });
+    cairo_surface_mark_dirty(full);
+}
+
+bool drawImage(Task& t, const fs::path& outDir) {
+    const auto& full = t.entry;
+    if (full.w <= 0 || full.h <= 0 || full.w > 8192 || full.h > 8192) {
+        t.error = "bad size " + std::to_string(full.w) + "x" + std::to_string(full.h);
+        return false;
+    }
+    // The art draws the canvas; a background's bleed is made from it afterwards.
+    gen::AssetEntry e = full;
+    if (!canvasOf(full, e.w, e.h, t.error)) return false;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.w, e.h);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         t.error = "cannot create surface";
@@ -162,6 +274,14 @@ bool drawImage(Task& t, const fs::path& outDir) {
     if (!ok) t.error = cairo_status_to_string(cairo_status(cr));
     cairo_destroy(cr);
     cairo_surface_flush(s);
+    if (ok && (e.w != full.w || e.h != full.h)) {
+        cairo_surface_t* bled = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, full.w, full.h);
+        ok = cairo_surface_status(bled) == CAIRO_STATUS_SUCCESS;
+        if (ok) continuePastCanvas(bled, s);
+        else t.error = "cannot create surface";
+        cairo_surface_destroy(s);
+        s = bled;
+    }
     fs::path path = outDir / e.name;
     fs::path tmp = path;
     tmp += ".tmp";

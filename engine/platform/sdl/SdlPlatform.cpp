@@ -46,8 +46,12 @@ struct SdlPlatform::Impl {
 
     // Full screen that also works without a window manager, which ignores the fullscreen
     // request: the window itself is moved and sized over the display, without borders. The
-    // picture is letterboxed to the launch size, so nothing is cropped.
+    // new size reaches the game as any resize does.
     void toggleFullscreen();
+    // The frame takes a new size: SDL's logical size (so mouse and finger positions come in
+    // the new frame's pixels), the renderer, the director, then the game.
+    std::function<void(int, int)> onResize;
+    void applyFrameSize(int w, int h);
 
     // the F3 overlay
     bool overlay = false;
@@ -137,7 +141,7 @@ bool SdlPlatform::init(const SdlOptions& opt) {
             shutdown();
             return false;
         }
-        // Letterboxed to the launch size whatever the window becomes.
+        // Drawn at the frame size; a resize changes both (applyFrameSize).
         SDL_RenderSetLogicalSize(m.sdlRenderer, w, h);
         g_window = m.window;
     }
@@ -158,6 +162,35 @@ bool SdlPlatform::init(const SdlOptions& opt) {
 std::unique_ptr<AudioEngine> SdlPlatform::createAudio() { return SdlAudio::open(); }
 
 void SdlPlatform::quit() { impl_->quit = true; }
+
+void SdlPlatform::Impl::applyFrameSize(int w, int h) {
+    if (w <= 0 || h <= 0 || (w == frameW && h == frameH)) return;
+    frameW = w;
+    frameH = h;
+    if (window && sdlRenderer) SDL_RenderSetLogicalSize(sdlRenderer, w, h);
+    if (renderer) renderer->setFrameSize(w, h);
+    // A finger held through the change points somewhere else now: it is let go.
+    Director::getInstance()->getEventDispatcher()->cancelActiveTouch();
+    touch = Source::None;
+    Director::getInstance()->setFrameSize((float)w, (float)h);
+    if (onResize) onResize(w, h);
+}
+
+void SdlPlatform::resize(int w, int h) {
+    Impl& m = *impl_;
+    if (!m.inited || w <= 0 || h <= 0) return;
+    if (!m.window) {
+        m.applyFrameSize(w, h);
+        return;
+    }
+    SDL_SetWindowSize(m.window, w, h);
+    // What the window became (a window manager may refuse); its event then changes nothing.
+    int got = 0, gotH = 0;
+    SDL_GetWindowSize(m.window, &got, &gotH);
+    m.applyFrameSize(got, gotH);
+}
+
+void SdlPlatform::setResizeHandler(std::function<void(int, int)> f) { impl_->onResize = std::move(f); }
 
 void SdlPlatform::Impl::toggleFullscreen() {
     fullscreen = !fullscreen;
@@ -255,6 +288,11 @@ void SdlPlatform::Impl::handle(const SDL_Event& e, const std::function<void()>& 
             disp->touchEnded(0, clampView({e.tfinger.x * frameW, e.tfinger.y * frameH}));
             break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // Dragged, maximised, full screen, or the screen turned.
+                applyFrameSize(e.window.data1, e.window.data2);
+                break;
+            }
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED: minimized = true; break;
                 case SDL_WINDOWEVENT_RESTORED:
@@ -388,7 +426,7 @@ bool SdlPlatform::screenshot(const std::string& path) {
     if (!m.renderer) return false;
     DrawList list;
     Director::getInstance()->draw(list);
-    if (m.surface) {
+    if (m.surface && m.surface->w == m.frameW && m.surface->h == m.frameH) {
         // The offscreen surface is the frame: render into it and write it.
         m.renderer->render(list);
         return m.renderer->saveScreenshot(path);

@@ -27,8 +27,13 @@ public:
     ~SdlPlatform();
     // Opens the window or the offscreen surface and installs the renderer and the text measurer.
     bool init(const SdlOptions& opt);
-    // The frame size in pixels the game fits itself to (fixed at launch).
+    // The frame size in pixels the game fits itself to.
     Size frameSize() const;
+    // A new frame size: a window is resized to it (its resize then reports it, as one by the
+    // window manager, F11 or a turned screen does); headless, the frame takes it at once.
+    void resize(int w, int h);
+    // Told of every change of the frame size in pixels (after the director's frame size).
+    void setResizeHandler(std::function<void(int w, int h)> f);
     Renderer* renderer() const;
     // The SDL2_mixer backend; null (after one log line) when there is no audio device.
     static std::unique_ptr<AudioEngine> createAudio();

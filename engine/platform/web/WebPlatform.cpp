@@ -23,6 +23,16 @@ EM_JS(void, pc_canvas_rect, (const char* sel, double* out), {
     HEAPF64[(out >> 3) + 2] = r.width || 1;
     HEAPF64[(out >> 3) + 3] = r.height || 1;
 });
+// The drawing buffer that fills the window: its CSS size times the device's pixel ratio (at most
+// 2, and 4096 pixels a side), and the canvas's CSS box set to the window.
+EM_JS(void, pc_window_buffer, (const char* sel, int* out), {
+    var dpr = Math.min(window.devicePixelRatio || 1, 2);
+    var w = Math.max(1, window.innerWidth), h = Math.max(1, window.innerHeight);
+    var c = document.querySelector(UTF8ToString(sel));
+    if (c) { c.style.width = w + "px"; c.style.height = h + "px"; }
+    HEAP32[(out >> 2) + 0] = Math.max(16, Math.min(4096, Math.round(w * dpr)));
+    HEAP32[(out >> 2) + 1] = Math.max(16, Math.min(4096, Math.round(h * dpr)));
+});
 // clang-format on
 
 namespace eng {
@@ -35,9 +45,29 @@ struct WebPlatform::Impl {
     std::unique_ptr<WebTextMeasurer> measurer;
     std::function<void()> onBg, onFg, everyFrame;
     bool running = false, hidden = false;
+    // Away while the page is hidden, or while it asks for the phone to be turned upright.
+    bool pageHidden = false, turned = false;
+    void updateHidden() { setHidden(pageHidden || turned); }
     double last = 0, acc = 0;
     enum class Source { None, Mouse, Finger } touch = Source::None;
     long finger = 0;
+    std::function<void(int, int)> onResize;
+
+    // The buffer takes the window's size: the canvas, the renderer, the director, the game.
+    void fitToWindow() {
+        int wh[2] = {opt.width, opt.height};
+        pc_window_buffer(opt.canvas.c_str(), wh);
+        if (wh[0] == opt.width && wh[1] == opt.height) return;
+        opt.width = wh[0];
+        opt.height = wh[1];
+        emscripten_set_canvas_element_size(opt.canvas.c_str(), opt.width, opt.height);
+        if (renderer) renderer->setFrameSize(opt.width, opt.height);
+        // A finger held through the change points somewhere else now: it is let go.
+        Director::getInstance()->getEventDispatcher()->cancelActiveTouch();
+        touch = Source::None;
+        Director::getInstance()->setFrameSize((float)opt.width, (float)opt.height);
+        if (onResize) onResize(opt.width, opt.height);
+    }
 
     Vec2 toView(double clientX, double clientY) const {
         double r[4];
@@ -136,7 +166,13 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-    g_impl->setHidden(e->hidden != 0);
+    g_impl->pageHidden = e->hidden != 0;
+    g_impl->updateHidden();
+    return EM_FALSE;
+}
+
+EM_BOOL onWindowResize(int, const EmscriptenUiEvent*, void*) {
+    g_impl->fitToWindow();
     return EM_FALSE;
 }
 
@@ -227,6 +263,10 @@ void WebPlatform::run(std::function<void()> onBackground, std::function<void()> 
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibility);
+    if (m.opt.fillWindow) {
+        emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onWindowResize);
+        m.fitToWindow();   // the page may have changed while the game loaded
+    }
     m.running = true;
     m.last = emscripten_get_now();
     m.acc = Director::getInstance()->getAnimationInterval() * 1000.0;   // the first frame at once
@@ -237,6 +277,20 @@ void WebPlatform::quit() {
     impl_->running = false;
     emscripten_cancel_main_loop();
 }
+
+}  // namespace eng
+
+// The page covers the game with a picture asking to turn the phone upright (1), or takes it
+// away (0): the game waits meanwhile, as in the background.
+extern "C" EMSCRIPTEN_KEEPALIVE void pc_web_turned(int away) {
+    if (!eng::g_impl) return;
+    eng::g_impl->turned = away != 0;
+    eng::g_impl->updateHidden();
+}
+
+namespace eng {
+
+void WebPlatform::setResizeHandler(std::function<void(int, int)> f) { impl_->onResize = std::move(f); }
 
 void WebPlatform::present() {
     if (!impl_->renderer) return;

@@ -13,7 +13,10 @@ namespace eng {
 class WebGLRenderer;
 
 struct WebOptions {
-    int width = 640, height = 1136;   // the canvas's drawing buffer, fixed at launch
+    int width = 640, height = 1136;   // the canvas's drawing buffer at launch
+    // The canvas fills the page and its buffer follows the window's size (a resized window, a
+    // turned phone); otherwise it keeps its launch size, letterboxed by the page.
+    bool fillWindow = false;
     bool smooth = true;               // linear filtering; off for pictures compared with headless
     std::string canvas = "#canvas";
 };
@@ -35,6 +38,8 @@ public:
     bool screenshot(const std::string& path);
     // Draws the director's current frame onto the canvas.
     void present();
+    // Told of every change of the drawing buffer's size in pixels (after the director's).
+    void setResizeHandler(std::function<void(int w, int h)> f);
     void shutdown();
 
     struct Impl;   // opaque; the page's event callbacks reach it

@@ -51,6 +51,10 @@ public:
     SdlTextureCache& textures() { return textures_; }
     int frameWidth() const { return frameW_; }
     int frameHeight() const { return frameH_; }
+    // The picture's new size after the window changed (the caller sets SDL's logical size).
+    void setFrameSize(int w, int h) {
+        if (w > 0 && h > 0) frameW_ = w, frameH_ = h;
+    }
 
     // Cached textures: decoded images, rendered texts and render targets (not the placeholder).
     size_t textureCount() const { return textures_.count(); }

@@ -30,6 +30,10 @@ public:
     void releaseUnused() override;
 
     WebFontCache& fonts() { return fonts_; }
+    // The drawing buffer's new size after the window changed.
+    void setFrameSize(int w, int h) {
+        if (w > 0 && h > 0) frameW_ = w, frameH_ = h;
+    }
     int lastDrawCalls() const { return drawCalls_; }
     size_t textureCount() const { return images_.size() + texts_.size() + targets_.size(); }
 
