@@ -604,6 +604,8 @@ void Dog_Rescue::buildEarTools() {
         r.onRelease = [this] {
             kit::hideRing(earRing);
             releaseLouse();
+            if (waitingLouse && lice[waitingLouse - 1]->getTag() != 1) lice[waitingLouse - 1]->resume();
+            waitingLouse = 0;
         };
     }
     kit::ToolRow& tw = earTools.row(1);
@@ -662,7 +664,7 @@ void Dog_Rescue::SetHand(int step) {
 // The next move when the child waits: whatever the step asks for.
 bool Dog_Rescue::idleMove() {
     if (PopupMode == kNails) return nailTools.showNextMove(HandHint);
-    if (PopupMode == kEar) return earTools.showNextMove(HandHint);
+    if (PopupMode == kEar) return earMove();
     if (LitterNo) return false;
     for (auto* l : litter)
         if (l->getOpacity() == 255) {
@@ -684,6 +686,46 @@ bool Dog_Rescue::idleMove() {
         return true;
     }
     return tools.showNextMove(HandHint);
+}
+
+// In the ear: the tweezers to the nearest louse and on to the plate in one drag, since a louse
+// let go on the way goes back into the ear. The louse shown stands still for the tweezers, or a
+// child could never reach it where the hand pointed.
+bool Dog_Rescue::earMove() {
+    if (earTools.usableTool() != 1) return earTools.showNextMove(HandHint);
+    const Vec2 probe = earTools.probeOffset(1);
+    // Each louse is shown onto the place on the plate where it will lie.
+    auto plateFor = [&](int n) { return earLayer->convertToNodeSpace(earPlate->convertToWorldSpace(plateLice[n]->getPosition())) - probe; };
+    const bool held = earTools.holding();
+    const Vec2 from = held ? earUses[1]->getPosition() : earThumbs[1]->getPosition();
+    if (HeldLouse) {
+        kit::hand::showOnce(HandHint, from, plateFor(HeldLouse - 1), false);
+        return true;
+    }
+    int best = -1;
+    for (int n = 0; n < 3; ++n)
+        if (lice[n]->getTag() != 1 &&
+            (best < 0 || lice[n]->getPosition().distance(from + probe) < lice[best]->getPosition().distance(from + probe)))
+            best = n;
+    if (best < 0) return false;
+    if (waitingLouse && waitingLouse != best + 1) lice[waitingLouse - 1]->resume();
+    waitingLouse = best + 1;
+    lice[best]->pause();
+    kit::hand::showPath(HandHint, {from, lice[best]->getPosition() - probe, plateFor(best)}, false);
+    return true;
+}
+
+// The plate's drop zone for a louse (ear layer), as first laid out.
+Rect Dog_Rescue::plateZone() const { return Rect(220 - mrXMaxGap, 205 - mrYMaxGap, 160, 50); }
+
+// A held louse is put down over the zone, or anywhere over the tray's face the child sees (the
+// oval in the picture's upper part).
+bool Dog_Rescue::overPlate() const {
+    if (kit::meets(earMarker, plateZone())) return true;
+    const Vec2 m = earPlate->convertToNodeSpace(earLayer->convertToWorldSpace(earMarker->getPosition()));
+    const Size ps = earPlate->getContentSize();
+    const float dx = (m.x - 0.5f * ps.width) / (0.47f * ps.width), dy = (m.y - 0.68f * ps.height) / (0.27f * ps.height);
+    return dx * dx + dy * dy <= 1;
 }
 
 void Dog_Rescue::ToolComplete(const Vec2& point) { kit::ToolComplete(this, point); }
@@ -1024,10 +1066,9 @@ void Dog_Rescue::NailDone() {
 
 void Dog_Rescue::tweeze() {
     kit::ToolState& st = earTools.st;
-    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    const float gx = mrXMaxGap;
     if (HeldLouse) {
-        const Vec2 r = earRing->getPosition();
-        if (!kit::meets(earMarker, Rect(r.x, r.y, 160, 50))) return;
+        if (!overPlate()) return;
         playEffect("Put_Try.mp3");
         kit::hideRing(earRing);
         earMarker->setTag(0);
@@ -1058,7 +1099,7 @@ void Dog_Rescue::tweeze() {
         if (l->getTag() == 1 || !kit::meets(earMarker, l)) continue;
         playEffect("Putitem.mp3");
         // The drop zone lies on the plate, which stands at the window's left edge.
-        earRing->setPosition({220 - gx, 205 - gy});
+        earRing->setPosition(plateZone().origin);
         kit::showRing(earRing);
         earMarker->setTag(kit::kArmed);
         l->setTag(1);

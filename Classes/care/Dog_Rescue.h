@@ -49,6 +49,7 @@ public:
     int LitterNo = 0;
     int Spr_Cnt = 0;
     int HeldLouse = 0;            // louse 1..3 on the tweezers; 0 for none
+    int waitingLouse = 0;         // the louse the hand pointed at stands still until the tweezers are let go
     eng::Vec2 touchPoint, dragStart;
     kit::Tools tools;             // the main set's tools 1..11
     kit::Tools nailTools;         // clipper, pusher, file
@@ -155,6 +156,9 @@ private:
     void releaseLouse();
 
     bool idleMove();
+    bool earMove();
+    eng::Rect plateZone() const;
+    bool overPlate() const;
     eng::Vec2 toFigure(const eng::Vec2& p) const { return figure.toFigure(p, const_cast<Dog_Rescue*>(this)); }
     eng::Vec2 W2() const;   // the window centre
 };

@@ -1,6 +1,7 @@
 // The rescue: built headless and played by touches and time; its own rules, the edge cases of
 // its chain of steps and the mends of its pick rule, its hints and its tweezers.
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 #include "ActivityTest.h"
@@ -39,6 +40,25 @@ protected:
     }
     // The tweezers' marker on a louse where it is now.
     void onLouse(int n) { probeAt(t->lice[n]->getPosition()); }
+    // The next hint the hand shows, as the fingertip's path a frame at a time (empty: none in 12 s).
+    std::vector<Vec2> nextHint() {
+        std::vector<Vec2> path;
+        for (int i = 0; i < 12 * 60 && !t->HandHint->isVisible(); ++i) run(1.0 / 60);
+        while (t->HandHint->isVisible()) {
+            path.push_back(kit::fingertipOf(t->HandHint));
+            run(1.0 / 60);
+        }
+        return path;
+    }
+    // A child's finger along a path, one move a frame.
+    void follow(const std::vector<Vec2>& path) {
+        down(path.front());
+        for (const Vec2& q : path) moveTo(q);
+        up();
+    }
+    int liceOnPlate() const {
+        return (int)std::count_if(std::begin(t->plateLice), std::end(t->plateLice), [](auto* l) { return l->isVisible(); });
+    }
 };
 
 }  // namespace
@@ -394,4 +414,43 @@ TEST_F(RescueTest, TheThermometerStaysInTheMouthAndTheBowlComesInOnce) {
     EXPECT_NEAR(t->thumbs[8]->getPositionX(), 250 - gx, 1e-3);
     // Praised once: litter, spray, wipe, the three nail tools, the drops, the nose and this.
     EXPECT_EQ(countEffect("Complete.mp3"), 9);
+}
+
+// In the ear the hand takes the tweezers over a louse and on to its place on the plate in one
+// drag (a louse let go on the way goes back); the louse it shows stands still until then, so
+// a child who follows the hand puts all three on the plate. A louse held over the tray's face,
+// outside the first drop zone, is put down too; held beside the tray, it is not.
+TEST_F(RescueTest, TheHandCarriesEachLouseToThePlateInOneDrag) {
+    play("lice");
+    for (int k = 0; k < 3; ++k) {
+        const std::vector<Vec2> path = nextHint();
+        ASSERT_GT(path.size(), 30u) << "louse " << k;
+        ASSERT_GE(t->waitingLouse, 1);
+        Sprite* shown = t->lice[t->waitingLouse - 1];
+        const Vec2 still = shown->getPosition();
+        const Vec2 grip = still - t->earProbe(1);
+        const float nearest = std::accumulate(path.begin(), path.end(), 1e9f,
+                                              [&](float d, const Vec2& q) { return std::min(d, q.distance(grip)); });
+        EXPECT_LT(nearest, 2) << "the hand passes over the louse it shows";
+        expectNear(shown->getPosition(), still, 1e-3f, "the louse waits for the tweezers");
+        EXPECT_LT(path.front().distance(t->earThumbs[1]->getPosition()), 1);
+        follow(path);
+        if (k < 2) EXPECT_EQ(liceOnPlate(), k + 1);
+        else EXPECT_TRUE(t->earTools.row(1).done);   // the plate shows its lice only a moment then
+    }
+    EXPECT_EQ(t->earTools.usableTool(), 0);   // the dropper is on its way in
+
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    play("lice");
+    const Vec2 plate = t->earPlate->getPosition(), ps = {t->earPlate->getContentSize().width, t->earPlate->getContentSize().height};
+    down(t->earThumbs[1]->getPosition());
+    onLouse(0);
+    ASSERT_EQ(t->HeldLouse, 1);
+    probeAt(plate + Vec2(-0.4f * ps.x, 0.1f * ps.y));   // the tray's left rim, far from the first zone
+    EXPECT_EQ(liceOnPlate(), 1);
+    onLouse(1);
+    ASSERT_EQ(t->HeldLouse, 2);
+    probeAt(plate + Vec2(0.6f * ps.x, 0.2f * ps.y));    // beside the tray
+    EXPECT_EQ(t->HeldLouse, 2);
+    up();
 }
