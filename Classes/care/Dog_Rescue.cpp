@@ -23,9 +23,16 @@ const Vec2 kScrapes[5] = {{173.36f, 1062.38f}, {671.03f, 731.53f}, {353.55f, 319
                           {629.2f, 37.15f}};
 const Vec2 kCuts[5] = {{324.59f, 1007.45f}, {560.55f, 362.77f}, {31.78f, 145.69f}, {410.4f, 124.77f},
                        {-179.51f, 728.92f}};
-const Vec2 kBowlAt{241.06f, 240.52f};
-const Vec2 kBowlRing{241.06f, 270.52f};
-const Vec2 kFoodRing{352.25f, 392.78f};
+// The bowl stands on the floor right of the tray, where the child sees it (the tray would hide
+// it under the mouth), with its feet on the puppy's floor. Its rings and pours keep their places
+// round it, mirrored, so they stay on the picture: the ring to put it down 30 above it, the food
+// and water poured from up left.
+const Vec2 kBowlAt{480, 240.52f};
+const Vec2 kBowlRing{0, 30};
+const Vec2 kFoodRing{-111.19f, 152.26f};
+const Vec2 kFoodFall{-36.19f, 177.26f}, kWaterFall{-21.33f, 184.08f};
+// The bowl up at the mouth, from the lips (the tongue laps into it).
+const Vec2 kBowlAtMouth{-32.64f, -118.88f};
 const Vec2 kParked{-5000, -5000};
 const Vec2 kOff{-300, -300};
 // The figure's scale here: offsets written in the figure layer's units become scene units.
@@ -129,7 +136,8 @@ void Dog_Rescue::buildSet() {
     dustbin->runAction(MoveTo::create(0.2f, binIn));
     dustbinFront->runAction(MoveTo::create(0.2f, binIn));
 
-    bowl = addSprite(this, "Salon_Res_Use_Tool8.png", kBowlAt, 0, false);
+    bowlHome = kBowlAt - Vec2(0, gy);
+    bowl = addSprite(this, "Salon_Res_Use_Tool8.png", bowlHome, 0, false);
     const Size ws = bowl->getContentSize();
     const Vec2 mid{ws.width / 2, ws.height / 2};
     food = addSprite(bowl, "Res_Food.png", mid);
@@ -469,16 +477,16 @@ void Dog_Rescue::buildTools() {
     };
     kit::ToolRow& t8 = tools.row(8);   // the bowl put down
     t8.rub = [this] { placeBowl(); };
-    t8.hintAt = [] { return kBowlRing; };
-    t8.onPick = ringFor(kBowlRing);
+    t8.hintAt = [this] { return bowlHome + kBowlRing; };
+    t8.onPick = ringFor(bowlHome + kBowlRing);
     kit::ToolRow& t9 = tools.row(9);   // food poured in
     t9.rub = [this] { pourFood(); };
-    t9.hintAt = [] { return kFoodRing; };
-    t9.onPick = ringFor(kFoodRing);
+    t9.hintAt = [this] { return bowlHome + kFoodRing; };
+    t9.onPick = ringFor(bowlHome + kFoodRing);
     kit::ToolRow& t10 = tools.row(10);   // water poured in
     t10.rub = [this] { pourWater(); };
-    t10.hintAt = [] { return kFoodRing; };
-    t10.onPick = ringFor(kFoodRing);
+    t10.hintAt = [this] { return bowlHome + kFoodRing; };
+    t10.onPick = ringFor(bowlHome + kFoodRing);
 
     // These steps write their own endings where the tool reaches its target.
     for (int t : {7, 8, 9, 10}) tools.row(t).finish = [] {};
@@ -795,7 +803,10 @@ void Dog_Rescue::dropLitter() {
     Sprite* l = litter[LitterNo - 1];
     kit::hideRing(litterRing);
     const Vec2 r = litterRing->getPosition();
-    if (!l->getBoundingBox().intersectsRect(Rect(r.x, r.y, 50, 50))) {
+    // Over the bin as the child sees it, or just touching the square above its mouth.
+    const bool inBin = dustbin->getBoundingBox().containsPoint(l->getPosition()) ||
+                       dustbinFront->getBoundingBox().containsPoint(l->getPosition());
+    if (!inBin && !l->getBoundingBox().intersectsRect(Rect(r.x, r.y, 50, 50))) {
         l->setPosition(dragStart);
         LitterNo = 0;
         return;
@@ -860,7 +871,9 @@ void Dog_Rescue::Spr_Blast(const Vec2&, bool counted) {
 
 void Dog_Rescue::creamOn() {
     for (int i = 0; i < kSpots; ++i) {
-        if (cuts[i]->getTag() == kit::kArmed || !HitProbe->getBoundingBox().containsPoint(cream[i]->getPosition()))
+        // Over the cut the child sees, or the cut's middle under the probe.
+        if (cuts[i]->getTag() == kit::kArmed || (!HitProbe->getBoundingBox().containsPoint(cream[i]->getPosition()) &&
+                                                  !cuts[i]->getBoundingBox().containsPoint(HitProbe->getPosition())))
             continue;
         kit::hideRing(cutRings[i]);
         cuts[i]->setTag(kit::kArmed);
@@ -878,7 +891,9 @@ void Dog_Rescue::creamOn() {
 
 void Dog_Rescue::bandageOn() {
     for (int i = 0; i < kSpots; ++i) {
-        if (scrapes[i]->getOpacity() != 255 || HitProbe->getPosition().distance(cutRings[i]->getPosition()) >= 40)
+        const Vec2 at = HitProbe->getPosition();
+        if (scrapes[i]->getOpacity() != 255 ||
+            (at.distance(cutRings[i]->getPosition()) >= 40 && !scrapes[i]->getBoundingBox().containsPoint(at)))
             continue;
         scrapes[i]->setOpacity(kit::kNotYetUsable);
         bandages[i]->setVisible(true);
@@ -967,7 +982,8 @@ void Dog_Rescue::clip() {
     const Vec2 m = nailMarker->getPosition();
     for (int n = 0; n < 3; ++n) {
         Sprite* full = nailFull[n];
-        if (full->getTag() == 1 || m.distance(full->getPosition()) >= 35) continue;
+        if (full->getTag() == 1 || (m.distance(full->getPosition()) >= 35 && !full->getBoundingBox().containsPoint(m)))
+            continue;
         kit::hideRing(nailRings[n]);
         ++st.RubCount;
         ToolProgress.setPercentage((float)(st.RubCount * 100 / 3));
@@ -1175,7 +1191,8 @@ void Dog_Rescue::wipeNose() {
 }
 
 void Dog_Rescue::takeTemperature() {
-    if (HitProbe->getPosition().distance(figure.lips->getPosition()) >= 45) return;
+    const Vec2 at = HitProbe->getPosition();
+    if (at.distance(figure.lips->getPosition()) >= 45 && !figure.lips->getBoundingBox().containsPoint(at)) return;
     const float gx = mrXMaxGap, gy = mrYMaxGap;
     kit::hideRing(targetRing);
     figure.closeMouth();
@@ -1195,7 +1212,14 @@ void Dog_Rescue::takeTemperature() {
 }
 
 // Tools 8 to 10 are aimed with the finger itself.
+// Where the bowl is held up for the puppy to eat and drink: under its mouth, at any frame.
+Vec2 Dog_Rescue::bowlAtMouth() const { return inScene(figure.lips) + kBowlAtMouth; }
+
 bool Dog_Rescue::nearRing() const { return touchPoint.distance(targetRing->getPosition()) < 45; }
+// Food and water go in when the finger is at the ring or anywhere over the bowl the child sees.
+bool Dog_Rescue::overBowl() const {
+    return nearRing() || (bowl->isVisible() && bowl->getBoundingBox().containsPoint(touchPoint));
+}
 
 void Dog_Rescue::placeBowl() {
     if (!nearRing()) return;
@@ -1211,8 +1235,7 @@ void Dog_Rescue::placeBowl() {
 }
 
 void Dog_Rescue::pourFood() {
-    if (!nearRing()) return;
-    const float gy = mrYMaxGap;
+    if (!overBowl()) return;
     tools.finish(9);
     ToolProgress.setPercentage(0);
     kit::hideRing(targetRing);
@@ -1220,15 +1243,15 @@ void Dog_Rescue::pourFood() {
     u->setPosition(targetRing->getPosition());
     u->runAction(Sequence::create(DelayTime::create(2.0f), MoveTo::create(0.2f, thumbs[9]->getPosition()),
                                   Hide::create(), Place::create(kOff)));
-    ParticleSystem* fx = kit::burst(this, "FoodFllow.plist", {277.25f, 417.78f});
+    ParticleSystem* fx = kit::burst(this, "FoodFllow.plist", bowlHome + kFoodFall);
     fx->runAction(Sequence::create(DelayTime::create(1.8f), Hide::create()));
     for (Sprite* s : {thumbs[9], tray})
         s->runAction(Sequence::create(DelayTime::create(2.2f), Show::create(), DelayTime::create(0.2f),
                                       kit::moveToX(s, kit::offLeft(-400), 0.2f)));
     food->runAction(Sequence::create(DelayTime::create(0.1f), SoundAction::create("Pouring_Food.mp3", 1.8)));
     food->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(1.5f, 255)));
-    bowl->runAction(Sequence::create(DelayTime::create(3.5f), MoveBy::create(0.2f, {0, 223 - gy}),
-                                     DelayTime::create(2.0f), MoveBy::create(0.2f, {0, -223}),
+    bowl->runAction(Sequence::create(DelayTime::create(3.5f), MoveTo::create(0.2f, bowlAtMouth()),
+                                     DelayTime::create(2.0f), MoveTo::create(0.2f, bowlHome),
                                      CallFunc::create([this] { SetTool(10); })));
     food->runAction(Sequence::create(DelayTime::create(3.5f), FadeTo::create(1.8f, 0)));
     food->runAction(Sequence::create(DelayTime::create(3.5f), SoundAction::create("dog_eat2.mp3", 1.8)));
@@ -1236,25 +1259,24 @@ void Dog_Rescue::pourFood() {
 }
 
 void Dog_Rescue::pourWater() {
-    if (!nearRing()) return;
-    const float gy = mrYMaxGap;
+    if (!overBowl()) return;
     tools.finish(10);
     ToolProgress.setPercentage(0);
     water->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(2.0f, 255)));
     kit::hideRing(targetRing);
     Sprite* u = uses[10];
-    u->setPosition(targetRing->getPosition() + Vec2(30, 40));
+    u->setPosition(targetRing->getPosition() + Vec2(-30, 40));
     u->runAction(Sequence::create(DelayTime::create(4.1f), MoveTo::create(0.2f, thumbs[10]->getPosition()),
                                   Hide::create(), Place::create(kOff)));
-    ParticleSystem* fx = kit::burst(this, "jug_water.plist", {262.39f, 424.6f});
+    ParticleSystem* fx = kit::burst(this, "jug_water.plist", bowlHome + kWaterFall);
     fx->runAction(Sequence::create(DelayTime::create(3.1f), Hide::create()));
     playEffect("Water_Pouring.mp3");
     for (Sprite* s : {thumbs[10], tray})
         s->runAction(Sequence::create(DelayTime::create(4.3f), Show::create(), kit::moveToX(s, kit::offLeft(-400), 0.2f)));
     water->runAction(Sequence::create(DelayTime::create(4.6f), SoundAction::create("Water_Drink.mp3", 1.0)));
-    bowl->runAction(Sequence::create({DelayTime::create(4.6f), MoveBy::create(0.2f, {0, gy + 223}),
-                                      DelayTime::create(1.5f), MoveBy::create(0.2f, {0, -223 - gy}),
-                                      MoveTo::create(0.3f, {bowl->getPositionX(), -300}), Hide::create(),
+    bowl->runAction(Sequence::create({DelayTime::create(4.6f), MoveTo::create(0.2f, bowlAtMouth()),
+                                      DelayTime::create(1.5f), MoveTo::create(0.2f, bowlHome),
+                                      MoveTo::create(0.3f, {bowlHome.x, kit::offBelow(bowl, -300)}), Hide::create(),
                                       CallFunc::create([this] { SetTool(11); })}));
     water->runAction(Sequence::create(DelayTime::create(4.6f), FadeTo::create(1.2f, 0)));
     figure.tongue->runAction(lapping(4.6f));

@@ -65,6 +65,7 @@ public:
     eng::Sprite* dustbin = nullptr;
     eng::Sprite* dustbinFront = nullptr;
     eng::Sprite* bowl = nullptr;
+    eng::Vec2 bowlHome;                     // where the bowl is put down
     eng::Sprite* food = nullptr;
     eng::Sprite* water = nullptr;
     eng::ParticleSystem* targetRing = nullptr;
@@ -142,6 +143,8 @@ private:
     void wipeNose();
     void takeTemperature();
     bool nearRing() const;
+    bool overBowl() const;
+    eng::Vec2 bowlAtMouth() const;
     void placeBowl();
     void pourFood();
     void pourWater();

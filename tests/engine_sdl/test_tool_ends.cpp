@@ -308,6 +308,11 @@ const std::vector<Drop>& drops() {
     static const std::vector<Drop> all = {
         // Each level adds its drop targets here.
         {"Sleep_View", "tool 3", 0, 3, [](eng::Node* l) -> eng::Node* { return static_cast<Sleep_View*>(l)->musicBox; }},
+        {"Dog_Rescue", "tool 3", 0, 3, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->cuts[0]; }},
+        {"Dog_Rescue", "tool 5", 0, 5, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->scrapes[0]; }},
+        {"Dog_Rescue", "tool 7", 0, 7, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->figure.lips; }},
+        {"Dog_Rescue", "tool 9", 0, 9, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->bowl; }},
+        {"Dog_Rescue", "tool 10", 0, 10, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->bowl; }},
     };
     return all;
 }

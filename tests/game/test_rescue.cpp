@@ -183,7 +183,7 @@ TEST_F(RescueTest, OneAimStartsAllThreeBurstsAndTheSprayIsNotTakenAgain) {
     EXPECT_EQ(t->thumbs[2]->getNumberOfRunningActions(), 0u);
 }
 
-// A litter piece dropped away goes back; one thrown cannot be taken again.
+// A litter piece dropped away goes back; one thrown cannot be taken again; the whole bin takes it.
 TEST_F(RescueTest, LitterGoesBackWhenMissedAndIsTakenOnlyOnce) {
     run(0.5);
     const Vec2 home = t->litter[0]->getPosition();
@@ -205,6 +205,25 @@ TEST_F(RescueTest, LitterGoesBackWhenMissedAndIsTakenOnlyOnce) {
     down(ring);
     EXPECT_EQ(t->LitterNo, 0);
     up();
+    // Anywhere over the bin as the child sees it: its middle and towards each side; beside it, no.
+    const Rect bin = t->dustbin->getBoundingBox();
+    const Vec2 mid{bin.getMidX(), bin.getMidY()};
+    const Vec2 over[] = {mid, mid + Vec2(-bin.size.width / 3, 0), mid + Vec2(bin.size.width / 3, 0),
+                         mid + Vec2(0, -bin.size.height / 3), mid + Vec2(0, bin.size.height / 3)};
+    for (int i = 1; i <= 5; ++i) {
+        down(t->litter[i]->getPosition());
+        moveTo(over[i - 1]);
+        up();
+        EXPECT_EQ(t->litter[i]->getOpacity(), kit::kNotYetUsable) << "refused over the bin at " << over[i - 1].x << ", " << over[i - 1].y;
+    }
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    run(0.5);
+    const Vec2 home1 = t->litter[1]->getPosition();
+    down(home1);
+    moveTo({bin.getMaxX() + 60, mid.y});
+    up();
+    EXPECT_EQ(t->litter[1]->getOpacity(), 255);
+    expectNear(t->litter[1]->getPosition(), home1, 1e-3f);
 }
 
 // Two patches of dirt under the probe at once both lose opacity, and the bar counts both.
@@ -246,8 +265,8 @@ TEST_F(RescueTest, ABandageComesOffOnlyAfterTheHealingPause) {
     EXPECT_FALSE(t->scrapes[2]->isVisible());
 }
 
-// The nail close-up: a clip that misses keeps the clipper in hand; a later tool's thumbnail does
-// nothing before its turn.
+// The nail close-up: a clip that misses keeps the clipper in hand, one anywhere on the nail cuts;
+// a later tool's thumbnail does nothing before its turn.
 TEST_F(RescueTest, AClipThatMissesKeepsTheClipperAndLaterToolsWaitOffScreen) {
     play("paws");
     down(at(t->pawSpot));
@@ -257,10 +276,10 @@ TEST_F(RescueTest, AClipThatMissesKeepsTheClipperAndLaterToolsWaitOffScreen) {
     run(0.5);
     down({320 - mrXMaxGap, 200 - mrYMaxGap});
     ASSERT_EQ(t->CurTool(), 1);
-    probeAt(act::kRescueNails[0] + Vec2(36, 0));   // 36 away: a miss
+    probeAt(act::kRescueNails[0] + Vec2(50, 0));   // beside the nail: a miss
     EXPECT_EQ(t->nailFull[0]->getTag(), 0);
     EXPECT_EQ(t->CurTool(), 1);
-    probeAt(act::kRescueNails[0]);
+    probeAt(act::kRescueNails[0] + Vec2(0, 50));   // on the nail's long tip, far from its middle
     EXPECT_EQ(t->nailFull[0]->getTag(), 1);
     up();
     EXPECT_FALSE(t->nailThumbs[2]->getBoundingBox().containsPoint({320 - mrXMaxGap, 200 - mrYMaxGap}));
@@ -364,7 +383,7 @@ TEST_F(RescueTest, TheThermometerLiftedEarlyClosesTheMouth) {
 // from the ring, the tool and the tray come back.
 TEST_F(RescueTest, BowlFoodAndWaterTestTheFinger) {
     play("tool 8");
-    const Vec2 ring{241.06f, 270.52f};
+    const Vec2 ring = act::kRescueBowlRing - Vec2(0, mrYMaxGap);
     down({250 - mrXMaxGap, 200 - mrYMaxGap});
     ASSERT_EQ(t->tools.st.CurTool, 8);
     EXPECT_FALSE(t->tray->isVisible());
