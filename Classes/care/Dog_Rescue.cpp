@@ -70,6 +70,31 @@ ActionInterval* lapping(float wait) {
 
 float rnd01() { return (float)((double)random32() / 4294967295.0); }
 
+// Where each held picture's working end is (pixels from its top left, as the art marks it) and a
+// pixel on its handle: the picture is turned and anchored so that its end lies on its probe. The
+// Part's spray anchor (0.5, 0.2) and the tube's turn of -130 put the nozzles 150 and 190 units
+// away from where they work; these replace them.
+struct HeldPicture {
+    Vec2 end, grip;
+};
+const HeldPicture kHeld[12] = {
+    {},
+    {{16, 8}, {62, 192}},     // spray: the nozzle at the top left, held at the base
+    {{90, 100}, {}},          // sponge: its face
+    {{90, 12}, {90, 130}},    // cream tube: the nozzle's tip
+    {{90, 100}, {}},          // towel
+    {{60, 30}, {}},           // bandage
+    {{90, 100}, {}},          // tissues
+    {{90, 172}, {90, 30}},    // thermometer: the bulb
+    {{90, 45}, {}},           // bowl
+    {{90, 46}, {}},           // food bag: held by its mouth, where the food comes out
+    {{14, 24}, {}},           // jug: held at its spout
+    {{99, 60}, {90, 185}},    // scissors: the blades
+};
+const HeldPicture kNailHeld{{26, 30}, {176, 212}};   // each nail tool's tip and grip
+const HeldPicture kTweezersHeld{{17.5f, 18.7f}, {186, 124}};
+const HeldPicture kDropperHeld{{45, 8}, {}};          // held at the nozzle's tip
+
 }  // namespace
 
 const Vec2 Dog_Rescue::kLiceStart[3] = {{131.09f, 485.16f}, {261.76f, 731.18f}, {442.74f, 555.48f}};
@@ -103,6 +128,10 @@ bool Dog_Rescue::init() {
     buildTools();
     buildNailTools();
     buildEarTools();
+    for (int t = 1; t <= kTools; ++t) kit::holdBy(uses[t], kHeld[t].end, kHeld[t].grip, tools.probeOffset(t));
+    for (int k = 1; k <= 3; ++k) kit::holdBy(nailUses[k], kNailHeld.end, kNailHeld.grip, nailTools.probeOffset(k));
+    kit::holdBy(earUses[1], kTweezersHeld.end, kTweezersHeld.grip, earTools.probeOffset(1));
+    kit::holdBy(earUses[2], kDropperHeld.end, kDropperHeld.grip, earTools.probeOffset(2));
     figure.recordEyeRest();
     tools.st.DoneCount = 0;
     background->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] { SetHand(1); })));
@@ -152,7 +181,6 @@ void Dog_Rescue::buildSet() {
     thumbs[1] = addSprite(this, "SleepTool4.png", {kit::offLeft(-200), 190 - gy});
     thumbs[1]->setAnchorPoint({0.5f, 0.2f});
     uses[1] = addSprite(this, "SleepTool4.png", {-200, -200 - gy});
-    uses[1]->setAnchorPoint({0.5f, 0.2f});
     for (int t = 2; t <= kTools; ++t) {
         const float y = t == 3 ? 220 : t == 6 ? 230 : t == 9 ? 270 : t == 10 ? 250 : 200;
         thumbs[t] = addSprite(this, fmt("Salon_Res_tool%d.png", t), {-200 - gx, y - gy});
@@ -160,7 +188,6 @@ void Dog_Rescue::buildSet() {
     for (int t = 2; t <= kTools; ++t)
         uses[t] = addSprite(this, fmt("Salon_Res_Use_Tool%d.png", t),
                             t == 8 ? Vec2(-220 - gx, -220 - gy) : Vec2(-200 - gx, -200 - gy));
-    uses[3]->setRotation(-130);
     litterRing = kit::makeRing(this, {130 - gx, 290 - gy}, 5);
 
     dimmer = addSprite(this, "Black_image.png", {W / 2, H / 2});
@@ -1007,7 +1034,6 @@ void Dog_Rescue::pushSkin() {
         kit::hideRing(nailRings[n]);
         nailUses[2]->runAction(
             Animate::create(Animation::create({"Nail_Use_2.png", "Nail_Use_2_2.png", "Nail_Use_2.png"}, 0.15f)));
-        nailUses[2]->setPosition(skin->getPosition() + Vec2(130, -160));
         skin->setTag(1);
         skin->runAction(Sequence::create(DelayTime::create(0.15f), MoveTo::create(0.3f, {skin->getPositionX(), -100}),
                                          Hide::create()));
@@ -1156,7 +1182,8 @@ void Dog_Rescue::dropIn() {
     earPlate->runAction(Sequence::create(DelayTime::create(2.1f), kit::moveToX(earPlate, -370 - gx, 0.2f),
                                          CallFunc::create([this] { EarDone(); })));
     for (int d = 0; d < 2; ++d) {
-        Sprite* drop = addSprite(earLayer, "Ear_Drop.png", {250.68f, 644.05f});
+        // From the dropper's tip, tilted into the ear's opening (the ring).
+        Sprite* drop = addSprite(earLayer, "Ear_Drop.png", earRing->getPosition() - Vec2(0, 4));
         drop->setAnchorPoint({0.5f, 1});
         drop->setScale(0);
         drop->runAction(Sequence::create(DelayTime::create(0.2f + 0.6f * d), ScaleTo::create(0.2f, 1, 1),
@@ -1239,9 +1266,12 @@ void Dog_Rescue::pourFood() {
     tools.finish(9);
     ToolProgress.setPercentage(0);
     kit::hideRing(targetRing);
+    // The bag tips over the bowl, its mouth (where it is held) where the food falls from.
     Sprite* u = uses[9];
-    u->setPosition(targetRing->getPosition());
-    u->runAction(Sequence::create(DelayTime::create(2.0f), MoveTo::create(0.2f, thumbs[9]->getPosition()),
+    u->setPosition(bowlHome + kFoodFall + Vec2(0, 6));
+    u->setRotation(150);
+    u->runAction(Sequence::create(DelayTime::create(2.0f), Spawn::create(MoveTo::create(0.2f, thumbs[9]->getPosition()),
+                                                                         RotateTo::create(0.2f, 0)),
                                   Hide::create(), Place::create(kOff)));
     ParticleSystem* fx = kit::burst(this, "FoodFllow.plist", bowlHome + kFoodFall);
     fx->runAction(Sequence::create(DelayTime::create(1.8f), Hide::create()));
@@ -1264,9 +1294,12 @@ void Dog_Rescue::pourWater() {
     ToolProgress.setPercentage(0);
     water->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(2.0f, 255)));
     kit::hideRing(targetRing);
+    // The jug tips its spout (where it is held) over the bowl, where the water falls from.
     Sprite* u = uses[10];
-    u->setPosition(targetRing->getPosition() + Vec2(-30, 40));
-    u->runAction(Sequence::create(DelayTime::create(4.1f), MoveTo::create(0.2f, thumbs[10]->getPosition()),
+    u->setPosition(bowlHome + kWaterFall + Vec2(0, 6));
+    u->setRotation(-80);
+    u->runAction(Sequence::create(DelayTime::create(4.1f), Spawn::create(MoveTo::create(0.2f, thumbs[10]->getPosition()),
+                                                                         RotateTo::create(0.2f, 0)),
                                   Hide::create(), Place::create(kOff)));
     ParticleSystem* fx = kit::burst(this, "jug_water.plist", bowlHome + kWaterFall);
     fx->runAction(Sequence::create(DelayTime::create(3.1f), Hide::create()));

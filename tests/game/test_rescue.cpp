@@ -473,3 +473,68 @@ TEST_F(RescueTest, TheHandCarriesEachLouseToThePlateInOneDrag) {
     EXPECT_EQ(t->HeldLouse, 2);
     up();
 }
+
+// A held picture is turned and anchored so that its working end lies on its probe, at any scale;
+// with no offset it is held at its end and not turned.
+TEST(HeldPicture, ItsEndLiesOnTheProbe) {
+    GameEnv env;
+    env.setUp();
+    Sprite* tool = Sprite::create("Nail_Use_2.png");
+    ASSERT_NE(tool, nullptr);
+    const Size cs = tool->getContentSize();
+    const Vec2 end{26, 30}, grip{176, 212};
+    for (float scale : {1.f, 0.5f})
+        for (Vec2 probe : {Vec2(-120, 140), Vec2(85, 100), Vec2(0, -60)}) {
+            tool->setScale(scale);
+            tool->setRotation(0);
+            kit::holdBy(tool, end, grip, probe);
+            tool->setPosition({300, 400});
+            const Vec2 endNow = tool->getNodeToParentTransform().apply(Vec2(end.x, cs.height - end.y));
+            expectNear(endNow, Vec2(300, 400) + probe, 1e-2f);
+            // The finger holds it on the line towards the grip.
+            const Vec2 a{tool->getAnchorPoint().x * cs.width, tool->getAnchorPoint().y * cs.height};
+            const Vec2 toGrip = Vec2(grip.x, cs.height - grip.y) - Vec2(end.x, cs.height - end.y);
+            const Vec2 toAnchor = a - Vec2(end.x, cs.height - end.y);
+            EXPECT_NEAR(toGrip.x * toAnchor.y - toGrip.y * toAnchor.x, 0, 1e-1f);
+        }
+    tool->setScale(1);
+    tool->setRotation(30);
+    kit::holdBy(tool, {90, 46}, {}, {0, 0});
+    EXPECT_FLOAT_EQ(tool->getRotation(), 30);
+    expectNear(tool->getAnchorPoint(), {90 / cs.width, 1 - 46 / cs.height}, 1e-5f);
+    env.tearDown();
+}
+
+// The nail tools stay in the hand where they work (the pusher no longer jumps off the finger),
+// and the drops fall from the dropper's tip into the ear's opening.
+TEST_F(RescueTest, NailToolsStayInTheHandAndDropsFallFromTheTip) {
+    play("paws");
+    down(at(t->pawSpot));
+    up();
+    t->nailTools.row(1).done = true;
+    t->nailThumbs[2]->setPosition({320 - mrXMaxGap, 200 - mrYMaxGap});
+    run(0.5);
+    down(t->nailThumbs[2]->getPosition());
+    ASSERT_EQ(t->CurTool(), 2);
+    probeAt(t->nailSkin[0]->getPosition());
+    ASSERT_EQ(t->nailSkin[0]->getTag(), 1);
+    expectNear(t->nailUses[2]->getPosition(), finger, 1e-3f, "the pusher stays under the finger");
+    up();
+
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    play("drops");
+    down({250 - mrXMaxGap, 250 - mrYMaxGap});
+    ASSERT_EQ(t->CurTool(), 2);
+    probeAt(t->earRing->getPosition());
+    const Vec2 ear = t->earRing->getPosition();
+    run(0.3);
+    int drops = 0;
+    for (const Node* c : t->earLayer->getChildren())
+        if (auto* s = dynamic_cast<const Sprite*>(c); s && s->getImageName() == "Ear_Drop.png") {
+            ++drops;
+            EXPECT_LT(s->getPosition().distance(ear), 10) << "a drop beside the ear's opening";
+        }
+    EXPECT_EQ(drops, 2);
+    expectNear(t->earUses[2]->getPosition(), ear, 1e-3f, "the dropper's tip in the opening");
+    up();
+}
