@@ -175,6 +175,8 @@ TEST(SdlAudioOutput, APileOfLoudSoundsNeverClipsOnTheDevice) {
     writeWav("loud.wav", 0.6, 0.7071);
     for (int i = 0; i < 4; ++i) writeWav("loud" + std::to_string(i) + ".wav", 0.6, 0.7071);
     const std::string raw = tempDir() + "device.raw";
+    FileUtils::getInstance()->setSearchPaths({});
+    FileUtils::getInstance()->setDefaultResourceRoot(tempDir());
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
     {
