@@ -56,7 +56,9 @@ bool Dog_Eat::init() {
     buildEggs();
     RingHint = kit::makeRing(kitchen, kRingStart);
     buildTables();
-    idleHint.attach(this, HandHint, [this] { return nextMove(); });
+    idleHint.attach(this, HandHint, [this] { return nextMove(); }, [this] {
+        return feed.progressMark() + layers.progressMark() * 3 + soup.progressMark() * 5 + eggs.progressMark() * 7;
+    });
     registerScreenListeners(this);
     scaleToFit(this);
     figure.recordEyeRest();

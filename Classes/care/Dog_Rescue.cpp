@@ -99,7 +99,9 @@ bool Dog_Rescue::init() {
     figure.recordEyeRest();
     tools.st.DoneCount = 0;
     background->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] { SetHand(1); })));
-    idleHint.attach(this, HandHint, [this] { return idleMove(); });
+    idleHint.attach(this, HandHint, [this] { return idleMove(); }, [this] {
+        return tools.progressMark() + nailTools.progressMark() * 3 + earTools.progressMark() * 5;
+    });
     registerScreenListeners(this);
     scaleToFit(this);
     return true;

@@ -106,7 +106,7 @@ bool Dog_Salon::init() {
             return true;
         }
         return tools.showNextMove(HandHint);
-    });
+    }, [this] { return tools.progressMark(); });
     registerScreenListeners(this);
     scaleToFit(this);
     figure.recordEyeRest();

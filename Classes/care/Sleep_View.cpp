@@ -95,7 +95,7 @@ bool Sleep_View::init() {
         else if (phase == kLamp) kit::hand::tapOnce(HandHint, inScene(lamp) );
         else return tools.showNextMove(HandHint);
         return true;
-    });
+    }, [this] { return tools.progressMark() + (uint64_t)phase; });
     registerScreenListeners(this);
     scaleToFit(this);
     figure.recordEyeRest();

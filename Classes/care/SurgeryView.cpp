@@ -44,7 +44,7 @@ bool SurgeryView::init() {
     // The first tool comes in by itself; the rest follow through SetTool.
     thumbs[1]->runAction(Sequence::create(kit::moveToX(thumbs[1], winW() / 2, 0.2f),
                                           CallFunc::create([this] { SetHand(1); })));
-    idleHint.attach(this, HandHint, [this] { return nextMove(); });
+    idleHint.attach(this, HandHint, [this] { return nextMove(); }, [this] { return tools.progressMark(); });
     registerScreenListeners(this);
     scaleToFit(this);
     figure.recordEyeRest();

@@ -124,7 +124,7 @@ bool TeethClean::init() {
             hitIdle(plasterInHand, plasterInHand->getPosition()))
             return kit::hand::showOnce(HandHint, plasterInHand->getPosition(), plasterPiece->getPosition(), false), true;
         return tools.showNextMove(HandHint);
-    });
+    }, [this] { return tools.progressMark() + (uint64_t)std::lround(plasterInHand->getPositionX() + 10000); });
 
     registerScreenListeners(this);
     scaleToFit(this);

@@ -1,8 +1,10 @@
 #include "core/CareKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Globals.h"
+#include "core/SceneBuild.h"
 #include "core/Praise.h"
 #include "core/WindowFit.h"
 #include "core/ScreenFrame.h"
@@ -202,6 +204,29 @@ void showOnce(Node* hand, const Vec2& from, const Vec2& to, bool rub) {
     hand->runAction(Sequence::create(steps));
 }
 
+void showPath(Node* hand, const std::vector<Vec2>& points, bool rub, float rest) {
+    if (points.empty()) return;
+    if (points.size() == 2) return showOnce(hand, points[0], points[1], rub);
+    stop(hand);
+    hand->setScale(1, 1);
+    std::vector<FiniteTimeAction*> steps = {Place::create(tipAt(hand, points[0])), Show::create(), DelayTime::create(0.2f)};
+    // The whole way shares one gesture's time by length: slow enough to follow, never so long
+    // that a child loses it.
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i) length += points[i].distance(points[i - 1]);
+    const float total = std::clamp(length / 500, 0.8f, kPathTime);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const float share = length > 0 ? points[i].distance(points[i - 1]) / length : 1.0f / (float)(points.size() - 1);
+        steps.push_back(MoveTo::create(std::max(0.05f, total * share), tipAt(hand, points[i])));
+        if (rest > 0 && i + 1 < points.size()) steps.push_back(DelayTime::create(rest));
+    }
+    if (rub)
+        for (const Vec2& d : {Vec2(-40, -30), Vec2(80, 0), Vec2(-40, 30)}) steps.push_back(MoveBy::create(0.2f, d));
+    steps.push_back(DelayTime::create(0.3f));
+    steps.push_back(Hide::create());
+    hand->runAction(Sequence::create(steps));
+}
+
 void tapOnce(Node* hand, const Vec2& point) {
     stop(hand);
     hand->setScale(1, 1);
@@ -232,21 +257,67 @@ Vec2 park(Node* n, const Vec2& at) {
 
 // ---- the idle hint ---------------------------------------------------------------------------
 
-void IdleHint::attach(Node* owner, Node* hand, std::function<bool()> next) {
+Vec2 fingertipOf(const Node* hand) {
+    const Size hs = hand->getContentSize();
+    auto* s = dynamic_cast<const Sprite*>(hand);
+    const float fx = s && s->isFlippedX() ? 0.88f : 0.12f;
+    return hand->getNodeToParentTransform().apply(Vec2(hs.width * fx, hs.height * 0.94f));
+}
+
+void keepHandInWindow(Node* hand) {
+    auto* s = dynamic_cast<Sprite*>(hand);
+    if (!s || !s->getParent() || s->getRotation() != 0) return;
+    // The picture mirrored about its fingertip: the anchor moves so that the fingertip, and so
+    // every motion written for it, stays where it was.
+    const float w = s->getContentSize().width * std::abs(s->getScaleX());
+    const float x = s->getPositionX(), y = s->getPositionY();
+    auto canvasX = [&](float px) { return worldToCanvas(s->getParent()->convertToWorldSpace({px, y})).x; };
+    const Rect v = visibleCanvas();
+    const bool plainFits = canvasX(x + 0.5f * w) <= v.getMaxX();
+    const bool mirroredFits = canvasX(x - 1.26f * w) >= v.getMinX();
+    const bool mirror = !plainFits && mirroredFits;
+    if (mirror == s->isFlippedX()) return;
+    s->setFlippedX(mirror);
+    s->setAnchorPoint({mirror ? 1.26f : 0.5f, s->getAnchorPoint().y});
+}
+
+bool handOnPicture(const Node* hand) {
+    if (!hand || !hand->getParent()) return false;
+    const Vec2 tip = worldToCanvas(hand->getParent()->convertToWorldSpace(fingertipOf(hand)));
+    return visibleCanvas().containsPoint(tip);
+}
+
+void IdleHint::attach(Node* owner, Node* hand, std::function<bool()> next, std::function<uint64_t()> progress) {
     hand_ = hand;
     next_ = std::move(next);
+    progress_ = std::move(progress);
+    if (progress_) mark_ = progress_();
     owner->schedule([this](float dt) { tick(dt); }, "idle_hint");
 }
 
-void IdleHint::touched() {
-    idle_ = 0;
-    if (!showing_) return;
-    showing_ = false;
-    hand::stop(hand_);
+void IdleHint::touch(Touch phase) {
+    // A new touch hides the hand, ours or the screen's, and the wait starts again.
+    if (phase == Touch::Began && hand_ && hand_->isVisible()) {
+        idle_ = 0;
+        if (showing_) hand::stop(hand_);
+        showing_ = false;
+    }
+    if (!progress_) idle_ = 0;   // no other way to tell progress: any touch is
 }
 
 void IdleHint::tick(float dt) {
     if (!hand_) return;
+    // The hand never stands off the picture, whoever moved it there, and points from the other
+    // side where the window's edge would cut it.
+    if (hand_->isVisible()) keepHandInWindow(hand_);
+    if (hand_->isVisible() && !handOnPicture(hand_)) hand_->setVisible(false);
+    if (progress_) {
+        const uint64_t m = progress_();
+        if (m != mark_) {
+            mark_ = m;
+            idle_ = 0;
+        }
+    }
     const bool busy = hand_->getNumberOfRunningActions() > 0;
     if (showing_) {
         if (busy) return;
@@ -254,13 +325,18 @@ void IdleHint::tick(float dt) {
         idle_ = 0;
         return;
     }
-    if (busy) {   // the screen's own hint
+    // The screen's own hint, while it shows the hand now and then.
+    if (hand_->isVisible()) {
+        sinceSeen_ = 0;
         idle_ = 0;
         return;
     }
+    sinceSeen_ += dt;
+    if (busy && sinceSeen_ < kOwnHintGone) return;
     idle_ += dt;
     if (idle_ < kIdleWait) return;
     idle_ = 0;
+    hand::stop(hand_);   // a hint of the screen's that ended out of sight
     showing_ = next_ && next_();
 }
 
@@ -350,6 +426,7 @@ bool Tools::pick(const Vec2& p) {
         if (r.done || !canPick(r.thumb, p, standing) || (r.pickable && !r.pickable())) continue;
         if (r.carried) carryTool(r.thumb, st, n);
         else pickTool(r.thumb, r.use, p, st, n);
+        st.grab = r.carried && r.keepGrab ? r.thumb->getPosition() - p : Vec2(0, 0);
         st.picked = piece;
         if (r.loop == Loop::Held) ensureLoop(st.LoopSound, r.loopFile);
         for (size_t i = 0; i < r.rings.size() && i < r.targets.size(); ++i) {
@@ -375,8 +452,9 @@ bool Tools::probeMeets(const Rect& box) const { return meets(probe, box); }
 void Tools::drag(const Vec2& p) {
     if (!holding()) return;
     ToolRow& r = row(st.CurTool);
-    if (Node* f = r.carried ? r.thumb : r.use) f->setPosition(p);
-    const Vec2 at = p + probeOffset(st.CurTool);
+    const Vec2 piece = p + st.grab;
+    if (Node* f = r.carried ? r.thumb : r.use) f->setPosition(piece);
+    const Vec2 at = piece + probeOffset(st.CurTool);
     probe->setPosition(probeSpace ? probeSpace->convertToNodeSpace(scene->convertToWorldSpace(at)) : at);
     if (r.rub) r.rub();
     else rub();
@@ -425,6 +503,7 @@ void Tools::finish(int N) {
     st.DoneCount = 0;
     stopLoop(st.LoopSound);
     st.CurTool = 0;
+    st.grab = {0, 0};
     if (row(N).finish) row(N).finish();
     else standardEnding(N);
 }
@@ -473,37 +552,86 @@ void Tools::standardEnding(int N) {
     if (e.next == Ending::Next::Scene) scene->runAction(call(e.delay));
 }
 
-bool Tools::showNextMove(Node* hand) const {
-    if (holding()) return false;
+int Tools::usableTool() const {
+    if (holding()) return st.CurTool;
     for (int n = 1; n <= count(); ++n) {
         const ToolRow& r = row(n);
         if (r.done) continue;
-        // Only the tool standing in the tray waits for the child.
-        if (!r.thumb->isVisible() || r.thumb->getNumberOfRunningActions() > 0 ||
-            std::abs(r.thumb->getPositionX() - tray.thumbX) > 1 || (r.pickable && !r.pickable()))
-            continue;
-        Vec2 at;
-        if (r.hintAt) {
-            at = r.hintAt();
-        } else {
-            const Node* t = nullptr;
-            for (const Node* c : r.targets)
-                if (c->getOpacity() > r.alive) {
-                    t = c;
-                    break;
-                }
-            if (!t) return false;
-            at = scene->convertToNodeSpace(t->getParent()->convertToWorldSpace(t->getPosition()));
-        }
-        const Vec2 finger = at - probeOffset(n);
-        Node* space = hand->getParent();
-        auto inHand = [&](const Vec2& v) { return space->convertToNodeSpace(scene->convertToWorldSpace(v)); };
-        const Vec2 thumbAt = scene->convertToNodeSpace(r.thumb->getParent()->convertToWorldSpace(r.thumb->getPosition()));
-        if (thumbAt.distance(finger) < 1) hand::tapOnce(hand, inHand(finger));   // a tap, no drag
-        else hand::showOnce(hand, inHand(thumbAt), inHand(finger));
+        auto waits = [&](const Sprite* t) {
+            return t && t->isVisible() && (!standing || (t->getNumberOfRunningActions() == 0 && t->getOpacity() == 255));
+        };
+        bool any = waits(r.thumb);
+        for (const Sprite* t : r.thumbs) any = any || waits(t);
+        if (any && (!r.pickable || r.pickable())) return n;
+    }
+    return 0;
+}
+
+uint64_t Tools::progressMark() const {
+    uint64_t m = (uint64_t)st.DoneCount * 7919u + (uint64_t)(bar.percentage() * 16);
+    for (int n = 1; n <= count(); ++n) {
+        const ToolRow& r = row(n);
+        m = m * 31 + (r.done ? 1 : 0);
+        for (const Node* t : r.targets) m = m * 257 + (uint64_t)t->getOpacity();
+    }
+    return m;
+}
+
+bool Tools::showNextMove(Node* hand) const {
+    const int n = usableTool();
+    if (!n) return false;
+    const ToolRow& r = row(n);
+    auto inScene = [&](const Node* node) {
+        return scene->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
+    };
+    // Where the tool is: in hand, or the first of its pieces that waits.
+    const Sprite* thumb = r.thumb;
+    if (!holding())
+        for (const Sprite* t : r.thumbs)
+            if (t->isVisible()) {
+                thumb = t;
+                break;
+            }
+    Vec2 from;
+    if (holding()) {
+        const Node* f = r.carried ? r.thumb : r.use;
+        from = f ? inScene(f) : inScene(probe) - probeOffset(n);
+    } else {
+        from = inScene(thumb);
+    }
+    Node* space = hand->getParent();
+    auto inHand = [&](const Vec2& v) { return space->convertToNodeSpace(scene->convertToWorldSpace(v)); };
+    if (r.hintPath) {
+        std::vector<Vec2> way = r.hintPath();
+        if (way.empty()) return false;
+        way.insert(way.begin(), holding() ? from - st.grab : from);
+        for (Vec2& v : way) v = inHand(v);
+        hand::showPath(hand, way);
         return true;
     }
-    return false;
+    Vec2 at;
+    if (r.hintAt) {
+        at = r.hintAt();
+    } else {
+        // The nearest target still to do.
+        const Node* best = nullptr;
+        float bestD = 0;
+        for (const Node* c : r.targets) {
+            if (c->getOpacity() <= r.alive) continue;
+            const float d = inScene(c).distance(from + probeOffset(n));
+            if (!best || d < bestD) best = c, bestD = d;
+        }
+        if (!best) return false;
+        at = inScene(best);
+    }
+    Vec2 finger = at - probeOffset(n);
+    if (holding()) {   // the finger holds the piece by its grip
+        from -= st.grab;
+        finger -= st.grab;
+    }
+    if (from.distance(finger) < 1) hand::tapOnce(hand, inHand(finger));   // used where it stands
+    else hand::showOnce(hand, inHand(from), inHand(finger), !r.targets.empty() || (bool)r.rub);
+    return true;
 }
 
 void Tools::release() {
@@ -511,6 +639,7 @@ void Tools::release() {
     ToolRow& r = row(st.CurTool);
     for (auto* ring : r.rings) hideRing(ring, r.stopRingsOnRelease);
     if (r.onRelease) r.onRelease();
+    st.grab = {0, 0};
     if (r.carried) {
         stopLoop(st.LoopSound);
         if (r.backHome) r.thumb->setPosition(st.home);

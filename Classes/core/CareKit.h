@@ -3,6 +3,7 @@
 // drag, rub, the standard ending, release), the praise, the pointing hand, the rings, the
 // dimmer, the tool bar and the hit probe. An activity lists its tools as rows and writes only
 // its own steps as hooks; no base class.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ struct ToolState {
     int DoneCount = 0;
     unsigned LoopSound = 0;
     eng::Vec2 home;   // where the picked thumbnail stood
+    eng::Vec2 grab;   // a carried piece that keeps its grip: from the finger to the piece
     int picked = 0;   // which of a row's like pieces was taken (1..n); 0 for a single thumbnail
 };
 
@@ -133,21 +135,48 @@ eng::Vec2 tipAt(const eng::Node* hand, const eng::Vec2& point);
 void showOnce(eng::Node* hand, const eng::Vec2& from, const eng::Vec2& to, bool rub = true);
 // Ask for a tap once: three presses with the fingertip on `point`, then hide.
 void tapOnce(eng::Node* hand, const eng::Vec2& point);
+// Show a move once through several points (a thorn picked up on the way to the tray, a row of
+// grass to mow): the fingertip from the first along each of the others, resting `rest` seconds
+// at each point on the way, a little rub at the last where asked, then hide. Two points are a
+// showOnce; longer ways share at most kPathTime seconds by length, so the move stays one gesture.
+inline constexpr float kPathTime = 2.4f;
+void showPath(eng::Node* hand, const std::vector<eng::Vec2>& points, bool rub = true, float rest = 0.15f);
 }  // namespace hand
 
 // ---- the idle hint ---------------------------------------------------------------------------
-// A child who has not touched the screen for this long gets shown the next move once.
+// A child who has made no progress for this long gets shown the next move.
 inline constexpr float kIdleWait = 6;
+// A screen's own hint that has not shown the hand on the picture for this long has ended.
+inline constexpr float kOwnHintGone = 3;
 
-// Counts idle time on its owner's scheduler. After kIdleWait seconds without a touch, `next`
-// plays the next move on the hand and returns true, or returns false when there is nothing to
-// ask for. It waits while the screen's own hint runs on the hand, hides at the first touch and
-// counts again from there, or from the end of the move it showed. A screen with a member
-// `idleHint` has its touches reported by its listeners.
+// The fingertip of the hand picture (its top left, where the art points), in the hand's parent.
+eng::Vec2 fingertipOf(const eng::Node* hand);
+// The fingertip lies in the visible window.
+bool handOnPicture(const eng::Node* hand);
+// Mirrors the hand about its fingertip where the window's right edge would cut it, and back
+// where it fits again.
+void keepHandInWindow(eng::Node* hand);
+
+// The one rule for the pointing hand, on every screen. Whenever the child has made no progress
+// for kIdleWait seconds (no touch, or touches that changed nothing), `next` plays the next move
+// on the hand (false when there is nothing to ask for now). The hand hides at the next touch and
+// comes again after another kIdleWait seconds without progress, for as long as the screen lasts.
+// A screen's own hint is left to run while it shows the hand on the picture; once it has ended
+// or parks the hand out of sight, this rule takes over. The hand is never shown off the picture.
+// `progress` gives a mark of the screen's progress (it changes when work is done); without one,
+// every touch counts as progress. A screen with a member `idleHint` has its touches reported by
+// its listeners.
 class IdleHint {
 public:
-    void attach(eng::Node* owner, eng::Node* hand, std::function<bool()> next);
-    void touched();
+    void attach(eng::Node* owner, eng::Node* hand, std::function<bool()> next,
+                std::function<uint64_t()> progress = {});
+    enum class Touch { Began, Moved, Ended };
+    void touch(Touch phase);
+    // A whole touch that reached the screen some other way (a button's).
+    void touched() {
+        touch(Touch::Began);
+        touch(Touch::Ended);
+    }
     bool showing() const { return showing_; }
     float idle() const { return idle_; }
 
@@ -155,7 +184,10 @@ private:
     void tick(float dt);
     eng::Node* hand_ = nullptr;
     std::function<bool()> next_;
+    std::function<uint64_t()> progress_;
+    uint64_t mark_ = 0;
     float idle_ = 0;
+    float sinceSeen_ = kOwnHintGone;   // since the screen's own hint last showed the hand
     bool showing_ = false;
 };
 
@@ -203,6 +235,9 @@ struct ToolRow {
     // where it was picked with `backHome`.
     bool carried = false;
     bool backHome = false;
+    // A carried piece that keeps the grip it was taken by, so it never jumps from the finger;
+    // its probe then goes with the piece (the piece's position plus the offset).
+    bool keepGrab = false;
     eng::Vec2 probe;                     // the hit probe's offset from the finger
     std::function<eng::Vec2()> probeNow; // when the offset depends on the tool's state
     // Standard rub: every target under the probe that is still above `alive` opacity loses
@@ -232,7 +267,10 @@ struct ToolRow {
     std::function<void()> onRelease;     // before the standard release
     std::function<void()> finish;        // replaces the standard ending
     std::function<eng::Vec2()> hintAt;   // where the idle hint takes it (scene space) when that
-                                         // is not its first target
+                                         // is not its nearest target
+    // For a move of more than one place (take a piece, then carry it): the finger's stops after
+    // where the tool is, scene space; the idle hint shows the whole way. Empty: nothing to show.
+    std::function<std::vector<eng::Vec2>()> hintPath;
     Ending ending;
     bool done = false;                   // finished: never picked again
 };
@@ -278,10 +316,16 @@ public:
     void finish(int N);
     // Touch end with a tool in hand.
     void release();
-    // The idle hint's move: from the thumbnail that waits in the tray to where the finger
-    // must take it (its first target still to do, less the probe's offset). False when no
-    // tool waits.
+    // The idle hint's move for the tool on offer: from where it waits (or is held) to where the
+    // finger must take it (its nearest target still to do, less the probe's offset), with a rub
+    // there when it works by rubbing; a tap when it is used where it stands. False when no tool
+    // can be used now.
     bool showNextMove(eng::Node* hand) const;
+    // The tool the child can use now: the first not done whose thumbnail can be picked (or the
+    // one in hand); 0 when none.
+    int usableTool() const;
+    // A mark that changes whenever work is done: tools finished, targets worn down, the bar.
+    uint64_t progressMark() const;
     // The probe's box in the scene's space.
     bool probeMeets(const eng::Node* target) const;
     bool probeMeets(const eng::Rect& box) const;

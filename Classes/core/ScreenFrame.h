@@ -53,12 +53,16 @@ void registerScreenListeners(T* screen, bool withKeys = true) {
     using namespace eng;
     auto* l = EventListenerTouchOneByOne::create();
     l->setSwallowTouches(true);
-    // A screen with an idle hint hears of every touch first.
-    auto touched = [screen] {
-        if constexpr (requires(T* s) { s->idleHint.touched(); }) screen->idleHint.touched();
+    // A screen with an idle hint has it hear of every touch first.
+    enum Phase { Began, Moved, Ended };
+    auto touched = [screen](Phase ph) {
+        if constexpr (requires(T* s) { s->idleHint.touched(); }) {
+            using H = std::remove_reference_t<decltype(screen->idleHint)>;
+            screen->idleHint.touch(ph == Began ? H::Touch::Began : ph == Moved ? H::Touch::Moved : H::Touch::Ended);
+        }
     };
     l->onTouchBegan = [screen, touched](Touch* t, Event*) {
-        touched();
+        touched(Began);
         const Vec2 p = touchInLayer(screen, t);
         if constexpr (std::is_same_v<decltype(screen->touchBegan(p)), bool>) return screen->touchBegan(p);
         else {
@@ -67,16 +71,16 @@ void registerScreenListeners(T* screen, bool withKeys = true) {
         }
     };
     l->onTouchMoved = [screen, touched](Touch* t, Event*) {
-        touched();
+        touched(Moved);
         screen->touchMoved(touchInLayer(screen, t));
     };
     l->onTouchEnded = [screen, touched](Touch* t, Event*) {
-        touched();
+        touched(Ended);
         screen->touchEnded(touchInLayer(screen, t));
     };
     if constexpr (requires(T* s, Vec2 p) { s->touchCancelled(p); })
         l->onTouchCancelled = [screen, touched](Touch* t, Event*) {
-            touched();
+            touched(Ended);
             screen->touchCancelled(touchInLayer(screen, t));
         };
     else

@@ -18,6 +18,7 @@ struct Frame {
 };
 
 inline std::string frameName(const Frame& f) { return "p" + std::to_string(f.puppy) + "_" + f.screen; }
+inline void PrintTo(const Frame& f, std::ostream* os) { *os << frameName(f); }
 
 // Every puppy on the standard frame, then one tall and one wide frame.
 inline std::vector<Frame> activityFrames() {

@@ -31,7 +31,7 @@ struct P {
 inline P fingertip(const json& node) {
     const auto& b = node["box"];
     const double x = b[0].get<double>(), y = b[1].get<double>(), w = b[2].get<double>(), h = b[3].get<double>();
-    const bool mirrored = node["scale"][0].get<double>() < 0;
+    const bool mirrored = (node["scale"][0].get<double>() < 0) != node.value("flipX", false);
     return {mirrored ? x + w * 0.88 : x + w * 0.12, y + h * 0.94};
 }
 
@@ -40,8 +40,26 @@ struct Move {
     std::vector<P> path;    // the fingertip, a point a frame (one point for a tap)
     double after = 0;       // seconds from the start of the watch to the end of the hint
     std::string problem;    // why no move could be read
+    // The same move: the same kind along the same way (a drag by another stop is another move).
     bool same(const Move& o) const {
-        return kind == o.kind && path.front().dist(o.path.front()) < 25 && path.back().dist(o.path.back()) < 25;
+        if (kind != o.kind) return false;
+        for (double f : {0.0, 0.25, 0.5, 0.75, 1.0})
+            if (along(f).dist(o.along(f)) >= 25) return false;
+        return true;
+    }
+    // The point a fraction of the way along the path.
+    P along(double f) const {
+        double total = 0;
+        for (size_t i = 1; i < path.size(); ++i) total += path[i].dist(path[i - 1]);
+        double want = f * total;
+        for (size_t i = 1; i < path.size(); ++i) {
+            const double d = path[i].dist(path[i - 1]);
+            if (d >= want && d > 0)
+                return {path[i - 1].x + (path[i].x - path[i - 1].x) * want / d,
+                        path[i - 1].y + (path[i].y - path[i - 1].y) * want / d};
+            want -= d;
+        }
+        return path.back();
     }
     std::string describe() const {
         char buf[160];
@@ -169,6 +187,30 @@ inline bool popupShown(const json& node, bool inPopup = false) {
     return false;
 }
 
+// What stands still in the scene, apart from the hand: every shown picture that runs no action,
+// with its place, turn, size and opacity. A move the game refused leaves it as it was; one it took
+// changes it, even when the next move the hand asks for looks the same (three like layers in a row).
+inline void standing(const json& node, std::string& out) {
+    if (!node.is_object() || !node.value("visible", true) || node.value("opacity", 255) <= 0) return;
+    const std::string image = node.value("image", "");
+    if (image == kHand) return;
+    if (node.value("actions", 0) == 0 && (!image.empty() || node.contains("text"))) {
+        auto num = [&](const char* k) { return node.contains(k) && node[k].is_number() ? node[k].get<double>() : 0.0; };
+        auto first = [&](const char* k) { return node.contains(k) && node[k].is_array() ? node[k][0].get<double>() : num(k); };
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "|%.0f,%.0f,%.0f,%.2f,%d,", std::round(num("x") * 2), std::round(num("y") * 2),
+                      std::round(first("rotation")), first("scale"), node.value("opacity", 255));
+        out += image + node.value("text", "") + buf;
+    }
+    if (node.contains("children"))
+        for (const auto& c : node["children"]) standing(c, out);
+}
+inline std::string standingOf(const json& dump) {
+    std::string s;
+    standing(dump["tree"], s);
+    return s;
+}
+
 struct Result {
     bool done = false;
     std::string why;                  // when not done
@@ -188,6 +230,7 @@ inline Result play(const std::string& name, const std::vector<std::string>& args
                    const Interlude& interlude = {}) {
     Result r;
     std::vector<Move> played;
+    std::vector<std::string> before;   // what stood in the scene before each move was played
     const path dir = e2e::makeRunDir(name, "");
     for (int step = 0; step <= maxMoves; ++step) {
         if ((int)played.size() == interlude.afterMoves && step == interlude.afterMoves) r.script += interlude.lines;
@@ -212,11 +255,15 @@ inline Result play(const std::string& name, const std::vector<std::string>& args
             return r;
         }
         r.moves.push_back(m.describe());
-        if (played.size() >= 2 && m.same(played[played.size() - 1]) && m.same(played[played.size() - 2])) {
+        const std::string now = standingOf(run.dump);
+        // Asked again after two moves that changed nothing: the game refuses the move it asks for.
+        const size_t n = played.size();
+        if (n >= 2 && m.same(played[n - 1]) && m.same(played[n - 2]) && now == before[n - 1] && now == before[n - 2]) {
             r.why = "the hand asked for the same move three times: " + m.describe();
             return r;
         }
         played.push_back(m);
+        before.push_back(now);
         r.script += linesOf(m);
     }
     r.why = "no popup after " + std::to_string(maxMoves) + " moves";

@@ -20,6 +20,8 @@ struct Level {
     std::string screen;
 };
 
+void PrintTo(const Level& l, std::ostream* os) { *os << l.screen; }
+
 const std::vector<Level>& levels() {
     static const std::vector<Level> all = {
         {1, "TeethClean"}, {2, "DressUp"},    {3, "DreamView"},  {4, "Dog_Salon"},  {5, "Sleep_View"},   {6, "Dog_Eat"},

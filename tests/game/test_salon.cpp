@@ -217,7 +217,7 @@ TEST_F(SalonTest, RandomFingersAtEveryStageLeaveNothingHeld) {
 }
 
 // The drag hint the salon shows with each tool is never cut by the idle hint; once the child has
-// let go of the comb without using it, the idle hint shows the comb going to the first burr.
+// let go of the comb without using it, the idle hint shows the comb going to the burr nearest to it.
 TEST_F(SalonTest, TheIdleHintWaitsForTheToolsOwnHintThenShowsTheNextMove) {
     play("tool 2");
     run(0.5);
@@ -229,6 +229,10 @@ TEST_F(SalonTest, TheIdleHintWaitsForTheToolsOwnHintThenShowsTheNextMove) {
     for (int i = 0; i < 60 * 8 && !t->idleHint.showing(); ++i) run(act::kFrame);
     ASSERT_TRUE(t->idleHint.showing());
     run(1.7);
+    const eng::Vec2 comb = onCanvas(t->thumbs[2]) + t->probeOffset(2);
+    int nearest = 0;
+    for (int i = 1; i < 5; ++i)
+        if (onCanvas(t->burrs[i]).distance(comb) < onCanvas(t->burrs[nearest]).distance(comb)) nearest = i;
     expectNear(t->HandHint->getPosition(),
-               kit::hand::tipAt(t->HandHint, onCanvas(t->burrs[0]) - t->probeOffset(2)), 1e-2f, "at the first burr");
+               kit::hand::tipAt(t->HandHint, onCanvas(t->burrs[nearest]) - t->probeOffset(2)), 1e-2f, "at the nearest burr");
 }

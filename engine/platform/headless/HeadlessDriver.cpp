@@ -96,7 +96,10 @@ nlohmann::json dumpNode(const Node* node, const std::function<Vec2(const Vec2&)>
     if (!node) return j;
     j["type"] = node->getTypeName();
     j["class"] = node->getClassName() ? node->getClassName() : "";
-    if (auto* s = dynamic_cast<const Sprite*>(node)) j["image"] = s->getImageName();
+    if (auto* s = dynamic_cast<const Sprite*>(node)) {
+        j["image"] = s->getImageName();
+        if (s->isFlippedX()) j["flipX"] = true;
+    }
     else if (auto* p = dynamic_cast<const ProgressTimer*>(node)) j["image"] = p->getSprite() ? p->getSprite()->getImageName() : "";
     if (auto* l = dynamic_cast<const Label*>(node)) j["text"] = l->getString();
     j["tag"] = node->getTag();

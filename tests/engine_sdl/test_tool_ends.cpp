@@ -1,0 +1,423 @@
+// Tools work where they are drawn, and drops land where they look, for every care level.
+//
+// Tool ends: each level's playthrough is played; at the first moment each tool does work (its
+// table's progress mark changes while it is held, or as it is let go), the probe's point is
+// looked up in the held picture: it must lie on an opaque pixel, near the working end the art's
+// own table marks for that picture ("end": [x, y] or [x, y, r] in manifest.json, pixels from the
+// top left).
+//
+// Drop targets: a drop with the probe on the centre of the target's visible picture, and on points
+// inside its visible outline, is taken; a drop clearly beside it is refused.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ActivityPlan.h"
+#include "GameTest.h"
+#include "core/CareKit.h"
+#include "core/Globals.h"
+#include "core/Navigation.h"
+#include "plans/Scripts.h"
+
+#include "care/Dog_Eat.h"
+#include "care/Dog_Rescue.h"
+#include "care/Dog_Salon.h"
+#include "care/Garden_View.h"
+#include "care/HomeMaking.h"
+#include "care/Sleep_View.h"
+#include "care/SurgeryView.h"
+#include "care/TeethClean.h"
+
+using eng::Vec2;
+using nlohmann::json;
+
+namespace {
+
+// ---- the art --------------------------------------------------------------------------------
+
+struct Art {
+    SDL_Surface* s = nullptr;   // RGBA32
+    int alpha(int x, int y) const {
+        if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+        return static_cast<const unsigned char*>(s->pixels)[y * s->pitch + x * 4 + 3];
+    }
+    // The most opaque pixel within `r` of (x, y).
+    int alphaNear(double x, double y, int r = 2) const {
+        int a = 0;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) a = std::max(a, alpha((int)std::floor(x) + dx, (int)std::floor(y) + dy));
+        return a;
+    }
+};
+
+const Art& art(const std::string& name) {
+    static std::map<std::string, Art> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    Art a;
+    if (SDL_Surface* raw = IMG_Load((std::string(PC_ASSETS_PATH) + "/" + name).c_str())) {
+        a.s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+    }
+    return cache[name] = a;
+}
+
+struct End {
+    double x = 0, y = 0, r = 0;
+    bool marked = false;
+};
+// The working end the art's table marks for an image.
+End endOf(const std::string& image) {
+    static std::map<std::string, End> ends = [] {
+        std::map<std::string, End> m;
+        std::ifstream in(std::string(PC_SOURCE_PATH) + "/tools/assetgen/manifest.json");
+        const json j = json::parse(in, nullptr, false);
+        if (j.is_discarded()) return m;
+        for (const json& e : j["images"]) {
+            if (!e.contains("end") || !e["end"].is_array() || e["end"].size() < 2) continue;
+            const double w = e.value("w", 0.0), h = e.value("h", 0.0);
+            End d{e["end"][0].get<double>(), e["end"][1].get<double>(), 0, true};
+            d.r = e["end"].size() > 2 ? e["end"][2].get<double>() : std::max(16.0, 0.12 * std::max(w, h));
+            m[e.value("name", "")] = d;
+        }
+        return m;
+    }();
+    auto it = ends.find(image);
+    return it == ends.end() ? End{} : it->second;
+}
+
+// A world point in a sprite's picture, in pixels from its top left.
+Vec2 pixelOf(const eng::Sprite* s, const Vec2& world) {
+    const Vec2 l = s->convertToNodeSpace(world);
+    const eng::Size cs = s->getContentSize();
+    const Art& a = art(s->getImageName());
+    if (!a.s || cs.width <= 0 || cs.height <= 0) return {-1, -1};
+    return {l.x / cs.width * a.s->w, (cs.height - l.y) / cs.height * a.s->h};
+}
+
+// The most opaque of a node's shown pictures (itself and what it carries) at a world point.
+int alphaAt(const eng::Node* n, const Vec2& world) {
+    if (!n->isVisible()) return 0;
+    int a = 0;
+    if (auto* s = dynamic_cast<const eng::Sprite*>(n); s && !s->getImageName().empty() && s->getOpacity() > 0) {
+        const Vec2 p = pixelOf(s, world);
+        a = art(s->getImageName()).alphaNear(p.x, p.y);
+    }
+    for (const eng::Node* c : n->getChildren()) a = std::max(a, alphaAt(c, world));
+    return a;
+}
+
+Vec2 worldOf(const eng::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
+
+// ---- the levels -----------------------------------------------------------------------------
+
+using Tables = std::function<std::vector<kit::Tools*>(eng::Node*)>;
+template <class T>
+Tables tablesOf(std::function<std::vector<kit::Tools*>(T*)> f) {
+    return [f](eng::Node* n) -> std::vector<kit::Tools*> {
+        auto* t = dynamic_cast<T*>(n);
+        return t ? f(t) : std::vector<kit::Tools*>{};
+    };
+}
+
+struct Level {
+    std::string screen;
+    std::function<act::ActivityPlan(float gx, float gy)> plan;
+    Tables tables;
+    // "table/tool" of rows that do no work while held (a tap, a piece placed by the screen),
+    // with the reason.
+    std::map<std::string, std::string> notHeld;
+};
+
+const std::vector<Level>& levels() {
+    static const std::vector<Level> all = {
+        {"TeethClean", [](float gx, float gy) { return act::teethPlaythrough(gx, gy); },
+         tablesOf<TeethClean>([](TeethClean* t) { return std::vector<kit::Tools*>{&t->tools}; }), {}},
+        {"Dog_Salon", [](float gx, float gy) { return act::salonPlaythrough(gx, gy); },
+         tablesOf<Dog_Salon>([](Dog_Salon* t) { return std::vector<kit::Tools*>{&t->tools}; }), {}},
+        {"Sleep_View", [](float gx, float gy) { return act::bedtimePlaythrough(gx, gy); },
+         tablesOf<Sleep_View>([](Sleep_View* t) { return std::vector<kit::Tools*>{&t->tools}; }), {}},
+        {"Dog_Eat", [](float gx, float) { return act::kitchenPlaythrough(gx); },
+         tablesOf<Dog_Eat>([](Dog_Eat* t) { return std::vector<kit::Tools*>{&t->feed, &t->layers, &t->soup, &t->eggs}; }), {}},
+        {"Garden_View", [](float gx, float gy) { return act::gardenPlaythrough(gx, gy, mrXGap); },
+         tablesOf<Garden_View>([](Garden_View* t) { return std::vector<kit::Tools*>{&t->tools}; }), {}},
+        {"Dog_Rescue", [](float gx, float gy) { return act::rescuePlaythrough(gx, gy); },
+         tablesOf<Dog_Rescue>([](Dog_Rescue* t) { return std::vector<kit::Tools*>{&t->tools, &t->nailTools, &t->earTools}; }), {}},
+        {"HomeMaking", [](float gx, float gy) { return act::housePlaythrough(gx, gy); },
+         tablesOf<HomeMaking>([](HomeMaking* t) { return std::vector<kit::Tools*>{&t->dust, &t->tools, &t->items}; }), {}},
+        {"SurgeryView", [](float gx, float gy) { return act::surgeryPlaythrough(gx, gy); },
+         tablesOf<SurgeryView>([](SurgeryView* t) { return std::vector<kit::Tools*>{&t->tools}; }), {}},
+    };
+    return all;
+}
+
+// Levels whose tools are not yet drawn where they work (or whose ends are not yet marked); each
+// leaves this list when it is.
+const std::set<std::string>& notYetAtTheirEnds() {
+    static const std::set<std::string> s = {
+        "TeethClean",
+        "Dog_Salon",
+        "Sleep_View",
+        "Dog_Eat",
+        "Garden_View",
+        "Dog_Rescue",
+        "HomeMaking",
+        "SurgeryView",
+    };
+    return s;
+}
+
+struct Frame {
+    float w, h;
+    int puppy;
+};
+std::string frameName(const Frame& f) {
+    return std::to_string((int)f.w) + "x" + std::to_string((int)f.h) + "_p" + std::to_string(f.puppy);
+}
+const std::vector<Frame>& frames() {
+    static const std::vector<Frame> all = {{640, 1136, 1}, {640, 1136, 2}, {640, 1136, 3}, {640, 1136, 4},
+                                           {1080, 2400, 2}, {1136, 640, 3}};
+    return all;
+}
+
+using Param = std::tuple<Level, Frame>;
+void PrintTo(const Level& l, std::ostream* os) { *os << l.screen; }
+void PrintTo(const Frame& f, std::ostream* os) { *os << frameName(f); }
+
+class ToolEnds : public ::testing::TestWithParam<Param>, public GameEnv {
+protected:
+    void SetUp() override { setUp(); }
+    void TearDown() override { tearDown(); }
+    // The level's screen at the frame, for the puppy.
+    eng::Node* start(const Level& l, const Frame& f) {
+        setUp(f.w, f.h);
+        useFrame(f.w, f.h);
+        Selected_Charater = f.puppy;
+        eng::Scene* s = createScreenScene(l.screen);
+        if (!s) return nullptr;
+        eng::Director::getInstance()->runWithScene(s);
+        driver.frame();
+        return runningLayer();
+    }
+};
+
+struct Use {
+    bool valid = false;
+    int tool = 0;
+    std::string image;
+    Vec2 px;        // the probe in the picture's pixels
+    int alpha = 0;  // of the held picture and what it carries, there
+};
+
+Use useNow(const kit::Tools& t) {
+    Use u;
+    if (!t.holding()) return u;
+    const kit::ToolRow& r = t.row(t.st.CurTool);
+    const eng::Node* held = r.carried ? r.thumb : r.use;
+    auto* s = dynamic_cast<const eng::Sprite*>(held);
+    if (!s || s->getImageName().empty() || !t.probe) return u;
+    const Vec2 probe = worldOf(t.probe);
+    u.valid = true;
+    u.tool = t.st.CurTool;
+    u.image = s->getImageName();
+    u.px = pixelOf(s, probe);
+    u.alpha = alphaAt(held, probe);
+    return u;
+}
+
+}  // namespace
+
+TEST_P(ToolEnds, EveryToolWorksWhereItsPictureEnds) {
+    const auto& [level, frame] = GetParam();
+    if (notYetAtTheirEnds().count(level.screen) && !std::getenv("PC_ENDS_ALL")) GTEST_SKIP() << "not at its ends yet";
+    eng::Node* layer = start(level, frame);
+    ASSERT_NE(layer, nullptr);
+    std::vector<kit::Tools*> tables = level.tables(layer);
+    ASSERT_FALSE(tables.empty());
+    std::vector<uint64_t> marks;
+    std::vector<Use> before(tables.size());
+    for (auto* t : tables) marks.push_back(t->progressMark());
+    std::map<std::string, Use> seen;   // "table/tool" -> its first use
+    auto key = [](size_t ti, int tool) { return std::to_string(ti) + "/" + std::to_string(tool); };
+    act::play(driver, level.plan(mrXMaxGap, mrYMaxGap), "", [&] {
+        for (size_t ti = 0; ti < tables.size(); ++ti) {
+            const Use now = useNow(*tables[ti]);
+            const uint64_t m = tables[ti]->progressMark();
+            if (m != marks[ti]) {
+                // Work done while held, or as it was let go (a drop): the last frame it was held.
+                const Use& u = now.valid ? now : before[ti];
+                if (u.valid && !seen.count(key(ti, u.tool))) seen[key(ti, u.tool)] = u;
+                marks[ti] = m;
+            }
+            before[ti] = now;
+        }
+    });
+    for (size_t ti = 0; ti < tables.size(); ++ti)
+        for (int n = 1; n <= tables[ti]->count(); ++n) {
+            const std::string k = key(ti, n);
+            if (level.notHeld.count(k)) continue;
+            auto it = seen.find(k);
+            if (it == seen.end()) {
+                ADD_FAILURE() << level.screen << " tool " << k << ": never seen working while held";
+                continue;
+            }
+            const Use& u = it->second;
+            const End e = endOf(u.image);
+            EXPECT_TRUE(e.marked) << u.image << " (tool " << k << "): no working end in the art's table";
+            EXPECT_GE(u.alpha, 128) << level.screen << " tool " << k << " " << u.image << ": the probe at pixel ("
+                                    << u.px.x << ", " << u.px.y << ") is not on the picture";
+            if (e.marked) {
+                EXPECT_LE(std::hypot(u.px.x - e.x, u.px.y - e.y), e.r)
+                    << level.screen << " tool " << k << " " << u.image << ": works at pixel (" << u.px.x << ", "
+                    << u.px.y << "), its working end is at (" << e.x << ", " << e.y << ")";
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCareLevel, ToolEnds, ::testing::Combine(::testing::ValuesIn(levels()), ::testing::ValuesIn(frames())),
+                         [](const ::testing::TestParamInfo<Param>& i) {
+                             return std::get<0>(i.param).screen + "_" + frameName(std::get<1>(i.param));
+                         });
+
+// ---- drop targets ---------------------------------------------------------------------------
+
+namespace {
+
+// A target a tool is dropped on: played up to `mark`, tool `tool` of table `table` is taken from
+// where it waits and let go with its probe on a point.
+struct Drop {
+    std::string level;            // the screen, as in levels()
+    std::string mark;             // the plan's mark where the tool is offered
+    size_t table = 0;
+    int tool = 0;
+    std::function<eng::Node*(eng::Node* layer)> target;
+};
+
+const std::vector<Drop>& drops() {
+    static const std::vector<Drop> all = {
+        // Each level adds its drop targets here.
+        {"Sleep_View", "tool 3", 0, 3, [](eng::Node* l) -> eng::Node* { return static_cast<Sleep_View*>(l)->musicBox; }},
+    };
+    return all;
+}
+
+const Level& levelNamed(const std::string& s) {
+    for (const Level& l : levels())
+        if (l.screen == s) return l;
+    throw std::runtime_error("no level " + s);
+}
+
+// Canvas points of a target as the child sees it: the centre of its opaque pixels, points inside
+// its outline, and one clearly beside it.
+struct Points {
+    std::vector<Vec2> inside;
+    Vec2 beside;
+    bool ok = false;
+};
+Points pointsOf(const eng::Node* target) {
+    Points p;
+    auto* s = dynamic_cast<const eng::Sprite*>(target);
+    if (!s) return p;
+    const Art& a = art(s->getImageName());
+    if (!a.s) return p;
+    const eng::Size cs = s->getContentSize();
+    auto canvasOf = [&](double px, double py) {
+        const Vec2 local((float)(px / a.s->w * cs.width), (float)(cs.height - py / a.s->h * cs.height));
+        return worldToCanvas(s->convertToWorldSpace(local));
+    };
+    double sx = 0, sy = 0;
+    long n = 0;
+    int x0 = a.s->w, x1 = -1, y0 = a.s->h, y1 = -1;
+    for (int y = 0; y < a.s->h; ++y)
+        for (int x = 0; x < a.s->w; ++x)
+            if (a.alpha(x, y) >= 128) {
+                sx += x, sy += y, ++n;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (!n) return p;
+    const double cx = sx / n, cy = sy / n;
+    p.inside.push_back(canvasOf(cx, cy));
+    // Towards each side, two thirds of the way from the centre to the outline, on opaque pixels.
+    for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+        double x = cx, y = cy, lastX = cx, lastY = cy;
+        while (x >= 0 && y >= 0 && x < a.s->w && y < a.s->h) {
+            if (a.alpha((int)x, (int)y) >= 128) lastX = x, lastY = y;
+            x += dx, y += dy;
+        }
+        const double px = cx + (lastX - cx) * 2 / 3, py = cy + (lastY - cy) * 2 / 3;
+        if (a.alpha((int)px, (int)py) >= 128) p.inside.push_back(canvasOf(px, py));
+    }
+    // Beside: 60 units past the box, on the side with the most room on the canvas.
+    const Vec2 lo = canvasOf(x0, y1), hi = canvasOf(x1, y0), c = canvasOf(cx, cy);
+    p.beside = c.x < 320 ? Vec2(std::max(lo.x, hi.x) + 60, c.y) : Vec2(std::min(lo.x, hi.x) - 60, c.y);
+    p.ok = true;
+    return p;
+}
+
+class DropTargets : public ::testing::TestWithParam<Drop>, public GameEnv {
+protected:
+    void SetUp() override { setUp(); }
+    void TearDown() override { tearDown(); }
+    // Plays to the mark; then the tool is dropped with its probe on `at`; true when it was taken.
+    bool dropAt(const Drop& d, const Vec2& at, std::string& why) {
+        const Level& l = levelNamed(d.level);
+        setUp();
+        useFrame(640, 1136);
+        eng::Director::getInstance()->runWithScene(createScreenScene(l.screen));
+        driver.frame();
+        eng::Node* layer = runningLayer();
+        if (!layer) return why = "no screen", false;
+        act::play(driver, l.plan(mrXMaxGap, mrYMaxGap), d.mark);
+        kit::Tools* t = l.tables(layer).at(d.table);
+        for (int i = 0; i < 180 && t->usableTool() != d.tool; ++i) driver.frame();
+        if (t->usableTool() != d.tool) return why = "the tool is not offered at the mark", false;
+        const kit::ToolRow& r = t->row(d.tool);
+        const uint64_t before = t->progressMark();
+        const Vec2 from = worldToCanvas(worldOf(r.thumb));
+        const Vec2 finger = at - t->probeOffset(d.tool);
+        driver.touchDown(from);
+        driver.frame();
+        for (int i = 1; i <= 20; ++i) {
+            driver.touchMove(from + (finger - from) * (i / 20.0f));
+            driver.frame();
+        }
+        driver.touchUp(finger);
+        for (int i = 0; i < 90; ++i) driver.frame();
+        return t->progressMark() != before || r.done;
+    }
+};
+
+}  // namespace
+
+TEST_P(DropTargets, TakenOverTheVisibleTargetRefusedBesideIt) {
+    const Drop& d = GetParam();
+    std::string why;
+    Points pts;
+    {
+        const Level& l = levelNamed(d.level);
+        eng::Director::getInstance()->runWithScene(createScreenScene(l.screen));
+        driver.frame();
+        act::play(driver, l.plan(mrXMaxGap, mrYMaxGap), d.mark);
+        pts = pointsOf(d.target(runningLayer()));
+    }
+    ASSERT_TRUE(pts.ok) << "the target shows no picture";
+    for (const Vec2& p : pts.inside) EXPECT_TRUE(dropAt(d, p, why)) << d.level << " tool " << d.tool << ": refused at (" << p.x << ", " << p.y << ") " << why;
+    EXPECT_FALSE(dropAt(d, pts.beside, why)) << d.level << " tool " << d.tool << ": taken beside the target at (" << pts.beside.x << ", " << pts.beside.y << ")";
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DropTargets);
+INSTANTIATE_TEST_SUITE_P(EveryDrop, DropTargets, ::testing::ValuesIn(drops()),
+                         [](const ::testing::TestParamInfo<Drop>& i) {
+                             return i.param.level + "_" + std::to_string(i.param.table) + "_" + std::to_string(i.param.tool);
+                         });
