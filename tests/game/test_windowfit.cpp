@@ -21,6 +21,7 @@ protected:
     Layer* screen = nullptr;
     void at(Frame f) {
         useFrame(f.w, f.h);
+        if (screen) screen->release();
         screen = Layer::create();
         screen->retain();
     }
