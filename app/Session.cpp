@@ -44,6 +44,10 @@ json dumpGame() {
     auto* audio = eng::AudioEngine::get();
     j["audio"] = {{"music_volume", audio->getBackgroundMusicVolume()},
                   {"effects_volume", audio->getEffectsVolume()}};
+    if (eng::AudioEngine::MixReport m; audio->mixReport(m))
+        j["audio"]["mix"] = {{"seconds", m.seconds},           {"peak_sum", m.peakSum},
+                             {"peak_out", m.peakOut},          {"limited_seconds", m.limitedSeconds},
+                             {"most_at_once", m.mostAtOnce},   {"most_at_once_file", m.mostAtOnceFile}};
     j["tree"] = running ? eng::dumpNode(running, worldToCanvas) : json(nullptr);
     return j;
 }

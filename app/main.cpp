@@ -25,6 +25,7 @@
 #include "core/Navigation.h"
 #include "engine/Engine.h"
 #include "engine/audio/null/NullAudio.h"
+#include "engine/audio/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "host/RecordingHost.h"
 
@@ -43,7 +44,7 @@ struct Options {
     bool seedGiven = false;
     std::string dataDir, assets, start = "MainScreen";
     int level = 0, puppy = 0, dream = 0;
-    std::string script, events, dump, screenshot, frameTimes;
+    std::string script, events, dump, screenshot, frameTimes, mix;
     double seconds = 0;
     long monkey = 0;
 };
@@ -193,6 +194,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
     cli.add_option("--monkey", o.monkey, "N seeded pseudo-random events after the script")
         ->check(wholeUpTo(1000000000));
+    cli.add_option("--mix", o.mix, "Headless: write the game's mixed sound, paced by game time, to a WAV file");
     cli.add_option("--frame-times", o.frameTimes, "Write each frame's work time in ms and its screen, a line a frame");
     cli.footer("\n" + scriptHelp() + "\nAn example that plays the teeth level: scripts/examples/teeth.txt\n");
     try {
@@ -219,6 +221,7 @@ int main(int argc, char** argv) {
             return usageError("--screen: width and height must be 1..16384");
     }
     if (!o.headless && o.monkey > 0) return usageError("--monkey needs --headless");
+    if (!o.headless && !o.mix.empty()) return usageError("--mix needs --headless (a window plays the sound)");
     if (!findScreen(o.start))
         return usageError("--start: no screen named '" + o.start + "'; screens: " + joinNames(screenNames()));
 
@@ -301,6 +304,13 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<eng::AudioEngine> audio;
+    eng::SdlAudio* mixer = nullptr;   // the offline mixer of --mix
+    if (!o.mix.empty()) {
+        auto offline = eng::SdlAudio::openOffline([] { return eng::Director::getInstance()->getTotalTime(); }, o.mix);
+        if (!offline) return usageError("--mix: cannot write " + o.mix);
+        mixer = offline.get();
+        audio = std::move(offline);
+    }
     if (!o.headless) audio = eng::SdlPlatform::createAudio();
     if (!audio) audio = std::make_unique<eng::NullAudio>();
     eng::AudioEngine::set(std::move(audio));
@@ -365,6 +375,7 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     }
+    if (mixer) mixer->finishOffline();
     if (!o.dump.empty() && !writeJsonFile(o.dump, dumpGame()) && rc == 0) rc = 1;
 
     events.close();

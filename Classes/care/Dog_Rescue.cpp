@@ -23,9 +23,16 @@ const Vec2 kScrapes[5] = {{173.36f, 1062.38f}, {671.03f, 731.53f}, {353.55f, 319
                           {629.2f, 37.15f}};
 const Vec2 kCuts[5] = {{324.59f, 1007.45f}, {560.55f, 362.77f}, {31.78f, 145.69f}, {410.4f, 124.77f},
                        {-179.51f, 728.92f}};
-const Vec2 kBowlAt{241.06f, 240.52f};
-const Vec2 kBowlRing{241.06f, 270.52f};
-const Vec2 kFoodRing{352.25f, 392.78f};
+// The bowl stands on the floor right of the tray, where the child sees it (the tray would hide
+// it under the mouth), with its feet on the puppy's floor. Its rings and pours keep their places
+// round it, mirrored, so they stay on the picture: the ring to put it down 30 above it, the food
+// and water poured from up left.
+const Vec2 kBowlAt{480, 240.52f};
+const Vec2 kBowlRing{0, 30};
+const Vec2 kFoodRing{-111.19f, 152.26f};
+const Vec2 kFoodFall{-36.19f, 177.26f}, kWaterFall{-21.33f, 184.08f};
+// The bowl up at the mouth, from the lips (the tongue laps into it).
+const Vec2 kBowlAtMouth{-32.64f, -118.88f};
 const Vec2 kParked{-5000, -5000};
 const Vec2 kOff{-300, -300};
 // The figure's scale here: offsets written in the figure layer's units become scene units.
@@ -63,6 +70,31 @@ ActionInterval* lapping(float wait) {
 
 float rnd01() { return (float)((double)random32() / 4294967295.0); }
 
+// Where each held picture's working end is (pixels from its top left, as the art marks it) and a
+// pixel on its handle: the picture is turned and anchored so that its end lies on its probe. The
+// Part's spray anchor (0.5, 0.2) and the tube's turn of -130 put the nozzles 150 and 190 units
+// away from where they work; these replace them.
+struct HeldPicture {
+    Vec2 end, grip;
+};
+const HeldPicture kHeld[12] = {
+    {},
+    {{16, 8}, {62, 192}},     // spray: the nozzle at the top left, held at the base
+    {{90, 100}, {}},          // sponge: its face
+    {{90, 12}, {90, 130}},    // cream tube: the nozzle's tip
+    {{90, 100}, {}},          // towel
+    {{60, 30}, {}},           // bandage
+    {{90, 100}, {}},          // tissues
+    {{90, 172}, {90, 30}},    // thermometer: the bulb
+    {{90, 45}, {}},           // bowl
+    {{90, 46}, {}},           // food bag: held by its mouth, where the food comes out
+    {{14, 24}, {}},           // jug: held at its spout
+    {{99, 60}, {90, 185}},    // scissors: the blades
+};
+const HeldPicture kNailHeld{{26, 30}, {176, 212}};   // each nail tool's tip and grip
+const HeldPicture kTweezersHeld{{17.5f, 18.7f}, {186, 124}};
+const HeldPicture kDropperHeld{{45, 8}, {}};          // held at the nozzle's tip
+
 }  // namespace
 
 const Vec2 Dog_Rescue::kLiceStart[3] = {{131.09f, 485.16f}, {261.76f, 731.18f}, {442.74f, 555.48f}};
@@ -96,6 +128,10 @@ bool Dog_Rescue::init() {
     buildTools();
     buildNailTools();
     buildEarTools();
+    for (int t = 1; t <= kTools; ++t) kit::holdBy(uses[t], kHeld[t].end, kHeld[t].grip, tools.probeOffset(t));
+    for (int k = 1; k <= 3; ++k) kit::holdBy(nailUses[k], kNailHeld.end, kNailHeld.grip, nailTools.probeOffset(k));
+    kit::holdBy(earUses[1], kTweezersHeld.end, kTweezersHeld.grip, earTools.probeOffset(1));
+    kit::holdBy(earUses[2], kDropperHeld.end, kDropperHeld.grip, earTools.probeOffset(2));
     figure.recordEyeRest();
     tools.st.DoneCount = 0;
     background->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] { SetHand(1); })));
@@ -129,7 +165,8 @@ void Dog_Rescue::buildSet() {
     dustbin->runAction(MoveTo::create(0.2f, binIn));
     dustbinFront->runAction(MoveTo::create(0.2f, binIn));
 
-    bowl = addSprite(this, "Salon_Res_Use_Tool8.png", kBowlAt, 0, false);
+    bowlHome = kBowlAt - Vec2(0, gy);
+    bowl = addSprite(this, "Salon_Res_Use_Tool8.png", bowlHome, 0, false);
     const Size ws = bowl->getContentSize();
     const Vec2 mid{ws.width / 2, ws.height / 2};
     food = addSprite(bowl, "Res_Food.png", mid);
@@ -144,7 +181,6 @@ void Dog_Rescue::buildSet() {
     thumbs[1] = addSprite(this, "SleepTool4.png", {kit::offLeft(-200), 190 - gy});
     thumbs[1]->setAnchorPoint({0.5f, 0.2f});
     uses[1] = addSprite(this, "SleepTool4.png", {-200, -200 - gy});
-    uses[1]->setAnchorPoint({0.5f, 0.2f});
     for (int t = 2; t <= kTools; ++t) {
         const float y = t == 3 ? 220 : t == 6 ? 230 : t == 9 ? 270 : t == 10 ? 250 : 200;
         thumbs[t] = addSprite(this, fmt("Salon_Res_tool%d.png", t), {-200 - gx, y - gy});
@@ -152,7 +188,6 @@ void Dog_Rescue::buildSet() {
     for (int t = 2; t <= kTools; ++t)
         uses[t] = addSprite(this, fmt("Salon_Res_Use_Tool%d.png", t),
                             t == 8 ? Vec2(-220 - gx, -220 - gy) : Vec2(-200 - gx, -200 - gy));
-    uses[3]->setRotation(-130);
     litterRing = kit::makeRing(this, {130 - gx, 290 - gy}, 5);
 
     dimmer = addSprite(this, "Black_image.png", {W / 2, H / 2});
@@ -469,16 +504,16 @@ void Dog_Rescue::buildTools() {
     };
     kit::ToolRow& t8 = tools.row(8);   // the bowl put down
     t8.rub = [this] { placeBowl(); };
-    t8.hintAt = [] { return kBowlRing; };
-    t8.onPick = ringFor(kBowlRing);
+    t8.hintAt = [this] { return bowlHome + kBowlRing; };
+    t8.onPick = ringFor(bowlHome + kBowlRing);
     kit::ToolRow& t9 = tools.row(9);   // food poured in
     t9.rub = [this] { pourFood(); };
-    t9.hintAt = [] { return kFoodRing; };
-    t9.onPick = ringFor(kFoodRing);
+    t9.hintAt = [this] { return bowlHome + kFoodRing; };
+    t9.onPick = ringFor(bowlHome + kFoodRing);
     kit::ToolRow& t10 = tools.row(10);   // water poured in
     t10.rub = [this] { pourWater(); };
-    t10.hintAt = [] { return kFoodRing; };
-    t10.onPick = ringFor(kFoodRing);
+    t10.hintAt = [this] { return bowlHome + kFoodRing; };
+    t10.onPick = ringFor(bowlHome + kFoodRing);
 
     // These steps write their own endings where the tool reaches its target.
     for (int t : {7, 8, 9, 10}) tools.row(t).finish = [] {};
@@ -604,6 +639,8 @@ void Dog_Rescue::buildEarTools() {
         r.onRelease = [this] {
             kit::hideRing(earRing);
             releaseLouse();
+            if (waitingLouse && lice[waitingLouse - 1]->getTag() != 1) lice[waitingLouse - 1]->resume();
+            waitingLouse = 0;
         };
     }
     kit::ToolRow& tw = earTools.row(1);
@@ -662,7 +699,7 @@ void Dog_Rescue::SetHand(int step) {
 // The next move when the child waits: whatever the step asks for.
 bool Dog_Rescue::idleMove() {
     if (PopupMode == kNails) return nailTools.showNextMove(HandHint);
-    if (PopupMode == kEar) return earTools.showNextMove(HandHint);
+    if (PopupMode == kEar) return earMove();
     if (LitterNo) return false;
     for (auto* l : litter)
         if (l->getOpacity() == 255) {
@@ -684,6 +721,46 @@ bool Dog_Rescue::idleMove() {
         return true;
     }
     return tools.showNextMove(HandHint);
+}
+
+// In the ear: the tweezers to the nearest louse and on to the plate in one drag, since a louse
+// let go on the way goes back into the ear. The louse shown stands still for the tweezers, or a
+// child could never reach it where the hand pointed.
+bool Dog_Rescue::earMove() {
+    if (earTools.usableTool() != 1) return earTools.showNextMove(HandHint);
+    const Vec2 probe = earTools.probeOffset(1);
+    // Each louse is shown onto the place on the plate where it will lie.
+    auto plateFor = [&](int n) { return earLayer->convertToNodeSpace(earPlate->convertToWorldSpace(plateLice[n]->getPosition())) - probe; };
+    const bool held = earTools.holding();
+    const Vec2 from = held ? earUses[1]->getPosition() : earThumbs[1]->getPosition();
+    if (HeldLouse) {
+        kit::hand::showOnce(HandHint, from, plateFor(HeldLouse - 1), false);
+        return true;
+    }
+    int best = -1;
+    for (int n = 0; n < 3; ++n)
+        if (lice[n]->getTag() != 1 &&
+            (best < 0 || lice[n]->getPosition().distance(from + probe) < lice[best]->getPosition().distance(from + probe)))
+            best = n;
+    if (best < 0) return false;
+    if (waitingLouse && waitingLouse != best + 1) lice[waitingLouse - 1]->resume();
+    waitingLouse = best + 1;
+    lice[best]->pause();
+    kit::hand::showPath(HandHint, {from, lice[best]->getPosition() - probe, plateFor(best)}, false);
+    return true;
+}
+
+// The plate's drop zone for a louse (ear layer), as first laid out.
+Rect Dog_Rescue::plateZone() const { return Rect(220 - mrXMaxGap, 205 - mrYMaxGap, 160, 50); }
+
+// A held louse is put down over the zone, or anywhere over the tray's face the child sees (the
+// oval in the picture's upper part).
+bool Dog_Rescue::overPlate() const {
+    if (kit::meets(earMarker, plateZone())) return true;
+    const Vec2 m = earPlate->convertToNodeSpace(earLayer->convertToWorldSpace(earMarker->getPosition()));
+    const Size ps = earPlate->getContentSize();
+    const float dx = (m.x - 0.5f * ps.width) / (0.47f * ps.width), dy = (m.y - 0.68f * ps.height) / (0.27f * ps.height);
+    return dx * dx + dy * dy <= 1;
 }
 
 void Dog_Rescue::ToolComplete(const Vec2& point) { kit::ToolComplete(this, point); }
@@ -753,7 +830,10 @@ void Dog_Rescue::dropLitter() {
     Sprite* l = litter[LitterNo - 1];
     kit::hideRing(litterRing);
     const Vec2 r = litterRing->getPosition();
-    if (!l->getBoundingBox().intersectsRect(Rect(r.x, r.y, 50, 50))) {
+    // Over the bin as the child sees it, or just touching the square above its mouth.
+    const bool inBin = dustbin->getBoundingBox().containsPoint(l->getPosition()) ||
+                       dustbinFront->getBoundingBox().containsPoint(l->getPosition());
+    if (!inBin && !l->getBoundingBox().intersectsRect(Rect(r.x, r.y, 50, 50))) {
         l->setPosition(dragStart);
         LitterNo = 0;
         return;
@@ -818,7 +898,9 @@ void Dog_Rescue::Spr_Blast(const Vec2&, bool counted) {
 
 void Dog_Rescue::creamOn() {
     for (int i = 0; i < kSpots; ++i) {
-        if (cuts[i]->getTag() == kit::kArmed || !HitProbe->getBoundingBox().containsPoint(cream[i]->getPosition()))
+        // Over the cut the child sees, or the cut's middle under the probe.
+        if (cuts[i]->getTag() == kit::kArmed || (!HitProbe->getBoundingBox().containsPoint(cream[i]->getPosition()) &&
+                                                  !cuts[i]->getBoundingBox().containsPoint(HitProbe->getPosition())))
             continue;
         kit::hideRing(cutRings[i]);
         cuts[i]->setTag(kit::kArmed);
@@ -836,7 +918,9 @@ void Dog_Rescue::creamOn() {
 
 void Dog_Rescue::bandageOn() {
     for (int i = 0; i < kSpots; ++i) {
-        if (scrapes[i]->getOpacity() != 255 || HitProbe->getPosition().distance(cutRings[i]->getPosition()) >= 40)
+        const Vec2 at = HitProbe->getPosition();
+        if (scrapes[i]->getOpacity() != 255 ||
+            (at.distance(cutRings[i]->getPosition()) >= 40 && !scrapes[i]->getBoundingBox().containsPoint(at)))
             continue;
         scrapes[i]->setOpacity(kit::kNotYetUsable);
         bandages[i]->setVisible(true);
@@ -925,7 +1009,8 @@ void Dog_Rescue::clip() {
     const Vec2 m = nailMarker->getPosition();
     for (int n = 0; n < 3; ++n) {
         Sprite* full = nailFull[n];
-        if (full->getTag() == 1 || m.distance(full->getPosition()) >= 35) continue;
+        if (full->getTag() == 1 || (m.distance(full->getPosition()) >= 35 && !full->getBoundingBox().containsPoint(m)))
+            continue;
         kit::hideRing(nailRings[n]);
         ++st.RubCount;
         ToolProgress.setPercentage((float)(st.RubCount * 100 / 3));
@@ -949,7 +1034,6 @@ void Dog_Rescue::pushSkin() {
         kit::hideRing(nailRings[n]);
         nailUses[2]->runAction(
             Animate::create(Animation::create({"Nail_Use_2.png", "Nail_Use_2_2.png", "Nail_Use_2.png"}, 0.15f)));
-        nailUses[2]->setPosition(skin->getPosition() + Vec2(130, -160));
         skin->setTag(1);
         skin->runAction(Sequence::create(DelayTime::create(0.15f), MoveTo::create(0.3f, {skin->getPositionX(), -100}),
                                          Hide::create()));
@@ -1024,10 +1108,9 @@ void Dog_Rescue::NailDone() {
 
 void Dog_Rescue::tweeze() {
     kit::ToolState& st = earTools.st;
-    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    const float gx = mrXMaxGap;
     if (HeldLouse) {
-        const Vec2 r = earRing->getPosition();
-        if (!kit::meets(earMarker, Rect(r.x, r.y, 160, 50))) return;
+        if (!overPlate()) return;
         playEffect("Put_Try.mp3");
         kit::hideRing(earRing);
         earMarker->setTag(0);
@@ -1058,7 +1141,7 @@ void Dog_Rescue::tweeze() {
         if (l->getTag() == 1 || !kit::meets(earMarker, l)) continue;
         playEffect("Putitem.mp3");
         // The drop zone lies on the plate, which stands at the window's left edge.
-        earRing->setPosition({220 - gx, 205 - gy});
+        earRing->setPosition(plateZone().origin);
         kit::showRing(earRing);
         earMarker->setTag(kit::kArmed);
         l->setTag(1);
@@ -1099,7 +1182,8 @@ void Dog_Rescue::dropIn() {
     earPlate->runAction(Sequence::create(DelayTime::create(2.1f), kit::moveToX(earPlate, -370 - gx, 0.2f),
                                          CallFunc::create([this] { EarDone(); })));
     for (int d = 0; d < 2; ++d) {
-        Sprite* drop = addSprite(earLayer, "Ear_Drop.png", {250.68f, 644.05f});
+        // From the dropper's tip, tilted into the ear's opening (the ring).
+        Sprite* drop = addSprite(earLayer, "Ear_Drop.png", earRing->getPosition() - Vec2(0, 4));
         drop->setAnchorPoint({0.5f, 1});
         drop->setScale(0);
         drop->runAction(Sequence::create(DelayTime::create(0.2f + 0.6f * d), ScaleTo::create(0.2f, 1, 1),
@@ -1134,7 +1218,8 @@ void Dog_Rescue::wipeNose() {
 }
 
 void Dog_Rescue::takeTemperature() {
-    if (HitProbe->getPosition().distance(figure.lips->getPosition()) >= 45) return;
+    const Vec2 at = HitProbe->getPosition();
+    if (at.distance(figure.lips->getPosition()) >= 45 && !figure.lips->getBoundingBox().containsPoint(at)) return;
     const float gx = mrXMaxGap, gy = mrYMaxGap;
     kit::hideRing(targetRing);
     figure.closeMouth();
@@ -1154,7 +1239,14 @@ void Dog_Rescue::takeTemperature() {
 }
 
 // Tools 8 to 10 are aimed with the finger itself.
+// Where the bowl is held up for the puppy to eat and drink: under its mouth, at any frame.
+Vec2 Dog_Rescue::bowlAtMouth() const { return inScene(figure.lips) + kBowlAtMouth; }
+
 bool Dog_Rescue::nearRing() const { return touchPoint.distance(targetRing->getPosition()) < 45; }
+// Food and water go in when the finger is at the ring or anywhere over the bowl the child sees.
+bool Dog_Rescue::overBowl() const {
+    return nearRing() || (bowl->isVisible() && bowl->getBoundingBox().containsPoint(touchPoint));
+}
 
 void Dog_Rescue::placeBowl() {
     if (!nearRing()) return;
@@ -1170,24 +1262,26 @@ void Dog_Rescue::placeBowl() {
 }
 
 void Dog_Rescue::pourFood() {
-    if (!nearRing()) return;
-    const float gy = mrYMaxGap;
+    if (!overBowl()) return;
     tools.finish(9);
     ToolProgress.setPercentage(0);
     kit::hideRing(targetRing);
+    // The bag tips over the bowl, its mouth (where it is held) where the food falls from.
     Sprite* u = uses[9];
-    u->setPosition(targetRing->getPosition());
-    u->runAction(Sequence::create(DelayTime::create(2.0f), MoveTo::create(0.2f, thumbs[9]->getPosition()),
+    u->setPosition(bowlHome + kFoodFall + Vec2(0, 6));
+    u->setRotation(150);
+    u->runAction(Sequence::create(DelayTime::create(2.0f), Spawn::create(MoveTo::create(0.2f, thumbs[9]->getPosition()),
+                                                                         RotateTo::create(0.2f, 0)),
                                   Hide::create(), Place::create(kOff)));
-    ParticleSystem* fx = kit::burst(this, "FoodFllow.plist", {277.25f, 417.78f});
+    ParticleSystem* fx = kit::burst(this, "FoodFllow.plist", bowlHome + kFoodFall);
     fx->runAction(Sequence::create(DelayTime::create(1.8f), Hide::create()));
     for (Sprite* s : {thumbs[9], tray})
         s->runAction(Sequence::create(DelayTime::create(2.2f), Show::create(), DelayTime::create(0.2f),
                                       kit::moveToX(s, kit::offLeft(-400), 0.2f)));
     food->runAction(Sequence::create(DelayTime::create(0.1f), SoundAction::create("Pouring_Food.mp3", 1.8)));
     food->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(1.5f, 255)));
-    bowl->runAction(Sequence::create(DelayTime::create(3.5f), MoveBy::create(0.2f, {0, 223 - gy}),
-                                     DelayTime::create(2.0f), MoveBy::create(0.2f, {0, -223}),
+    bowl->runAction(Sequence::create(DelayTime::create(3.5f), MoveTo::create(0.2f, bowlAtMouth()),
+                                     DelayTime::create(2.0f), MoveTo::create(0.2f, bowlHome),
                                      CallFunc::create([this] { SetTool(10); })));
     food->runAction(Sequence::create(DelayTime::create(3.5f), FadeTo::create(1.8f, 0)));
     food->runAction(Sequence::create(DelayTime::create(3.5f), SoundAction::create("dog_eat2.mp3", 1.8)));
@@ -1195,25 +1289,27 @@ void Dog_Rescue::pourFood() {
 }
 
 void Dog_Rescue::pourWater() {
-    if (!nearRing()) return;
-    const float gy = mrYMaxGap;
+    if (!overBowl()) return;
     tools.finish(10);
     ToolProgress.setPercentage(0);
     water->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(2.0f, 255)));
     kit::hideRing(targetRing);
+    // The jug tips its spout (where it is held) over the bowl, where the water falls from.
     Sprite* u = uses[10];
-    u->setPosition(targetRing->getPosition() + Vec2(30, 40));
-    u->runAction(Sequence::create(DelayTime::create(4.1f), MoveTo::create(0.2f, thumbs[10]->getPosition()),
+    u->setPosition(bowlHome + kWaterFall + Vec2(0, 6));
+    u->setRotation(-80);
+    u->runAction(Sequence::create(DelayTime::create(4.1f), Spawn::create(MoveTo::create(0.2f, thumbs[10]->getPosition()),
+                                                                         RotateTo::create(0.2f, 0)),
                                   Hide::create(), Place::create(kOff)));
-    ParticleSystem* fx = kit::burst(this, "jug_water.plist", {262.39f, 424.6f});
+    ParticleSystem* fx = kit::burst(this, "jug_water.plist", bowlHome + kWaterFall);
     fx->runAction(Sequence::create(DelayTime::create(3.1f), Hide::create()));
     playEffect("Water_Pouring.mp3");
     for (Sprite* s : {thumbs[10], tray})
         s->runAction(Sequence::create(DelayTime::create(4.3f), Show::create(), kit::moveToX(s, kit::offLeft(-400), 0.2f)));
     water->runAction(Sequence::create(DelayTime::create(4.6f), SoundAction::create("Water_Drink.mp3", 1.0)));
-    bowl->runAction(Sequence::create({DelayTime::create(4.6f), MoveBy::create(0.2f, {0, gy + 223}),
-                                      DelayTime::create(1.5f), MoveBy::create(0.2f, {0, -223 - gy}),
-                                      MoveTo::create(0.3f, {bowl->getPositionX(), -300}), Hide::create(),
+    bowl->runAction(Sequence::create({DelayTime::create(4.6f), MoveTo::create(0.2f, bowlAtMouth()),
+                                      DelayTime::create(1.5f), MoveTo::create(0.2f, bowlHome),
+                                      MoveTo::create(0.3f, {bowlHome.x, kit::offBelow(bowl, -300)}), Hide::create(),
                                       CallFunc::create([this] { SetTool(11); })}));
     water->runAction(Sequence::create(DelayTime::create(4.6f), FadeTo::create(1.2f, 0)));
     figure.tongue->runAction(lapping(4.6f));

@@ -49,6 +49,7 @@ public:
     int LitterNo = 0;
     int Spr_Cnt = 0;
     int HeldLouse = 0;            // louse 1..3 on the tweezers; 0 for none
+    int waitingLouse = 0;         // the louse the hand pointed at stands still until the tweezers are let go
     eng::Vec2 touchPoint, dragStart;
     kit::Tools tools;             // the main set's tools 1..11
     kit::Tools nailTools;         // clipper, pusher, file
@@ -64,6 +65,7 @@ public:
     eng::Sprite* dustbin = nullptr;
     eng::Sprite* dustbinFront = nullptr;
     eng::Sprite* bowl = nullptr;
+    eng::Vec2 bowlHome;                     // where the bowl is put down
     eng::Sprite* food = nullptr;
     eng::Sprite* water = nullptr;
     eng::ParticleSystem* targetRing = nullptr;
@@ -141,6 +143,8 @@ private:
     void wipeNose();
     void takeTemperature();
     bool nearRing() const;
+    bool overBowl() const;
+    eng::Vec2 bowlAtMouth() const;
     void placeBowl();
     void pourFood();
     void pourWater();
@@ -155,6 +159,9 @@ private:
     void releaseLouse();
 
     bool idleMove();
+    bool earMove();
+    eng::Rect plateZone() const;
+    bool overPlate() const;
     eng::Vec2 toFigure(const eng::Vec2& p) const { return figure.toFigure(p, const_cast<Dog_Rescue*>(this)); }
     eng::Vec2 W2() const;   // the window centre
 };

@@ -340,6 +340,26 @@ void IdleHint::tick(float dt) {
     showing_ = next_ && next_();
 }
 
+// ---- held pictures ---------------------------------------------------------------------------
+
+void holdBy(Sprite* use, const Vec2& endPx, const Vec2& gripPx, const Vec2& probe) {
+    const Size cs = use->getContentSize();
+    if (cs.width <= 0 || cs.height <= 0) return;
+    const Vec2 e{endPx.x, cs.height - endPx.y}, g{gripPx.x, cs.height - gripPx.y};   // y up
+    const float scale = std::fabs(use->getScaleX());   // held pictures are scaled alike on both axes
+    const float reach = probe.length();
+    if (reach < 1e-3f || e.distance(g) < 1e-3f || scale <= 0) {
+        use->setAnchorPoint({e.x / cs.width, e.y / cs.height});
+        return;
+    }
+    const Vec2 d = (g - e) * (1 / e.distance(g));
+    const Vec2 a = e + d * (reach / scale);
+    use->setAnchorPoint({a.x / cs.width, a.y / cs.height});
+    // Node rotation turns clockwise: the way from the anchor to the end must point along the probe.
+    const float from = std::atan2(e.y - a.y, e.x - a.x), to = std::atan2(probe.y, probe.x);
+    use->setRotation((from - to) * 180 / (float)M_PI);
+}
+
 // ---- rings, dimmer, probe --------------------------------------------------------------------
 
 ParticleSystem* makeRing(Node* parent, const Vec2& pos, int z) {

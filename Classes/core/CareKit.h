@@ -191,6 +191,13 @@ private:
     bool showing_ = false;
 };
 
+// ---- held pictures ---------------------------------------------------------------------------
+// Anchors and turns a held picture so that, with its anchor on the finger, the pixel `end` of its
+// picture (from the top left, where the art marks the working end) lies at finger + `probe`. The
+// picture lies along the line from `end` towards `grip` (a pixel on its handle); the anchor goes
+// on that line. With no probe offset the anchor goes on the end and the picture is not turned.
+void holdBy(eng::Sprite* use, const eng::Vec2& endPx, const eng::Vec2& gripPx, const eng::Vec2& probe);
+
 // ---- rings, dimmer, probe --------------------------------------------------------------------
 // A "Ring_Hint.plist" emitter, grouped, hidden.
 eng::ParticleSystem* makeRing(eng::Node* parent, const eng::Vec2& pos, int z = 0);

@@ -137,8 +137,10 @@ void buildFaceGroupFull(DogFigure& f) {
 void buildFaceGroupLying(DogFigure& f) {
     Node* L = f.layer;
     f.sleepBody = part(L, "Sleep_Body.png", {188.72f, 231.59f});
-    f.hair = part(L, "Dog1_Hair.png", {264.75f, 296.68f});
-    f.belt = part(L, "Dog_Belt1.png", {263.11f, 407.18f});
+    // Lying with its head on its paws, the puppy hides its chest: the ruff and the collar are
+    // drawn for a standing puppy and would stick out beside the head, so they are not shown.
+    f.hair = part(L, "Dog1_Hair.png", {264.75f, 296.68f}, {0.5f, 0.5f}, 1, false);
+    f.belt = part(L, "Dog_Belt1.png", {263.11f, 407.18f}, {0.5f, 0.5f}, 1, false);
     buildFace(f, {21.33f, 409.36f});
 }
 

@@ -167,8 +167,17 @@ void Collect_Object::SetCnt() {
     eng::log("MoveCnt...%d", moveCnt);
     if (!(before > 10)) return;
 
-    // The round is over. Toys still on their way call this again when they leave the screen;
-    // running these steps again only replays the fanfare.
+    // Toys still on their way call this again when they leave the screen: then only the
+    // fanfare sounds again, on the panel, so that the buttons never look busy to a tap.
+    auto fanfare = [this] {
+        panel->runAction(Sequence::create(DelayTime::create(0.1f), SoundAction::create("Level_Up.mp3", 1.0)));
+    };
+    if (roundOver) {
+        fanfare();
+        return;
+    }
+    roundOver = true;
+
     hand->stopAllActions();
     hand->setScale(0);
     for (int tag = FIRST_TOY_TAG; tag <= toyTag; ++tag)
@@ -185,15 +194,28 @@ void Collect_Object::SetCnt() {
     unschedule("GenerateToys");
     unschedule("CheckBox");
 
-    nextButton->runAction(
-        Sequence::create(DelayTime::create(0.1f), SoundAction::create("Level_Up.mp3", 1.0)));
+    fanfare();
     nextButton->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1.0f)));
     replayButton->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1.0f)));
     panel->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1.0f)));
 }
 
+// A shown button answers every tap on it, while it pops in too; only its own press pulse, still
+// running, keeps a second tap out.
+bool Collect_Object::hitShown(Node* button, const Vec2& p) const {
+    return button->isVisible() && button->getScale() > 0 && button->getBoundingBox().containsPoint(p) &&
+           !button->getActionByTag(kPressTag);
+}
+
+void Collect_Object::press(Node* button, bool withSound) {
+    if (withSound) playEffect("btn_tap.mp3");
+    Action* pulse = tapPulse();
+    pulse->setTag(kPressTag);
+    button->runAction(pulse);
+}
+
 bool Collect_Object::touchBegan(const Vec2& p) {
-    if (dimOverlay->getOpacity() != 120) {
+    if (!roundOver) {
         // The round runs: grab the box.
         if (boxFront->getBoundingBox().containsPoint(p)) {
             hand->stopAllActions();
@@ -203,15 +225,14 @@ bool Collect_Object::touchBegan(const Vec2& p) {
         return true;
     }
 
-    // The round has ended; buttons react once their pop is over.
-    if (hitIdle(nextButton, p)) {
-        nextButton->runAction(tapPulse());
+    if (hitShown(nextButton, p)) {
+        press(nextButton, false);
         mHelper::showFullScreenAd();
         playEffect("btn_tap.mp3");
         replaceWith("LevelScreen");
-    } else if (hitIdle(replayButton, p)) {
+    } else if (hitShown(replayButton, p)) {
         mHelper::showFullScreenAd();
-        pressButton(replayButton);
+        press(replayButton, true);
         GotoPlayFromBonus(LevelNo);
     }
     return true;

@@ -24,6 +24,7 @@ public:
     int toyTag = FIRST_TOY_TAG;   // tag of the next toy
     int moveCnt = 0;              // toys resolved
     bool dragging = false;
+    bool roundOver = false;       // the panel was shown
 
     eng::Sprite *background = nullptr, *boxBack = nullptr, *boxFront = nullptr,
                 *catchZone = nullptr, *hand = nullptr, *dimOverlay = nullptr, *panel = nullptr,
@@ -32,6 +33,9 @@ public:
     eng::DrawNode* zoneDebug = nullptr;   // the catching area's outline, while F3 is on
 
 private:
+    static constexpr int kPressTag = 0x7a9;   // a button's press pulse
+    bool hitShown(eng::Node* button, const eng::Vec2& p) const;
+    void press(eng::Node* button, bool withSound);
     // A toy at (x, y) that falls out of the window; one from above starts wholly above it.
     void AddToy(float x, float y, bool fromAbove = false);
     void MoveBoxTo(float x);

@@ -1,5 +1,7 @@
 #include "menus/Complete_Screen.h"
 
+#include <algorithm>
+
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "host/mHelper.h"
@@ -24,6 +26,7 @@ bool Complete_Screen::init() {
     // without a stall.
     for (const char* f : {"Black_image.png", "Pop_Rays.png", "Right-Button.png"})
         TextureCache::getInstance()->prefetch(f);
+    TextureCache::getInstance()->prefetch(praiseImage());
     // No listeners and no fit scale of its own: it lives inside the activity's scaled layer.
     return true;
 }
@@ -75,6 +78,14 @@ void Complete_Screen::ShowComplete() {
     nextButton->setPosition(W / 2, H / 2);
     nextButton->runAction(ScaleTo::create(0.2f, 1.0f));
 
+    // A picture of praise over the button: the child's own puppy, beaming under stars.
+    praise = addSprite(this, praiseImage(), W / 2, H / 2 + kPraiseAbove, 7);
+    praise->setScale(0);
+    runForeverAfter(praise, {EaseBackOut::create(ScaleTo::create(0.35f, 1.0f))}, [] {
+        return Sequence::create(EaseSineInOut::create(ScaleTo::create(0.6f, 1.05f)),
+                                EaseSineInOut::create(ScaleTo::create(0.6f, 1.0f)));
+    });
+
     dimOverlay->runAction(FadeTo::create(0.2f, 150));
     playEffect("FullScreen.mp3");
 
@@ -101,6 +112,10 @@ void Complete_Screen::OnNextClicked() {
     pressButton(nextButton);
     mHelper::showNativeFullScreenAd();
     replaceWith("Collect_Object");
+}
+
+std::string Complete_Screen::praiseImage() {
+    return fmt("Pop_Praise_%d.png", std::clamp(Selected_Charater, 1, 4));
 }
 
 Complete_Screen* addCompletePopup(Node* activity, int z) {

@@ -22,6 +22,9 @@ public:
     eng::ui::Button* nextButton = nullptr;
     eng::ui::Button* dimOverlay = nullptr;
     eng::Sprite* rays = nullptr;
+    eng::Sprite* praise = nullptr;   // the chosen puppy under stars, over the next button
+    static constexpr float kPraiseAbove = 275;   // its centre above the button's
+    static std::string praiseImage();
 
 private:
     bool shown_ = false;

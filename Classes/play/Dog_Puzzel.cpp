@@ -238,6 +238,7 @@ void Dog_Puzzel::touchBegan(const Vec2& p) {
         if (tile == 0) continue;
         playEffect("btn_tap.mp3");
         slideStart = home[s];
+        touchDownAt = p;
         TouchTile = tile;
         SlideDir = flag == kSlidesLeft ? kLeft : flag == kSlidesRight ? kRight : flag == kSlidesUp ? kUp : kDown;
         break;   // a point on the seam of two tiles takes one of them
@@ -245,7 +246,7 @@ void Dog_Puzzel::touchBegan(const Vec2& p) {
 }
 
 void Dog_Puzzel::touchMoved(const Vec2& p) {
-    if (solved || TouchTile < 1) return;
+    if (solved || TouchTile < 1 || sliding) return;
     Sprite* tile = tiles[TouchTile];
     const Vec2 blank = tiles[kBlank]->getPosition();
     // Along one axis only, between where it started and the blank; outside that it stays put.
@@ -266,27 +267,44 @@ void Dog_Puzzel::touchMoved(const Vec2& p) {
     }
 }
 
-void Dog_Puzzel::touchEnded(const Vec2&) {
-    if (solved || TouchTile < 1) return;
+void Dog_Puzzel::touchEnded(const Vec2& p) {
+    if (solved || TouchTile < 1 || sliding) return;
     Sprite* tile = tiles[TouchTile];
     Sprite* blank = tiles[kBlank];
     if (tile->getPosition().distance(blank->getPosition()) < kSnap) {
         playEffect("slide_puzzle.mp3");
-        tile->setPosition(blank->getPosition());
-        blank->setPosition(slideStart);
-        TouchTile = 0;
-        SetBlank_Index();
-        CheckComplet();
+        completeMove();
+        return;
+    }
+    // A tap on a tile beside the gap slides it in: the one move it can make.
+    if (p.distance(touchDownAt) < kTapSlop) {
+        playEffect("slide_puzzle.mp3");
+        sliding = true;
+        tile->runAction(Sequence::create(MoveTo::create(kTapSlide, blank->getPosition()), CallFunc::create([this] {
+                                             sliding = false;
+                                             completeMove();
+                                         })));
         return;
     }
     if (tile->getPosition().distance(slideStart) > kReturnSound) playEffect("Plz_Sound.mp3");
     dropBack();
 }
 
+void Dog_Puzzel::completeMove() {
+    Sprite* tile = tiles[TouchTile];
+    Sprite* blank = tiles[kBlank];
+    tile->setPosition(blank->getPosition());
+    blank->setPosition(slideStart);
+    TouchTile = 0;
+    SetBlank_Index();
+    CheckComplet();
+}
+
 // A cancelled touch (focus lost, the same finger down again) is no move: the tile goes home,
-// or it would be left between two slots where no touch can take it again.
+// or it would be left between two slots where no touch can take it again. A tapped tile on its
+// way into the gap finishes its slide.
 void Dog_Puzzel::touchCancelled(const Vec2&) {
-    if (TouchTile >= 1) dropBack();
+    if (TouchTile >= 1 && !sliding) dropBack();
 }
 
 void Dog_Puzzel::dropBack() {

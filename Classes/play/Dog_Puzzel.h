@@ -16,6 +16,8 @@ public:
     static constexpr int kBlank = 9;              // tile 9 is the blank
     static constexpr float kSnap = 42;            // closer to the blank than this: the move counts
     static constexpr float kReturnSound = 30;     // a tile let go further than this from home grumbles
+    static constexpr float kTapSlop = 20;         // a finger that moved less than this tapped
+    static constexpr float kTapSlide = 0.12f;     // a tapped tile's slide into the gap, seconds
     // Move flags in the slot markers' opacity: the slot's tile may slide that way into the blank.
     static constexpr int kFixed = 255, kSlidesLeft = 254, kSlidesRight = 253, kSlidesUp = 252,
                          kSlidesDown = 251;
@@ -53,6 +55,8 @@ public:
     int TouchTile = 0;          // tile being dragged, 0 for none
     int SlideDir = kNone;       // the way the dragged tile may slide
     eng::Vec2 slideStart;       // centre of the slot the dragged tile started from
+    eng::Vec2 touchDownAt;      // where the finger came down on it
+    bool sliding = false;       // a tapped tile is on its way into the gap
     // Slot centres 1..9, taken once when the board is built. Every tile is placed on one of
     // these by a plain set, so "on its slot" is an exact comparison.
     std::array<eng::Vec2, TileCount + 1> home{};
@@ -74,4 +78,6 @@ private:
     int tileOn(int slot) const;
     // The dragged tile goes back to where it started.
     void dropBack();
+    // The held tile takes the gap's slot and the gap its own.
+    void completeMove();
 };

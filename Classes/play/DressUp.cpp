@@ -99,6 +99,8 @@ bool DressUp::init() {
     }
     // A sign at the lists' right end: there is more to scroll to.
     nextSign = addSprite(this, "Dress_Next.png", {W - 26, shownAt().y + kListH + 5}, 5);
+    // The sign points the way a tap on it scrolls the category bar: back once at the far end.
+    schedule([this](float) { nextSign->setFlippedX(barAtRightEnd()); }, "NextSign");
     preview = addSprite(this, "Dress_Preview.png", {W - 80, H - 90}, 5);
     HandHint = addSprite(this, "Inidication_hand.png", {-500, -500}, 15, false);
     idleHint.attach(this, HandHint, [this] { return ShowNextMove(); });
@@ -294,16 +296,34 @@ bool DressUp::ShowNextMove() {
     return false;
 }
 
+bool DressUp::barAtRightEnd() const {
+    const float farthest = bar->getContentSize().width - bar->getInnerContainer()->getContentSize().width;
+    return farthest < 0 && bar->getScrollX() <= farthest + 1;
+}
+
+// A tap on the sign shows the rest of the category bar, or its start again from the far end.
+void DressUp::ScrollBar() {
+    if (finished || bar->isScrolling()) return;
+    playEffect("btn_tap.mp3");
+    if (barAtRightEnd()) bar->scrollToLeft(0.4f);
+    else bar->scrollToRight(0.4f);
+}
+
 // ---- frame -------------------------------------------------------------------------------------
 
 void DressUp::onKeyReleased(KeyCode key, Event*) {
     if (key == KeyCode::BACK) activityBackKey();
 }
 
-// All play goes through the buttons; the screen only keeps the point.
-void DressUp::touchBegan(const Vec2& p) { lastTouch = p; }
+// All play goes through the buttons and the sign; the screen only keeps the point.
+void DressUp::touchBegan(const Vec2& p) {
+    lastTouch = p;
+    signDown = nextSign->getBoundingBox().containsPoint(p);
+}
 void DressUp::touchMoved(const Vec2& p) { lastTouch = p; }
 void DressUp::touchEnded(const Vec2& p) {
     lastTouch = p;
     eng::log("Vec2(%0.2f,%0.2f)", p.x, p.y);
+    if (signDown && nextSign->getBoundingBox().containsPoint(p)) ScrollBar();
+    signDown = false;
 }

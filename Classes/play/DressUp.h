@@ -31,6 +31,9 @@ public:
     // category button.
     void ScrollAction(int index);
     void ChangeItem(int type, int item);
+    // The "more" sign's tap: the category bar scrolls to its far end, or back from there.
+    void ScrollBar();
+    bool barAtRightEnd() const;
     // The idle hint's move: a tap on an item of the shown list while its category is still to
     // use, else on the next category still to use (or a drag along the bar when that button
     // lies beyond the view). False once the level is done.
@@ -60,6 +63,7 @@ public:
     bool used[kCategories + 1] = {};          // a category's item was put on
     bool finished = false;                    // the popup was asked for
     eng::Vec2 lastTouch;
+    bool signDown = false;                    // the touch began on the "more" sign
     kit::IdleHint idleHint;
 
     // ---- the set -----------------------------------------------------------------------------

@@ -28,6 +28,17 @@ public:
     void setEffectsVolume(float v);           // clamped to 0..1
     float getEffectsVolume() const { return effectsVolume_; }
 
+    // What a backend that mixes the sound itself measured of its output so far.
+    struct MixReport {
+        double seconds = 0;            // mixed so far
+        float peakSum = 0, peakOut = 0;   // the loudest sample of the sum, and of the output
+        double limitedSeconds = 0;     // how long the limiter held the sum down
+        int mostAtOnce = 0;            // the most sounds of one effect heard at once
+        std::string mostAtOnceFile;
+    };
+    // False for a backend that mixes nothing itself.
+    virtual bool mixReport(MixReport&) const { return false; }
+
 protected:
     virtual void doPlayMusic(const std::string& path, bool loop) = 0;
     virtual void doStopMusic() = 0;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -48,6 +49,32 @@ TEST(DreamsArt, EveryDotPictureOutlineRunsThroughItsDots) {
         }
         SDL_FreeSurface(c);
     }
+}
+
+// The fish's eye is the one white spot inside it: no dot, not even at the top of its pulse
+// (a 40-unit counter at 1.2 times), may lie on it.
+TEST(DreamsArt, NoDotCoversTheFishsEye) {
+    SDL_Surface* s = IMG_Load((std::filesystem::path(PC_ASSETS_PATH) / "Connect_Dot_3.png").string().c_str());
+    ASSERT_NE(s, nullptr);
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    ASSERT_NE(c, nullptr);
+    int white = 0, covered = 0;
+    for (int y = 0; y < c->h; ++y)
+        for (int x = 0; x < c->w; ++x) {
+            const auto* p = static_cast<const uint8_t*>(c->pixels) + (size_t)y * c->pitch + x * 4;
+            if (p[3] < 250 || p[0] < 245 || p[1] < 245 || p[2] < 245) continue;
+            ++white;
+            const double cx = x + (320 - c->w / 2.0), cy = (528 - c->h / 2.0) + (c->h - y);
+            for (act::Vec2 d : act::dreamDots(3))
+                if (std::hypot(cx - d.x, cy - d.y) < 24) {
+                    ++covered;
+                    break;
+                }
+        }
+    SDL_FreeSurface(c);
+    EXPECT_GT(white, 300) << "the eye is drawn";
+    EXPECT_EQ(covered, 0) << "white pixels under a dot";
 }
 
 }  // namespace

@@ -37,7 +37,6 @@ const std::set<std::string>& notYetGuided() {
         "Dog_Salon",
         "Dog_Eat",
         "Garden_View",
-        "Dog_Rescue",
         "HomeMaking",
         "SurgeryView",
     };

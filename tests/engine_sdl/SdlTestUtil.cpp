@@ -7,11 +7,11 @@
 
 namespace sdltest {
 
-std::string writeWav(const std::string& name, double seconds) {
+std::string writeWav(const std::string& name, double seconds, double level) {
     const int rate = 22050;
     const int n = (int)(rate * seconds);
     std::vector<int16_t> samples(n);
-    for (int i = 0; i < n; ++i) samples[i] = (int16_t)(8000 * std::sin(i * 2 * M_PI * 440 / rate));
+    for (int i = 0; i < n; ++i) samples[i] = (int16_t)(level * 32767 * std::sin(i * 2 * M_PI * 440 / rate));
     std::string path = tempDir() + name;
     std::ofstream f(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { f.write((const char*)&v, 4); };

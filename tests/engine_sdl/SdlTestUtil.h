@@ -94,8 +94,8 @@ Box findBox(SDL_Surface* in, P pred) {
 inline bool isRed(const RGBA& p) { return p.r > 200 && p.g < 50 && p.b < 50; }
 inline bool isLit(const RGBA& p) { return p.r + p.g + p.b > 60; }
 
-// A short 16-bit mono WAV: a sine tone of the given length.
-std::string writeWav(const std::string& name, double seconds);
+// A short 16-bit mono WAV: a sine tone of the given length, at `level` of full scale.
+std::string writeWav(const std::string& name, double seconds, double level = 8000.0 / 32767);
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 

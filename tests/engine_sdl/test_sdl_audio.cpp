@@ -1,5 +1,10 @@
-// The SDL2_mixer backend on SDL's dummy audio driver: ids, loops, stops, pauses and volumes.
+// The SDL backend on SDL's dummy audio driver: ids, loops, stops, pauses and volumes; on its
+// disk driver, the real output of a pile of loud sounds; offline, the WAV of a run.
 #include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "SdlTestUtil.h"
 #include "engine/audio/sdl/SdlAudio.h"
@@ -78,15 +83,40 @@ TEST_F(SdlAudioTest, StopAllPauseAndResumeAll) {
 }
 
 TEST_F(SdlAudioTest, BusyChannelsReuseTheOldestOneShotButKeepLoops) {
+    // Different sounds: one sound asked for again would share its channel.
     std::vector<unsigned> ids;
     unsigned loop = audio_->playEffect("long.wav", true);
-    for (int i = 0; i < SdlAudio::CHANNELS - 1; ++i) ids.push_back(audio_->playEffect("long.wav"));
+    for (int i = 0; i < SdlAudio::CHANNELS - 1; ++i) {
+        writeWav("n" + std::to_string(i) + ".wav", 3.0);
+        ids.push_back(audio_->playEffect("n" + std::to_string(i) + ".wav"));
+    }
     for (unsigned id : ids) ASSERT_TRUE(audio_->isEffectPlaying(id));
-    unsigned extra = audio_->playEffect("long.wav");
+    writeWav("extra.wav", 3.0);
+    unsigned extra = audio_->playEffect("extra.wav");
     EXPECT_TRUE(audio_->isEffectPlaying(extra));
     EXPECT_FALSE(audio_->isEffectPlaying(ids[0])) << "the oldest one-shot gave way";
     EXPECT_TRUE(audio_->isEffectPlaying(ids[1]));
     EXPECT_TRUE(audio_->isEffectPlaying(loop)) << "a loop is never cut for a new sound";
+}
+
+// A rub asks for its sound every few frames; a loop may be asked for twice.
+TEST_F(SdlAudioTest, OneSoundAskedAgainGoesOnInsteadOfPilingUp) {
+    std::vector<unsigned> rubs;
+    for (int i = 0; i < 10; ++i) {
+        rubs.push_back(audio_->playEffect("long.wav"));
+        SDL_Delay(20);
+    }
+    for (unsigned id : rubs) EXPECT_EQ(audio_->channelOf(id), audio_->channelOf(rubs[0]));
+    for (size_t i = 0; i + 1 < rubs.size(); ++i) audio_->stopEffect(rubs[i]);
+    EXPECT_TRUE(audio_->isEffectPlaying(rubs.back())) << "the last asking still holds it";
+    audio_->stopEffect(rubs.back());
+    EXPECT_FALSE(audio_->isEffectPlaying(rubs[0]));
+
+    unsigned a = audio_->playEffect("blip.mp3.wav", true);
+    unsigned b = audio_->playEffect("blip.mp3.wav", true);
+    EXPECT_EQ(audio_->channelOf(a), audio_->channelOf(b)) << "one loop";
+    audio_->stopEffect(a);
+    EXPECT_TRUE(audio_->isEffectPlaying(b));
 }
 
 TEST_F(SdlAudioTest, VolumesApplyToEveryChannelAndTheMusic) {
@@ -126,6 +156,64 @@ TEST_F(SdlAudioTest, MissingOrBrokenFilesAreSilent) {
     audio_->playBackgroundMusic("no_such_music.mp3");
     audio_->playBackgroundMusic("broken.wav");
     EXPECT_FALSE(audio_->isMusicPlaying());
+}
+
+// The loudest sample of 16-bit samples in a file, from byte `skip` on.
+int loudest(const std::string& path, size_t skip) {
+    std::ifstream f(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    int most = 0;
+    for (size_t i = skip; i + 1 < bytes.size(); i += 2) {
+        const int16_t s = (int16_t)((unsigned char)bytes[i] | ((unsigned char)bytes[i + 1] << 8));
+        most = std::max(most, std::abs((int)s));
+    }
+    return most;
+}
+
+// What the device is handed: SDL's disk driver writes it to a file as it plays.
+TEST(SdlAudioOutput, APileOfLoudSoundsNeverClipsOnTheDevice) {
+    writeWav("loud.wav", 0.6, 0.7071);
+    for (int i = 0; i < 4; ++i) writeWav("loud" + std::to_string(i) + ".wav", 0.6, 0.7071);
+    const std::string raw = tempDir() + "device.raw";
+    FileUtils::getInstance()->setSearchPaths({});
+    FileUtils::getInstance()->setDefaultResourceRoot(tempDir());
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+    {
+        auto audio = SdlAudio::open();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!audio) GTEST_SKIP() << "SDL has no disk audio driver here";
+        // Five in phase at once: their plain sum is 3.5 times full scale.
+        audio->playEffect("loud.wav");
+        for (int i = 0; i < 4; ++i) audio->playEffect("loud" + std::to_string(i) + ".wav");
+        SDL_Delay(900);
+    }
+    const int most = loudest(raw, 0);
+    EXPECT_GT(most, 20000) << "the sounds were heard";
+    EXPECT_LT(most, 32767) << "a clipped sample";
+}
+
+TEST(SdlAudioOutput, OfflineTheMixFollowsTheClockIntoAWavFile) {
+    writeWav("loud.wav", 0.6, 0.7071);
+    double t = 0;
+    const std::string wav = tempDir() + "run.wav";
+    FileUtils::getInstance()->setSearchPaths({});
+    FileUtils::getInstance()->setDefaultResourceRoot(tempDir());
+    auto audio = SdlAudio::openOffline([&t] { return t; }, wav);
+    ASSERT_TRUE(audio);
+    t = 0.5;
+    for (int i = 0; i < 6; ++i) audio->playEffect(i % 2 ? "loud.wav" : "long.wav");
+    t = 2.0;
+    audio->finishOffline();
+    eng::AudioEngine::MixReport r;
+    ASSERT_TRUE(audio->mixReport(r));
+    EXPECT_NEAR(r.seconds, 2.0, 0.001);
+    EXPECT_LE(r.mostAtOnce, 2);
+    std::ifstream f(wav, std::ios::binary | std::ios::ate);
+    EXPECT_EQ((long)f.tellg(), 44 + 2 * 44100 * 4) << "two seconds of 16-bit stereo";
+    EXPECT_GT(loudest(wav, 44), 10000);
+    EXPECT_LT(loudest(wav, 44), 32767);
+    EXPECT_FALSE(SdlAudio::openOffline(nullptr, "/no/such/folder/x.wav"));
 }
 
 }  // namespace

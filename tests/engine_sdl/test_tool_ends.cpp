@@ -4,7 +4,7 @@
 // table's progress mark changes while it is held, or as it is let go), the probe's point is
 // looked up in the held picture: it must lie on an opaque pixel, near the working end the art's
 // own table marks for that picture ("end": [x, y] or [x, y, r] in manifest.json, pixels from the
-// top left).
+// top left); and the finger, where the picture is held, on the picture too.
 //
 // Drop targets: a drop with the probe on the centre of the target's visible picture, and on points
 // inside its visible outline, is taken; a drop clearly beside it is refused.
@@ -171,7 +171,6 @@ const std::set<std::string>& notYetAtTheirEnds() {
         "Sleep_View",
         "Dog_Eat",
         "Garden_View",
-        "Dog_Rescue",
         "HomeMaking",
         "SurgeryView",
     };
@@ -218,6 +217,7 @@ struct Use {
     std::string image;
     Vec2 px;        // the probe in the picture's pixels
     int alpha = 0;  // of the held picture and what it carries, there
+    int fingerAlpha = 0;   // under the finger, which holds the picture at its anchor
 };
 
 Use useNow(const kit::Tools& t) {
@@ -233,6 +233,7 @@ Use useNow(const kit::Tools& t) {
     u.image = s->getImageName();
     u.px = pixelOf(s, probe);
     u.alpha = alphaAt(held, probe);
+    u.fingerAlpha = alphaAt(held, worldOf(held));
     return u;
 }
 
@@ -277,6 +278,9 @@ TEST_P(ToolEnds, EveryToolWorksWhereItsPictureEnds) {
             EXPECT_TRUE(e.marked) << u.image << " (tool " << k << "): no working end in the art's table";
             EXPECT_GE(u.alpha, 128) << level.screen << " tool " << k << " " << u.image << ": the probe at pixel ("
                                     << u.px.x << ", " << u.px.y << ") is not on the picture";
+            // The picture hangs from the finger: held where it is drawn, it never jumps away.
+            EXPECT_GE(u.fingerAlpha, 128) << level.screen << " tool " << k << " " << u.image
+                                          << ": the finger is not on the picture it holds";
             if (e.marked) {
                 EXPECT_LE(std::hypot(u.px.x - e.x, u.px.y - e.y), e.r)
                     << level.screen << " tool " << k << " " << u.image << ": works at pixel (" << u.px.x << ", "
@@ -308,6 +312,11 @@ const std::vector<Drop>& drops() {
     static const std::vector<Drop> all = {
         // Each level adds its drop targets here.
         {"Sleep_View", "tool 3", 0, 3, [](eng::Node* l) -> eng::Node* { return static_cast<Sleep_View*>(l)->musicBox; }},
+        {"Dog_Rescue", "tool 3", 0, 3, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->cuts[0]; }},
+        {"Dog_Rescue", "tool 5", 0, 5, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->scrapes[0]; }},
+        {"Dog_Rescue", "tool 7", 0, 7, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->figure.lips; }},
+        {"Dog_Rescue", "tool 9", 0, 9, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->bowl; }},
+        {"Dog_Rescue", "tool 10", 0, 10, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->bowl; }},
     };
     return all;
 }

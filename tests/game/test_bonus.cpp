@@ -233,7 +233,9 @@ TEST_F(BonusTest, TheBoxStaysOnScreenAndCatchesAcrossItsOpening) {
     }
 }
 
-TEST_F(BonusTest, PanelButtonsWaitForTheFadeThenReplayFollowsTheBonusTable) {
+// A shown button answers the first tap, while the panel still pops in and while the fanfare
+// plays; only a second tap during its own press pulse is ignored.
+TEST_F(BonusTest, PanelButtonsAnswerWheneverShownAndReplayFollowsTheBonusTable) {
     struct Case { int level; bool changes; };
     for (Case c : {Case{12, false}, Case{1, true}}) {
         SCOPED_TRACE(c.level);
@@ -243,22 +245,25 @@ TEST_F(BonusTest, PanelButtonsWaitForTheFadeThenReplayFollowsTheBonusTable) {
         auto* g = runScreen<Collect_Object>();
         ASSERT_NE(g, nullptr);
         resolveTwelve(g);
-        driver.advance(0.15);   // the overlay is still fading in
+        driver.advance(0.15);   // the panel is still popping in, the fanfare about to sound
         EXPECT_NE(g->dimOverlay->getOpacity(), 120);
         driver.tap({260, 468});
-        driver.tap({380, 468});
-        driver.frame();
-        EXPECT_TRUE(host->calls.empty());
-        EXPECT_EQ(runningClass(), "Collect_Object");
-
-        driver.advance(0.3);
-        EXPECT_EQ(g->dimOverlay->getOpacity(), 120);
-        driver.tap({260, 468});
+        driver.tap({260, 468});   // within the press pulse: once
         driver.frame();
         EXPECT_EQ(hostCount("showFullAd"), 1);
         EXPECT_EQ(LevelNo, c.level);
         driver.advance(0.5);
         EXPECT_EQ(runningClass(), c.changes ? levelSceneName(c.level) : "Collect_Object");
+        if (c.changes) continue;
+        // Level 12 stays: the replay answers again, and so does next, fanfare or not.
+        driver.tap({260, 468});
+        driver.frame();
+        EXPECT_EQ(hostCount("showFullAd"), 2);
+        g->SetCnt();   // a late toy falls out: the fanfare again
+        driver.tap({380, 468});
+        driver.advance(0.1);
+        EXPECT_EQ(hostCount("showFullAd"), 3);
+        EXPECT_EQ(runningClass(), "LevelScreen");
     }
 }
 

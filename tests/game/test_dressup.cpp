@@ -115,6 +115,31 @@ TEST_P(DressUpFrameTest, TheIdleHintPointsAtTheNextMove) {
     EXPECT_FALSE(t->ShowNextMove());
 }
 
+// The "more" sign at the lists' end scrolls the category bar to its far end, where the last
+// categories come into view, turns round, and scrolls it back on the next tap.
+TEST_P(DressUpFrameTest, TheMoreSignScrollsTheCategoryBar) {
+    settle();
+    ASSERT_FALSE(t->inView(t->thumbs[6]));
+    EXPECT_FALSE(t->nextSign->isFlippedX());
+    const Rect sign = t->nextSign->getBoundingBox();
+    tapAt({sign.getMidX(), sign.getMidY()});
+    run(0.6);
+    EXPECT_TRUE(t->inView(t->thumbs[5]));
+    EXPECT_TRUE(t->inView(t->thumbs[6]));
+    EXPECT_TRUE(t->nextSign->isFlippedX()) << "it points back now";
+    EXPECT_EQ(t->current, DressUp::kDress) << "only the bar moved";
+    tapAt({sign.getMidX(), sign.getMidY()});
+    run(0.6);
+    EXPECT_TRUE(t->inView(t->thumbs[1]));
+    EXPECT_FALSE(t->nextSign->isFlippedX());
+    // A finger that only ends on the sign is a drag from elsewhere, not a tap.
+    down(onCanvas(t->items[1][1]));
+    moveTo({sign.getMidX(), sign.getMidY()});
+    up();
+    run(0.6);
+    EXPECT_TRUE(t->inView(t->thumbs[1]));
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, DressUpFrameTest, fourFramesAndPuppies());
 
 // Each category button opens its own list, the sixth (tag 106) the toys, and the dress list can

@@ -129,21 +129,33 @@ TEST_F(PuzzleTest, TheFlagsFollowTheBlankInEverySlot) {
     }
 }
 
-// A tap does nothing but its click; a part-way drag comes back, grumbling only past 30; only
-// the blank's neighbours react, the blank never.
-TEST_F(PuzzleTest, TapsAndShortDragsLeaveTheBoardAsItWas) {
+// A tap on a tile beside the gap slides it in (and a tap brings it back); a part-way drag comes
+// back, grumbling only past 30; only the blank's neighbours react, the blank never.
+TEST_F(PuzzleTest, TapsSlideATileInAndShortDragsLeaveTheBoardAsItWas) {
     const auto [s, b] = aMovableSlot();
     ASSERT_NE(s, 0);
     const int tile = tileIn(s);
     const Vec2 way = (t->home[b] - t->home[s]) * (1.0f / t->home[b].distance(t->home[s]));
 
-    down(t->home[s]);
+    down(t->home[s] + Vec2(8, -6));   // anywhere on the tile
     EXPECT_EQ(t->TouchTile, tile);
     EXPECT_EQ(countEffect("btn_tap.mp3"), 1);
     up();
-    EXPECT_EQ(t->tiles[tile]->getPosition(), t->home[s]);
+    EXPECT_EQ(countEffect("slide_puzzle.mp3"), 1);
+    down(t->home[b]);                 // a finger during the slide takes nothing
+    up();
+    run(0.3);
+    EXPECT_EQ(t->tiles[tile]->getPosition(), t->home[b]);
+    EXPECT_EQ(t->tiles[9]->getPosition(), t->home[s]);
+    EXPECT_EQ(t->BlankIndex, s);
     EXPECT_EQ(t->TouchTile, 0);
-    EXPECT_FALSE(played("slide_puzzle.mp3") || played("Plz_Sound.mp3"));
+    EXPECT_FALSE(played("Plz_Sound.mp3"));
+    down(t->home[b]);                 // and back
+    up();
+    run(0.3);
+    EXPECT_EQ(t->tiles[tile]->getPosition(), t->home[s]);
+    EXPECT_EQ(t->BlankIndex, b);
+    EXPECT_EQ(countEffect("slide_puzzle.mp3"), 2);
 
     for (auto [along, grumbles] : {std::pair{25.f, false}, {31.f, true}, {150.f, true}}) {
         audio->calls.clear();
@@ -341,10 +353,12 @@ TEST_F(PuzzleTest, AWaitingChildIsShownTheNextMoveAndItLeadsHome) {
     down(t->home[s]);   // a touch hides it
     EXPECT_FALSE(t->idleHint.showing());
     EXPECT_EQ(t->NextMove(), 0) << "no hint while a tile is held";
-    up();
+    up();               // and a tap on the tile is the move shown
+    run(0.3);
+    EXPECT_EQ(t->BlankIndex, s);
 
     const size_t shortest = act::solvePuzzle(t->dealt).size();
-    size_t moves = 0;
+    size_t moves = 1;
     for (int next; (next = t->NextMove()) != 0 && moves < 40; ++moves) {
         down(t->home[next]);
         moveTo(t->home[t->BlankIndex]);

@@ -1,6 +1,7 @@
 // The rescue: built headless and played by touches and time; its own rules, the edge cases of
 // its chain of steps and the mends of its pick rule, its hints and its tweezers.
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 #include "ActivityTest.h"
@@ -39,6 +40,25 @@ protected:
     }
     // The tweezers' marker on a louse where it is now.
     void onLouse(int n) { probeAt(t->lice[n]->getPosition()); }
+    // The next hint the hand shows, as the fingertip's path a frame at a time (empty: none in 12 s).
+    std::vector<Vec2> nextHint() {
+        std::vector<Vec2> path;
+        for (int i = 0; i < 12 * 60 && !t->HandHint->isVisible(); ++i) run(1.0 / 60);
+        while (t->HandHint->isVisible()) {
+            path.push_back(kit::fingertipOf(t->HandHint));
+            run(1.0 / 60);
+        }
+        return path;
+    }
+    // A child's finger along a path, one move a frame.
+    void follow(const std::vector<Vec2>& path) {
+        down(path.front());
+        for (const Vec2& q : path) moveTo(q);
+        up();
+    }
+    int liceOnPlate() const {
+        return (int)std::count_if(std::begin(t->plateLice), std::end(t->plateLice), [](auto* l) { return l->isVisible(); });
+    }
 };
 
 }  // namespace
@@ -163,7 +183,7 @@ TEST_F(RescueTest, OneAimStartsAllThreeBurstsAndTheSprayIsNotTakenAgain) {
     EXPECT_EQ(t->thumbs[2]->getNumberOfRunningActions(), 0u);
 }
 
-// A litter piece dropped away goes back; one thrown cannot be taken again.
+// A litter piece dropped away goes back; one thrown cannot be taken again; the whole bin takes it.
 TEST_F(RescueTest, LitterGoesBackWhenMissedAndIsTakenOnlyOnce) {
     run(0.5);
     const Vec2 home = t->litter[0]->getPosition();
@@ -185,6 +205,25 @@ TEST_F(RescueTest, LitterGoesBackWhenMissedAndIsTakenOnlyOnce) {
     down(ring);
     EXPECT_EQ(t->LitterNo, 0);
     up();
+    // Anywhere over the bin as the child sees it: its middle and towards each side; beside it, no.
+    const Rect bin = t->dustbin->getBoundingBox();
+    const Vec2 mid{bin.getMidX(), bin.getMidY()};
+    const Vec2 over[] = {mid, mid + Vec2(-bin.size.width / 3, 0), mid + Vec2(bin.size.width / 3, 0),
+                         mid + Vec2(0, -bin.size.height / 3), mid + Vec2(0, bin.size.height / 3)};
+    for (int i = 1; i <= 5; ++i) {
+        down(t->litter[i]->getPosition());
+        moveTo(over[i - 1]);
+        up();
+        EXPECT_EQ(t->litter[i]->getOpacity(), kit::kNotYetUsable) << "refused over the bin at " << over[i - 1].x << ", " << over[i - 1].y;
+    }
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    run(0.5);
+    const Vec2 home1 = t->litter[1]->getPosition();
+    down(home1);
+    moveTo({bin.getMaxX() + 60, mid.y});
+    up();
+    EXPECT_EQ(t->litter[1]->getOpacity(), 255);
+    expectNear(t->litter[1]->getPosition(), home1, 1e-3f);
 }
 
 // Two patches of dirt under the probe at once both lose opacity, and the bar counts both.
@@ -226,8 +265,8 @@ TEST_F(RescueTest, ABandageComesOffOnlyAfterTheHealingPause) {
     EXPECT_FALSE(t->scrapes[2]->isVisible());
 }
 
-// The nail close-up: a clip that misses keeps the clipper in hand; a later tool's thumbnail does
-// nothing before its turn.
+// The nail close-up: a clip that misses keeps the clipper in hand, one anywhere on the nail cuts;
+// a later tool's thumbnail does nothing before its turn.
 TEST_F(RescueTest, AClipThatMissesKeepsTheClipperAndLaterToolsWaitOffScreen) {
     play("paws");
     down(at(t->pawSpot));
@@ -237,10 +276,10 @@ TEST_F(RescueTest, AClipThatMissesKeepsTheClipperAndLaterToolsWaitOffScreen) {
     run(0.5);
     down({320 - mrXMaxGap, 200 - mrYMaxGap});
     ASSERT_EQ(t->CurTool(), 1);
-    probeAt(act::kRescueNails[0] + Vec2(36, 0));   // 36 away: a miss
+    probeAt(act::kRescueNails[0] + Vec2(50, 0));   // beside the nail: a miss
     EXPECT_EQ(t->nailFull[0]->getTag(), 0);
     EXPECT_EQ(t->CurTool(), 1);
-    probeAt(act::kRescueNails[0]);
+    probeAt(act::kRescueNails[0] + Vec2(0, 50));   // on the nail's long tip, far from its middle
     EXPECT_EQ(t->nailFull[0]->getTag(), 1);
     up();
     EXPECT_FALSE(t->nailThumbs[2]->getBoundingBox().containsPoint({320 - mrXMaxGap, 200 - mrYMaxGap}));
@@ -344,7 +383,7 @@ TEST_F(RescueTest, TheThermometerLiftedEarlyClosesTheMouth) {
 // from the ring, the tool and the tray come back.
 TEST_F(RescueTest, BowlFoodAndWaterTestTheFinger) {
     play("tool 8");
-    const Vec2 ring{241.06f, 270.52f};
+    const Vec2 ring = act::kRescueBowlRing - Vec2(0, mrYMaxGap);
     down({250 - mrXMaxGap, 200 - mrYMaxGap});
     ASSERT_EQ(t->tools.st.CurTool, 8);
     EXPECT_FALSE(t->tray->isVisible());
@@ -394,4 +433,108 @@ TEST_F(RescueTest, TheThermometerStaysInTheMouthAndTheBowlComesInOnce) {
     EXPECT_NEAR(t->thumbs[8]->getPositionX(), 250 - gx, 1e-3);
     // Praised once: litter, spray, wipe, the three nail tools, the drops, the nose and this.
     EXPECT_EQ(countEffect("Complete.mp3"), 9);
+}
+
+// In the ear the hand takes the tweezers over a louse and on to its place on the plate in one
+// drag (a louse let go on the way goes back); the louse it shows stands still until then, so
+// a child who follows the hand puts all three on the plate. A louse held over the tray's face,
+// outside the first drop zone, is put down too; held beside the tray, it is not.
+TEST_F(RescueTest, TheHandCarriesEachLouseToThePlateInOneDrag) {
+    play("lice");
+    for (int k = 0; k < 3; ++k) {
+        const std::vector<Vec2> path = nextHint();
+        ASSERT_GT(path.size(), 30u) << "louse " << k;
+        ASSERT_GE(t->waitingLouse, 1);
+        Sprite* shown = t->lice[t->waitingLouse - 1];
+        const Vec2 still = shown->getPosition();
+        const Vec2 grip = still - t->earProbe(1);
+        const float nearest = std::accumulate(path.begin(), path.end(), 1e9f,
+                                              [&](float d, const Vec2& q) { return std::min(d, q.distance(grip)); });
+        EXPECT_LT(nearest, 2) << "the hand passes over the louse it shows";
+        expectNear(shown->getPosition(), still, 1e-3f, "the louse waits for the tweezers");
+        EXPECT_LT(path.front().distance(t->earThumbs[1]->getPosition()), 1);
+        follow(path);
+        if (k < 2) EXPECT_EQ(liceOnPlate(), k + 1);
+        else EXPECT_TRUE(t->earTools.row(1).done);   // the plate shows its lice only a moment then
+    }
+    EXPECT_EQ(t->earTools.usableTool(), 0);   // the dropper is on its way in
+
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    play("lice");
+    const Vec2 plate = t->earPlate->getPosition(), ps = {t->earPlate->getContentSize().width, t->earPlate->getContentSize().height};
+    down(t->earThumbs[1]->getPosition());
+    onLouse(0);
+    ASSERT_EQ(t->HeldLouse, 1);
+    probeAt(plate + Vec2(-0.4f * ps.x, 0.1f * ps.y));   // the tray's left rim, far from the first zone
+    EXPECT_EQ(liceOnPlate(), 1);
+    onLouse(1);
+    ASSERT_EQ(t->HeldLouse, 2);
+    probeAt(plate + Vec2(0.6f * ps.x, 0.2f * ps.y));    // beside the tray
+    EXPECT_EQ(t->HeldLouse, 2);
+    up();
+}
+
+// A held picture is turned and anchored so that its working end lies on its probe, at any scale;
+// with no offset it is held at its end and not turned.
+TEST(HeldPicture, ItsEndLiesOnTheProbe) {
+    GameEnv env;
+    env.setUp();
+    Sprite* tool = Sprite::create("Nail_Use_2.png");
+    ASSERT_NE(tool, nullptr);
+    const Size cs = tool->getContentSize();
+    const Vec2 end{26, 30}, grip{176, 212};
+    for (float scale : {1.f, 0.5f})
+        for (Vec2 probe : {Vec2(-120, 140), Vec2(85, 100), Vec2(0, -60)}) {
+            tool->setScale(scale);
+            tool->setRotation(0);
+            kit::holdBy(tool, end, grip, probe);
+            tool->setPosition({300, 400});
+            const Vec2 endNow = tool->getNodeToParentTransform().apply(Vec2(end.x, cs.height - end.y));
+            expectNear(endNow, Vec2(300, 400) + probe, 1e-2f);
+            // The finger holds it on the line towards the grip.
+            const Vec2 a{tool->getAnchorPoint().x * cs.width, tool->getAnchorPoint().y * cs.height};
+            const Vec2 toGrip = Vec2(grip.x, cs.height - grip.y) - Vec2(end.x, cs.height - end.y);
+            const Vec2 toAnchor = a - Vec2(end.x, cs.height - end.y);
+            EXPECT_NEAR(toGrip.x * toAnchor.y - toGrip.y * toAnchor.x, 0, 1e-1f);
+        }
+    tool->setScale(1);
+    tool->setRotation(30);
+    kit::holdBy(tool, {90, 46}, {}, {0, 0});
+    EXPECT_FLOAT_EQ(tool->getRotation(), 30);
+    expectNear(tool->getAnchorPoint(), {90 / cs.width, 1 - 46 / cs.height}, 1e-5f);
+    env.tearDown();
+}
+
+// The nail tools stay in the hand where they work (the pusher no longer jumps off the finger),
+// and the drops fall from the dropper's tip into the ear's opening.
+TEST_F(RescueTest, NailToolsStayInTheHandAndDropsFallFromTheTip) {
+    play("paws");
+    down(at(t->pawSpot));
+    up();
+    t->nailTools.row(1).done = true;
+    t->nailThumbs[2]->setPosition({320 - mrXMaxGap, 200 - mrYMaxGap});
+    run(0.5);
+    down(t->nailThumbs[2]->getPosition());
+    ASSERT_EQ(t->CurTool(), 2);
+    probeAt(t->nailSkin[0]->getPosition());
+    ASSERT_EQ(t->nailSkin[0]->getTag(), 1);
+    expectNear(t->nailUses[2]->getPosition(), finger, 1e-3f, "the pusher stays under the finger");
+    up();
+
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    play("drops");
+    down({250 - mrXMaxGap, 250 - mrYMaxGap});
+    ASSERT_EQ(t->CurTool(), 2);
+    probeAt(t->earRing->getPosition());
+    const Vec2 ear = t->earRing->getPosition();
+    run(0.3);
+    int drops = 0;
+    for (const Node* c : t->earLayer->getChildren())
+        if (auto* s = dynamic_cast<const Sprite*>(c); s && s->getImageName() == "Ear_Drop.png") {
+            ++drops;
+            EXPECT_LT(s->getPosition().distance(ear), 10) << "a drop beside the ear's opening";
+        }
+    EXPECT_EQ(drops, 2);
+    expectNear(t->earUses[2]->getPosition(), ear, 1e-3f, "the dropper's tip in the opening");
+    up();
 }

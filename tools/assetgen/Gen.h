@@ -26,6 +26,11 @@ void drawGenericArt(cairo_t* cr, const AssetEntry& e); // rounded outlined shape
 // so a caller may first move the image, as a list picture does.
 void partSpace(cairo_t* cr, const AssetEntry& e, double px, double py, double ax, double ay, double s = 1);
 
+// The selected puppy's head as the standing figure shows it (art_dog.cpp): the face's centre at
+// (cx, cy) in image pixels, `scale` pixels per figure unit (the head is about 720 units across);
+// happy: the mouth open, eyes and brows raised.
+void drawPuppyHead(cairo_t* cr, int puppy, double cx, double cy, double scale, bool happy = false);
+
 // Sounds, particle files and fonts (audio.cpp, particles.cpp, fonts.cpp).
 bool generateSound(const AssetEntry& e, const std::string& outPath);
 // Writes the plist and any texture PNG it names into outDir; returns the texture names written.

@@ -6,6 +6,7 @@
 // like the head, so the holes, lids, lashes and ears all line up.
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <string>
 
 #include "cairo_util.h"
@@ -672,6 +673,48 @@ int puppyOf(const std::string& n) {
 }
 
 }  // namespace
+
+// The head as the standing figure assembles it, from the same parts at the same offsets from
+// the face's centre, so that a portrait in the menus is the puppy the levels show.
+void drawPuppyHead(cairo_t* cr, int puppy, double cx, double cy, double scale, bool happy) {
+    const Coat c = coatOf(puppy);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, -scale);   // figure units, y up, the face's centre at the origin
+    auto inHead = [&](auto draw) {
+        cairo_save(cr);
+        cairo_translate(cr, kMidX, kMidY);
+        cairo_rotate(cr, kTilt);
+        draw();
+        cairo_restore(cr);
+    };
+    auto at = [&](double x, double y, auto draw) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        draw();
+        cairo_restore(cr);
+    };
+    inHead([&] { drawEyeWhite(cr); });
+    // A happy puppy looks up at the child.
+    const double look = happy ? 12 : 0;
+    for (const auto& [x, y] : {std::pair{-160.27, 37.82}, std::pair{142.77, 4.92}})
+        at(x, y + look, [&] {
+            cairo_scale(cr, 1, -1);   // the eyeball is drawn in image space, y down
+            drawEyeball(cr, 0, 0);
+        });
+    // The face clears its eye holes: apart, as its own image is, so the eyes show through.
+    cairo_push_group(cr);
+    inHead([&] { drawFace(cr, c); });
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    at(-153.71, 191.45 + look, [&] { cairo_rotate(cr, kTilt); drawBrow(cr, c, -1); });
+    at(163.56, 171.21 + look, [&] { cairo_rotate(cr, kTilt); drawBrow(cr, c, 1); });
+    inHead([&] { drawLashes(cr); });
+    inHead([&] { drawLips(cr, happy); });
+    at(-129.09, 335.31, [&] { drawEar(cr, c, -1); });
+    at(158.63, 283.35, [&] { drawEar(cr, c, 1); });
+    cairo_restore(cr);
+}
 
 bool drawDogArt(cairo_t* cr, const AssetEntry& e) {
     const std::string& n = e.name;

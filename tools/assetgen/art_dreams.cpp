@@ -52,6 +52,9 @@ const RGB kInk{0.16, 0.16, 0.28};
 struct P2 {
     double x, y;
 };
+// The fish's eye, in dot space.
+constexpr P2 kFishEye{420, 535};
+constexpr double kFishEyeR = 20;
 P2 dotAt(int k, int i) {
     const Pts& d = kDots[k - 1];
     const int n = (int)d.size() - 1;
@@ -267,14 +270,15 @@ void fish(cairo_t* cr, double lw) {
     cairo_set_line_width(cr, 3);
     for (int row = 0; row < 4; ++row)
         for (int i = 0; i < 3; ++i) {
-            const double x = 330 + i * 22 + (row % 2) * 11, y = 455 + row * 40;
+            const double x = 322 + i * 22 + (row % 2) * 11, y = 455 + row * 40;
             cairo_new_sub_path(cr);
             cairo_arc(cr, x, y, 13, -0.5 * M_PI, 0.5 * M_PI);
         }
     cairo_stroke(cr);
-    // The gill, a fin on the side, the eye and the mouth.
-    cairo_move_to(cr, 385, 650);
-    cairo_curve_to(cr, 420, 560, 420, 460, 380, 385);
+    // The gill, a fin on the side, the eye and the mouth. The eye sits well inside the head:
+    // the dots along the head's outline must not cover it.
+    cairo_move_to(cr, 365, 650);
+    cairo_curve_to(cr, 400, 560, 400, 460, 360, 385);
     inkStroke(cr, darken(body, 0.45), lw * 0.6);
     cairo_move_to(cr, 330, 470);
     cairo_curve_to(cr, 300, 430, 250, 410, 225, 420);
@@ -286,13 +290,13 @@ void fish(cairo_t* cr, double lw) {
     cairo_curve_to(cr, 250, 450, 290, 480, 330, 470);
     cairo_close_path(cr);
     inkStroke(cr, darken(fin, 0.45), lw * 0.45);
-    disc(cr, 452, 560, 24);
+    disc(cr, kFishEye.x, kFishEye.y, kFishEyeR);
     fillPath(cr, {1, 1, 1});
-    disc(cr, 452, 560, 24);
+    disc(cr, kFishEye.x, kFishEye.y, kFishEyeR);
     inkStroke(cr, kInk, lw * 0.45);
-    disc(cr, 459, 560, 12);
+    disc(cr, kFishEye.x + 6, kFishEye.y, 10);
     fillPath(cr, kInk);
-    disc(cr, 455, 566, 4);
+    disc(cr, kFishEye.x + 3, kFishEye.y + 5, 3.5);
     fillPath(cr, {1, 1, 1});
     cairo_move_to(cr, 548, 496);
     cairo_curve_to(cr, 530, 484, 515, 486, 505, 495);

@@ -14,93 +14,6 @@ namespace {
 
 const double PI = M_PI;
 
-// The four coats, shared with the puppy art: golden, brown with white muzzle, grey husky,
-// black-and-white spotted.
-struct Coat {
-    RGB fur, ear, muzzle;
-    bool spots, mask;
-};
-Coat coat(int n) {
-    switch ((n - 1) % 4) {
-        case 0: return {rgb(0xe8b25a), rgb(0xc98a3a), rgb(0xf7dcae), false, false};
-        case 1: return {rgb(0x9a6238), rgb(0x6f4325), rgb(0xfaf3ea), false, false};
-        case 2: return {rgb(0x9aa4b1), rgb(0x5f6977), rgb(0xf4f6f8), false, true};
-        default: return {rgb(0xfafafa), rgb(0x2b2b2b), rgb(0xffffff), true, false};
-    }
-}
-
-void puppyFace(cairo_t* cr, double cx, double cy, double s, int n) {
-    Coat c = coat(n);
-    double lw = std::max(1.5, s * 0.035);
-    // Ears behind the head.
-    for (int side : {-1, 1}) {
-        cairo_save(cr);
-        cairo_translate(cr, cx + side * s * 0.42, cy - s * 0.05);
-        cairo_rotate(cr, side * 0.35);
-        ellipsePath(cr, 0, s * 0.15, s * 0.2, s * 0.38);
-        shadedFill(cr, c.ear, lw);
-        cairo_restore(cr);
-    }
-    ellipsePath(cr, cx, cy, s * 0.45, s * 0.4);
-    shadedFill(cr, c.fur, lw);
-    if (c.mask) {
-        // Husky mask: pale lower face and brows.
-        cairo_save(cr);
-        ellipsePath(cr, cx, cy, s * 0.45 - lw / 2, s * 0.4 - lw / 2);
-        cairo_clip(cr);
-        cairo_move_to(cr, cx - s * 0.5, cy + s * 0.05);
-        cairo_curve_to(cr, cx - s * 0.25, cy - s * 0.1, cx - s * 0.05, cy - s * 0.25, cx, cy - s * 0.05);
-        cairo_curve_to(cr, cx + s * 0.05, cy - s * 0.25, cx + s * 0.25, cy - s * 0.1, cx + s * 0.5, cy + s * 0.05);
-        cairo_line_to(cr, cx + s * 0.5, cy + s * 0.5);
-        cairo_line_to(cr, cx - s * 0.5, cy + s * 0.5);
-        cairo_close_path(cr);
-        setColor(cr, c.muzzle);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    if (c.spots) {
-        cairo_save(cr);
-        ellipsePath(cr, cx, cy, s * 0.45 - lw / 2, s * 0.4 - lw / 2);
-        cairo_clip(cr);
-        ellipsePath(cr, cx - s * 0.2, cy - s * 0.15, s * 0.17, s * 0.15);
-        ellipsePath(cr, cx + s * 0.3, cy + s * 0.18, s * 0.1, s * 0.09);
-        setColor(cr, rgb(0x2b2b2b));
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    // Muzzle, nose, eyes, mouth.
-    ellipsePath(cr, cx, cy + s * 0.16, s * 0.22, s * 0.16);
-    shadedFill(cr, c.muzzle, lw * 0.7);
-    ellipsePath(cr, cx, cy + s * 0.08, s * 0.08, s * 0.055);
-    ballFill(cr, rgb(0x2a1a12), lw * 0.5);
-    for (int side : {-1, 1}) {
-        ellipsePath(cr, cx + side * s * 0.17, cy - s * 0.08, s * 0.065, s * 0.08);
-        setColor(cr, rgb(0x1c120c));
-        cairo_fill(cr);
-        cairo_arc(cr, cx + side * s * 0.17 - s * 0.02, cy - s * 0.11, s * 0.022, 0, 2 * PI);
-        setColor(cr, {1, 1, 1});
-        cairo_fill(cr);
-    }
-    setColor(cr, rgb(0x2a1a12));
-    cairo_set_line_width(cr, lw);
-    cairo_move_to(cr, cx, cy + s * 0.13);
-    cairo_line_to(cr, cx, cy + s * 0.2);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx - s * 0.05, cy + s * 0.2, s * 0.05, 0, PI);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx + s * 0.05, cy + s * 0.2, s * 0.05, 0, PI);
-    cairo_stroke(cr);
-    // Tongue.
-    ellipsePath(cr, cx, cy + s * 0.28, s * 0.05, s * 0.05);
-    shadedFill(cr, rgb(0xff7b93), lw * 0.5);
-    // Cheeks.
-    for (int side : {-1, 1}) {
-        ellipsePath(cr, cx + side * s * 0.3, cy + s * 0.1, s * 0.06, s * 0.035);
-        setColor(cr, rgb(0xff8fa3), 0.45);
-        cairo_fill(cr);
-    }
-}
-
 // Round glossy button with a picture drawn by fn in a unit box centred at the origin.
 void roundButton(cairo_t* cr, double w, double h, RGB base, const std::function<void(double)>& icon) {
     double r = std::min(w, h) / 2 - 3;
@@ -692,6 +605,31 @@ void rays(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+// The popup's praise: the chosen puppy beaming under three gold stars.
+void praise(cairo_t* cr, double w, double h, int puppy) {
+    const double s = std::min(w / 720.0, (h * 0.68) / 710.0);
+    softShadow(cr, w / 2, h - 14, w * 0.3, 14, 0.25);
+    drawPuppyHead(cr, puppy, w / 2, h - 24 - 320 * s, s, true);
+    const double sx[3] = {w * 0.2, w * 0.5, w * 0.8}, sy[3] = {h * 0.27, h * 0.15, h * 0.27};
+    const double sr[3] = {h * 0.1, h * 0.14, h * 0.1}, tilt[3] = {-0.25, 0, 0.25};
+    for (int k = 0; k < 3; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, sx[k], sy[k]);
+        cairo_rotate(cr, tilt[k]);
+        starPath(cr, 0, 0, sr[k], sr[k] * 0.48, 5);
+        shadedFill(cr, rgb(0xffd23f), std::max(2.0, sr[k] * 0.08));
+        gloss(cr, -sr[k] * 0.35, -sr[k] * 0.6, sr[k] * 0.5, sr[k] * 0.45, 0.5);
+        cairo_restore(cr);
+    }
+    // Sparkles between the stars.
+    const double px[4] = {w * 0.35, w * 0.65, w * 0.08, w * 0.92}, py[4] = {h * 0.08, h * 0.08, h * 0.45, h * 0.45};
+    for (int k = 0; k < 4; ++k) {
+        starPath(cr, px[k], py[k], h * 0.035, h * 0.01, 4);
+        setColor(cr, rgb(0xfff6b0));
+        cairo_fill(cr);
+    }
+}
+
 void toyBox(cairo_t* cr, double w, double h, bool front) {
     RGB c = rgb(0x4fb3ff);
     if (!front) {
@@ -869,7 +807,8 @@ const std::map<std::string, DrawFn>& table() {
             m["Char_Thumb_" + std::to_string(i) + ".png"] = [i](cairo_t* cr, const AssetEntry& e) {
                 RGB frames[4] = {rgb(0xffb13d), rgb(0x3fc95a), rgb(0x3d8bff), rgb(0xff5f9e)};
                 card(cr, e.w, e.h, frames[i - 1], lighten(frames[i - 1], 0.55), 30);
-                puppyFace(cr, e.w / 2.0, e.h * 0.45, e.w * 0.72, i);
+                // The puppy's own head, as every level shows it.
+                drawPuppyHead(cr, i, e.w / 2.0, e.h * 0.46, e.w * 0.00119);
                 // Name plate behind the name image at (145, 27) from the bottom.
                 roundedRect(cr, e.w / 2.0 - 105, e.h - 27 - 30, 210, 60, 24);
                 shadedFill(cr, rgb(0xffffff), 3);
@@ -880,7 +819,7 @@ const std::map<std::string, DrawFn>& table() {
                 textCentered(cr, kPuppyNames[i - 1], e.w / 2.0, e.h / 2.0, fs, rgb(0xff6a3d), rgb(0xffffff), fs * 0.1);
             };
             m["Char_Change" + std::to_string(i) + ".png"] = [i](cairo_t* cr, const AssetEntry& e) {
-                puppyFace(cr, e.w / 2.0, e.h / 2.0 + 2, e.w * 0.95, i);
+                drawPuppyHead(cr, i, e.w / 2.0, e.h * 0.54, e.w * 0.00131);
             };
         }
         m["Char_Thumb_Glow.png"] = [](cairo_t* cr, const AssetEntry& e) {
@@ -935,6 +874,8 @@ const std::map<std::string, DrawFn>& table() {
         };
         // Completion popup.
         m["Pop_Rays.png"] = [](cairo_t* cr, const AssetEntry& e) { rays(cr, e.w, e.h); };
+        for (int i = 1; i <= 4; ++i)
+            m["Pop_Praise_" + std::to_string(i) + ".png"] = [i](cairo_t* cr, const AssetEntry& e) { praise(cr, e.w, e.h, i); };
         // Bonus game.
         m["Toy_Back.png"] = [](cairo_t* cr, const AssetEntry& e) { toyBox(cr, e.w, e.h, false); };
         m["Toy_Front.png"] = [](cairo_t* cr, const AssetEntry& e) { toyBox(cr, e.w, e.h, true); };

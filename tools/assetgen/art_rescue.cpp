@@ -414,13 +414,230 @@ void drawClockHand(cairo_t* cr, double w, double h, bool alongX, RGB c) {
     shadedFill(cr, c, 1.5);
 }
 
+// ---- the tools held in the hand ------------------------------------------------------------------
+// Each is drawn with its working end on the pixel manifest.json marks as its "end"; the game
+// turns and anchors it so that this pixel lies on the tool's hit probe.
+
+const RGB kSteel = rgb(0xc9d3dc);
+
+// Draws in a frame along a tool: the origin on `end`, u running towards `grip`, v across.
+template <class F>
+void alongTool(cairo_t* cr, double ex, double ey, double gx, double gy, F draw) {
+    cairo_save(cr);
+    cairo_translate(cr, ex, ey);
+    cairo_rotate(cr, std::atan2(gy - ey, gx - ex));
+    draw();
+    cairo_restore(cr);
+}
+
+// A trigger spray bottle (120 x 200): the nozzle at the top left (16, 8), the base along the bottom.
+void drawSprayBottle(cairo_t* cr, double w, double h) {
+    const RGB body = rgb(0x3fb6e8), head = rgb(0x5b6670);
+    roundedRect(cr, 22, 84, 76, h - 87, 18);
+    shadedFill(cr, body, 3);
+    roundedRect(cr, 34, 120, 52, 46, 8);
+    shadedFill(cr, rgb(0xffffff), 2);
+    drawDrop(cr, 60, 145, 9, rgb(0x5ec8ff));
+    roundedRect(cr, 44, 64, 32, 24, 5);
+    shadedFill(cr, rgb(0xe8eef2), 2.5);
+    // the trigger, curling down in front of the neck
+    cairo_move_to(cr, 46, 60);
+    cairo_curve_to(cr, 34, 66, 30, 76, 34, 90);
+    roundStroke(cr, darken(head, 0.2), 9);
+    cairo_move_to(cr, 46, 60);
+    cairo_curve_to(cr, 34, 66, 30, 76, 34, 90);
+    roundStroke(cr, head, 5);
+    // the head, and the nozzle out to the top left
+    roundedRect(cr, 40, 34, 56, 32, 9);
+    shadedFill(cr, head, 3);
+    cairo_move_to(cr, 48, 42);
+    cairo_line_to(cr, 19, 11);
+    roundStroke(cr, darken(head, 0.3), 11);
+    cairo_move_to(cr, 48, 42);
+    cairo_line_to(cr, 19, 11);
+    roundStroke(cr, head, 7);
+    ellipsePath(cr, 16, 8, 4, 4);
+    ballFill(cr, rgb(0x2b3138), 1.5);
+}
+
+// A cream tube (180 x 200) standing on its crimped end, the nozzle's tip at the top (90, 12).
+void drawCreamTube(cairo_t* cr, double, double) {
+    const RGB c = rgb(0xf2a03a);
+    roundedRect(cr, 48, 176, 84, 18, 4);
+    shadedFill(cr, rgb(0xd0d6dc), 2.5);
+    cairo_move_to(cr, 52, 178);
+    cairo_line_to(cr, 58, 64);
+    cairo_curve_to(cr, 62, 50, 76, 46, 80, 44);
+    cairo_line_to(cr, 100, 44);
+    cairo_curve_to(cr, 104, 46, 118, 50, 122, 64);
+    cairo_line_to(cr, 128, 178);
+    cairo_close_path(cr);
+    shadedFill(cr, c, 3);
+    roundedRect(cr, 62, 100, 56, 40, 6);
+    shadedFill(cr, rgb(0xffffff), 2);
+    drawDrop(cr, 90, 120, 9, rgb(0xf2a03a));
+    // the nozzle, with a dab of cream on it
+    cairo_move_to(cr, 80, 46);
+    cairo_line_to(cr, 84, 16);
+    cairo_line_to(cr, 96, 16);
+    cairo_line_to(cr, 100, 46);
+    cairo_close_path(cr);
+    shadedFill(cr, rgb(0xffffff), 2.5);
+    ellipsePath(cr, 90, 12, 9, 7);
+    shadedFill(cr, rgb(0xfdfcf5), 2);
+}
+
+// Safety scissors (180 x 200): blades up from the pivot (90, 110), one moulded grip below.
+// Open: the blades apart; closed: together. The end is on the right blade, (99, 60).
+void drawSafetyScissors(cairo_t* cr, double, double, bool open) {
+    const RGB grip = rgb(0x3cc46a);
+    const double spread = open ? 12 : 2;
+    for (int sd : {-1, 1}) {
+        cairo_save(cr);
+        cairo_translate(cr, 90, 110);
+        cairo_rotate(cr, sd * spread * M_PI / 180);
+        cairo_move_to(cr, -9, 0);
+        cairo_curve_to(cr, -9, -50, -4, -84, 0, -100);
+        cairo_curve_to(cr, 5, -84, 9, -50, 9, 0);
+        cairo_close_path(cr);
+        shadedFill(cr, kSteel, 2);
+        cairo_restore(cr);
+    }
+    ellipsePath(cr, 90, 110, 7, 7);
+    ballFill(cr, rgb(0x5b6670), 1.5);
+    cairo_move_to(cr, 66, 124);
+    cairo_curve_to(cr, 46, 128, 44, 150, 50, 170);
+    cairo_curve_to(cr, 56, 192, 80, 196, 90, 196);
+    cairo_curve_to(cr, 100, 196, 124, 192, 130, 170);
+    cairo_curve_to(cr, 136, 150, 134, 128, 114, 124);
+    cairo_close_path(cr);
+    shadedFill(cr, grip, 3);
+    for (int sd : {-1, 1}) {   // the finger holes, pressed in
+        ellipsePath(cr, 90 + sd * 20, 158, 12, 16);
+        setColor(cr, darken(grip, 0.35));
+        cairo_fill(cr);
+    }
+}
+
+// The nail tools (200 x 240), from the end at the top left (26, 30) to the grip towards the bottom
+// right (176, 212); the game turns them onto their probes.
+constexpr double kNailEndX = 26, kNailEndY = 30, kNailGripX = 176, kNailGripY = 212;
+
+// A pet nail clipper: a rounded nose with the cutting hole behind it, the jaws to the pivot and
+// two handles in one grip sleeve. Closed (frame 2): the hole pinched.
+void drawNailClipper(cairo_t* cr, bool closed) {
+    const RGB sleeve = rgb(0xff7a59);
+    alongTool(cr, kNailEndX, kNailEndY, kNailGripX, kNailGripY, [&] {
+        const double open = closed ? 0.4 : 1;
+        for (int sd : {-1, 1}) {   // the handles
+            cairo_move_to(cr, 58, sd * 2);
+            cairo_line_to(cr, 228, sd * 2);
+            cairo_line_to(cr, 228, sd * (8 + 8 * open));
+            cairo_line_to(cr, 58, sd * 10);
+            cairo_close_path(cr);
+            shadedFill(cr, kSteel, 2);
+        }
+        roundedRect(cr, 130, -18, 104, 36, 14);
+        shadedFill(cr, sleeve, 2.5);
+        for (double u : {150.0, 170.0, 190.0, 210.0}) {
+            cairo_move_to(cr, u, -14);
+            cairo_line_to(cr, u, 14);
+        }
+        roundStroke(cr, darken(sleeve, 0.25), 2.5);
+        // the jaws, nose and hole
+        cairo_move_to(cr, 60, -12);
+        cairo_curve_to(cr, 30, -14 - 4 * open, 4, -16, -6, 0);
+        cairo_curve_to(cr, 4, 16, 30, 14 + 4 * open, 60, 12);
+        cairo_close_path(cr);
+        shadedFill(cr, kSteel, 2.5);
+        ellipsePath(cr, 24, 0, 8, 3 + 5 * open);
+        setColor(cr, rgb(0x2b3138));
+        cairo_fill(cr);
+        ellipsePath(cr, 62, 0, 6, 6);
+        ballFill(cr, rgb(0x5b6670), 1.5);
+    });
+}
+
+// A cuticle pusher: a small flat spoon on a thin steel shaft, a knurled handle. Frame 2: the
+// spoon pressed, a little tilted.
+void drawNailPusher(cairo_t* cr, bool pressed) {
+    const RGB handle = rgb(0x7c5cff);
+    alongTool(cr, kNailEndX, kNailEndY, kNailGripX, kNailGripY, [&] {
+        roundedRect(cr, 10, -3.5, 120, 7, 3);
+        shadedFill(cr, kSteel, 1.5);
+        cairo_save(cr);
+        cairo_rotate(cr, pressed ? -0.18 : 0);
+        cairo_move_to(cr, 16, -4);
+        cairo_curve_to(cr, 4, -10, -6, -8, -7, 0);
+        cairo_curve_to(cr, -6, 8, 4, 10, 16, 4);
+        cairo_close_path(cr);
+        shadedFill(cr, kSteel, 2);
+        cairo_restore(cr);
+        roundedRect(cr, 110, -12, 124, 24, 10);
+        shadedFill(cr, handle, 2.5);
+        for (double u = 124; u < 226; u += 12) {
+            cairo_move_to(cr, u, -9);
+            cairo_line_to(cr, u + 5, 9);
+        }
+        roundStroke(cr, lighten(handle, 0.35), 2);
+    });
+}
+
+// An emery board on a handle: the rough pink face runs from the tip, dotted with grit.
+void drawNailFile(cairo_t* cr) {
+    const RGB face = rgb(0xff8fb8), handle = rgb(0x26b5c9);
+    alongTool(cr, kNailEndX, kNailEndY, kNailGripX, kNailGripY, [&] {
+        roundedRect(cr, -8, -11, 160, 22, 10);
+        shadedFill(cr, face, 2.5);
+        setColor(cr, darken(face, 0.3), 0.8);
+        for (int i = 0; i < 40; ++i) {
+            const double u = -2 + (i * 37) % 148, v = -7 + (i * 13) % 14;
+            ellipsePath(cr, u, v, 1.3, 1.3);
+            cairo_fill(cr);
+        }
+        roundedRect(cr, 140, -13, 94, 26, 10);
+        shadedFill(cr, handle, 2.5);
+    });
+}
+
+void drawNailTool(cairo_t* cr, int k, int frame) {
+    if (k == 1) drawNailClipper(cr, frame == 2);
+    else if (k == 2) drawNailPusher(cr, frame == 2);
+    else drawNailFile(cr);
+}
+
+// An ear-drop bottle (90 x 170): a squeezy body and a long nozzle up to its tip at (45, 8).
+void drawEarDropper(cairo_t* cr, double w, double h) {
+    const RGB body = rgb(0x9b6cf0);
+    roundedRect(cr, 14, 78, w - 28, h - 82, 20);
+    shadedFill(cr, body, 3);
+    roundedRect(cr, 24, 104, w - 48, 40, 6);
+    shadedFill(cr, rgb(0xffffff), 2);
+    drawDrop(cr, w / 2, 124, 8, rgb(0x5ec8ff));
+    roundedRect(cr, 26, 60, w - 52, 22, 6);
+    shadedFill(cr, rgb(0xffffff), 2.5);
+    cairo_move_to(cr, 34, 62);
+    cairo_line_to(cr, 42, 10);
+    cairo_curve_to(cr, 43, 5, 47, 5, 48, 10);
+    cairo_line_to(cr, 56, 62);
+    cairo_close_path(cr);
+    shadedFill(cr, rgb(0xf4f6f8), 2.5);
+}
+
 const Tool kTools[12] = {Tool::Spray, Tool::Spray, Tool::Sponge, Tool::Tube, Tool::Towel, Tool::Roll,
                          Tool::Tissues, Tool::Thermometer, Tool::Bag, Tool::Bag, Tool::Jug, Tool::Scissors};
 template <bool Thumb>
 void rescueTool(cairo_t* cr, const AssetEntry& e, int k, int) { drawToolImage(cr, e, kTools[k], Thumb); }
-// The nail tools: the clipper, then two files.
-template <bool Thumb>
-void nailTool(cairo_t* cr, const AssetEntry& e, int k, int) { drawToolImage(cr, e, k == 1 ? Tool::Clipper : Tool::File, Thumb); }
+// The nail tools in the hand (frame 2 where the name has "_2"), and on their tray cards.
+void nailToolUse(cairo_t* cr, const AssetEntry& e, int k, int) { drawNailTool(cr, k, e.name.find("_2.") != std::string::npos ? 2 : 1); }
+void nailToolThumb(cairo_t* cr, const AssetEntry& e, int k, int) {
+    thumbCard(cr, e, lighten(colorFromName(stem(e.name)), 0.55));
+    cairo_save(cr);
+    cairo_translate(cr, e.w * 0.12, e.h * 0.1);
+    cairo_scale(cr, e.w * 0.76 / 200, e.h * 0.8 / 240);
+    drawNailTool(cr, k, 1);
+    cairo_restore(cr);
+}
 template <int Stage>
 void nail(cairo_t* cr, const AssetEntry& e, int, int) { drawNail(cr, e.w, e.h, Stage); }
 void nailStage(cairo_t* cr, const AssetEntry& e, int a, int) { drawNail(cr, e.w, e.h, a); }
@@ -472,6 +689,10 @@ const ArtRule kRules[] = {
          shadedFill(cr, rgb(0xf2d8c8), 2);
      }},
     {"Salon_Res_tool%d.png", rescueTool<true>, 1, 11},
+    // Held tools drawn with their working ends where the game puts the probe.
+    {"Salon_Res_Use_Tool3.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawCreamTube(cr, e.w, e.h); }},
+    {"Salon_Res_Use_Tool11.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawSafetyScissors(cr, e.w, e.h, true); }},
+    {"Salon_Res_Use_Tool11_2.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawSafetyScissors(cr, e.w, e.h, false); }},
     // The bandage (5) and the bowl (8) are not tools held in the hand.
     {"Salon_Res_Use_Tool%d.png", rescueTool<false>, 1, 4},
     {"Salon_Res_Use_Tool%d.png", rescueTool<false>, 6, 7},
@@ -479,11 +700,10 @@ const ArtRule kRules[] = {
     {"Salon_Res_Use_Tool%d_2.png", rescueTool<false>, 1, 4},
     {"Salon_Res_Use_Tool%d_2.png", rescueTool<false>, 6, 7},
     {"Salon_Res_Use_Tool%d_2.png", rescueTool<false>, 9, 11},
-    {"Nail_Thum_%d.png", nailTool<true>, 1, 3},
-    {"Nail_Use_%d.png", nailTool<false>, 1, 3},
-    {"Nail_Use_%d_2.png", nailTool<false>, 1, 3},
-    {"SleepTool4.png", toolArt<Tool::Spray>},
-    {"Ear_Drop_Thumb.png", toolArt<Tool::Bottle>},
+    {"Nail_Thum_%d.png", nailToolThumb, 1, 3},
+    {"Nail_Use_%d.png", nailToolUse, 1, 3},
+    {"SleepTool4.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawSprayBottle(cr, e.w, e.h); }},
+    {"Ear_Drop_Thumb.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawEarDropper(cr, e.w, e.h); }},
     {"DogTailHair.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawFur(cr, e.w, e.h, rgb(0xd9c3a0), 1, hashName(e.name)); }},
     {"Dog_Scar.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawWound(cr, e.w, e.h, false); }},
     {"Dog_SkinCut.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawWound(cr, e.w, e.h, true); }},

@@ -1,14 +1,24 @@
 #pragma once
-// SDL2_mixer backend: one music stream and 32 effect channels. Effects are decoded once and
-// cached by file; each play gets the engine's id, which maps to the channel it plays on.
+// The SDL backend: SDL2_mixer opens the device and decodes every sound once; our own mixer sums
+// the music and 32 effect channels with headroom and a limiter (SDL_mixer adds channels with a
+// clamp at full scale, so a pile of sounds would clip before anything could turn it down).
+// Each play gets the engine's id, which maps to the channel it plays on.
+//
+// Offline, the same mixer writes a headless run's sound into a WAV file, paced by game time:
+// what a child would hear, sample for sample, without a sound card or a clock of its own.
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/Voices.h"
 
 namespace eng {
 
@@ -17,12 +27,18 @@ public:
     static constexpr int CHANNELS = 32;
     // Opens the audio device; null (after one log line) when there is none.
     static std::unique_ptr<SdlAudio> open();
+    // Mixes into the WAV file at wavPath as `clock` (game seconds) goes on; no device is used.
+    // Null (after one log line) when the file cannot be written.
+    static std::unique_ptr<SdlAudio> openOffline(std::function<double()> clock, const std::string& wavPath);
     ~SdlAudio() override;
+
+    // Offline: mixes up to the clock and completes the file (later calls do nothing).
+    void finishOffline();
 
     // What is playing, for tests and diagnostics.
     bool isEffectPlaying(unsigned id) const { return channelOf(id) >= 0; }
     int channelOf(unsigned id) const;            // -1 once it stopped or finished
-    bool isChannelLooping(int ch) const { return ch >= 0 && ch < CHANNELS && chans_[ch].loop; }
+    bool isChannelLooping(int ch) const;
     bool isChannelPaused(int ch) const;
     int channelVolume(int ch) const;             // 0..128
     int musicVolumeRaw() const;                  // 0..128
@@ -30,8 +46,10 @@ public:
     bool isMusicPaused() const;
     size_t cachedEffectCount() const { return chunks_.size(); }
 
+    bool mixReport(MixReport& r) const override;
+
 protected:
-    SdlAudio() = default;
+    SdlAudio();
     void doPlayMusic(const std::string& path, bool loop) override;
     void doStopMusic() override;
     void doPauseMusic() override;
@@ -46,21 +64,25 @@ protected:
     void doEffectsVolume(float v) override;
 
 private:
-    struct Channel {
-        unsigned id = 0;       // the engine id last started here
-        bool loop = false;
-        uint64_t started = 0;  // start order, to find the oldest
-        float gain = 1;
-    };
-    Mix_Chunk* chunk(const std::string& path);
-    int pickChannel() const;
-    void applyVolume(int ch);
+    static void mixHook(void* self, Uint8* stream, int len);
+    std::shared_ptr<const Pcm> decode(const std::string& path);
+    double now() const;
+    VoiceTable::Live live() const;
+    void catchUp();   // offline: mixes up to the clock
 
-    Channel chans_[CHANNELS];
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;   // null: failed to load (logged once)
-    Mix_Music* music_ = nullptr;
+    mutable std::mutex lock_;   // the mixer, between the game and the device's thread
+    Mixer mixer_;
+    VoiceTable voices_;
+    // Decoded effects by path; null: failed to load (logged once).
+    std::unordered_map<std::string, std::shared_ptr<const Pcm>> chunks_;
     std::string musicPath_;
-    uint64_t starts_ = 0;
+    std::shared_ptr<const Pcm> music_;
+    bool hooked_ = false;
+    bool offline_ = false;
+    // Offline.
+    std::function<double()> clock_;
+    FILE* wav_ = nullptr;
+    uint64_t wavFrames_ = 0;
 };
 
 }  // namespace eng

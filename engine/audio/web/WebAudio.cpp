@@ -18,9 +18,21 @@ EM_JS(void, pc_audio_init, (int channels), {
             var C = window.AudioContext || window.webkitAudioContext;
             if (!C) return null;
             A.ctx = new C();
+            // Every sound goes through the same headroom and a limiter, as on the desktop: a pile
+            // of sounds never clips.
+            A.limiter = A.ctx.createDynamicsCompressor();
+            A.limiter.threshold.value = -1;
+            A.limiter.knee.value = 0;
+            A.limiter.ratio.value = 20;
+            A.limiter.attack.value = 0.002;
+            A.limiter.release.value = 0.15;
+            A.limiter.connect(A.ctx.destination);
+            A.out = A.ctx.createGain();
+            A.out.gain.value = 0.7071;
+            A.out.connect(A.limiter);
             A.musicGain = A.ctx.createGain();
             A.musicGain.gain.value = A.musicVol;   // a volume set before the first touch holds
-            A.musicGain.connect(A.ctx.destination);
+            A.musicGain.connect(A.out);
         }
         return A.ctx;
     };
@@ -137,7 +149,7 @@ EM_JS(void, pc_audio_effect, (int ch, const char* path, int loop, float volume, 
     A.halt(A.chans[ch]);
     A.chans[ch] = null;
     if (!A.unlocked) return;   // the browser would not play it
-    A.chans[ch] = A.play(UTF8ToString(path), !!loop, volume, pan, A.ctx.destination);
+    A.chans[ch] = A.play(UTF8ToString(path), !!loop, volume, pan, A.out);
 });
 EM_JS(int, pc_audio_channel_playing, (int ch), {
     var v = Module.pcAudio.chans[ch];
@@ -160,7 +172,7 @@ EM_JS(void, pc_audio_channel_volume, (int ch, float v), {
 
 namespace eng {
 
-WebAudio::WebAudio() { pc_audio_init(CHANNELS); }
+WebAudio::WebAudio() : voices_(CHANNELS) { pc_audio_init(CHANNELS); }
 WebAudio::~WebAudio() {
     for (int ch = 0; ch < CHANNELS; ++ch) pc_audio_channel_stop(ch);
     pc_audio_music_stop();
@@ -179,45 +191,40 @@ void WebAudio::doPauseMusic() { pc_audio_music_pause(1); }
 void WebAudio::doResumeMusic() { pc_audio_music_pause(0); }
 void WebAudio::doMusicVolume(float) { pc_audio_music_volume(musicVolume_); }
 
-// A free channel, else the oldest one-shot; -1 when every channel holds a loop.
-int WebAudio::pickChannel() const {
-    int oldest = -1;
-    for (int ch = 0; ch < CHANNELS; ++ch) {
-        if (!pc_audio_channel_playing(ch)) return ch;
-        if (!chans_[ch].loop && (oldest < 0 || chans_[ch].started < chans_[oldest].started)) oldest = ch;
-    }
-    return oldest;
+double WebAudio::now() const { return emscripten_get_now() / 1000.0; }
+
+VoiceTable::Live WebAudio::live() const {
+    return [](int ch) { return pc_audio_channel_playing(ch) ? VoiceTable::kLive : VoiceTable::kFree; };
 }
 
 void WebAudio::doPlayEffect(unsigned id, const std::string& path, bool loop, float, float pan, float gain) {
     if (path.empty()) return;
-    int ch = pickChannel();
-    if (ch < 0) {
+    const double t = now();
+    const VoiceTable::Plan p = voices_.plan(requestedFile_, loop, t, live());
+    if (p.channel < 0) {
         logTagged("web", "all %d channels hold looping sounds; %s not played", CHANNELS, path.c_str());
         return;
     }
-    chans_[ch] = Channel{id, loop, ++starts_, std::clamp(gain, 0.f, 1.f)};
-    pc_audio_effect(ch, path.c_str(), loop, effectsVolume_ * chans_[ch].gain, pan);
+    if (p.join) {
+        voices_.joined(p.channel, id, t);
+        return;
+    }
+    if (p.evict >= 0) pc_audio_channel_stop(p.evict);
+    const float g = std::clamp(gain, 0.f, 1.f);
+    pc_audio_effect(p.channel, path.c_str(), loop, effectsVolume_ * g, pan);
+    voices_.started(p.channel, id, requestedFile_, loop, g, t, live());
 }
 
-int WebAudio::channelOf(unsigned id) const {
-    if (id == 0) return -1;
-    for (int ch = 0; ch < CHANNELS; ++ch)
-        if (chans_[ch].id == id && pc_audio_channel_playing(ch)) return ch;
-    return -1;
-}
+int WebAudio::channelOf(unsigned id) const { return voices_.channelOf(id, live()); }
 
-// A finished or reused channel no longer carries the id, so a late stop cannot cut another sound.
 void WebAudio::doStopEffect(unsigned id) {
-    int ch = channelOf(id);
-    if (ch < 0) return;
-    pc_audio_channel_stop(ch);
-    chans_[ch] = Channel{};
+    const int ch = voices_.release(id, live());
+    if (ch >= 0) pc_audio_channel_stop(ch);
 }
 
 void WebAudio::doStopAllEffects() {
     for (int ch = 0; ch < CHANNELS; ++ch) pc_audio_channel_stop(ch);
-    for (auto& c : chans_) c = Channel{};
+    voices_.clear();
 }
 
 void WebAudio::doPauseAllEffects() {
@@ -228,7 +235,7 @@ void WebAudio::doResumeAllEffects() {
 }
 
 void WebAudio::doEffectsVolume(float) {
-    for (int ch = 0; ch < CHANNELS; ++ch) pc_audio_channel_volume(ch, effectsVolume_ * chans_[ch].gain);
+    for (int ch = 0; ch < CHANNELS; ++ch) pc_audio_channel_volume(ch, effectsVolume_ * voices_.gain(ch));
 }
 
 }  // namespace eng

@@ -1,10 +1,12 @@
 #pragma once
 // The browser's sound: WebAudio, one music stream and 32 effect channels, the files decoded by
-// the browser (read from the packaged file system). Browsers start sound only after the first
+// the browser (read from the packaged file system), all through the desktop's headroom and a
+// limiter, and the same rules against one effect piling up (Voices.h). Browsers start sound only after the first
 // touch or key: until then effects are dropped and the music waits to start.
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/Voices.h"
 
 namespace eng {
 
@@ -31,15 +33,9 @@ protected:
     void doEffectsVolume(float v) override;
 
 private:
-    struct Channel {
-        unsigned id = 0;
-        bool loop = false;
-        unsigned long started = 0;
-        float gain = 1;
-    };
-    int pickChannel() const;
-    Channel chans_[CHANNELS];
-    unsigned long starts_ = 0;
+    double now() const;
+    VoiceTable::Live live() const;
+    VoiceTable voices_;
 };
 
 }  // namespace eng

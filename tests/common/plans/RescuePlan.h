@@ -38,6 +38,10 @@ inline constexpr Vec2 kRescueProbe[12] = {{0, 0},   {-40, 190}, {0, 0},  {-40, 1
                                           {0, 0},   {-95, 80},  {0, 0},  {0, 0},     {0, 0},  {85, 100}};
 inline constexpr Vec2 kRescueNailProbe[4] = {{0, 0}, {-145, 170}, {-120, 140}, {-100, 100}};
 inline constexpr Vec2 kRescueTweezers{-70, 50};
+// The bowl on the floor (less gy), and the rings to put it down and to pour into it.
+inline constexpr Vec2 kRescueBowl{480, 240.52f};
+inline constexpr Vec2 kRescueBowlRing{480, 270.52f};
+inline constexpr Vec2 kRescuePourRing{368.81f, 392.78f};
 
 inline ActivityPlan rescuePlaythrough(float gx = 0, float gy = 0) {
     ActivityPlan p;
@@ -183,13 +187,13 @@ inline ActivityPlan rescuePlaythrough(float gx = 0, float gy = 0) {
 
     p.mark("tool 8: the bowl");
     p.down(thumb(200));
-    p.slide({241.06f, 270.52f}, 0.4f);
+    p.slide(kRescueBowlRing - Vec2(0, gy), 0.4f);
     p.up();
     p.wait(1.6f);
 
     p.mark("tool 9: food");
     p.down(thumb(270));
-    p.slide({352.25f, 392.78f}, 0.4f);
+    p.slide(kRescuePourRing - Vec2(0, gy), 0.4f);
     p.up();
     p.wait(4.0f);
     p.shot("rescue_food");
@@ -197,7 +201,7 @@ inline ActivityPlan rescuePlaythrough(float gx = 0, float gy = 0) {
 
     p.mark("tool 10: water");
     p.down(thumb(250));
-    p.slide({352.25f, 392.78f}, 0.4f);
+    p.slide(kRescuePourRing - Vec2(0, gy), 0.4f);
     p.up();
     p.wait(8.3f);
 
