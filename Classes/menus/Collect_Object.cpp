@@ -88,26 +88,38 @@ bool Collect_Object::init() {
     return true;
 }
 
+namespace {
+// The y at which a toy at x lies wholly above (below) the window, y as for a 640 x 1136 one. It
+// turns as it falls: out by its box at 45 degrees, its widest.
+float toyOutOfSight(Node* toy, float x, float y, bool above) {
+    const Vec2 at = toy->getPosition();
+    const float turned = toy->getRotation();
+    toy->setPosition(x, y);
+    toy->setRotation(45);
+    const float out = above ? outAboveY(toy, y) : outBelowY(toy, y);
+    toy->setPosition(at);
+    toy->setRotation(turned);
+    return out;
+}
+}  // namespace
+
 void Collect_Object::AddToy(float x, float y, bool fromAbove) {
     int kind = int(random32() % 20) + 1;
     Sprite* toy = Sprite::create(fmt("Collect_Obj%d.png", kind));
     toy->setTag(toyTag);
     addChild(toy, 3);
     // A toy that comes in from above waits wholly above the window, a tall one too, and every
-    // toy falls until it is wholly below it. It turns as it falls: out by its box at 45 degrees.
-    auto beyond = [&](float at, bool up) {
-        toy->setPosition(x, at);
-        toy->setRotation(45);
-        const float out = up ? outAboveY(toy, at) : outBelowY(toy, at);
-        toy->setRotation(0);
-        return out;
-    };
-    const float bottom = beyond(-200, false);
-    toy->setPosition(x, fromAbove ? beyond(y, true) : y);
+    // toy falls until it is wholly below it; fallen, it stays below even if the window grew
+    // taller on the way.
+    const float bottom = toyOutOfSight(toy, x, -200, false);
+    toy->setPosition(x, fromAbove ? toyOutOfSight(toy, x, y, true) : y);
     toy->runAction(RepeatForever::create(RotateBy::create(3.0f, 260)));
     float fall = 7 + 3 * random01();
-    toy->runAction(Sequence::create(MoveTo::create(fall, Vec2(x, bottom)),
-                                    CallFunc::create([this] { SetCnt(); })));
+    toy->runAction(Sequence::create(MoveTo::create(fall, Vec2(x, bottom)), CallFuncN::create([this](Node* t) {
+                                        t->setPositionY(std::min(t->getPositionY(),
+                                                                 toyOutOfSight(t, t->getPositionX(), -200, false)));
+                                        SetCnt();
+                                    })));
     eng::log("ToyTag...%d", toyTag);
     ++toyTag;
 }

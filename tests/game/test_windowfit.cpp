@@ -14,6 +14,10 @@ namespace {
 struct Frame {
     float w, h;
 };
+bool contains(const Rect& outer, const Rect& inner) {
+    return inner.getMinX() >= outer.getMinX() - 0.01f && inner.getMaxX() <= outer.getMaxX() + 0.01f &&
+           inner.getMinY() >= outer.getMinY() - 0.01f && inner.getMaxY() <= outer.getMaxY() + 0.01f;
+}
 constexpr Frame kFrames[] = {{640, 1136}, {1136, 640}, {1080, 2400}, {1000, 1000}, {768, 1024}, {2560, 1080}};
 
 class WindowFitTest : public GameTest {
@@ -21,6 +25,7 @@ protected:
     Layer* screen = nullptr;
     void at(Frame f) {
         useFrame(f.w, f.h);
+        if (screen) screen->release();
         screen = Layer::create();
         screen->retain();
     }
@@ -138,6 +143,55 @@ TEST_F(WindowFitTest, ABackgroundCoversTheWindowAtOneScale) {
             EXPECT_NEAR(b.getMidY(), 568, 0.01f);
             bg->removeFromParent();
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A screen built for one window and fitted to another: covers cover the new one, what waited
+// out of sight still does, what stood whole on screen still does, and nothing else moves.
+TEST_F(WindowFitTest, ARefitKeepsEachPieceToItsRule) {
+    struct Change {
+        Frame from, to;
+    };
+    for (Change c : {Change{{1080, 2400}, {1136, 640}}, Change{{1136, 640}, {640, 1136}}, Change{{640, 1136}, {1000, 1000}}}) {
+        SCOPED_TRACE(testing::Message() << c.from.w << "x" << c.from.h << " -> " << c.to.w << "x" << c.to.h);
+        at(c.from);
+        Sprite* bg = piece("Main_BG.jpg", 1);
+        coverBackground(bg);
+        Sprite* dim = piece("Black_image.png", 1);
+        const Vec2 stretch = coverWindow(dim);
+        Sprite* rays = addSprite(dim, "Pop_Rays.png", 10, 10);
+        keepShape(rays, stretch);
+        Sprite* parkedLeft = piece("Teeth_Hand.png", 1);
+        // Down by the window's bottom, as a tray's thumbnail waits for its turn.
+        parkedLeft->setPosition(kit::offLeft(parkedLeft, -300),
+                                visibleCanvas().getMinY() + parkedLeft->getBoundingBox().size.height / 2);
+        Sprite* parkedBelow = piece("Main_Mouth.png", 1);
+        parkedBelow->setPosition(320, kit::offBelow(parkedBelow, -300));
+        Sprite* byEdge = piece("Home.png", 1);
+        byEdge->setPosition(55 - playGapX(), 1081 + playGapY());
+        Sprite* middle = piece("Main_Button.png", 1);
+        const Rect before = visibleCanvas();
+
+        useFrame(c.to.w, c.to.h);
+        refitScreen(screen, before);
+        const Rect win = visibleCanvas();
+        EXPECT_EQ(screen->getScaleX(), mrXscale);
+        EXPECT_EQ(screen->getScaleY(), mrYscale);
+        EXPECT_TRUE(contains(bg->getBoundingBox(), win)) << "the background covers the new window";
+        EXPECT_TRUE(contains(dim->getBoundingBox(), win)) << "the overlay covers the new window";
+        EXPECT_FLOAT_EQ(rays->getScaleX() * dim->getScaleX(), 1) << "the rays keep their shape";
+        EXPECT_FLOAT_EQ(rays->getScaleY() * dim->getScaleY(), 1);
+        EXPECT_TRUE(isOutOfSight(parkedLeft)) << "parked left";
+        EXPECT_TRUE(isOutOfSight(parkedBelow)) << "parked below";
+        const Rect e = extentOf(parkedLeft);
+        EXPECT_GE(e.getMinY(), win.getMinY() - 0.01f) << "level with the window, to slide in whole";
+        EXPECT_TRUE(contains(win, byEdge->getBoundingBox())) << "what stood by the edge is still whole";
+        EXPECT_EQ(middle->getPosition(), Vec2(320, 568)) << "nothing else moves";
+        screen->removeAllChildren();
     }
 }
 

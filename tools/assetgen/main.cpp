@@ -158,7 +158,7 @@ void continuePastCanvas(cairo_surface_t* full, cairo_surface_t* art) {
     for (int y = 0; y < ch; ++y)
         std::copy(src + static_cast<size_t>(y) * sstride, src + static_cast<size_t>(y) * sstride + cw,
                   px + static_cast<size_t>(y + by) * stride + bx);
-    constexpr double kMirrorFull = 4, kMirrorGone = 56;   // distance from the canvas's edge
+    constexpr double kMirrorFull = 2, kMirrorGone = 28;   // distance from the canvas's edge
     // The far colour of a place along the edge: the mean of the kStrip pixels at the edge, then
     // the median of those kAlong either side, channel by channel. The median keeps the step from
     // wall to floor where it is and drops what is narrower than kAlong, so a sink or a cloud cut
