@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "GameTest.h"
@@ -20,15 +21,19 @@ namespace {
 
 // A generated picture's alpha, by the sprite showing it, at a world point.
 int alphaAt(const eng::Sprite* s, const Vec2& world) {
-    static std::map<std::string, SDL_Surface*> cache;
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    static std::map<std::string, Surface> cache;
     if (!s->isVisible() || s->getOpacity() == 0) return 0;
-    SDL_Surface*& pic = cache[s->getImageName()];
-    if (!pic) {
+    auto it = cache.find(s->getImageName());
+    if (it == cache.end()) {
+        SDL_Surface* rgba = nullptr;
         if (SDL_Surface* raw = IMG_Load((std::string(PC_ASSETS_PATH) + "/" + s->getImageName()).c_str())) {
-            pic = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+            rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(raw);
         }
+        it = cache.emplace(s->getImageName(), Surface(rgba, &SDL_FreeSurface)).first;
     }
+    const SDL_Surface* pic = it->second.get();
     const eng::Size cs = s->getContentSize();
     if (!pic || cs.width <= 0 || cs.height <= 0) return 0;
     const Vec2 l = s->convertToNodeSpace(world);

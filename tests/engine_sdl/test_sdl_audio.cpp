@@ -174,9 +174,10 @@ int loudest(const std::string& path, size_t skip) {
 TEST(SdlAudioOutput, APileOfLoudSoundsNeverClipsOnTheDevice) {
     writeWav("loud.wav", 0.6, 0.7071);
     for (int i = 0; i < 4; ++i) writeWav("loud" + std::to_string(i) + ".wav", 0.6, 0.7071);
-    const std::string raw = tempDir() + "device.raw";
     FileUtils::getInstance()->setSearchPaths({});
     FileUtils::getInstance()->setDefaultResourceRoot(tempDir());
+    FileUtils::getInstance()->purgeCachedEntries();
+    const std::string raw = tempDir() + "device.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
     {
@@ -195,10 +196,12 @@ TEST(SdlAudioOutput, APileOfLoudSoundsNeverClipsOnTheDevice) {
 
 TEST(SdlAudioOutput, OfflineTheMixFollowsTheClockIntoAWavFile) {
     writeWav("loud.wav", 0.6, 0.7071);
+    writeWav("long.wav", 3.0);
     double t = 0;
     const std::string wav = tempDir() + "run.wav";
     FileUtils::getInstance()->setSearchPaths({});
     FileUtils::getInstance()->setDefaultResourceRoot(tempDir());
+    FileUtils::getInstance()->purgeCachedEntries();
     auto audio = SdlAudio::openOffline([&t] { return t; }, wav);
     ASSERT_TRUE(audio);
     t = 0.5;

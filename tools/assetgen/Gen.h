@@ -12,6 +12,9 @@ struct AssetEntry {
     std::string kind;       // "png", "jpg", "mp3", "plist", "ttf"
     int w = 0, h = 0;       // images: size in canvas units (= pixels)
     nlohmann::json extra;   // anything else the manifest says of it
+    // A background that draws its own bleed ("bleed": "drawn"): the art is drawn with the canvas
+    // at the origin and may draw this far past each side of it.
+    int bleedX = 0, bleedY = 0;
 };
 
 // Image art modules. The surface is e.w x e.h, cleared to transparent.

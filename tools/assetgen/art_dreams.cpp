@@ -515,15 +515,18 @@ void drawBubble(cairo_t* cr, const AssetEntry& e, int style, int object) {
 // ---- the rooms ------------------------------------------------------------------------------
 
 // The puppy's bedroom at night: a starry window, a shelf, a lamp, a wooden floor and a rug.
-void drawDreamRoom(cairo_t* cr, double w, double h) {
-    cairo_rectangle(cr, 0, 0, w, h);
+void drawDreamRoom(cairo_t* cr, const AssetEntry& e) {
+    const double w = e.w, h = e.h;
+    // The room goes on past the canvas (L..R, T..B): a wider window sees more wall and floor.
+    const double L = -e.bleedX, R = w + e.bleedX, T = -e.bleedY, B = h + e.bleedY;
+    cairo_rectangle(cr, L, T, R - L, B - T);
     linearGradient(cr, 0, 0, 0, h, {{0, rgb(0x3a3f86)}, {0.8, rgb(0x6b63b5)}, {1, rgb(0x6b63b5)}});
     cairo_fill(cr);
     // Wallpaper: rows of small pale stars.
     setColor(cr, {1, 1, 1}, 0.12);
-    for (int row = 0; row < 16; ++row)
-        for (int i = 0; i < 8; ++i) {
-            starPath(cr, 40 + i * 80 + (row % 2) * 40, 40 + row * 60, 9, 4, 5);
+    for (int row = (int)std::floor(T / 60) - 1; row < 16; ++row)
+        for (int i = (int)std::floor(L / 80) - 1; 40 + i * 80 < R; ++i) {
+            starPath(cr, 40 + i * 80 + (row % 2 != 0) * 40, 40 + row * 60, 9, 4, 5);
             cairo_fill(cr);
         }
     // The window with the moon and stars.
@@ -584,17 +587,17 @@ void drawDreamRoom(cairo_t* cr, double w, double h) {
     shadedFill(cr, rgb(0xffd98a), 2);
     // Floor and rug.
     const double fy = h - 250;
-    cairo_rectangle(cr, 0, fy, w, h - fy);
+    cairo_rectangle(cr, L, fy, R - L, B - fy);
     linearGradient(cr, 0, fy, 0, h, {{0, rgb(0xa36a3c)}, {1, rgb(0x7a4a26)}});
     cairo_fill(cr);
     setColor(cr, rgb(0x5e3818), 0.5);
     cairo_set_line_width(cr, 3);
-    for (double y = fy + 40; y < h; y += 45) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, w, y);
+    for (double y = fy + 40; y < B; y += 45) {
+        cairo_move_to(cr, L, y);
+        cairo_line_to(cr, R, y);
     }
     cairo_stroke(cr);
-    cairo_rectangle(cr, 0, fy - 14, w, 16);
+    cairo_rectangle(cr, L, fy - 14, R - L, 16);
     fillPath(cr, rgb(0xf2e3c6));
     ellipsePath(cr, w / 2, h - 90, 280, 60);
     shadedFill(cr, rgb(0x5fb0a0), 3);
@@ -605,16 +608,21 @@ void drawDreamRoom(cairo_t* cr, double w, double h) {
 }
 
 // The drawing board: a sheet of squared paper taped to a soft lilac wall, crayons below it.
-void drawDotsRoom(cairo_t* cr, double w, double h) {
-    cairo_rectangle(cr, 0, 0, w, h);
+void drawDotsRoom(cairo_t* cr, const AssetEntry& e) {
+    const double w = e.w, h = e.h;
+    // The wall goes on past the canvas (L..R, T..B): a wider window sees more of it.
+    const double L = -e.bleedX, R = w + e.bleedX, T = -e.bleedY, B = h + e.bleedY;
+    cairo_rectangle(cr, L, T, R - L, B - T);
     linearGradient(cr, 0, 0, 0, h, {{0, rgb(0xc9b8f0)}, {1, rgb(0xf3d9f0)}});
     cairo_fill(cr);
     setColor(cr, {1, 1, 1}, 0.35);
-    for (int i = 0; i < 14; ++i) {
-        const double x = 30 + (i * 137) % 600, y = 40 + (i * 71) % 190;
-        starPath(cr, x, y, 10, 4.5, 5);
-        cairo_fill(cr);
-    }
+    // The same scatter of stars over every canvas-wide stretch of the wall.
+    for (double ox = -w * std::ceil(-L / w); ox < R; ox += w)
+        for (int i = 0; i < 14; ++i) {
+            const double x = ox + 30 + (i * 137) % 600, y = 40 + (i * 71) % 190;
+            starPath(cr, x, y, 10, 4.5, 5);
+            cairo_fill(cr);
+        }
     // The paper covers where the pictures are drawn: canvas y 240..900 (image y 236..896).
     const double px = 10, py = 228, pw = w - 20, ph = 680;
     roundedRect(cr, px + 6, py + 10, pw, ph, 18);
@@ -720,8 +728,8 @@ const ArtRule kRules[] = {
          cairo_arc(cr, e.w / 2.0, e.h / 2.0, e.w / 2.0 - 2.5, 0, 2 * M_PI);
          ballFill(cr, rgb(0xffffff), 3);
      }},
-    filling("DreamView_BG.jpg", [](cairo_t* cr, const AssetEntry& e, int, int) { drawDreamRoom(cr, e.w, e.h); }),
-    filling("Dot_connecting_BG.jpg", [](cairo_t* cr, const AssetEntry& e, int, int) { drawDotsRoom(cr, e.w, e.h); }),
+    filling("DreamView_BG.jpg", [](cairo_t* cr, const AssetEntry& e, int, int) { drawDreamRoom(cr, e); }),
+    filling("Dot_connecting_BG.jpg", [](cairo_t* cr, const AssetEntry& e, int, int) { drawDotsRoom(cr, e); }),
     {"DreamView_Bowl.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawDreamBowl(cr, e.w, e.h); }},
     {"DreamView_Toy.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawDreamToy(cr, e.w, e.h); }},
 };

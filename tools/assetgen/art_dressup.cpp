@@ -309,18 +309,21 @@ void bunting(cairo_t* cr, double x0, double x1, double y, double sag) {
 
 void dressRoom(cairo_t* cr, const AssetEntry& e, int, int) {
     const double w = e.w, h = e.h, floorY = h - kFloorCanvasY;
+    // The room goes on past the canvas (L..R, T..B): a wider window sees more wall and floor.
+    const double L = -e.bleedX, R = w + e.bleedX, T = -e.bleedY, B = h + e.bleedY;
+    const double x0 = std::floor(L / 64) * 64;
     // Wallpaper: lilac with pale stripes and little hearts.
-    cairo_rectangle(cr, 0, 0, w, floorY);
+    cairo_rectangle(cr, L, T, R - L, floorY - T);
     linearGradient(cr, 0, 0, 0, floorY, {{0, rgb(0xf1e6ff)}, {1, rgb(0xd8c2fa)}});
     cairo_fill(cr);
-    for (double x = 0; x < w; x += 64) {
-        cairo_rectangle(cr, x, 0, 28, floorY);
+    for (double x = x0; x < R; x += 64) {
+        cairo_rectangle(cr, x, T, 28, floorY - T);
         setColor(cr, {1, 1, 1}, 0.28);
         cairo_fill(cr);
     }
-    for (int r = 0; r * 96 < floorY; ++r)
-        for (int c = 0; c < 11; ++c) {
-            heartPath(cr, 46 + c * 64 - (r % 2) * 32, 60 + r * 96, 10);
+    for (int r = (int)std::floor(T / 96); r * 96 < floorY; ++r)
+        for (int c = (int)(x0 / 64) - 1; 46 + c * 64 - 32 < R; ++c) {
+            heartPath(cr, 46 + c * 64 - (r % 2 != 0) * 32, 60 + r * 96, 10);
             setColor(cr, kPink, 0.45);
             cairo_fill(cr);
         }
@@ -359,23 +362,23 @@ void dressRoom(cairo_t* cr, const AssetEntry& e, int, int) {
         outline(cr, {1, 1, 1}, 6);
     }
     // Skirting board and the wooden floor.
-    cairo_rectangle(cr, 0, floorY - 14, w, 18);
+    cairo_rectangle(cr, L, floorY - 14, R - L, 18);
     shade(cr, C{1, 1, 1}, 0, floorY - 14, 0, floorY + 4);
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, floorY + 4, w, h - floorY);
+    cairo_rectangle(cr, L, floorY + 4, R - L, B - floorY - 4);
     linearGradient(cr, 0, floorY, 0, h, {{0, rgb(0xe8b98a)}, {1, rgb(0xc68a5a)}});
     cairo_fill(cr);
     setColor(cr, C{0.55, 0.33, 0.18}, 0.35);
     cairo_set_line_width(cr, 2);
-    for (double y = floorY + 40; y < h; y += 48) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, w, y);
+    for (double y = floorY + 40; y < B; y += 48) {
+        cairo_move_to(cr, L, y);
+        cairo_line_to(cr, R, y);
     }
     cairo_stroke(cr);
-    for (double y = floorY + 4, r = 0; y < h; y += 48, ++r)
-        for (double x = std::fmod(r * 137, 210); x < w; x += 210) {
+    for (double y = floorY + 4, r = 0; y < B; y += 48, ++r)
+        for (double x = std::fmod(r * 137, 210) - 210 * std::ceil(-L / 210); x < R; x += 210) {
             cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, y + 36 + (y + 48 > h ? 0 : 12));
+            cairo_line_to(cr, x, y + 36 + (y + 48 > B ? 0 : 12));
         }
     cairo_stroke(cr);
     // A round rug under the puppy.

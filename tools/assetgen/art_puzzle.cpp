@@ -329,13 +329,15 @@ void drawTray(cairo_t* cr, const AssetEntry& e) {
 // toys and a floor.
 void drawPuzzleRoom(cairo_t* cr, const AssetEntry& e) {
     const double w = e.w, h = e.h, floorY = h * 0.62;
-    cairo_rectangle(cr, 0, 0, w, floorY);
+    // The room goes on past the canvas (L..R, T..B): a wider window sees more wall and floor.
+    const double L = -e.bleedX, R = w + e.bleedX, T = -e.bleedY, B = h + e.bleedY;
+    cairo_rectangle(cr, L, T, R - L, floorY - T);
     linearGradient(cr, 0, 0, 0, floorY, {{0, rgb(0xffe3b3)}, {1, rgb(0xf5c27a)}});
     cairo_fill(cr);
     // Puzzle-piece wallpaper.
     setColor(cr, {1, 1, 1}, 0.22);
-    for (double y = 40; y < floorY; y += 110)
-        for (double x = 30 + ((int)(y / 110) % 2) * 55; x < w; x += 110) {
+    for (double y = 40 - 110 * std::ceil(-T / 110); y < floorY; y += 110)
+        for (double x = 30 + (std::lround(std::floor(y / 110)) % 2 != 0) * 55 - 110 * std::ceil(-L / 110); x < R; x += 110) {
             roundedRect(cr, x - 18, y - 18, 36, 36, 6);
             disc(cr, x + 18, y, 9);
             disc(cr, x, y - 18, 9);
@@ -371,17 +373,20 @@ void drawPuzzleRoom(cairo_t* cr, const AssetEntry& e) {
             textCentered(cr, "B", x + 109, 308, 28, {1, 1, 1}, rgb(0x3b7a1e), 2);
         }
     }
-    cairo_rectangle(cr, 0, floorY, w, h - floorY);
+    cairo_rectangle(cr, L, floorY, R - L, B - floorY);
     linearGradient(cr, 0, floorY, 0, h, {{0, rgb(0xd99a5b)}, {1, rgb(0xb0733d)}});
     cairo_fill(cr);
     setColor(cr, darken(rgb(0xb0733d), 0.3), 0.5);
     cairo_set_line_width(cr, 3);
-    for (double x = -200; x < w + 200; x += 90) {
-        cairo_move_to(cr, w / 2 + (x - w / 2) * 0.35, floorY);
-        cairo_line_to(cr, x, h);
+    // Boards running away from the viewer, drawn on to the bottom of the bleed.
+    const double run = (B - floorY) / (h - floorY);
+    for (double x = -200 - 90 * std::ceil(-L / 90 / run); x < R / run + 200; x += 90) {
+        const double top = w / 2 + (x - w / 2) * 0.35;
+        cairo_move_to(cr, top, floorY);
+        cairo_line_to(cr, top + (x - top) * run, B);
     }
     cairo_stroke(cr);
-    cairo_rectangle(cr, 0, floorY - 8, w, 16);
+    cairo_rectangle(cr, L, floorY - 8, R - L, 16);
     fill(cr, rgb(0xfff1dc));
 }
 

@@ -237,10 +237,14 @@ bool drawImage(Task& t, const fs::path& outDir) {
         t.error = "bad size " + std::to_string(full.w) + "x" + std::to_string(full.h);
         return false;
     }
-    // The art draws the canvas; a background's bleed is made from it afterwards.
+    // The art draws the canvas; a background's bleed is made from it afterwards, unless the art
+    // draws that too (a room that goes on with more of itself).
     gen::AssetEntry e = full;
     if (!canvasOf(full, e.w, e.h, t.error)) return false;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.w, e.h);
+    const auto bleed = full.extra.is_object() ? full.extra.find("bleed") : full.extra.end();
+    const bool drawsBleed = bleed != full.extra.end() && bleed->is_string() && *bleed == "drawn";
+    if (drawsBleed) e.bleedX = (full.w - e.w) / 2, e.bleedY = (full.h - e.h) / 2;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.w + 2 * e.bleedX, e.h + 2 * e.bleedY);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         t.error = "cannot create surface";
         cairo_surface_destroy(s);
@@ -248,6 +252,7 @@ bool drawImage(Task& t, const fs::path& outDir) {
     }
     cairo_t* cr = cairo_create(s);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+    cairo_translate(cr, e.bleedX, e.bleedY);
     auto drawWith = [&](auto fn) {
         cairo_save(cr);
         bool done = fn();
@@ -274,7 +279,7 @@ bool drawImage(Task& t, const fs::path& outDir) {
     if (!ok) t.error = cairo_status_to_string(cairo_status(cr));
     cairo_destroy(cr);
     cairo_surface_flush(s);
-    if (ok && (e.w != full.w || e.h != full.h)) {
+    if (ok && !drawsBleed && (e.w != full.w || e.h != full.h)) {
         cairo_surface_t* bled = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, full.w, full.h);
         ok = cairo_surface_status(bled) == CAIRO_STATUS_SUCCESS;
         if (ok) continuePastCanvas(bled, s);
