@@ -61,8 +61,17 @@ struct Art {
     }
 };
 
+// Read once a program; freed at its end, so the leak checker sees no surface left over.
+struct ArtCache {
+    std::map<std::string, Art> pictures;
+    ~ArtCache() {
+        for (auto& [n, a] : pictures) SDL_FreeSurface(a.s);
+    }
+};
+
 const Art& art(const std::string& name) {
-    static std::map<std::string, Art> cache;
+    static ArtCache store;
+    auto& cache = store.pictures;
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
     Art a;
