@@ -16,6 +16,7 @@
 #include "core/GameApp.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
+#include "core/Progress.h"
 #include "engine/Engine.h"
 #include "engine/audio/web/WebAudio.h"
 #include "engine/platform/web/WebPlatform.h"
@@ -166,6 +167,8 @@ int main(int argc, char** argv) {
         g_platform.quit();
         pc_goodbye();
     }));
+    // What the family left last time (the puppy, the sound switches); the page's options then win.
+    progress::restore();
     if (o.level) LevelNo = o.level;
     if (o.puppy) Selected_Charater = o.puppy;
     if (o.dream) DreamObj = o.dream;
