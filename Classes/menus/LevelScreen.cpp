@@ -44,8 +44,8 @@ bool LevelScreen::init() {
         text->setPosition(ts.width * 0.5f, ts.height - text->getContentSize().height);
         text->setAnchorPoint(Vec2(0.5f, 0));
         t->addChild(text);
-        // A finished level wears a star on its top right corner, a little out over the edge.
-        if (progress::isLevelDone(n)) addSprite(t, "Level_Done.png", ts.width - 18, ts.height - 18, 1)->setTag(kDoneTag);
+        // A finished level wears a big star sticker in its bottom right corner, clear of its name.
+        if (progress::isLevelDone(n)) addSprite(t, "Level_Done.png", ts.width - 44, 46, 1)->setTag(kDoneTag);
 
         if (n % 3 != 0) {
             x = x + ts.width + 13;

@@ -117,12 +117,13 @@ TEST_F(FamilyTest, TheScreensShowWhatWasKept) {
         Node* stamp = ls->thumbs[n]->getChildByTag(LevelScreen::kDoneTag);
         EXPECT_EQ(stamp != nullptr, n == 2 || n == 9) << n;
         if (!stamp) continue;
-        // On the card's picture, at its top right, in sight.
+        // Wholly on the card's picture, in its bottom right corner, under its name.
         const Rect card = ls->thumbs[n]->getBoundingBox();
-        const Vec2 at = ls->convertToNodeSpace(ls->thumbs[n]->convertToWorldSpace(stamp->getPosition()));
-        EXPECT_TRUE(card.containsPoint(at));
-        EXPECT_GT(at.x, card.getMidX());
-        EXPECT_GT(at.y, card.getMidY());
+        const Rect s = stamp->getBoundingBox();
+        for (Vec2 corner : {Vec2(s.getMinX(), s.getMinY()), Vec2(s.getMaxX(), s.getMaxY())})
+            EXPECT_TRUE(card.containsPoint(ls->convertToNodeSpace(ls->thumbs[n]->convertToWorldSpace(corner))));
+        EXPECT_GT(s.getMidX(), card.size.width / 2);
+        EXPECT_LT(s.getMidY(), card.size.height / 2);
     }
 
     relaunch();
