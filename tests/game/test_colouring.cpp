@@ -533,7 +533,9 @@ TEST_F(ColouringTest, APageKilledMidSaveKeepsItsLastWholeContent) {
     size_t last = d.strokes.size();
     int killedWhileSaving = 0;
     std::mt19937 rng(5);
-    for (int round = 0; round < 20; ++round) {
+    // 20 rounds, and on until kills have landed inside saves (a slow build spends most of its
+    // time making the text, outside the write).
+    for (int round = 0; round < 20 || (killedWhileSaving < 3 && round < 150); ++round) {
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {   // adds a stroke and saves, as fast as it can, until it is killed
@@ -542,7 +544,7 @@ TEST_F(ColouringTest, APageKilledMidSaveKeepsItsLastWholeContent) {
                 book::saveCurrent(more);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(3000 + rng() % 20000));
+        std::this_thread::sleep_for(std::chrono::microseconds(3000 + rng() % (20000 + 1000 * round)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
