@@ -15,15 +15,7 @@ namespace {
 
 using namespace e2e;
 
-// The first node showing `image` in a dump's tree, or null.
-const json* findImage(const json& node, const std::string& image) {
-    if (!node.is_object()) return nullptr;
-    if (node.value("image", "") == image) return &node;
-    if (node.contains("children"))
-        for (const json& c : node["children"])
-            if (const json* f = findImage(c, image)) return f;
-    return nullptr;
-}
+const json* findImage(const json& node, const std::string& image) { return findNode(node, "image", image); }
 bool hasChildShowing(const json& node, const std::string& image) {
     if (node.contains("children"))
         for (const json& c : node["children"])
