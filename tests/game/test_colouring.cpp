@@ -560,6 +560,28 @@ TEST_F(ColouringTest, APageKilledMidSaveKeepsItsLastWholeContent) {
     EXPECT_GT(killedWhileSaving, 0) << "no kill landed inside a save: the test proved nothing";
 }
 
+// Once the screen's own hint is over, a child who stalls is shown the first stroke over the page,
+// and once the page has paint, a tap on "done".
+TEST_F(ColouringTest, TheIdleHandAsksForAStrokeThenForDone) {
+    run(1.3);
+    tapAt(act::kColouringTrash);   // the screen's own hint is dismissed before it showed
+    const Rect paper = t->paper->getBoundingBox();
+    bool onPaper = false;
+    for (int f = 0; f < 60 * 12 && !onPaper; ++f) {
+        run(1.0 / 60);
+        onPaper = t->hand->isVisible() && paper.containsPoint(kit::fingertipOf(t->hand));
+    }
+    EXPECT_TRUE(onPaper) << "no stroke shown over the page";
+    strokeAt(700, 150, 450);
+    float nearest = 1e9f;
+    for (int f = 0; f < 60 * 12; ++f) {
+        run(1.0 / 60);
+        if (t->hand->isVisible())
+            nearest = std::min(nearest, (kit::fingertipOf(t->hand) - t->doneButton->getPosition()).length());
+    }
+    EXPECT_LT(nearest, 40) << "the hand did not point at done";
+}
+
 // Random fingers all over, pencils and buttons included: nothing crashes, no stamp falls outside
 // the painting area and no brush sound runs on after a release.
 TEST_F(ColouringTest, RandomFingersPaintOnlyThePageAndLeaveNoSoundRunning) {
