@@ -35,7 +35,8 @@ json dumpGame() {
     j["globals"] = {
         {"Selected_Charater", Selected_Charater}, {"LevelNo", LevelNo},
         {"DreamObj", DreamObj},                   {"Complet_Cnt", Complet_Cnt},
-        {"isSoundOnOff", isSoundOnOff},
+        {"isSoundOnOff", isSoundOnOff},           {"MusicOn", MusicOn},
+        {"EffectsOn", EffectsOn},
         {"SCREEN_SIZE", {SCREEN_SIZE.width, SCREEN_SIZE.height}},
         {"mrXscale", mrXscale},                   {"mrYscale", mrYscale},
         {"mrXMaxGap", mrXMaxGap},                 {"mrYMaxGap", mrYMaxGap},

@@ -23,6 +23,7 @@
 #include "core/GameApp.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
+#include "core/Progress.h"
 #include "engine/Engine.h"
 #include "engine/audio/null/NullAudio.h"
 #include "engine/audio/sdl/SdlAudio.h"
@@ -317,6 +318,8 @@ int main(int argc, char** argv) {
     if (o.headless) Host::set(std::make_unique<RecordingHost>());
     else Host::set(std::make_unique<DesktopHost>([&platform] { platform.quit(); }));
 
+    // What the family left last time (the puppy, the sound switches); the options then win.
+    progress::restore();
     if (o.level) LevelNo = o.level;
     if (o.puppy) Selected_Charater = o.puppy;
     if (o.dream) DreamObj = o.dream;

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Trace.h"
 #include "engine/base/Types.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/FileUtils.h"

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/Navigation.h"
+#include "core/Progress.h"
 #include "core/WindowFit.h"
 #include "engine/Engine.h"
 
@@ -67,10 +68,10 @@ bool GameApp::applicationDidFinishLaunching() {
     // The canvas every screen is laid out on, and its fit to this screen.
     director->setDesignResolutionSize(kCanvasW, kCanvasH);
     applyFit(frame);
-    // The tune plays quietly under everything.
+    // The tune plays quietly under everything, unless its switch was left off.
     auto* audio = eng::AudioEngine::get();
     audio->playBackgroundMusic("background_music.mp3", true);
-    audio->setBackgroundMusicVolume(0.055f);
+    audio->setBackgroundMusicVolume(MusicOn ? progress::kMusicVolume : 0);
     // The first screen.
     eng::Scene* first = createScreenScene(startScreen);
     if (!first) {

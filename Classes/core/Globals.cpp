@@ -6,6 +6,8 @@ int DreamObj = 1;
 int Complet_Cnt = 0;
 int LastLevelBegun = 0;
 bool isSoundOnOff = false;
+bool MusicOn = true;
+bool EffectsOn = true;
 eng::Size SCREEN_SIZE(0, 0);
 float mrXscale = 1.0f, mrYscale = 1.0f;
 float mrXMaxGap = 0.0f, mrYMaxGap = 0.0f;
@@ -18,6 +20,7 @@ void resetGlobals() {
     Complet_Cnt = 0;
     LastLevelBegun = 0;
     isSoundOnOff = false;
+    MusicOn = EffectsOn = true;
     SCREEN_SIZE = eng::Size(0, 0);
     mrXscale = mrYscale = 1.0f;
     mrXMaxGap = mrYMaxGap = 0.0f;

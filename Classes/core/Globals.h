@@ -1,5 +1,6 @@
 #pragma once
-// The game's state that crosses scenes. Lives for the process; nothing is saved.
+// The game's state that crosses scenes. Lives for the process; what a family expects to find
+// again (the puppy, the sound switches) is kept by core/Progress.
 #include "engine/base/Types.h"
 
 // The design canvas every screen is laid out on.
@@ -10,7 +11,9 @@ extern int LevelNo;             // current level, 1..12
 extern int DreamObj;            // current dream object, 1..5
 extern int LastLevelBegun;      // the level last started from a table, 0 before any
 extern int Complet_Cnt;         // connect-the-dots pictures finished since the level screen
-extern bool isSoundOnOff;       // true while muted
+extern bool isSoundOnOff;       // true while muted (music and effects both off)
+extern bool MusicOn;            // the music switch
+extern bool EffectsOn;          // the effects switch
 extern eng::Size SCREEN_SIZE;   // window size in pixels, taken at launch
 extern float mrXscale, mrYscale;
 extern float mrXMaxGap, mrYMaxGap;

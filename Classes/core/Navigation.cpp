@@ -96,6 +96,18 @@ void backKeyTo(const std::string& screen, const std::string& sound) {
 }
 
 void activityBackKey() {
+    backKeySound();
+    OpenKeyBackDialog();
+}
+
+void leaveActivity() {
     mHelper::showFullScreenAd();
     backKeyTo("LevelScreen");
+}
+
+int levelOfScreen(const std::string& screen) {
+    if (screen == "Dog_ConnectTheDot") return 3;
+    for (int level = 1; level <= 12; ++level)
+        if (screen == kLevelScenes[level - 1]) return level;
+    return 0;
 }

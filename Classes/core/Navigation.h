@@ -38,6 +38,11 @@ bool replaceWith(const std::string& screen, float fade = 0);
 void backKeySound(const std::string& sound = "btn_tap.mp3");
 // A back key that leaves: its sound, then the screen at once.
 void backKeyTo(const std::string& screen, const std::string& sound = "btn_tap.mp3");
-// The back-key rule of every activity: full-screen ad, stop all effects, "btn_tap.mp3",
-// level screen at once.
+// The back key of every activity: every effect stops (a looping brush must not run on under the
+// question) and the host is asked the same picture question as the popup's home button
+// (OpenKeyBackDialog); only a yes leaves, with leaveActivity.
 void activityBackKey();
+// Leaving an activity: full-screen ad, stop all effects, "btn_tap.mp3", level screen at once.
+void leaveActivity();
+// The level a screen belongs to (connect the dots to the dreams' 3); 0 for a screen of none.
+int levelOfScreen(const std::string& screen);

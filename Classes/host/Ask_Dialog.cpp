@@ -1,6 +1,7 @@
 #include "host/Ask_Dialog.h"
 
 #include "host/mHelper.h"
+#include "core/Navigation.h"
 #include "core/WindowFit.h"
 
 using namespace eng;
@@ -40,8 +41,9 @@ void Ask_Dialog::build(Question q) {
 
     panel = addSprite(this, "Dialog_Panel.png", W / 2, H / 2, 1);
     const Size ps = panel->getContentSize();
-    picture = addSprite(panel, q == Question::Quit ? "Dialog_Quit.png" : "Dialog_Leave.png",
-                        ps.width / 2, ps.height * 0.68f);
+    const char* shows = q == Question::Quit ? "Dialog_Quit.png" : q == Question::Leave ? "Dialog_Leave.png"
+                                                                                      : "Dialog_Reset.png";
+    picture = addSprite(panel, shows, ps.width / 2, ps.height * 0.68f);
     // The cross on the left and the tick on the right, far enough apart for a small finger.
     noButton = addSprite(panel, "Dialog_No.png", ps.width * 0.27f, ps.height * 0.27f);
     yesButton = addSprite(panel, "Dialog_Yes.png", ps.width * 0.73f, ps.height * 0.27f);
@@ -81,8 +83,7 @@ void Ask_Dialog::build(Question q) {
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode k, Event* e) {
         e->stopPropagation();
-        if (k == KeyCode::ENTER) answer(true);
-        else if (k == KeyCode::BACK) answer(false);
+        if (k == KeyCode::BACK) answer(false);
     };
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
     scaleToFit(this);
@@ -92,7 +93,8 @@ void Ask_Dialog::answer(bool yes) {
     if (answered_) return;
     answered_ = true;
     playEffect("btn_tap.mp3");
-    eng::log("Dialog %s: %s", question == Question::Quit ? "quit" : "leave", yes ? "yes" : "no");
+    eng::log("Dialog %s: %s", question == Question::Quit ? "quit" : question == Question::Leave ? "leave" : "reset",
+             yes ? "yes" : "no");
     std::function<void()> then = yes ? std::move(onYes_) : nullptr;
     RefPtr<Ask_Dialog> keep(this);   // the answer may run after the dialog left its scene
     removeFromParent();
@@ -106,13 +108,10 @@ bool Host::askInGame(const std::string& method) {
     }
     if (method == "openKeyBackDialog") {
         Ask_Dialog::show(Ask_Dialog::Question::Leave, [] {
-            // Delivered on the next frame, not from inside the handler that answered.
+            // On the next frame, not from inside the handler that answered. Not the back key
+            // itself: that now asks this question.
             if (Scene* s = Director::getInstance()->getRunningScene())
-                s->scheduleOnce(
-                    [](float) {
-                        Director::getInstance()->getEventDispatcher()->keyReleased(KeyCode::BACK);
-                    },
-                    0, "hostBackKey");
+                s->scheduleOnce([](float) { leaveActivity(); }, 0, "hostLeave");
         });
         return true;
     }

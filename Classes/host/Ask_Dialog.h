@@ -1,14 +1,15 @@
 #pragma once
-// The host's two questions (quit the game? leave this level?) drawn by the game itself: a
-// picture of what is asked, a big tick and a big cross, over a dimmer. No words, so a child who
-// cannot read yet can answer. Tap or Enter for the tick; the cross, Escape or the back key for no.
+// The game's questions (quit the game? leave this level? forget the progress?) drawn by the game
+// itself: a picture of what is asked, a big tick and a big cross, over a dimmer. No words, so a
+// child who cannot read yet can answer. Only a tap on the tick says yes: a key never does, so a
+// child on a keyboard cannot answer by accident; the cross, Escape or the back key say no.
 #include <functional>
 
 #include "core/ScreenFrame.h"
 
 class Ask_Dialog : public eng::Layer {
 public:
-    enum class Question { Quit, Leave };
+    enum class Question { Quit, Leave, Reset };
     // Shows the question on top of the running scene. Null, and nothing shown, when no scene
     // runs, a fade is under way, or a dialog is already up (that one stays the only one).
     static Ask_Dialog* show(Question q, std::function<void()> onYes);

@@ -17,6 +17,8 @@ public:
     size_t totalCalls = 0;
     static bool isKnownMethod(const std::string& method);
     int quits = 0;   // yes answers to the exit question: a headless run has no window to close
+    bool storePage = true;   // a phone's host has one; tests of the others turn it off
+    bool hasStorePage() const override { return storePage; }
 
 protected:
     void quitGame() override;

@@ -10,6 +10,9 @@ public:
     // Returns whether the host knew the method.
     virtual bool callStaticMethod(const std::string& method) = 0;
     static Host* get();                      // never null
+    // Whether the host has a store page to show the maker's other apps on; without one the
+    // main screen offers no more-apps button.
+    virtual bool hasStorePage() const { return true; }
     static void set(std::unique_ptr<Host> h);
 
 protected:

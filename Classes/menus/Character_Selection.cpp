@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Navigation.h"
+#include "core/Progress.h"
 #include "core/SoundAction.h"
 #include "core/WindowFit.h"
 
@@ -92,7 +93,7 @@ void Character_Selection::touchEnded(const Vec2& p) {
         if (!thumbs[n]->getBoundingBox().containsPoint(p)) continue;
         playEffect("btn_tap.mp3");
         SetGlow(Selected_Charater, false);
-        Selected_Charater = n;
+        progress::rememberPuppy(n);   // Selected_Charater, and kept for the next launch
         thumbs[n]->runAction(
             Sequence::create(tapPulse(), CallFunc::create([this] { GoToLevels(); })));
         background->runAction(DelayTime::create(0.6f));

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/Navigation.h"
+#include "core/Progress.h"
 #include "host/mHelper.h"
 #include "core/WindowFit.h"
 
@@ -12,9 +13,9 @@ using namespace eng;
 bool Complete_Screen::init() {
     if (!Layer::init()) return false;
 
-    // Effects come back at full volume with every activity, but a muted game stays muted:
+    // Effects come back at full volume with every activity, but a switch left off stays off:
     // the sound switch would otherwise show "off" while effects are heard.
-    if (!isSoundOnOff) AudioEngine::get()->setEffectsVolume(1.0f);
+    if (EffectsOn) AudioEngine::get()->setEffectsVolume(1.0f);
 
     homeButton = ui::Button::create("Home.png", "Home.png");
     if (!homeButton) return false;
@@ -55,6 +56,9 @@ void Complete_Screen::ShowComplete() {
     if (shown_) return;
     shown_ = true;
     const float W = winW(), H = winH();
+    // The level's card on the grid is stamped from now on.
+    const int level = getParent() ? levelOfScreen(getParent()->getClassName()) : 0;
+    progress::markLevelDone(level ? level : LevelNo);
 
     // A touch-enabled button over the whole window, margins included: it swallows every
     // touch, so the activity underneath gets none while the popup is shown.

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Navigation.h"
+#include "core/Progress.h"
 #include "core/SoundAction.h"
 #include "core/WindowFit.h"
 
@@ -43,6 +44,8 @@ bool LevelScreen::init() {
         text->setPosition(ts.width * 0.5f, ts.height - text->getContentSize().height);
         text->setAnchorPoint(Vec2(0.5f, 0));
         t->addChild(text);
+        // A finished level wears a big star sticker in its bottom right corner, clear of its name.
+        if (progress::isLevelDone(n)) addSprite(t, "Level_Done.png", ts.width - 44, 46, 1)->setTag(kDoneTag);
 
         if (n % 3 != 0) {
             x = x + ts.width + 13;

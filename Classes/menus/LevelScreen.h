@@ -2,7 +2,8 @@
 #include "core/CareKit.h"
 #include "core/ScreenFrame.h"
 
-// The grid of activities: ten level thumbnails, a home button and a character button.
+// The grid of activities: ten level thumbnails (those played to the end stamped with a star), a
+// home button and a character button.
 class LevelScreen : public eng::Layer, public Refits {
     PC_SCREEN(LevelScreen)
 public:
@@ -19,6 +20,7 @@ public:
     eng::Sprite* charButton = nullptr;
     eng::Sprite* charButtonAnim = nullptr;
     eng::Sprite* thumbs[13] = {};        // by level, 1..12
+    static constexpr int kDoneTag = 7;   // the stamp on a finished level's thumbnail
     eng::Sprite* HandHint = nullptr;     // the idle hint's hand on the next card
     kit::IdleHint idleHint;
 };

@@ -2,7 +2,9 @@
 
 #include "core/Globals.h"
 #include "core/Navigation.h"
+#include "core/Progress.h"
 #include "host/mHelper.h"
+#include "menus/Grownup_Gate.h"
 #include "core/WindowFit.h"
 
 using namespace eng;
@@ -25,6 +27,10 @@ bool MainScreen::init() {
     coverBackground(background);
     soundButton = addSprite(this, isSoundOnOff ? "Sound_Off.png" : "Sound_On.png", 48, 1084);
     moreAppsButton = addSprite(this, "More_Apps.png", 591, 1084);
+    // A host without a store page has no other apps to show: no button that does nothing. The
+    // grown-ups' padlock takes the corner then, or stands beside the button.
+    moreAppsButton->setVisible(Host::get()->hasStorePage());
+    parentButton = addSprite(this, "Parent_Button.png", 591, 1084);
 
     playButton = addSprite(this, "Main_Button.png", 170.78f, 170.4f, 5);
     playButton->setScale(1.45f);
@@ -80,20 +86,13 @@ void MainScreen::refit() {
     const float gx = playGapX(), gy = playGapY();
     soundButton->setPosition(48 - gx, 1084 + gy);
     moreAppsButton->setPosition(591 + gx, 1084 + gy);
+    parentButton->setPosition((moreAppsButton->isVisible() ? 491 : 591) + gx, 1084 + gy);
     title->setPositionY(818.3f + gy);
 }
 
 void MainScreen::ApplySound() {
-    auto* audio = AudioEngine::get();
-    if (isSoundOnOff) {
-        soundButton->setTexture("Sound_Off.png");
-        audio->setEffectsVolume(0);
-        audio->setBackgroundMusicVolume(0);
-    } else {
-        soundButton->setTexture("Sound_On.png");
-        audio->setEffectsVolume(1.0f);
-        audio->setBackgroundMusicVolume(0.055f);
-    }
+    soundButton->setTexture(isSoundOnOff ? "Sound_Off.png" : "Sound_On.png");
+    progress::applySound();
 }
 
 void MainScreen::GotoCharacter() { replaceWith("Character_Selection", 0.3f); }
@@ -108,9 +107,10 @@ bool MainScreen::touchBegan(const Vec2& p) {
         scheduleOnce([this](float) { GotoCharacter(); }, 0.4f, "GotoCharacter");
     } else if (hitIdle(soundButton, p)) {
         pressButton(soundButton);
-        isSoundOnOff = !isSoundOnOff;
+        // One switch for both here; the parent corner has one for each.
+        progress::setAllSound(isSoundOnOff);
         ApplySound();
-    } else if (hitIdle(moreAppsButton, p)) {
+    } else if (moreAppsButton->isVisible() && hitIdle(moreAppsButton, p)) {
         pressButton(moreAppsButton);
         mHelper::MoreApps();
     } else if (title->getBoundingBox().containsPoint(p) &&
@@ -120,6 +120,9 @@ bool MainScreen::touchBegan(const Vec2& p) {
         title->setScale(1.4f);
         title->runAction(JumpBy::create(0.3f, Vec2(0, 0), 40, 1));
         title->runAction(Sequence::create(ScaleTo::create(0.4f, 1.0f), DelayTime::create(1.5f)));
+    } else if (hitIdle(parentButton, p)) {
+        pressButton(parentButton);
+        Grownup_Gate::show();
     }
     return true;
 }
@@ -132,6 +135,8 @@ void MainScreen::touchEnded(const Vec2& p) {
 
 void MainScreen::onKeyReleased(KeyCode key, Event*) {
     if (key != KeyCode::BACK) return;
+    // Not the quit question at once: a child's back key would close the game. The grown-ups'
+    // gate leads to quitting (and the host's own question) through the parent corner.
     backKeySound("tap.mp3");
-    ExitPopUp();
+    Grownup_Gate::show();
 }

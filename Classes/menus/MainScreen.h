@@ -3,7 +3,8 @@
 #include "core/ScreenFrame.h"
 #include "core/WindowFit.h"
 
-// The title screen: the garden, the kennel with puppy 1, the title, play, sound and more apps.
+// The title screen: the garden, the kennel with puppy 1, the title, play, sound, more apps and
+// the padlock of the grown-ups' corner.
 class MainScreen : public eng::Layer, public Refits {
     PC_SCREEN(MainScreen)
 public:
@@ -17,7 +18,8 @@ public:
 
     eng::Sprite* background = nullptr;
     eng::Sprite* soundButton = nullptr;
-    eng::Sprite* moreAppsButton = nullptr;
+    eng::Sprite* moreAppsButton = nullptr;   // hidden where the host has no store page
+    eng::Sprite* parentButton = nullptr;     // the grown-ups' gate
     eng::Sprite* playButton = nullptr;
     eng::Sprite* title = nullptr;
     eng::Sprite* fountain = nullptr;

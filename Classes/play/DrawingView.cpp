@@ -5,6 +5,7 @@
 #include "core/CareKit.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
+#include "core/WindowFit.h"
 #include "menus/Complete_Screen.h"
 
 using namespace eng;
@@ -33,6 +34,25 @@ constexpr Color3B kColours[DrawingView::kPencils] = {
 constexpr float kLowered = 0.83f, kRaised = 1.0f, kAtStart = 0.8f;
 const char* const kHandKey = "Show_Hand";
 const Vec2 kPageAt{323.41f, 630.12f};
+// The undo button's look while there is nothing to take away.
+constexpr uint8_t kUndoIdle = 120;
+
+// Stamps from `from` towards `to`, `step` units apart (the ends left out), each drawn when it lies
+// in the painting area, at (point - origin) * scale in the target.
+int stampSegment(RenderTexture* target, Sprite* brush, const Vec2& from, const Vec2& to, const Vec2& origin,
+                 float scale, float step) {
+    const float t = (from - to).length();
+    if (!(t > 1)) return 0;
+    int drawn = 0;
+    for (float w = 1; w < t; w += step) {
+        const Vec2 at = to + (from - to) * (w / t);
+        if (!DrawingView::inPaintArea(at)) continue;
+        brush->setPosition((at - origin) * scale);
+        target->drawNode(brush);
+        ++drawn;
+    }
+    return drawn;
+}
 
 }  // namespace
 
@@ -46,6 +66,23 @@ bool DrawingView::inPaintArea(const Vec2& p) {
 
 DrawingView::~DrawingView() {
     if (brush) brush->release();
+}
+
+int DrawingView::PaintInto(RenderTexture* target, Sprite* brush, const PaintStroke& s, const Vec2& origin,
+                           float scale) {
+    if (!target || !brush || s.points.size() < 2 || !(scale > 0)) return 0;
+    const float was = brush->getScaleX();
+    brush->setScale(scale);
+    brush->setColor(colour(s.pencil));
+    // A stamp a pixel apart: on a small thumbnail, fewer of them.
+    const float step = std::max(1.f, 1 / scale);
+    int drawn = 0;
+    target->begin();
+    for (size_t i = 1; i < s.points.size(); ++i)
+        drawn += stampSegment(target, brush, s.points[i - 1], s.points[i], origin, scale, step);
+    target->end();
+    brush->setScale(was);
+    return drawn;
 }
 
 bool DrawingView::init() {
@@ -79,10 +116,15 @@ bool DrawingView::init() {
 
     trashButton = addSprite(this, "Color_delete_button.png", {124, 915});
     nextButton = addSprite(this, "Color_Page_next.png", {535, 915});
-    for (Sprite* b : {trashButton, nextButton}) {
+    // Along the popup's home button, by the window's top.
+    const float top = H - kTopRowFromTop + playGapY();
+    undoButton = addSprite(this, "Color_Undo_button.png", {kUndoX, top});
+    galleryButton = addSprite(this, "Color_Gallery_button.png", {kGalleryX, top});
+    for (Sprite* b : {trashButton, nextButton, undoButton, galleryButton}) {
         b->setScale(0);
         b->runAction(Sequence::create(DelayTime::create(1), EaseBackOut::create(ScaleTo::create(0.2f, 1))));
     }
+    doneButton = addSprite(this, "Color_Done_button.png", {kDoneX, top - 8}, 0, false);
 
     pencilBox = ui::ScrollView::create();
     pencilBox->setDirection(ui::ScrollView::Direction::HORIZONTAL);
@@ -116,11 +158,51 @@ bool DrawingView::init() {
     brush = Sprite::create("Color_Brush_1.png");
     brush->retain();
 
+    // The page as it was left, paint and all.
+    Drawing kept;
+    if (book::loadCurrent(kept)) {
+        page = kept.page;
+        strokes = std::move(kept.strokes);
+        from = kept.from;
+        pageSprite->setTexture(fmt("Color_Page_%d.png", page));
+        Repaint();
+    }
+    undoButton->setOpacity(strokes.empty() ? kUndoIdle : 255);
+    if (!strokes.empty()) {   // with the others
+        doneButton->setVisible(true);
+        doneButton->setScale(0);
+        doneButton->runAction(Sequence::create(DelayTime::create(1), EaseBackOut::create(ScaleTo::create(0.2f, 1))));
+    }
+
+    // After the screen's own hint: the first stroke, then "done", whenever the child stalls.
+    idleHint.attach(
+        this, hand,
+        [this] {
+            if (finished || leaving) return false;
+            if (strokes.empty()) {
+                kit::hand::showOnce(hand, kHintFrom, kHintTo, false);
+                return true;
+            }
+            if (!doneButton->isVisible() || doneButton->getNumberOfRunningActions() > 0) return false;
+            kit::hand::tapOnce(hand, doneButton->getPosition());
+            return true;
+        },
+        [this] { return (uint64_t)strokes.size() + 1000u * (uint64_t)page + (finished ? 1000000u : 0u); });
+
     registerScreenListeners(this);
     scaleToFit(this);
     // Once the buttons have popped in; scheduled here only, so it cannot stack.
     scheduleOnce([this](float) { Show_Hand(); }, 1.5f, kHandKey);
     return true;
+}
+
+void DrawingView::refit() {
+    const float W = winW(), gx = mrXMaxGap, gy = mrYMaxGap, top = winH() - kTopRowFromTop + playGapY();
+    undoButton->setPositionY(top);
+    galleryButton->setPositionY(top);
+    doneButton->setPositionY(top - 8);
+    pencilBox->setPosition(-gx, -gy);
+    pencilBox->setContentSize({W + 2 * gx, kBoxHeight});
 }
 
 // ---- pencils -----------------------------------------------------------------------------------
@@ -179,9 +261,40 @@ void DrawingView::DismissHand() {
 void DrawingView::ClearPaint() {
     canvas->clear({255, 255, 255, 0});
     stamps = 0;
+    strokes.clear();
+}
+
+void DrawingView::Repaint() {
+    canvas->clear({255, 255, 255, 0});
+    stamps = 0;
+    for (const PaintStroke& s : strokes) stamps += PaintInto(canvas, brush, s);
+}
+
+Drawing DrawingView::CurrentDrawing() const { return {page, strokes, from}; }
+
+void DrawingView::SaveCurrent() { book::saveCurrent(CurrentDrawing()); }
+
+void DrawingView::KeepCopy() {
+    if (strokes.empty()) return;
+    book::keep(CurrentDrawing());
+    from.clear();
+}
+
+void DrawingView::ShowButtons() {
+    undoButton->setOpacity(strokes.empty() ? kUndoIdle : 255);
+    if (strokes.empty()) {
+        doneButton->stopAllActions();
+        doneButton->setVisible(false);
+    } else if (!doneButton->isVisible()) {
+        // The first paint on a page: "done" pops in.
+        doneButton->setVisible(true);
+        doneButton->setScale(0);
+        doneButton->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1)));
+    }
 }
 
 void DrawingView::NextPage() {
+    KeepCopy();
     if (page > kPages - 1) page = 0;
     ++page;
     pageSprite->stopAllActions();   // a page still turning goes straight on to this one
@@ -189,53 +302,107 @@ void DrawingView::NextPage() {
                                            Animate::create(Animation::create({fmt("Color_Page_%d.png", page)}, 0.01f)),
                                            FadeTo::create(0.2f, 255)));
     ClearPaint();
+    SaveCurrent();
+    ShowButtons();
+}
+
+void DrawingView::Undo() {
+    if (strokes.empty()) return;
+    strokes.pop_back();
+    Repaint();
+    SaveCurrent();
+    ShowButtons();
+}
+
+void DrawingView::Done() {
+    if (strokes.empty() || finished) return;
+    finished = true;
+    DismissHand();
+    KeepCopy();
+    // Back here later, the child finds the next page, empty.
+    book::saveCurrent({page % kPages + 1, {}, ""});
+    kit::ToolComplete(this, kPageAt);
+    completeScreen->handOff(background, 1.0f);
 }
 
 // ---- touches -----------------------------------------------------------------------------------
 
 void DrawingView::touchBegan(const Vec2& p) {
-    lastTouch = p;
+    lastTouch = book::snap(p);
+    painting = false;
+    if (finished || leaving) return;
     if (hitIdle(trashButton, p)) {
         DismissHand();
         pressButton(trashButton, "coloring_trash.mp3");
+        KeepCopy();
         ClearPaint();
+        SaveCurrent();
+        ShowButtons();
     } else if (hitIdle(nextButton, p)) {
         DismissHand();
         pressButton(nextButton, "coloring_next_picture.mp3");
         NextPage();
+    } else if (hitIdle(undoButton, p)) {
+        pressButton(undoButton);
+        Undo();
+    } else if (hitIdle(galleryButton, p)) {
+        leaving = true;
+        pressButton(galleryButton);
+        SaveCurrent();
+        replaceWith("UserDrwing", 0.2f);
+    } else if (doneButton->isVisible() && hitIdle(doneButton, p)) {
+        pressButton(doneButton);
+        Done();
+    } else {
+        // Anywhere else the finger paints when it moves (a tap alone paints nothing).
+        painting = true;
+        live = {selected, {lastTouch}};
+        liveStamps = 0;
     }
 }
 
 void DrawingView::touchMoved(const Vec2& p) {
-    if (selected < 1) return;
+    if (selected < 1 || !painting) return;
     DismissHand();
-    if (inPaintArea(p)) kit::ensureLoop(brushSound, "Color_Brush.mp3");
+    const Vec2 at = book::snap(p);
+    if (inPaintArea(at)) kit::ensureLoop(brushSound, "Color_Brush.mp3");
     else kit::stopLoop(brushSound);
-    Stroke(lastTouch, p);
-    lastTouch = p;
+    liveStamps += Stroke(lastTouch, at);
+    live.points.push_back(at);
+    lastTouch = at;
 }
 
 int DrawingView::Stroke(const Vec2& from, const Vec2& to) {
-    const float t = (from - to).length();
-    if (!(t > 1)) return 0;
     brush->setColor(colour(selected));
-    int drawn = 0;
     canvas->begin();
-    for (int w = 1; (float)w < t; ++w) {
-        const Vec2 at = to + (from - to) * ((float)w / t);
-        if (!inPaintArea(at)) continue;
-        brush->setPosition(at);
-        canvas->drawNode(brush);
-        ++drawn;
-    }
+    const int drawn = stampSegment(canvas, brush, from, to, {}, 1, 1);
     canvas->end();
     stamps += drawn;
     return drawn;
 }
 
+// A stroke that laid paint becomes part of the page, saved at once.
+void DrawingView::EndStroke() {
+    if (!painting) return;
+    painting = false;
+    if (liveStamps == 0) return;
+    strokes.push_back(std::move(live));
+    live = {};
+    liveStamps = 0;
+    SaveCurrent();
+    ShowButtons();
+}
+
 void DrawingView::touchEnded(const Vec2& p) {
     eng::log("Vec2(%0.2f,%0.2f)", p.x, p.y);
     kit::stopLoop(brushSound);
+    EndStroke();
+}
+
+// Leaving mid-stroke (the game closed with the finger down) keeps the stroke too.
+void DrawingView::onExit() {
+    EndStroke();
+    Layer::onExit();
 }
 
 void DrawingView::onKeyReleased(KeyCode key, Event*) {

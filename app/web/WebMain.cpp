@@ -16,6 +16,7 @@
 #include "core/GameApp.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
+#include "core/Progress.h"
 #include "engine/Engine.h"
 #include "engine/audio/web/WebAudio.h"
 #include "engine/platform/web/WebPlatform.h"
@@ -37,9 +38,9 @@ struct Options {
 eng::WebPlatform g_platform;
 EventLog g_events;
 GameApp* g_app = nullptr;
-std::string g_settings;    // the settings file, watched so that a change reaches the browser's storage
-std::string g_settingsKept;
+uint64_t g_savedKept = 0;   // files saved when the browser's storage last took the folder
 int g_frames = 0;
+std::string g_dump;
 
 // clang-format off
 EM_JS(void, pc_persist, (), {
@@ -47,7 +48,8 @@ EM_JS(void, pc_persist, (), {
     Module.pcPersisting = true;
     FS.syncfs(false, function(err) {
         Module.pcPersisting = false;
-        if (err) console.warn("[web] cannot keep the settings: " + err);
+        if (err) console.warn("[web] cannot keep the settings and drawings: " + err);
+        else Module.pcPersisted = (Module.pcPersisted || 0) + 1;
         if (Module.pcPersistAgain) { Module.pcPersistAgain = false; _pc_persist_again(); }
     });
 });
@@ -66,18 +68,24 @@ EM_JS(void, pc_goodbye, (), {
 });
 // clang-format on
 
+// The settings and the drawings reach the browser's storage once something new was saved.
 void persistIfChanged() {
-    if (g_settings.empty()) return;
-    std::ifstream in(g_settings, std::ios::binary);
-    std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (now == g_settingsKept) return;
-    g_settingsKept = now;
+    const uint64_t now = eng::filesSaved();
+    if (now == g_savedKept) return;
+    g_savedKept = now;
     pc_persist();
 }
 
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pc_persist_again() { pc_persist(); }
+
+// The running game as the desktop's --dump writes it, for the browser test and a look in the
+// console (JSON text; valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pc_dump() {
+    g_dump = dumpGame().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return g_dump.c_str();
+}
 
 // The frame cost in the browser, measured as the desktop's frame benchmark measures it: n frames
 // of one fixed step, drawing and rendering each, the GPU finished; milliseconds a frame.
@@ -166,6 +174,8 @@ int main(int argc, char** argv) {
         g_platform.quit();
         pc_goodbye();
     }));
+    // What the family left last time (the puppy, the sound switches); the page's options then win.
+    progress::restore();
     if (o.level) LevelNo = o.level;
     if (o.puppy) Selected_Charater = o.puppy;
     if (o.dream) DreamObj = o.dream;
@@ -198,7 +208,7 @@ int main(int argc, char** argv) {
     eng::addTraceSink([](const nlohmann::json& ev) {
         pc_event(ev.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     });
-    g_settings = eng::UserDefault::getInstance()->filePath();
+    g_savedKept = eng::filesSaved();
     // A resized window or a turned phone fits the game to the page again.
     g_platform.setResizeHandler([](int w, int h) { g_app->applicationScreenSizeChanged(w, h); });
     g_platform.run([] { g_app->applicationDidEnterBackground(); pc_persist(); },

@@ -43,8 +43,25 @@
     try { events = FS.readFile("/tmp/events.jsonl", { encoding: "utf8" }); } catch (e) {}
     Module.pcResult = { rc: rc, error: error, events: events };
   };
+  // The running game as the desktop's --dump writes it.
+  Module.pcDump = function () {
+    return JSON.parse(UTF8ToString(Module._pc_dump()));
+  };
+  // The end page after a grown-up quits: the game's own garden and its big play button, which
+  // starts the game again. No words, for a child who cannot read.
   Module.pcGoodbye = function () {
     var g = document.getElementById("goodbye");
-    if (g) g.style.display = "flex";
+    if (!g) return;
+    var picture = function (name, type) {
+      try {
+        return URL.createObjectURL(new Blob([FS.readFile("/assets/" + name)], { type: type }));
+      } catch (e) {
+        return "";
+      }
+    };
+    var garden = picture("Main_BG.jpg", "image/jpeg"), play = picture("Main_Button.png", "image/png");
+    if (garden) g.style.backgroundImage = "url(" + garden + ")";
+    if (play) document.getElementById("play-again").src = play;
+    g.style.display = "flex";
   };
 })();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/FileUtils.h"
 
 namespace eng {
@@ -117,29 +118,9 @@ bool UserDefault::flush() {
         else if (v.rfind("i:", 0) == 0) j[k] = std::stoll(v.substr(2));
         else j[k] = v.substr(2);
     }
-    std::string path = filePath();
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) {
-            logTagged("engine", "cannot write settings file %s", tmp.c_str());
-            return false;
-        }
-        f << j.dump(2) << "\n";
-        f.flush();
-        if (!f) {
-            f.close();
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);   // a full disk must not keep a half-written copy
-            logTagged("engine", "cannot write settings file %s", tmp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        logTagged("engine", "cannot replace settings file %s: %s", path.c_str(), ec.message().c_str());
-        std::filesystem::remove(tmp, ec);
+    const std::string path = filePath();
+    if (!writeFileAtomically(path, j.dump(2) + "\n")) {
+        logTagged("engine", "cannot write settings file %s", path.c_str());
         return false;
     }
     return true;

@@ -22,6 +22,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/null/NullAudio.h"
 #include "engine/platform/headless/HeadlessDriver.h"
+#include "host/Ask_Dialog.h"
 #include "host/RecordingHost.h"
 
 // Both coordinates of a point within eps; `what` names it in a failure.
@@ -118,6 +119,18 @@ struct GameEnv {
         return layerOf<T>();
     }
     void run(double seconds) { driver.advance(seconds); }
+    // The back key in an activity asks whether to leave: answered here (yes or no) by its
+    // buttons' own answer. False when no question came.
+    bool backKeyAnswered(bool yes) {
+        driver.backKey();
+        driver.frame();
+        Ask_Dialog* d = Ask_Dialog::current();
+        if (!d || d->question != Ask_Dialog::Question::Leave) return false;
+        d->answer(yes);
+        driver.frame();   // a yes leaves on the next frame
+        driver.frame();
+        return true;
+    }
 
     // The running scene's layer of a class; its first named layer and that layer's class.
     template <class T>

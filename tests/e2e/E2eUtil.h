@@ -83,6 +83,16 @@ inline GameRun runBinary(const fs::path& dir, const std::vector<std::string>& ar
     return r;
 }
 
+// The first node of a dump's tree (depth first) whose `key` ("class", "image") is `value`, or null.
+inline const json* findNode(const json& node, const std::string& key, const std::string& value) {
+    if (!node.is_object()) return nullptr;
+    if (node.value(key, "") == value) return &node;
+    if (node.contains("children"))
+        for (const json& c : node["children"])
+            if (const json* f = findNode(c, key, value)) return f;
+    return nullptr;
+}
+
 // Runs the binary headless on the run folder (data, script, event log, dump) with further
 // arguments.
 inline GameRun runInDir(const fs::path& dir, const std::vector<std::string>& args) {

@@ -236,6 +236,10 @@ inline Result play(const std::string& name, const std::vector<std::string>& args
         if ((int)played.size() == interlude.afterMoves && step == interlude.afterMoves) r.script += interlude.lines;
         std::ofstream(dir / "script.txt") << r.script << "trace " << kHand << " " << kPatience << " "
                                           << (dir / "trace.jsonl").string() << "\n";
+        // Each run replays the moves from a fresh start: what the last one saved (a colouring
+        // page) must not be there already.
+        e2e::fs::remove_all(dir / "data");
+        e2e::fs::create_directories(dir / "data");
         e2e::GameRun run = e2e::runInDir(dir, args);
         if (run.rc != 0) {
             r.why = "the game exited with " + std::to_string(run.rc) + ": " + run.err.substr(0, 400);

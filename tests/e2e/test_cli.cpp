@@ -119,7 +119,7 @@ TEST_F(CliTest, DumpHoldsGlobalsAudioAndTree) {
     EXPECT_EQ(d["running"], "MainScreen");
     EXPECT_EQ(d["stack"], json::array({"MainScreen"}));
     const json& g = d["globals"];
-    EXPECT_EQ(g.size(), 12u);
+    EXPECT_EQ(g.size(), 14u);
     EXPECT_EQ(g["LevelNo"], 7);
     EXPECT_EQ(g["Selected_Charater"], 3);
     EXPECT_EQ(g["DreamObj"], 2);
@@ -128,6 +128,8 @@ TEST_F(CliTest, DumpHoldsGlobalsAudioAndTree) {
     // The tap at the sound button's canvas place (48, 1084) misses it on a tall screen, where it
     // sits 80 units higher, by the window's top: the mapping is in canvas units.
     EXPECT_EQ(g["isSoundOnOff"], false);
+    EXPECT_EQ(g["MusicOn"], true);
+    EXPECT_EQ(g["EffectsOn"], true);
     EXPECT_NEAR(d["audio"]["music_volume"].get<double>(), 0.055, 1e-6);
     EXPECT_EQ(d["audio"]["effects_volume"], 1.0);
     EXPECT_EQ(d["tree"]["children"][0]["class"], "MainScreen");
@@ -307,14 +309,16 @@ TEST_F(CliTest, HostCallsAndCallbacksInTheEventLog) {
                 "' --events '" + path("ev.jsonl") + "'");
     ASSERT_EQ(r.code, 0) << r.err;
     std::vector<std::string> kinds;
-    bool exitAsked = false, banner = false;
+    bool exitAsked = false, banner = false, gate = false;
     for (const auto& e : events("ev.jsonl")) {
         kinds.push_back(e["ev"]);
         if (e["ev"] == "host" && e["method"] == "exitGame") exitAsked = true;
+        if (e["ev"] == "log" && e["text"] == "Grown-up gate: shown") gate = true;
         if (e["ev"] == "log" && e["text"].get<std::string>().find("Banner Ad Loaded 1.5") != std::string::npos)
             banner = true;
     }
-    EXPECT_TRUE(exitAsked);
+    EXPECT_FALSE(exitAsked) << "the main screen's back key opens the grown-ups' gate, not the quit question";
+    EXPECT_TRUE(gate);
     EXPECT_TRUE(banner);
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "music_pause"), kinds.end());
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "music_resume"), kinds.end());

@@ -19,14 +19,22 @@ bool has(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
 
+// A grown-up quits: the back key opens the gate, a 3 s hold on its padlock the parent corner,
+// whose quit tile asks the host's question.
 TEST(DialogE2e, ScriptAnswersTheQuitQuestion) {
     const fs::path dir = makeRunDir("pc-e2e-dialog",
                                     "wait 1\n"
                                     "back\n"
                                     "wait 0.5\n"
+                                    "down 320 509   # the gate's padlock\n"
+                                    "wait 3.2\n"
+                                    "up 320 509\n"
+                                    "wait 0.5\n"
+                                    "tapnode Parent_Quit.png\n"
+                                    "wait 0.5\n"
                                     "tapnode Dialog_No.png\n"
                                     "wait 0.5\n"
-                                    "back\n"
+                                    "tapnode Parent_Quit.png\n"
                                     "wait 0.5\n"
                                     "tapnode Dialog_Yes.png\n"
                                     "wait 0.5\n");
@@ -39,10 +47,12 @@ TEST(DialogE2e, ScriptAnswersTheQuitQuestion) {
     int asks = 0;
     for (const auto& e : r.events) asks += e.value("ev", "") == "host" && e.value("method", "") == "exitGame";
     EXPECT_EQ(asks, 2);
-    EXPECT_EQ(r.dump["running"], "MainScreen");
+    EXPECT_TRUE(has(logs, "Grown-up gate: open"));
+    EXPECT_EQ(r.dump["running"], "ParentCorner");
 }
 
-// With the dialog gone, tapnode no longer finds it: the run stops with the line's number.
+// With the gate gone (its cross is the dialog's), tapnode no longer finds it: the run stops with
+// the line's number.
 TEST(DialogE2e, AnsweredDialogIsGone) {
     const fs::path dir = makeRunDir("pc-e2e-dialog-gone", "back\nwait 0.3\ntapnode Dialog_No.png\nwait 0.3\ntapnode Dialog_No.png\n");
     GameRun r = runInDir(dir, {});

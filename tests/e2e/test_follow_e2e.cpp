@@ -26,6 +26,7 @@ const std::vector<Level>& levels() {
     static const std::vector<Level> all = {
         {1, "TeethClean"}, {2, "DressUp"},    {3, "DreamView"},  {4, "Dog_Salon"},  {5, "Sleep_View"},   {6, "Dog_Eat"},
         {7, "Garden_View"}, {8, "Dog_Rescue"}, {9, "HomeMaking"}, {10, "SurgeryView"}, {11, "Dog_Puzzel"},
+        {12, "DrawingView"},
     };
     return all;
 }

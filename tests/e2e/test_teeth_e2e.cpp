@@ -47,14 +47,7 @@ std::vector<std::string> effects(const GameRun& r) {
 }
 int count(const std::vector<std::string>& v, const std::string& x) { return (int)std::count(v.begin(), v.end(), x); }
 
-const json* findClass(const json& node, const std::string& cls) {
-    if (!node.is_object()) return nullptr;
-    if (node.value("class", "") == cls) return &node;
-    if (node.contains("children"))
-        for (const auto& c : node["children"])
-            if (const json* f = findClass(c, cls)) return f;
-    return nullptr;
-}
+const json* findClass(const json& node, const std::string& cls) { return e2e::findNode(node, "class", cls); }
 
 bool hasVisibleImage(const json& node, const std::string& image) {
     if (!node.is_object() || !node.value("visible", true)) return false;

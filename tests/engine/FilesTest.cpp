@@ -234,7 +234,9 @@ TEST_F(FilesTest, SettingsKilledMidSaveKeepTheirLastGoodContent) {
     const std::string path = ud->filePath();
     std::mt19937 rng(7);
     int last = 0, killedWhileSaving = 0;
-    for (int round = 0; round < 25; ++round) {
+    // 25 rounds, and on until kills have landed inside saves (a slow build spends most of its
+    // time making the text, outside the write).
+    for (int round = 0; round < 25 || (killedWhileSaving < 3 && round < 150); ++round) {
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {   // saves as fast as it can until it is killed

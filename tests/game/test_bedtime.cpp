@@ -244,7 +244,7 @@ TEST_F(BedtimeTest, TheLampSendsThePuppyToSleepAndThenThePopupComes) {
 
 TEST_F(BedtimeTest, TheBackKeyLeavesForTheLevelScreenWithAnAd) {
     play("tool 2");
-    driver.backKey();
+    ASSERT_TRUE(backKeyAnswered(true));
     run(0.1);
     EXPECT_EQ(runningClass(), "LevelScreen");
     EXPECT_EQ(hostCount("showFullAd"), 1);

@@ -1,14 +1,24 @@
 // The colouring book: built headless and played by touches and time; the paint as the stamps
-// drawn into the canvas, the pencils, the pages, the hint, and the mends (the box's width, the
-// hint scheduled once, no file written).
+// drawn into the canvas, the pencils, the pages, the hint, the page kept between visits, the
+// gallery's copies, undo and "done", and the mends (the box's width, the hint scheduled once).
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "ActivityTest.h"
+#include "core/Progress.h"
 #include "core/WindowFit.h"
 #include "menus/Complete_Screen.h"
 #include "plans/ColouringPlan.h"
+#include "play/DrawingBook.h"
 #include "play/DrawingView.h"
 
 using namespace eng;
@@ -336,29 +346,240 @@ TEST_F(ColouringTest, TheHintRunsOnceAndAPaintingMoveEndsItForGood) {
     EXPECT_FALSE(t->isScheduled("Show_Hand"));
 }
 
-// Free play: the popup never shows, nothing is written to the writable folder, and the back key
-// leaves for the level screen with the brush silent.
-TEST_F(ColouringTest, PlayWritesNoFileAndTheBackKeyLeavesForTheLevelScreen) {
-    namespace fs = std::filesystem;
-    auto files = [&] {
-        std::set<std::string> names;
-        for (const auto& e : fs::recursive_directory_iterator(dir)) names.insert(e.path().string());
-        return names;
-    };
-    const auto before = files();
-    play("");
-    EXPECT_EQ(t->page, 2);
-    EXPECT_EQ(t->selected, 75);
-    EXPECT_FALSE(t->completeScreen->isShown());
-    EXPECT_EQ(files(), before);
+// The page is saved at every stroke's end and comes back, paint and page, in a new visit; the
+// back key asks first, and a yes leaves for the level screen with the brush silent.
+TEST_F(ColouringTest, ThePageComesBackAfterLeavingAndTheBackKeyAsksFirst) {
+    play("undo");   // two strokes on page 2
+    const int page = t->page;
+    const size_t strokes = t->strokes.size();
+    ASSERT_GT(strokes, 0u);
+    const std::vector<Stamp> painted = stamps();
     down({300, 600});
     moveTo({350, 600});
     EXPECT_EQ(loopsRunning(), 1);
-    driver.backKey();
+    ASSERT_TRUE(backKeyAnswered(false));   // the question cancels the stroke, which is kept
+    EXPECT_EQ(loopsRunning(), 0);
+    EXPECT_EQ(runningClass(), "DrawingView");
+    EXPECT_EQ(t->strokes.size(), strokes + 1);
+    run(0.3);
+    ASSERT_TRUE(backKeyAnswered(true));
     run(0.5);
     EXPECT_EQ(runningClass(), "LevelScreen");
-    EXPECT_EQ(loopsRunning(), 0);
     EXPECT_EQ(hostCount("showFullAd"), 1);
+
+    startAgain();
+    EXPECT_EQ(t->page, page);
+    EXPECT_EQ(t->pageSprite->getImageName(), fmt("Color_Page_%d.png", page));
+    ASSERT_EQ(t->strokes.size(), strokes + 1);
+    const std::vector<Stamp> again = stamps();
+    ASSERT_EQ(again.size(), painted.size() + 49);   // the 50-unit stroke added before leaving
+    for (size_t i = 0; i < painted.size(); ++i) {
+        expectNear(again[i].at, painted[i].at, 1e-3f);
+        EXPECT_EQ(again[i].tint, painted[i].tint);
+    }
+    EXPECT_TRUE(t->doneButton->isVisible());
+}
+
+// "Next" and the trash keep a copy in the gallery before they clear, newest last in number; an
+// empty page keeps nothing; a page that went on with a kept drawing replaces it.
+TEST_F(ColouringTest, NextAndTheTrashKeepACopyInTheGalleryFirst) {
+    run(1.3);
+    strokeAt(700, 150, 450);
+    tapAt(act::kColouringNext);   // page 1 kept
+    run(0.5);
+    tapAt(act::kColouringTrash);   // an empty page 2: nothing kept
+    run(0.5);
+    strokeAt(650, 150, 450);
+    strokeAt(600, 150, 450);
+    tapAt(act::kColouringTrash);   // page 2 kept
+    run(0.5);
+    EXPECT_TRUE(t->strokes.empty());
+    EXPECT_FALSE(t->doneButton->isVisible());
+    const auto kept = book::keptNewestFirst();
+    ASSERT_EQ(kept, (std::vector<std::string>{"Drawing_2.json", "Drawing_1.json"}));
+    Drawing d;
+    ASSERT_TRUE(book::load("Drawing_1.json", d));
+    EXPECT_EQ(d.page, 1);
+    ASSERT_EQ(d.strokes.size(), 1u);
+    EXPECT_EQ(d.strokes[0].pencil, 1);
+    EXPECT_EQ(d.strokes[0].points.front(), Vec2(150, 700));
+    ASSERT_TRUE(book::load("Drawing_2.json", d));
+    EXPECT_EQ(d.page, 2);
+    EXPECT_EQ(d.strokes.size(), 2u);
+
+    // Going on with Drawing_1: kept again, it becomes the newest and the old copy goes.
+    Drawing one;
+    ASSERT_TRUE(book::load("Drawing_1.json", one));
+    one.from = "Drawing_1.json";
+    ASSERT_TRUE(book::saveCurrent(one));
+    startAgain();
+    EXPECT_EQ(t->page, 1);
+    run(1.3);
+    strokeAt(500, 150, 450);
+    tapAt(act::kColouringNext);
+    EXPECT_EQ(book::keptNewestFirst(), (std::vector<std::string>{"Drawing_3.json", "Drawing_2.json"}));
+    ASSERT_TRUE(book::load("Drawing_3.json", d));
+    EXPECT_EQ(d.strokes.size(), 2u);
+    EXPECT_TRUE(d.from.empty());
+}
+
+// Undo takes the strokes away one by one, newest first, paints the rest again exactly and saves;
+// with nothing left it does nothing and "done" goes.
+TEST_F(ColouringTest, UndoTakesTheLastStrokeAwayAndIsSaved) {
+    run(1.3);
+    strokeAt(700, 150, 450);
+    const std::vector<Stamp> first = stamps();
+    tapAt(pencilAt(5));
+    strokeAt(600, 150, 450);
+    ASSERT_GT(stamps().size(), first.size());
+    EXPECT_EQ(t->undoButton->getOpacity(), 255);
+    run(0.5);
+    tapAt(t->undoButton->getPosition());
+    ASSERT_EQ(t->strokes.size(), 1u);
+    const std::vector<Stamp> left = stamps();
+    ASSERT_EQ(left.size(), first.size());
+    for (size_t i = 0; i < left.size(); ++i) expectNear(left[i].at, first[i].at, 1e-3f);
+    Drawing d;
+    ASSERT_TRUE(book::loadCurrent(d));
+    EXPECT_EQ(d.strokes.size(), 1u);
+    run(0.5);
+    tapAt(t->undoButton->getPosition());
+    EXPECT_TRUE(t->strokes.empty());
+    EXPECT_TRUE(stamps().empty());
+    EXPECT_LT(t->undoButton->getOpacity(), 255);
+    run(0.5);
+    EXPECT_FALSE(t->doneButton->isVisible());
+    tapAt(t->undoButton->getPosition());   // nothing left: nothing happens
+    EXPECT_TRUE(t->strokes.empty());
+    EXPECT_EQ(runningClass(), "DrawingView");
+}
+
+// "Done" shows once the page has paint: the page is kept, praised, the popup follows and the
+// level is stamped; back in the book later, the next page waits, empty.
+TEST_F(ColouringTest, DoneKeepsThePagePraisesItAndShowsThePopup) {
+    run(1.3);
+    EXPECT_FALSE(t->doneButton->isVisible());
+    strokeAt(700, 150, 450);
+    run(0.4);
+    ASSERT_TRUE(t->doneButton->isVisible());
+    EXPECT_FALSE(progress::isLevelDone(12));
+    tapAt(t->doneButton->getPosition());
+    EXPECT_TRUE(played("Complete.mp3"));
+    strokeAt(600, 150, 450);   // nothing more is painted once it is done
+    EXPECT_EQ(t->strokes.size(), 1u);
+    run(1.2);
+    EXPECT_TRUE(t->completeScreen->isShown());
+    EXPECT_TRUE(progress::isLevelDone(12));
+    EXPECT_EQ(book::keptNewestFirst(), std::vector<std::string>{"Drawing_1.json"});
+    startAgain();
+    EXPECT_EQ(t->page, 2);
+    EXPECT_TRUE(t->strokes.empty());
+}
+
+// A page file the game cannot read leaves a fresh page 1, the file set aside and one line said;
+// strokes it cannot use are left out and the rest read.
+TEST_F(ColouringTest, ABrokenPageFileGivesAFreshPageAndIsKeptAside) {
+    namespace fs = std::filesystem;
+    const fs::path page = fs::path(dir) / book::kCurrentFile;
+    std::ofstream(page) << "{\"page\": 4, \"strokes\": [";
+    logs.clear();
+    startAgain();
+    EXPECT_EQ(t->page, 1);
+    EXPECT_TRUE(t->strokes.empty());
+    EXPECT_TRUE(fs::exists(page.string() + ".bad"));
+    int said = 0;
+    for (const auto& [tag, text] : logs) said += text.find("cannot be read") != std::string::npos;
+    EXPECT_EQ(said, 1);
+
+    struct Case { const char* json; bool ok; int page; size_t strokes; };
+    const Case cases[] = {
+        {"[1, 2]", false, 1, 0},
+        {"{\"page\": 3}", false, 1, 0},
+        {"{\"page\": 3, \"strokes\": []}", true, 3, 0},
+        {"{\"page\": 11, \"strokes\": [{\"pencil\": 2, \"points\": [100, 200, 300, 400]}]}", true, 1, 1},
+        {"{\"page\": 2, \"strokes\": [{\"pencil\": 80, \"points\": [1, 2]}, {\"pencil\": 3, \"points\": [1, 2, 3]},"
+         " {\"pencil\": 3, \"points\": [1.5, 2]}, {\"pencil\": 3, \"points\": [99999999999, 2]},"
+         " {\"pencil\": 4, \"points\": [1, 2, 5, 6]}, 7]}", true, 2, 1},
+        {"{\"page\": 2, \"from\": \"../../etc/passwd\", \"strokes\": []}", true, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Drawing d;
+        std::string why;
+        EXPECT_EQ(book::fromJson(c.json, d, why), c.ok);
+        if (!c.ok) continue;
+        EXPECT_EQ(d.page, c.page);
+        EXPECT_EQ(d.strokes.size(), c.strokes);
+        EXPECT_TRUE(d.from.empty());
+    }
+    // A page written and read back is the same page.
+    Drawing d{7, {{5, {{1.25f, 2.5f}, {300.75f, 600.01f}}}}, "Drawing_3.json"}, back;
+    std::string why;
+    ASSERT_TRUE(book::fromJson(book::toJson(d), back, why));
+    EXPECT_EQ(back.page, 7);
+    EXPECT_EQ(back.from, "Drawing_3.json");
+    ASSERT_EQ(back.strokes.size(), 1u);
+    EXPECT_EQ(back.strokes[0].points, d.strokes[0].points);
+}
+
+// A game killed while it saves a page keeps the last whole page: the file always reads back,
+// never set aside as broken, and never loses a stroke it had.
+TEST_F(ColouringTest, APageKilledMidSaveKeepsItsLastWholeContent) {
+    // A long page, so that a kill lands inside a write.
+    Drawing d;
+    for (int i = 0; i < 400; ++i) d.strokes.push_back({1 + i % 75, std::vector<Vec2>(60, Vec2(100.5f + i, 400))});
+    ASSERT_TRUE(book::saveCurrent(d));
+    const std::string path = book::pathOf(book::kCurrentFile);
+    size_t last = d.strokes.size();
+    int killedWhileSaving = 0;
+    std::mt19937 rng(5);
+    // 20 rounds, and on until kills have landed inside saves (a slow build spends most of its
+    // time making the text, outside the write).
+    for (int round = 0; round < 20 || (killedWhileSaving < 3 && round < 150); ++round) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {   // adds a stroke and saves, as fast as it can, until it is killed
+            for (Drawing more = d;;) {
+                more.strokes.push_back({2, {{200, 500}, {300, 500}}});
+                book::saveCurrent(more);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(3000 + rng() % (20000 + 1000 * round)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        killedWhileSaving += std::filesystem::exists(path + ".tmp");
+        Drawing back;
+        ASSERT_TRUE(book::loadCurrent(back)) << "round " << round;
+        EXPECT_GE(back.strokes.size(), last);
+        EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
+        d = back;
+        last = back.strokes.size();
+    }
+    EXPECT_GT(killedWhileSaving, 0) << "no kill landed inside a save: the test proved nothing";
+}
+
+// Once the screen's own hint is over, a child who stalls is shown the first stroke over the page,
+// and once the page has paint, a tap on "done".
+TEST_F(ColouringTest, TheIdleHandAsksForAStrokeThenForDone) {
+    run(1.3);
+    tapAt(act::kColouringTrash);   // the screen's own hint is dismissed before it showed
+    const Rect paper = t->paper->getBoundingBox();
+    bool onPaper = false;
+    for (int f = 0; f < 60 * 12 && !onPaper; ++f) {
+        run(1.0 / 60);
+        onPaper = t->hand->isVisible() && paper.containsPoint(kit::fingertipOf(t->hand));
+    }
+    EXPECT_TRUE(onPaper) << "no stroke shown over the page";
+    strokeAt(700, 150, 450);
+    float nearest = 1e9f;
+    for (int f = 0; f < 60 * 12; ++f) {
+        run(1.0 / 60);
+        if (t->hand->isVisible())
+            nearest = std::min(nearest, (kit::fingertipOf(t->hand) - t->doneButton->getPosition()).length());
+    }
+    EXPECT_LT(nearest, 40) << "the hand did not point at done";
 }
 
 // Random fingers all over, pencils and buttons included: nothing crashes, no stamp falls outside
@@ -366,9 +587,10 @@ TEST_F(ColouringTest, PlayWritesNoFileAndTheBackKeyLeavesForTheLevelScreen) {
 TEST_F(ColouringTest, RandomFingersPaintOnlyThePageAndLeaveNoSoundRunning) {
     randomSeed(11);
     for (int touch = 0; touch < 40; ++touch) {
-        const Vec2 from = touch % 3 == 0 ? pencilAt(1 + touch % 7) : Vec2(random01() * 640, random01() * 1136);
+        // Below the top row of buttons, which lead away (the gallery, "done").
+        const Vec2 from = touch % 3 == 0 ? pencilAt(1 + touch % 7) : Vec2(random01() * 640, random01() * 1000);
         down(from);
-        for (int k = 0; k < 8; ++k) moveTo({random01() * 700 - 30, random01() * 1200 - 30});
+        for (int k = 0; k < 8; ++k) moveTo({random01() * 700 - 30, random01() * 1050 - 30});
         up();
         EXPECT_EQ(loopsRunning(), 0);
         for (const Stamp& s : stamps()) ASSERT_TRUE(DrawingView::inPaintArea(s.at));

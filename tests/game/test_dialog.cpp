@@ -1,5 +1,5 @@
-// The quit and leave questions drawn by the game: shown over the screen, modal, answered by a
-// tap on the tick or the cross, Enter, Escape or the back key.
+// The game's questions drawn by the game: shown over the screen, modal, answered yes only by a
+// tap on the tick; the cross, Escape or the back key say no, and Enter says nothing.
 #include <gtest/gtest.h>
 
 #include "GameTest.h"
@@ -31,8 +31,8 @@ protected:
     }
 };
 
-// On the main screen the back key asks; the answers by every means, at a square window where
-// the dimmer must reach the side margins.
+// The host's quit question (asked from the parent corner); the answers by every means, at a
+// square window where the dimmer must reach the side margins.
 TEST_F(DialogTest, QuitQuestionOnTheMainScreen) {
     env.setUp(1000, 1000);
     env.launch();
@@ -43,14 +43,14 @@ TEST_F(DialogTest, QuitQuestionOnTheMainScreen) {
     const Case cases[] = {
         {"cross", [&](Ask_Dialog* d) { tap(at(d->noButton)); }, 0},
         {"back key", [&](Ask_Dialog*) { key(KeyCode::BACK); }, 0},
+        {"enter, then the cross", [&](Ask_Dialog* d) { key(KeyCode::ENTER); ASSERT_EQ(Ask_Dialog::current(), d); tap(at(d->noButton)); }, 0},
         {"tick", [&](Ask_Dialog* d) { tap(at(d->yesButton)); }, 1},
-        {"enter", [&](Ask_Dialog*) { key(KeyCode::ENTER); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         env.host->calls.clear();
         env.host->quits = 0;
-        env.driver.backKey();
+        ExitPopUp();
         env.driver.frame();
         EXPECT_EQ(env.host->calls, std::vector<std::string>{"exitGame"});
         Ask_Dialog* d = Ask_Dialog::current();

@@ -254,7 +254,7 @@ TEST_F(DreamsTest, LeavingTheDotsUnwindsTheStack) {
         ASSERT_EQ(stackDepth(), 2u);
         if (std::string(k.how) == "back") {
             connectAll(DreamObj);   // mid-way through the praise, too
-            driver.backKey();
+            ASSERT_TRUE(backKeyAnswered(true));
         } else {
             connectAll(DreamObj);
             run(1.1);

@@ -168,9 +168,9 @@ TEST_F(FrameTest, RegistryFindsScreensByName) {
 
 struct BackCase {
     const char* screen;
+    bool asks;           // an activity: the leave question first, answered yes
     bool ad;             // "showFullAd" first
     const char* sound;   // after stopping all effects; null: no reaction at all
-    const char* host;    // host call after the sound, or null
     const char* target;  // the screen afterwards
 };
 
@@ -186,48 +186,69 @@ TEST_P(BackKey, FollowsTheTable) {
     env.driver.advance(0.5);
     env.audio->clear();
     env.host->calls.clear();
-    env.driver.backKey();
-    env.driver.frame();
-    env.driver.frame();
+    if (c.asks) {
+        // The back key asks what the popup's home button asks; no is the screen as it was.
+        ASSERT_TRUE(env.backKeyAnswered(false));
+        EXPECT_EQ(env.host->calls, std::vector<std::string>{"openKeyBackDialog"});
+        EXPECT_EQ(env.audioOps()[0], "stopAllEffects");
+        EXPECT_EQ(env.runningClass(), c.screen);
+        env.driver.advance(0.3);
+        env.driver.backKey();
+        env.driver.frame();
+        Ask_Dialog* d = Ask_Dialog::current();
+        ASSERT_NE(d, nullptr);
+        env.audio->clear();
+        env.host->calls = {"openKeyBackDialog"};
+        d->answer(true);   // the tick's own sound, then the leave
+        env.driver.frame();
+        env.driver.frame();
+    } else {
+        env.driver.backKey();
+        env.driver.frame();
+        env.driver.frame();
+    }
     std::vector<std::string> hostCalls, expectHost;
+    if (c.asks) expectHost.push_back("openKeyBackDialog");
     if (c.ad) expectHost.push_back("showFullAd");
-    if (c.host) expectHost.push_back(c.host);
     // Only what the back key itself asked for (the next screen may call the host as it builds).
     for (const auto& m : env.host->calls)
-        if (m == "showFullAd" || m == "exitGame") hostCalls.push_back(m);
+        if (m == "showFullAd" || m == "exitGame" || m == "openKeyBackDialog") hostCalls.push_back(m);
     EXPECT_EQ(hostCalls, expectHost);
     auto ops = env.audioOps();
+    const auto stop = std::find(ops.begin(), ops.end(), "stopAllEffects");
     if (c.sound) {
-        ASSERT_GE(ops.size(), 2u);
-        EXPECT_EQ(ops[0], "stopAllEffects");
-        EXPECT_EQ(ops[1], std::string("play ") + c.sound);
+        ASSERT_TRUE(stop != ops.end() && stop + 1 != ops.end());
+        EXPECT_EQ(*(stop + 1), std::string("play ") + c.sound);
     } else {
-        EXPECT_TRUE(std::find(ops.begin(), ops.end(), "stopAllEffects") == ops.end());
+        EXPECT_TRUE(stop == ops.end());
     }
     EXPECT_EQ(env.runningClass(), c.target);
 }
 
+// The main screen's back key opens the grown-ups' gate, never the quit question: a child's back
+// key cannot close the game. The gallery's goes back to the colouring book it was opened from.
 const BackCase kBackCases[] = {
-    {"MainScreen", false, "tap.mp3", "exitGame", "MainScreen"},
-    {"Character_Selection", false, "btn_tap.mp3", nullptr, "MainScreen"},
-    {"LevelScreen", false, "btn_tap.mp3", nullptr, "Character_Selection"},
-    {"TeethClean", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"DressUp", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"DreamView", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"Dog_Salon", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"Sleep_View", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"Dog_Eat", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"Garden_View", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"Dog_Rescue", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"HomeMaking", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"SurgeryView", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"Dog_Puzzel", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"DrawingView", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"Dog_ConnectTheDot", true, "btn_tap.mp3", nullptr, "LevelScreen"},
-    {"Collect_Object", false, nullptr, nullptr, "Collect_Object"},
-    {"UserDrwing", true, "tap.mp3", nullptr, "LoadingScreen"},
-    {"SplashScreen", false, "tap.mp3", nullptr, "LoadingScreen"},
-    {"LoadingScreen", false, nullptr, nullptr, "LoadingScreen"},
+    {"MainScreen", false, false, "tap.mp3", "MainScreen"},
+    {"Character_Selection", false, false, "btn_tap.mp3", "MainScreen"},
+    {"LevelScreen", false, false, "btn_tap.mp3", "Character_Selection"},
+    {"ParentCorner", false, false, "btn_tap.mp3", "MainScreen"},
+    {"TeethClean", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"DressUp", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"DreamView", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"Dog_Salon", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"Sleep_View", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"Dog_Eat", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"Garden_View", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"Dog_Rescue", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"HomeMaking", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"SurgeryView", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"Dog_Puzzel", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"DrawingView", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"Dog_ConnectTheDot", true, true, "btn_tap.mp3", "LevelScreen"},
+    {"Collect_Object", false, false, nullptr, "Collect_Object"},
+    {"UserDrwing", false, true, "tap.mp3", "DrawingView"},
+    {"SplashScreen", false, false, "tap.mp3", "LoadingScreen"},
+    {"LoadingScreen", false, false, nullptr, "LoadingScreen"},
 };
 INSTANTIATE_TEST_SUITE_P(EveryScreen, BackKey, ::testing::ValuesIn(kBackCases),
                          [](const auto& info) { return std::string(info.param.screen); });

@@ -423,7 +423,7 @@ TEST_F(GardenTest, EighteenTapsOfferTheValveAndTheFountainPlaysOnToThePopup) {
 
 TEST_F(GardenTest, TheBackKeyLeavesForTheLevelScreen) {
     play("fence");
-    driver.backKey();
+    ASSERT_TRUE(backKeyAnswered(true));
     run(0.5);
     EXPECT_EQ(runningClass(), "LevelScreen");
 }

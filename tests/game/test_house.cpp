@@ -365,8 +365,7 @@ TEST_F(HouseTest, BackKeyLeavesForTheLevelScreen) {
     down(t->mop->getPosition());
     rubAt(act::kHouseStains[0], 5);   // a scrubbing sound runs
     audio->clear();
-    driver.backKey();
-    driver.frame();
+    ASSERT_TRUE(backKeyAnswered(true));
     bool stopAll = false;
     for (auto& c : audio->calls) stopAll |= c.op == "stopAllEffects";
     EXPECT_TRUE(stopAll);

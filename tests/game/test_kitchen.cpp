@@ -219,9 +219,7 @@ TEST_F(KitchenTest, ABowlTappedTwiceFeedsOnce) {
 
 TEST_F(KitchenTest, BackKeyLeavesForTheLevelScreen) {
     play("soup: stir");
-    driver.backKey();
-    driver.frame();
-    driver.frame();
+    ASSERT_TRUE(backKeyAnswered(true));
     EXPECT_EQ(runningClass(), "LevelScreen");
 }
 

@@ -6,6 +6,7 @@
 
 #include "GameTest.h"
 #include "core/WindowFit.h"
+#include "menus/Grownup_Gate.h"
 #include "menus/MainScreen.h"
 
 
@@ -132,6 +133,7 @@ TEST_F(MainScreenTest, SoundToggledTwiceRestoresTheVolumesExactly) {
 
 TEST_F(MainScreenTest, EnteringMutedStaysSilent) {
     isSoundOnOff = true;
+    MusicOn = EffectsOn = false;
     env.launch();
     ms = env.layerOf<MainScreen>();
     ASSERT_NE(ms, nullptr);
@@ -186,14 +188,38 @@ TEST_F(MainScreenTest, TouchEndLogsTheFountain) {
     EXPECT_TRUE(logged);
 }
 
-TEST_F(MainScreenTest, BackKeyAsksForTheExitDialogAndStays) {
+// The back key opens the grown-ups' gate, not the quit question: a child's back key never
+// closes the game. The padlock in the corner opens the same gate.
+TEST_F(MainScreenTest, BackKeyAndThePadlockOpenTheGrownupGateAndStay) {
     start();
+    env.driver.advance(0.5);
     env.audio->clear();
     env.driver.backKey();
     env.driver.frame();
     EXPECT_EQ(env.audioOps(), (std::vector<std::string>{"stopAllEffects", "play tap.mp3"}));
-    EXPECT_EQ(env.host->calls, (std::vector<std::string>{"exitGame"}));
+    EXPECT_TRUE(env.host->calls.empty());
+    ASSERT_NE(Grownup_Gate::current(), nullptr);
+    env.driver.backKey();   // the gate's own: it closes
+    env.driver.frame();
+    EXPECT_EQ(Grownup_Gate::current(), nullptr);
     EXPECT_EQ(env.runningClass(), "MainScreen");
+
+    env.driver.tap(GameEnv::centre(ms->parentButton));
+    EXPECT_NE(Grownup_Gate::current(), nullptr);
+    EXPECT_TRUE(env.host->calls.empty());
+}
+
+// A host without a store page (the desktop, a browser) shows no more-apps button, and a tap
+// where it would stand asks nothing; the padlock takes its corner.
+TEST_F(MainScreenTest, MoreAppsIsHiddenWhereTheHostHasNoStorePage) {
+    env.host->storePage = false;
+    start();
+    env.driver.advance(0.5);
+    EXPECT_FALSE(ms->moreAppsButton->isVisible());
+    EXPECT_EQ(ms->parentButton->getPosition(), eng::Vec2(591, 1084));
+    env.driver.tap({591, 1084});
+    EXPECT_EQ(std::count(env.host->calls.begin(), env.host->calls.end(), "showMoreApps"), 0);
+    EXPECT_NE(Grownup_Gate::current(), nullptr);
 }
 
 TEST_F(MainScreenTest, ButtonsFollowTheMarginsOnATallScreen) {

@@ -66,6 +66,7 @@ TEST_F(PopupTest, EffectsVolumeOnEntryFollowsTheMuteSwitch) {
     for (Case c : {Case{true, 0.0f}, Case{false, 1.0f}}) {
         SCOPED_TRACE(c.muted ? "muted" : "sound on");
         isSoundOnOff = c.muted;
+        MusicOn = EffectsOn = !c.muted;
         AudioEngine::get()->setBackgroundMusicVolume(c.muted ? 0.0f : 0.055f);
         AudioEngine::get()->setEffectsVolume(0.0f);
         auto* act = PopupTestActivity::create();
@@ -179,8 +180,7 @@ TEST_F(PopupTest, BackKeyStillLeavesTheActivityWhileShown) {
     act->popup->ShowComplete();
     driver.advance(0.3);
     PopupTestActivity::backs = 0;
-    driver.backKey();
-    driver.frame();
+    ASSERT_TRUE(backKeyAnswered(true));
     EXPECT_EQ(PopupTestActivity::backs, 1);
     EXPECT_EQ(hostCount("showFullAd"), 1);
     driver.advance(0.1);

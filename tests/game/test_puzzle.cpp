@@ -286,8 +286,7 @@ TEST_F(PuzzleTest, OnlyAllNineHomeWinsAndTheWinComesOnce) {
 }
 
 TEST_F(PuzzleTest, TheBackKeyLeavesForTheLevelScreen) {
-    driver.backKey();
-    driver.frame();
+    ASSERT_TRUE(backKeyAnswered(true));
     EXPECT_EQ(hostCount("showFullAd"), 1);
     EXPECT_TRUE(played("btn_tap.mp3"));
     EXPECT_EQ(runningClass(), "LevelScreen");

@@ -498,8 +498,7 @@ TEST_F(TeethTest, SyringeMedicineAndPlasterSteps) {
 
 TEST_F(TeethTest, BackKeyLeavesForTheLevelScreenRule) {
     audio->clear();
-    driver.backKey();
-    driver.frame();
+    ASSERT_TRUE(backKeyAnswered(true));
     bool stopAll = false;
     for (auto& c : audio->calls) stopAll |= c.op == "stopAllEffects";
     EXPECT_TRUE(stopAll);

@@ -163,9 +163,33 @@ async function waitForEvent(page, from, pred, what) {
     { from, pred }, { timeout: 20000 }).catch(() => { throw new Error("no event: " + what); });
 }
 
-test("played by hand: the main screen, sound after the first touch, kept settings, the back key", { skip: why || false, timeout: 180000 }, async () => {
+// A node of a dump's tree showing an image, or null.
+function findImage(node, image) {
+  if (!node || typeof node !== "object") return null;
+  if (node.image === image) return node;
+  for (const c of node.children || []) {
+    const f = findImage(c, image);
+    if (f) return f;
+  }
+  return null;
+}
+const showsChild = (node, image) => !!node && (node.children || []).some((c) => c.image === image && c.visible);
+
+test("played by hand: sound after the first touch, progress and drawings kept across a reload, the end page", { skip: why || false, timeout: 240000 }, async () => {
   await withBrowser(async (page, base, logs) => {
     const ready = () => page.waitForFunction(() => window.Module && Module.calledRun && Module.pcEvents, null, { timeout: 60000 });
+    const dump = () => page.evaluate(() => Module.pcDump());
+    const click = async (x, y) => { const p = await pagePoint(page, x, y); await page.mouse.click(p.x, p.y); };
+    const running = async (name) => {
+      await page.waitForFunction((n) => Module.pcDump().running === n && !Module.pcDump().transition, name, { timeout: 20000 })
+        .catch(() => { throw new Error("never reached " + name); });
+      await page.waitForTimeout(300);
+    };
+    // What was saved has reached the browser's storage: a copy after the last save is done.
+    const kept = async () => {
+      const n = await page.evaluate(() => Module.pcPersisted || 0);
+      await page.waitForFunction((n) => (Module.pcPersisted || 0) > n && !Module.pcPersisting, n, { timeout: 20000 });
+    };
     await page.goto(base);
     await ready();
     await page.waitForTimeout(2500);
@@ -173,36 +197,101 @@ test("played by hand: the main screen, sound after the first touch, kept setting
     const box = await page.locator("#canvas").boundingBox();
     assert.ok(Math.abs(box.width - 540) < 1 && Math.abs(box.height - 960) < 1, "the canvas does not fill the window");
     assert.strictEqual(await page.evaluate(() => Module.pcAudio.unlocked), false, "sound started before any touch");
+    let d = await dump();
+    assert.ok(!findImage(d.tree, "More_Apps.png") || !findImage(d.tree, "More_Apps.png").visible, "a more-apps button without a store page");
 
-    // The sound button: the first touch starts the browser's sound.
+    // The sound button: the first touch starts the browser's sound, and switches it off.
     let n = await page.evaluate(() => Module.pcEvents.length);
-    const sound = await pagePoint(page, 48, 1084);
-    await page.mouse.click(sound.x, sound.y);
+    await click(48, 1084);
     await waitForEvent(page, n, "e.ev === 'effects_volume' || e.ev === 'music_volume' || e.ev === 'effect'", "a sound-button event");
     assert.strictEqual(await page.evaluate(() => Module.pcAudio.unlocked), true, "the touch did not start the sound");
-    // The settings file reaches the browser's storage and is there again after a reload. (The
-    // game itself writes it only for downloads, so the test writes it as UserDefault would.)
-    const kept = JSON.stringify({ "i:Current_Download": "3" });
-    await page.evaluate((text) => FS.writeFile("/data/UserDefault.json", text), kept);
-    await page.waitForTimeout(1500);
+    assert.strictEqual((await dump()).globals.isSoundOnOff, true);
+
+    // Puppy 3, the colouring card, a stroke and "done".
+    await page.waitForTimeout(800);
+    await click(170.78, 170.4);
+    await running("Character_Selection");
+    await page.waitForTimeout(1200);
+    savePng("characters-web.png", await canvasPng(page));
+    await click(150, 338);
+    await running("LevelScreen");
+    await page.waitForTimeout(1200);
+    await click(120, 134);
+    await running("DrawingView");
+    await page.waitForTimeout(1600);
+    const a = await pagePoint(page, 150, 700), b = await pagePoint(page, 450, 700);
+    await page.mouse.move(a.x, a.y);
+    await page.mouse.down();
+    await page.mouse.move(b.x, b.y, { steps: 25 });
+    await page.mouse.up();
+    await page.waitForTimeout(600);
+    await click(560, 1066);
+    await page.waitForFunction(() => !!JSON.stringify(Module.pcDump().tree).match(/Right-Button\.png/), null, { timeout: 10000 });
+    await kept();
+
+    // A reload: the puppy, the mute, the stamp and the drawing are all there.
     await page.reload();
     await ready();
-    const back = await page.evaluate(() => FS.readFile("/data/UserDefault.json", { encoding: "utf8" }));
-    assert.strictEqual(back, kept, "the settings did not survive a reload");
-
-    // Play: on to the puppies.
     await page.waitForTimeout(1500);
-    n = await page.evaluate(() => Module.pcEvents.length);
-    const play = await pagePoint(page, 170.78, 170.4);
-    await page.mouse.click(play.x, play.y);
-    await waitForEvent(page, n, "e.ev === 'scene' && e.name === 'Character_Selection'", "the character screen");
-    await page.waitForTimeout(1500);
-    savePng("characters-web.png", await canvasPng(page));
+    d = await dump();
+    assert.strictEqual(d.globals.Selected_Charater, 3, "the puppy was forgotten");
+    assert.strictEqual(d.globals.isSoundOnOff, true, "the mute was forgotten");
+    assert.ok(findImage(d.tree, "Sound_Off.png"), "the sound button does not show the mute");
+    const files = await page.evaluate(() => FS.readdir("/data"));
+    assert.ok(files.includes("Drawing_1.json"), "the finished page is not in the gallery: " + files.join(", "));
+    await click(170.78, 170.4);
+    await running("Character_Selection");
+    d = await dump();
+    for (let k = 1; k <= 4; k++)
+      assert.strictEqual(showsChild(findImage(d.tree, `Char_Thumb_${k}.png`), "Char_Thumb_Glow.png"), k === 3, `the glow on puppy ${k}`);
+    await page.waitForTimeout(1200);
+    await click(640 - 75, 1136 - 80);   // the next button
+    await running("LevelScreen");
+    await page.waitForTimeout(1200);   // every card has popped in
+    d = await dump();
+    assert.ok(showsChild(findImage(d.tree, "Level_Thumb12.png"), "Level_Done.png"), "the colouring card is not stamped");
+    assert.ok(!showsChild(findImage(d.tree, "Level_Thumb1.png"), "Level_Done.png"), "a card stamped that was not played");
+    savePng("levels-web.png", await canvasPng(page));
 
-    // Escape is the back key.
-    n = await page.evaluate(() => Module.pcEvents.length);
+    // Escape is the back key: to the puppies, to the main screen, then the grown-ups' gate.
+    for (const to of ["Character_Selection", "MainScreen"]) {
+      await page.waitForTimeout(1200);
+      await page.keyboard.press("Escape");
+      await running(to);
+    }
+    await page.waitForTimeout(1000);
     await page.keyboard.press("Escape");
-    await waitForEvent(page, n, "true", "anything after the back key");
+    await page.keyboard.press("Enter");   // no key says yes
+    await page.waitForTimeout(500);
+    assert.strictEqual((await dump()).running, "MainScreen");
+    // A grown-up holds the padlock, then quits from the parent corner: the end page.
+    const lock = await pagePoint(page, 320, 509);
+    await page.mouse.move(lock.x, lock.y);
+    await page.mouse.down();
+    await page.waitForTimeout(3400);
+    await page.mouse.up();
+    await running("ParentCorner");
+    await click(460, 420);   // quit
+    await page.waitForTimeout(600);
+    await click(425.8, 471.4);   // the tick
+    await page.waitForFunction(() => getComputedStyle(document.getElementById("goodbye")).display !== "none", null, { timeout: 10000 });
+    await page.waitForTimeout(800);
+    const endPage = await page.evaluate(() => {
+      const g = document.getElementById("goodbye"), b = document.getElementById("play-again").getBoundingClientRect();
+      return { text: g.innerText.trim(), picture: getComputedStyle(g).backgroundImage, w: b.width, h: b.height, src: document.getElementById("play-again").src };
+    });
+    fs.mkdirSync(SHOTS, { recursive: true });
+    await page.screenshot({ path: path.join(SHOTS, "end-page-web.png") });
+    assert.strictEqual(endPage.text, "", "the end page has words a child cannot read");
+    assert.ok(/^url\(/.test(endPage.picture), "the end page shows no picture");
+    assert.ok(/^blob:/.test(endPage.src), "the play button is not the game's own");
+    assert.ok(endPage.w >= 150 && endPage.h >= 150, "the play button is small: " + JSON.stringify(endPage));
+    // Its play button starts the game again.
+    const again = await page.locator("#play-again").boundingBox();
+    await page.mouse.click(again.x + again.width / 2, again.y + again.height / 2);
+    await page.waitForLoadState("load");
+    await ready();
+    assert.strictEqual(await page.evaluate(() => getComputedStyle(document.getElementById("goodbye")).display), "none");
 
     const errors = logs.filter((l) => /page error|Aborted|exception/i.test(l));
     assert.deepStrictEqual(errors, [], logs.join("\n"));

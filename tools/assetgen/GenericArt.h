@@ -42,6 +42,7 @@ std::span<const ArtRule> puzzleArt();
 std::span<const ArtRule> colouringArt();
 std::span<const ArtRule> bedtimeArt();
 std::span<const ArtRule> screensArt();
+std::span<const ArtRule> familyArt();
 
 // Name helpers (art_generic.cpp).
 bool has(const std::string& lower, const char* word);

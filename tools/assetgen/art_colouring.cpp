@@ -958,6 +958,50 @@ void pencilTop(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+// An arrow curling back to the left: take the last stroke away.
+void undoIcon(double r, cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_arc(cr, r * 0.05, r * 0.08, r * 0.36, -PI * 0.95, PI * 0.55);
+    whiteStroke(cr, r * 0.18, 1.55);
+    // The head, pointing up and left at the arrow's start.
+    const double hx = -r * 0.31, hy = r * 0.06;
+    cairo_move_to(cr, hx - r * 0.3, hy - r * 0.02);
+    cairo_line_to(cr, hx + r * 0.14, hy - r * 0.04);
+    cairo_line_to(cr, hx - r * 0.1, hy - r * 0.4);
+    cairo_close_path(cr);
+    whiteShape(cr, r);
+}
+
+// A little framed picture on the wall: the gallery of kept drawings.
+void galleryIcon(double r, cairo_t* cr) {
+    roundedRect(cr, -r * 0.5, -r * 0.42, r * 1.0, r * 0.84, r * 0.06);
+    whiteShape(cr, r);
+    cairo_rectangle(cr, -r * 0.36, -r * 0.28, r * 0.72, r * 0.56);
+    setColor(cr, rgb(0xbfe6ff));
+    cairo_fill(cr);
+    // A hill and a sun inside.
+    cairo_move_to(cr, -r * 0.36, r * 0.28);
+    cairo_curve_to(cr, -r * 0.1, -r * 0.05, r * 0.1, -r * 0.05, r * 0.36, r * 0.2);
+    cairo_line_to(cr, r * 0.36, r * 0.28);
+    cairo_close_path(cr);
+    setColor(cr, rgb(0x5cc45a));
+    cairo_fill(cr);
+    cairo_arc(cr, r * 0.18, -r * 0.12, r * 0.1, 0, 2 * PI);
+    setColor(cr, rgb(0xffc93a));
+    cairo_fill(cr);
+}
+
+// A big tick in a star's glow: this page is finished.
+void doneIcon(double r, cairo_t* cr) {
+    starPath(cr, 0, 0, r * 0.7, r * 0.45, 8);
+    setColor(cr, rgb(0xffe066), 0.9);
+    cairo_fill(cr);
+    cairo_move_to(cr, -r * 0.4, r * 0.02);
+    cairo_line_to(cr, -r * 0.1, r * 0.32);
+    cairo_line_to(cr, r * 0.44, -r * 0.3);
+    whiteStroke(cr, r * 0.2, 1.5, 0.4);
+}
+
 const ArtRule kRules[] = {
     {"Color_Page_%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int) { drawColourPage(cr, a, e.w, e.h); }, 1, 10},
     // The paper is the whole drawing area.
@@ -972,6 +1016,15 @@ const ArtRule kRules[] = {
      }},
     {"Color_Page_next.png", [](cairo_t* cr, const AssetEntry& e, int, int) {
          roundButton(cr, e.w, e.h, rgb(0x3fbf5f), [cr](double r) { nextIcon(r, cr); });
+     }},
+    {"Color_Undo_button.png", [](cairo_t* cr, const AssetEntry& e, int, int) {
+         roundButton(cr, e.w, e.h, rgb(0xf0a030), [cr](double r) { undoIcon(r, cr); });
+     }},
+    {"Color_Gallery_button.png", [](cairo_t* cr, const AssetEntry& e, int, int) {
+         roundButton(cr, e.w, e.h, rgb(0x4a90e2), [cr](double r) { galleryIcon(r, cr); });
+     }},
+    {"Color_Done_button.png", [](cairo_t* cr, const AssetEntry& e, int, int) {
+         roundButton(cr, e.w, e.h, rgb(0x2fb84f), [cr](double r) { doneIcon(r, cr); });
      }},
     {"PencilBox.png", [](cairo_t* cr, const AssetEntry& e, int, int) { pencilSlot(cr, e.w, e.h); }},
     {"PencilColor.png", [](cairo_t* cr, const AssetEntry& e, int, int) { pencilBody(cr, e.w, e.h); }},

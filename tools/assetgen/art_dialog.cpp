@@ -11,18 +11,6 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-// A thick white stroke with a soft dark edge, so it reads on any colour.
-void boldStroke(cairo_t* cr, double width) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColor(cr, {0.1, 0.15, 0.2}, 0.35);
-    cairo_set_line_width(cr, width * 1.35);
-    cairo_stroke_preserve(cr);
-    setColor(cr, {1, 1, 1});
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 // The answer buttons: a big glossy disc with a tick or a cross.
 void answerButton(cairo_t* cr, double w, double h, bool yes) {
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 6;
@@ -40,7 +28,7 @@ void answerButton(cairo_t* cr, double w, double h, bool yes) {
         cairo_move_to(cr, cx + d, cy - d);
         cairo_line_to(cr, cx - d, cy + d);
     }
-    boldStroke(cr, r * 0.2);
+    whiteStroke(cr, r * 0.2);
     gloss(cr, cx - r * 0.55, cy - r * 0.82, r * 1.1, r * 0.6, 0.3);
 }
 
@@ -110,6 +98,25 @@ void leavePicture(cairo_t* cr, double w, double h) {
     shadedFill(cr, rgb(0x3c8dde), 3);
 }
 
+// Stars falling into an open bin: forget which levels were played.
+void resetPicture(cairo_t* cr, double w, double h) {
+    const double bx = w * 0.62, top = h * 0.42, bw = w * 0.3;
+    polygonPath(cr, {{bx - bw / 2, top}, {bx + bw / 2, top}, {bx + bw * 0.4, h * 0.94}, {bx - bw * 0.4, h * 0.94}});
+    shadedFill(cr, rgb(0x8a9ab0), 4);
+    roundedRect(cr, bx - bw * 0.6, top - h * 0.08, bw * 1.2, h * 0.08, 4);
+    shadedFill(cr, rgb(0x6a7a90), 3);
+    for (int i = 0; i < 3; ++i) {
+        starPath(cr, w * (0.14 + 0.12 * i), h * (0.22 + 0.16 * i), h * 0.13, h * 0.06, 5);
+        shadedFill(cr, rgb(0xffc21a), 3);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, w * 0.4, h * 0.62);
+    cairo_curve_to(cr, w * 0.45, h * 0.4, w * 0.5, h * 0.3, bx - bw * 0.1, h * 0.3);
+    setColor(cr, rgb(0x3c8dde));
+    cairo_set_line_width(cr, h * 0.06);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 bool drawDialogArt(cairo_t* cr, const AssetEntry& e) {
@@ -118,6 +125,7 @@ bool drawDialogArt(cairo_t* cr, const AssetEntry& e) {
     else if (e.name == "Dialog_No.png") answerButton(cr, e.w, e.h, false);
     else if (e.name == "Dialog_Quit.png") quitPicture(cr, e.w, e.h);
     else if (e.name == "Dialog_Leave.png") leavePicture(cr, e.w, e.h);
+    else if (e.name == "Dialog_Reset.png") resetPicture(cr, e.w, e.h);
     else return false;
     return true;
 }

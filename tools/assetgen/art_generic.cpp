@@ -227,7 +227,7 @@ void drawSticker(cairo_t* cr, const AssetEntry& e) {
 // Activities in the order their rows are tried: a name two rows match goes to the first.
 std::span<const ArtRule> (*const kActivities[])() = {dressupArt, houseArt, kitchenArt, gardenArt, rescueArt,
                                                       salonArt, surgeryArt, dreamsArt, puzzleArt, colouringArt,
-                                                      bedtimeArt, screensArt};
+                                                      bedtimeArt, screensArt, familyArt};
 
 // Whether name matches the row's pattern; the numbers read go to a and b.
 bool matches(const ArtRule& r, const std::string& name, int* a, int* b) {

@@ -109,6 +109,25 @@ void drawGalleryEmpty(cairo_t* cr, const AssetEntry& e, int, int) {
     cairo_restore(cr);
 }
 
+// Back to the colouring book: a round button with a pencil writing on a sheet.
+void drawGalleryBack(cairo_t* cr, const AssetEntry& e, int, int) {
+    const double w = e.w, h = e.h, r = std::min(w, h) / 2 - 4;
+    softShadow(cr, w / 2, h / 2 + r * 0.08, r, r, 0.25);
+    cairo_arc(cr, w / 2, h / 2, r * 0.95, 0, 2 * M_PI);
+    ballFill(cr, rgb(0xf0a030), std::max(2.0, r * 0.08));
+    roundedRect(cr, w / 2 - r * 0.45, h / 2 - r * 0.5, r * 0.8, r * 1.0, r * 0.08);
+    shadedFillOutline(cr, rgb(0xffffff), kInk, 2.5);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2 + r * 0.1, h / 2);
+    cairo_rotate(cr, 0.7);
+    roundedRect(cr, -r * 0.1, -r * 0.6, r * 0.2, r * 0.8, r * 0.04);
+    shadedFillOutline(cr, rgb(0xff4f6a), rgb(0x8a1f30), 2);
+    polygonPath(cr, {{-r * 0.1, r * 0.2}, {r * 0.1, r * 0.2}, {0, r * 0.42}});
+    shadedFillOutline(cr, rgb(0xf5d7a8), rgb(0x9a6a10), 2);
+    cairo_restore(cr);
+    gloss(cr, w / 2 - r * 0.6, h / 2 - r * 0.85, r * 1.2, r * 0.6, 0.3);
+}
+
 const ArtRule kRules[] = {
     filling("Splash_BG.jpg", drawSplash),
     filling("Loading_BG.jpg", drawLoadingBG),
@@ -119,6 +138,7 @@ const ArtRule kRules[] = {
     {"Gallery_Title.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawWord(cr, e, "My Drawings", rgb(0xffd95a)); }},
     {"Gallery_Frame.png", drawGalleryFrame},
     {"Gallery_Empty.png", drawGalleryEmpty},
+    {"Gallery_Back.png", drawGalleryBack},
 };
 
 }  // namespace

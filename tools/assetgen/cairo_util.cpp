@@ -214,6 +214,17 @@ void roundStroke(cairo_t* cr, RGB c, double width) {
     cairo_stroke(cr);
 }
 
+void whiteStroke(cairo_t* cr, double width, double halo, double edgeAlpha) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColor(cr, {0.1, 0.15, 0.2}, edgeAlpha);
+    cairo_set_line_width(cr, width * halo);
+    cairo_stroke_preserve(cr);
+    setColor(cr, {1, 1, 1});
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void shadedFillOutline(cairo_t* cr, RGB base, RGB outline, double lw) {
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);

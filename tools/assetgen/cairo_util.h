@@ -92,6 +92,9 @@ void radialShadeFill(cairo_t* cr, RGB c, double cx, double cy, double r, double 
                      double a);
 // Strokes the current path in c with round joins and caps.
 void roundStroke(cairo_t* cr, RGB c, double width);
+// A thick white stroke of the current path over a soft dark edge `halo` times as wide, so a
+// tick, a cross or an arrow reads on any colour.
+void whiteStroke(cairo_t* cr, double width, double halo = 1.35, double edgeAlpha = 0.35);
 
 // Draws a picture that must fit its w x h canvas (image coordinates, identity matrix): when
 // draw's ink would reach the outer pixel, it is drawn again shrunk about (fx, fy) just enough

@@ -1,9 +1,10 @@
 #pragma once
 // The colouring book played by a child: strokes in three colours on the first page (one of them
 // running off the bottom of the page), the pencil box scrolled to its far end for the last
-// pencils, the trash, the next page and two more strokes there. Built from the level's own
-// numbers: the pencils' row in the box and the buttons' places. gx, gy are the fit margins of the
-// frame the run uses. Colouring never ends by itself: a run ends it with the back key.
+// pencils, the trash, the next page and two more strokes there, undo of the last, the gallery
+// (whose newest thumbnail, the first page's last copy, is opened again) and "done" on it, which
+// ends at the completion popup. Built from the level's own numbers: the pencils' row in the box
+// and the buttons' places. gx, gy are the fit margins of the frame the run uses.
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,14 @@ namespace act {
 inline constexpr int kColouringPencils = 75;
 inline constexpr float kColouringBoxInner = 50 + 86 * 74 + 50;   // 6464: room for every pencil
 inline constexpr Vec2 kColouringTrash{124, 915}, kColouringNext{535, 915};
+// The row above the board, by the window's top (at most 80 above the canvas): undo, the
+// gallery, "done".
+inline float colouringTop(float gy) { return kCanvasH - 62 + std::fmin(gy, 80.f); }
+inline Vec2 colouringUndo(float gy) { return {180, colouringTop(gy)}; }
+inline Vec2 colouringGallery(float gy) { return {300, colouringTop(gy)}; }
+inline Vec2 colouringDone(float gy) { return {560, colouringTop(gy) - 8}; }
+// The gallery's newest frame: at (160, 765) above its box's bottom at 30, whatever the margins.
+inline Vec2 colouringNewestThumb(float) { return {160, 795}; }
 
 // A painted stroke of the plan: its colour's pencil, its row and its ends (canvas units).
 struct ColouringStroke {
@@ -94,8 +103,24 @@ inline ActivityPlan colouringPlaythrough(float gx = 0, float gy = 0) {
     pick(75);
     stroke(kColouringPage2[1]);
     p.wait(0.3f);
-    p.mark("done");
+    p.mark("undo");
     p.shot("colouring_page2");
+    p.tap(colouringUndo(gy));
+    p.wait(0.5f);
+    p.shot("colouring_undo");
+
+    p.mark("the gallery: open the newest again");
+    p.tap(colouringGallery(gy));
+    p.wait(1.0f);
+    p.shot("colouring_gallery");
+    p.tap(colouringNewestThumb(gx));
+    p.wait(1.6f);   // the buttons pop in again
+    p.shot("colouring_reopened");
+
+    p.mark("done");
+    p.tap(colouringDone(gy));
+    p.wait(1.6f);
+    p.shot("colouring_popup");
     return p;
 }
 
