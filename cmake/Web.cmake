@@ -34,7 +34,7 @@ add_library(pc_game OBJECT ${GAME_SOURCES})
 target_include_directories(pc_game PUBLIC ${CMAKE_SOURCE_DIR}/Classes)
 target_link_libraries(pc_game PUBLIC pc_engine)
 
-add_executable(puppycare app/web/WebMain.cpp app/Session.cpp app/Script.cpp app/EventLog.cpp
+add_executable(puppycare app/web/WebMain.cpp app/Options.cpp app/Session.cpp app/Script.cpp app/EventLog.cpp
   app/DesktopHost.cpp)
 target_link_libraries(puppycare PRIVATE pc_game pc_engine)
 set_target_properties(puppycare PROPERTIES OUTPUT_NAME index SUFFIX ".html")

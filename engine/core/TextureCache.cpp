@@ -1,5 +1,6 @@
 #include "engine/core/TextureCache.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -58,6 +59,9 @@ void TextureCache::prefetch(const std::string& name) {
 void TextureCache::clear() { cache_.clear(); }
 
 bool TextureCache::readImageSize(const std::string& path, int& w, int& h) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxImageFileBytes || ec)
+        return false;
     std::ifstream f(path, std::ios::binary);
     if (!f) return false;
     unsigned char head[24] = {};

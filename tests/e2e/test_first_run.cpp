@@ -28,24 +28,15 @@ extern char** environ;
 
 namespace {
 
+using e2e::lines;
+
 struct Ran {
     int code = -1;
     std::string err;
 };
 
-class FirstRun : public ::testing::Test {
+class FirstRun : public e2e::TempDirTest {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "pc-first-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
     // A shell command with its standard output and errors kept apart; stdin is empty.
     Ran sh(const std::string& cmd) const {
         std::string full = cmd + " > '" + path("out.txt") + "' 2> '" + path("err.txt") + "' < /dev/null";
@@ -97,14 +88,6 @@ bool killGame(pid_t pid) {
     return WIFSIGNALED(st);
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        if (!l.empty()) v.push_back(l);
-    return v;
-}
-
 // Game log lines ("[game] ...") are the game's own chatter, not noise from a library.
 std::vector<std::string> notGameLog(const std::string& err) {
     std::vector<std::string> v;
@@ -136,7 +119,7 @@ TEST_F(FirstRun, NoDisplayStopsWithOneSentenceInsteadOfAnInvisibleWindow) {
 // it is creating the application, which comes after the sound device and the data folder.
 TEST_F(FirstRun, NoSoundDeviceAndNoDataFolderVariableEachGiveAtMostOneLine) {
     auto windowRun = [&](const std::vector<std::string>& env) {
-        const pid_t pid = spawnGame({}, env, path("err.txt"), dir.string());
+        const pid_t pid = spawnGame({"--verbose"}, env, path("err.txt"), dir.string());
         EXPECT_GT(pid, 0);
         if (pid <= 0) return std::string();
         for (int i = 0; i < 1200 && e2e::slurp(path("err.txt")).find("nativeAppInit") == std::string::npos; ++i)

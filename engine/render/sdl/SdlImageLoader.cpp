@@ -3,9 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
+#include "engine/core/FileUtils.h"
+#include "engine/core/TextureCache.h"
 #include "engine/render/sdl/PixelRows.h"
 #include "engine/render/sdl/PngCheck.h"
 
@@ -17,12 +17,8 @@ enum State { Queued, InWork, Done };
 
 SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& path) {
     Decoded d;
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        d.error = "cannot open the file";
-        return d;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(f)), {});
+    std::string bytes;
+    if (!readFileLimited(path, TextureCache::kMaxImageFileBytes, bytes, &d.error)) return d;
     if (!png::chunksAreSound(bytes, d.error)) return d;
     SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), (int)bytes.size()), 1);
     if (!s) {
