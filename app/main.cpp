@@ -131,7 +131,7 @@ struct RemoveOnExit {
 
 int main(int argc, char** argv) {
     Options o;
-    CLI::App cli{"Puppy Care, a puppy-care game for children. Without options it opens in a window."};
+    CLI::App cli{"Puppy Care, a puppy-care game for children. Without options it opens in a window.", "puppycare"};
     cli.set_help_flag("-h,--help", "Show this help and exit");
     cli.set_version_flag("--version", "puppycare " PC_VERSION, "Show the version and exit");
     cli.add_flag("--verbose", o.verbose, "Also show the game's own progress messages, not only warnings");
