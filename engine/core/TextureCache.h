@@ -58,6 +58,10 @@ public:
     // while a huge file is refused before a byte of it is read.
     static constexpr size_t kMaxImageFileBytes = 24u << 20;
     static bool readImageSize(const std::string& path, int& w, int& h);
+    // What a file's first bytes say it is: the decoders are given that kind alone, never left
+    // to guess among every format they know (a "JPEG" once went to an SVG parser that leaks).
+    enum class ImageKind { None, Png, Jpeg };
+    static ImageKind imageKindOf(const std::string& bytes);
 
 private:
     std::map<std::string, TextureInfo> cache_;

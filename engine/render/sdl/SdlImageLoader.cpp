@@ -20,7 +20,14 @@ SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& path) {
     std::string bytes;
     if (!readFileLimited(path, TextureCache::kMaxImageFileBytes, bytes, &d.error)) return d;
     if (!png::chunksAreSound(bytes, d.error)) return d;
-    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), (int)bytes.size()), 1);
+    const TextureCache::ImageKind kind = TextureCache::imageKindOf(bytes);
+    if (kind == TextureCache::ImageKind::None) {
+        d.error = "neither a PNG nor a JPEG";
+        return d;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), (int)bytes.size());
+    SDL_Surface* s = kind == TextureCache::ImageKind::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     if (!s) {
         d.error = SDL_GetError();   // per thread in SDL 2
         return d;

@@ -149,8 +149,12 @@ GLuint WebGLRenderer::textureFor(const DrawCmd& c) {
                 std::string bytes, why;
                 stbi_uc* px = nullptr;
                 if (readFileLimited(c.key, TextureCache::kMaxImageFileBytes, bytes, &why)) {
-                    px = stbi_load_from_memory((const stbi_uc*)bytes.data(), (int)bytes.size(), &t.w, &t.h, &n, 4);
-                    if (!px) why = stbi_failure_reason();
+                    if (TextureCache::imageKindOf(bytes) == TextureCache::ImageKind::None) {
+                        why = "neither a PNG nor a JPEG";
+                    } else {
+                        px = stbi_load_from_memory((const stbi_uc*)bytes.data(), (int)bytes.size(), &t.w, &t.h, &n, 4);
+                        if (!px) why = stbi_failure_reason();
+                    }
                 }
                 if (px) {
                     t.tex = upload(t.w, t.h, px);
