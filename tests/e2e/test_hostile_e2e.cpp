@@ -152,16 +152,24 @@ TEST_F(Hostile, SettingsThatAreNotFiles) {
     }
 }
 
-// A relative --data-dir is the folder under the current one, for settings and drawings alike:
-// the gallery used to look for the drawings among the assets.
+// A relative --data-dir is the folder under the current one, for settings and drawings alike
+// (the data folder is made absolute at the start: a relative one was looked up among the assets).
+// A drawing file that is not a regular file is set aside, never read.
 TEST_F(Hostile, RelativeDataFolderShowsTheSavedDrawings) {
     fs::create_directories(dir / "data");
-    fs::copy_file(fs::path(PC_ASSETS_PATH) / "Inidication_hand.png", dir / "data" / "UserDrawing_1.png");
+    std::ofstream(dir / "data" / "Drawing_1.json") << R"({"page":1,"strokes":[{"pencil":3,"points":[30000,50000,31000,52000]}]})";
+    ASSERT_EQ(mkfifo((dir / "data" / "Drawing_Page.json").c_str(), 0600), 0);
     Ran r = game("", "--headless --data-dir data --start UserDrwing --seconds 0.2 --dump d.json --events ev.jsonl",
-                 dir.string());
+                 dir.string(), 20);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(e2e::slurp(dir / "d.json").find("/data/UserDrawing_1.png"), std::string::npos) << "the drawing is not shown";
+    const std::string dump = e2e::slurp(dir / "d.json");
+    EXPECT_NE(dump.find("Gallery_Frame.png"), std::string::npos);
+    EXPECT_EQ(dump.find("Gallery_Empty.png"), std::string::npos) << "the kept drawing is not shown";
     EXPECT_EQ(e2e::slurp(dir / "ev.jsonl").find("\"missing\""), std::string::npos);
+    // The colouring page goes on from the page being painted: a FIFO there is refused at once.
+    r = game("", "--headless --data-dir data --start DrawingView --seconds 0.2", dir.string(), 20);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("Drawing_Page.json cannot be read (not a regular file)"), std::string::npos) << r.err;
 }
 
 // Every file a run is asked to write goes through a full disk (/dev/full): the run fails with
