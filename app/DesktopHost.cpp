@@ -5,7 +5,7 @@
 bool DesktopHost::callStaticMethod(const std::string& method) {
     eng::trace("host", {{"method", method}});
     if (method == "showFullAd" || method == "showLevelCompleteFullAd" || method == "showMoreApps") {
-        eng::log("Host: %s (no advertising or store page in this build)", method.c_str());
+        eng::logDebug("host", "%s (no advertising or store page in this build)", method.c_str());
         return true;
     }
     return askInGame(method);

@@ -1,30 +1,23 @@
 #include "FrameTimes.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "Session.h"
 #include "engine/Engine.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
-FrameTimes::~FrameTimes() {
-    if (f_) std::fclose(f_);
-}
-
-bool FrameTimes::open(const std::string& path) {
-    f_ = std::fopen(path.c_str(), "w");
-    return f_ != nullptr;
-}
-
 void FrameTimes::add(double ms) {
-    if (!f_) return;
+    if (!out_.isOpen()) return;
     std::string screen = screenClassOf(eng::Director::getInstance()->getRunningScene());
-    std::fprintf(f_, "%.3f %s\n", ms, screen.empty() ? "-" : screen.c_str());
+    char num[32];
+    std::snprintf(num, sizeof num, "%.3f ", ms);
     // The first line at once: a launch benchmark watches for it to time the first drawn frame.
-    if (++lines_ == 1) std::fflush(f_);
+    out_.write(num + (screen.empty() ? "-" : screen) + "\n", ++lines_ == 1);
 }
 
 void FrameTimes::attach(eng::HeadlessDriver& driver, eng::SdlPlatform* platform) {
-    if (!f_) return;
+    if (!out_.isOpen()) return;
     driver.setFrameRunner([this, platform] {
         auto* d = eng::Director::getInstance();
         auto t0 = std::chrono::steady_clock::now();
@@ -39,5 +32,5 @@ void FrameTimes::attach(eng::HeadlessDriver& driver, eng::SdlPlatform* platform)
 }
 
 void FrameTimes::attach(eng::SdlPlatform& platform) {
-    if (f_) platform.setFrameObserver([this](double ms) { add(ms); });
+    if (out_.isOpen()) platform.setFrameObserver([this](double ms) { add(ms); });
 }

@@ -117,45 +117,6 @@ const ScriptCommand* findCommand(const std::string& name) {
 
 }  // namespace
 
-std::string escapeForTerminal(const std::string& s) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    auto escape = [&](unsigned char b) {
-        out += "\\x";
-        out += hex[b >> 4];
-        out += hex[b & 15];
-    };
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char b = s[i];
-        if (b >= 0x20 && b < 0x7f) {
-            out += (char)b;
-            ++i;
-            continue;
-        }
-        // Well-formed UTF-8 stays as it is (a picture name may hold any letter); every other byte,
-        // control characters included, is shown as \xNN so it cannot drive the terminal.
-        size_t len = b >= 0xc2 && b <= 0xdf ? 2 : b >= 0xe0 && b <= 0xef ? 3 : b >= 0xf0 && b <= 0xf4 ? 4 : 0;
-        bool ok = len && i + len <= s.size();
-        for (size_t k = 1; ok && k < len; ++k) ok = ((unsigned char)s[i + k] & 0xc0) == 0x80;
-        if (ok && len == 3) {
-            const unsigned char c = s[i + 1];
-            ok = !(b == 0xe0 && c < 0xa0) && !(b == 0xed && c >= 0xa0);   // overlong, surrogates
-        }
-        if (ok && len == 4) {
-            const unsigned char c = s[i + 1];
-            ok = !(b == 0xf0 && c < 0x90) && !(b == 0xf4 && c >= 0x90);
-        }
-        if (!ok) {
-            escape(b);
-            ++i;
-            continue;
-        }
-        out.append(s, i, len);
-        i += len;
-    }
-    return out;
-}
-
 const std::vector<ScriptCommand>& scriptCommands() {
     static const std::vector<ScriptCommand> table = {
         {"wait", ScriptCmd::Wait, 1, 1, "wait S", "let S seconds of game time pass"},

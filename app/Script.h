@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
+
 struct ScriptCmd {
     enum Kind { Wait, Tap, Down, Move, Slide, Up, Drag, TapNode, Back, Background, Foreground, Host,
                 Dump, Screenshot, Trace, Resize };
@@ -36,6 +38,4 @@ std::string scriptHelp();
 // Parses the whole script; on the first bad line returns false with "NAME:LINE: message".
 bool parseScript(std::istream& in, const std::string& name, Script& out, std::string& error);
 
-// Text for the terminal: printable ASCII and well-formed UTF-8 as they are, every other byte as
-// \xNN (a binary file's bytes in a message must not drive the terminal).
-std::string escapeForTerminal(const std::string& s);
+using eng::escapeForTerminal;   // the messages of a bad script are escaped for the terminal

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iostream>
 #include <random>
 
 #include "core/GameApp.h"
@@ -53,14 +51,8 @@ json dumpGame() {
     return j;
 }
 
-bool writeJsonFile(const std::string& path, const json& j) {
-    std::ofstream out(path, std::ios::trunc);
-    if (out) out << j.dump(1, ' ', false, json::error_handler_t::replace) << "\n";
-    if (!out) {
-        std::cerr << "puppycare: cannot write " << path << "\n";
-        return false;
-    }
-    return true;
+bool writeJsonFile(const std::string& path, const json& j, std::string* why) {
+    return eng::writeFileChecked(path, j.dump(1, ' ', false, json::error_handler_t::replace) + "\n", why);
 }
 
 namespace {
@@ -84,8 +76,9 @@ bool Session::screenshot(const std::string& path, std::string& error) {
         error = "screenshots need a renderer, which could not start";
         return false;
     }
-    if (!shoot_(path)) {
-        error = "cannot write the screenshot " + path;
+    std::string why;
+    if (!shoot_(path, &why)) {
+        error = "cannot write the screenshot " + path + (why.empty() ? "" : ": " + why);
         return false;
     }
     return true;
@@ -138,17 +131,21 @@ bool Session::run(const Script& s, std::string& error) {
             else if (c.text == "adBannerSize") adBannerSize(c.whole);
             else isFileDownloaded(c.arg);
             break;
-        case ScriptCmd::Dump:
-            if (!writeJsonFile(c.text, dumpGame())) return fail(c, "cannot write " + c.text);
+        case ScriptCmd::Dump: {
+            std::string why;
+            if (!writeJsonFile(c.text, dumpGame(), &why)) return fail(c, "cannot write " + c.text + ": " + why);
             break;
+        }
         case ScriptCmd::Screenshot: {
             std::string msg;
             if (!screenshot(c.text, msg)) return fail(c, msg);
             break;
         }
-        case ScriptCmd::Trace:
-            if (!trace(c.text, v[0], c.arg)) return fail(c, "cannot write " + c.arg);
+        case ScriptCmd::Trace: {
+            std::string why;
+            if (!trace(c.text, v[0], c.arg, &why)) return fail(c, "cannot write " + c.arg + ": " + why);
             break;
+        }
         case ScriptCmd::Resize:
             if (resize_) resize_((int)v[0], (int)v[1]);
             else app_->applicationScreenSizeChanged((int)v[0], (int)v[1]);
@@ -158,9 +155,13 @@ bool Session::run(const Script& s, std::string& error) {
     return true;
 }
 
-bool Session::trace(const std::string& image, double seconds, const std::string& path) {
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) return false;
+bool Session::trace(const std::string& image, double seconds, const std::string& path, std::string* why) {
+    eng::OutFile out;
+    auto failed = [&] {
+        if (why) *why = out.error();
+        return false;
+    };
+    if (!out.open(path)) return failed();
     const double dt = eng::Director::getInstance()->getAnimationInterval();
     const long n = dt > 0 ? std::lround(seconds / dt) : 0;
     for (long i = 0; i < n; ++i) {
@@ -173,10 +174,9 @@ bool Session::trace(const std::string& image, double seconds, const std::string&
             j.erase("children");
             nodes.push_back(std::move(j));
         }
-        out << json{{"t", eng::Director::getInstance()->getTotalTime()}, {"nodes", nodes}}.dump() << "\n";
+        out.write(json{{"t", eng::Director::getInstance()->getTotalTime()}, {"nodes", nodes}}.dump() + "\n");
     }
-    out.close();
-    return (bool)out;
+    return out.close() || failed();
 }
 
 void Session::monkey(long n, uint64_t seed) {

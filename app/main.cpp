@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <regex>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include "DesktopHost.h"
 #include "EventLog.h"
 #include "FrameTimes.h"
+#include "Options.h"
 #include "Script.h"
 #include "Session.h"
 #include "core/GameApp.h"
@@ -30,70 +30,32 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "host/RecordingHost.h"
 
-#ifndef PC_DEFAULT_ASSETS
-#define PC_DEFAULT_ASSETS "assets"
+#ifndef PC_VERSION
+#define PC_VERSION "0"
 #endif
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    std::string screen;
-    uint64_t seed = 0;
-    bool seedGiven = false;
-    std::string dataDir, assets, start = "MainScreen";
-    int level = 0, puppy = 0, dream = 0;
-    std::string script, events, dump, screenshot, frameTimes, mix;
-    double seconds = 0;
-    long monkey = 0;
-};
-
-// "must be a number from 0 to MAX" rather than CLI11's range with the largest double spelled out.
-CLI::Validator numberUpTo(double max, const std::string& maxText) {
-    return CLI::Validator(
-        [=](std::string& v) -> std::string {
-            try {
-                size_t used = 0;
-                double d = std::stod(v, &used);
-                if (used == v.size() && std::isfinite(d) && d >= 0 && d <= max) return "";
-            } catch (const std::exception&) {
-            }
-            return "must be a number from 0 to " + maxText + ", got '" + v + "'";
-        },
-        "0.." + maxText);
-}
-
-// Digits only, no sign: "-1" must not wrap to the largest seed, nor 20 digits to a smaller one.
-CLI::Validator wholeUpTo(uint64_t max) {
-    return CLI::Validator(
-        [=](std::string& v) -> std::string {
-            std::string msg = "must be a whole number from 0 to " + std::to_string(max) + ", got '" + v + "'";
-            if (v.empty() || v.size() > 20 || v.find_first_not_of("0123456789") != std::string::npos) return msg;
-            errno = 0;
-            unsigned long long n = std::strtoull(v.c_str(), nullptr, 10);
-            if (errno == ERANGE || n > max) return msg;
-            return "";
-        },
-        "0.." + std::to_string(max));
-}
+// One line for the terminal, escaped: a value from the command line may hold control bytes.
+void say(const std::string& msg) { std::cerr << "puppycare: " << eng::escapeForTerminal(msg) << "\n"; }
 
 int usageError(const std::string& msg) {
-    std::cerr << "puppycare: " << msg << "\n";
+    say(msg);
     return 2;
 }
 
-// An installed game keeps its assets in ../share/puppycare/assets beside its bin folder, wherever
-// it was installed; a build runs with the assets its build tree generated.
+// The assets lie beside the binary: ../share/puppycare/assets when installed (bin or games
+// beside share, wherever the prefix), assets/ in a build folder. No build path is kept in the
+// binary, so an installed game never falls back to a build tree that happens to be there.
 std::string defaultAssets() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path installed = exe.parent_path().parent_path() / "share" / "puppycare" / "assets";
-        if (fs::is_directory(installed, ec)) return installed.string();
-    }
-    return PC_DEFAULT_ASSETS;
+    if (ec) return "assets";
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "puppycare" / "assets";
+    if (fs::is_directory(installed, ec)) return installed.string();
+    return (exe.parent_path() / "assets").string();
 }
 
 // XDG_DATA_HOME, else HOME, else the home the password database gives, else a temporary folder;
@@ -104,7 +66,7 @@ std::string defaultDataDir() {
     const passwd* pw = getpwuid(getuid());
     std::string dir = pw && pw->pw_dir && *pw->pw_dir == '/'
                           ? std::string(pw->pw_dir) + "/.local/share/puppycare"
-                          : (fs::temp_directory_path() / ("puppycare-" + std::to_string(getuid()))).string();
+                          : eng::tempFolder() + "/puppycare-" + std::to_string(getuid());
     eng::logTagged("main", "HOME is not set: settings are kept in %s (--data-dir DIR chooses)", dir.c_str());
     return dir;
 }
@@ -128,10 +90,12 @@ bool chooseVideoDrivers() {
 // Whether the game can keep files in dir: created when missing, and a file can be written there
 // (a read-only file system lets the folder exist and still refuses every save).
 bool canWriteIn(const std::string& dir, std::string& why) {
-    std::error_code ec;
+    std::error_code ec, ec2;
     fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir)) {
-        why = ec ? ec.message() : "not a folder";
+    // Without throwing: a folder that cannot be entered, a symlink loop or a name too long is a
+    // reason to say, not a crash.
+    if (!fs::is_directory(dir, ec2)) {
+        why = ec ? ec.message() : ec2 ? ec2.message() : "not a folder";
         return false;
     }
     std::string probe = (fs::path(dir) / ".write-test-XXXXXX").string();
@@ -145,11 +109,13 @@ bool canWriteIn(const std::string& dir, std::string& why) {
     return true;
 }
 
-// A fresh folder for a headless run; removed again at the end.
+// A fresh folder for a headless run; removed again at the end. In TMPDIR, else in /tmp.
 std::string makeTempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "puppycare-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) return "";
-    return tmpl;
+    for (const std::string& base : {eng::tempFolder(), std::string("/tmp")}) {
+        std::string tmpl = base + "/puppycare-XXXXXX";
+        if (mkdtemp(tmpl.data())) return tmpl;
+    }
+    return "";
 }
 
 // Removes the headless run's temporary folder on every way out of main.
@@ -161,70 +127,47 @@ struct RemoveOnExit {
     }
 };
 
-std::string joinNames(const std::vector<std::string>& v) {
-    std::string s;
-    for (const auto& n : v) s += (s.empty() ? "" : ", ") + n;
-    return s;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
-    o.assets = defaultAssets();
-    CLI::App cli{"Puppy Care: a puppy-care game. Without options it opens in a window."};
-    cli.add_flag("--headless", o.headless, "No window and no sound device; fixed 1/60 s frames");
-    cli.add_option("--screen", o.screen,
-                   "Window size WxH in pixels, e.g. 540x960. Without it the window is shaped like a "
-                   "phone held upright and as tall as 85 % of the screen; headless runs use 640x1136")
-        ->type_name("WxH");
-    cli.add_option("--seed", o.seed, "Seed of the game's random source")
-        ->check(wholeUpTo(UINT64_MAX))
-        ->each([&](const std::string&) { o.seedGiven = true; });
-    cli.add_option("--data-dir", o.dataDir, "The writable folder (settings, saved files)");
-    cli.add_option("--assets", o.assets, "The packaged assets folder")->capture_default_str();
-    cli.add_option("--start", o.start, "First screen, a screen class name")->capture_default_str();
-    cli.add_option("--level", o.level, "Preset LevelNo")->check(CLI::Range(1, 12));
-    cli.add_option("--puppy", o.puppy, "Preset Selected_Charater")->check(CLI::Range(1, 4));
-    cli.add_option("--dream", o.dream, "Preset DreamObj")->check(CLI::Range(1, 5));
-    cli.add_option("--script", o.script, "Scripted input file, - for standard input");
-    // A day of game time at most: llround of a larger frame count would overflow to nothing.
-    cli.add_option("--seconds", o.seconds, "Game seconds to run after the script")->check(numberUpTo(86400, "86400"));
-    cli.add_option("--events", o.events, "Write the event log (JSON lines)");
-    cli.add_option("--dump", o.dump, "Write the scene graph and globals (JSON) at the end");
-    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
-    cli.add_option("--monkey", o.monkey, "N seeded pseudo-random events after the script")
-        ->check(wholeUpTo(1000000000));
-    cli.add_option("--mix", o.mix, "Headless: write the game's mixed sound, paced by game time, to a WAV file");
-    cli.add_option("--frame-times", o.frameTimes, "Write each frame's work time in ms and its screen, a line a frame");
+    CLI::App cli{"Puppy Care, a puppy-care game for children. Without options it opens in a window.", "puppycare"};
+    cli.set_help_flag("-h,--help", "Show this help and exit");
+    cli.set_version_flag("--version", "puppycare " PC_VERSION, "Show the version and exit");
+    cli.add_flag("--verbose", o.verbose, "Also show the game's own progress messages, not only warnings");
+    cli.add_flag("--headless", o.headless, "Run without a window or sound, as fast as it can, for tests")
+        ->group(kTestingGroup);
+    addSharedOptions(cli, o);
+    cli.add_option("--monkey", o.monkey, "After the script, N random taps, drags and back presses")
+        ->type_name("N")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                const bool ok = !v.empty() && v.size() <= 10 && v.find_first_not_of("0123456789") == std::string::npos &&
+                                std::stoll(v) <= 1000000000;
+                return ok ? "" : "must be a whole number from 0 to 1000000000, got '" + v + "'";
+            },
+            ""))
+        ->group(kTestingGroup);
+    cli.add_option("--frame-times", o.frameTimes, "Write how long each frame took (ms) and its screen to FILE")
+        ->type_name("FILE")
+        ->group(kTestingGroup);
+    cli.add_option("--mix", o.mix, "With --headless: write the game's sound, as it would be heard, to FILE (WAV)")
+        ->type_name("FILE")
+        ->group(kTestingGroup);
     cli.footer("\n" + scriptHelp() + "\nAn example that plays the teeth level: scripts/examples/teeth.txt\n");
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return cli.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
+    } catch (const CLI::Success& e) {   // --help, --version
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::string what = e.what();
-        if (auto nl = what.find('\n'); nl != std::string::npos) what.erase(nl);
-        return usageError(what + " (see --help)");
+        return usageError(parseErrorLine(e));
     }
-
-    int frameW = 640, frameH = 1136;
-    bool screenGiven = !o.screen.empty();
-    if (screenGiven) {
-        std::smatch m;
-        if (!std::regex_match(o.screen, m, std::regex("([0-9]{1,5})x([0-9]{1,5})")))
-            return usageError("--screen: expected WxH, e.g. 1080x1920, got '" + o.screen + "'");
-        frameW = std::stoi(m[1]);
-        frameH = std::stoi(m[2]);
-        if (frameW < 1 || frameH < 1 || frameW > 16384 || frameH > 16384)
-            return usageError("--screen: width and height must be 1..16384");
-    }
-    if (!o.headless && o.monkey > 0) return usageError("--monkey needs --headless");
+    eng::setLogVerbose(o.verbose);
+    if (o.assets.empty()) o.assets = defaultAssets();
+    if (std::string err = checkOptions(o); !err.empty()) return usageError(err);
+    const int frameW = o.frameW, frameH = o.frameH;
+    const bool screenGiven = o.screenGiven;
     if (!o.headless && !o.mix.empty()) return usageError("--mix needs --headless (a window plays the sound)");
-    if (!findScreen(o.start))
-        return usageError("--start: no screen named '" + o.start + "'; screens: " + joinNames(screenNames()));
 
     if (!o.headless && !chooseVideoDrivers()) {
         std::cerr << "puppycare: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
@@ -259,8 +202,7 @@ int main(int argc, char** argv) {
             // full) still starts the game, with a temporary folder, and says so once.
             std::string home = defaultDataDir();
             if (canWriteIn(home, why)) o.dataDir = home;
-            else std::cerr << "puppycare: cannot write to " << home << " (" << why
-                           << "): the game starts, but settings will not be saved\n";
+            else say("cannot write to " + home + " (" + why + "): the game starts, but settings will not be saved");
         }
         if (o.dataDir.empty()) {
             tempDir.dir = makeTempDir();
@@ -270,14 +212,16 @@ int main(int argc, char** argv) {
     } else if (!canWriteIn(o.dataDir, why)) {
         return usageError("--data-dir: cannot use " + o.dataDir + " (" + why + ")");
     }
-    if (!fs::is_directory(o.assets))
-        std::cerr << "puppycare: the assets folder " << o.assets << " is missing; images show as placeholders\n";
+    std::error_code ec;
+    if (!fs::is_directory(o.assets, ec))
+        say("the assets folder " + o.assets + " is missing; images show as placeholders");
 
     EventLog events;
-    if (!o.events.empty() && !events.open(o.events)) return usageError("--events: cannot write " + o.events);
+    if (!o.events.empty() && !events.open(o.events))
+        return usageError("--events: cannot write " + o.events + ": " + events.error());
     FrameTimes frameTimes;
     if (!o.frameTimes.empty() && !frameTimes.open(o.frameTimes))
-        return usageError("--frame-times: cannot write " + o.frameTimes);
+        return usageError("--frame-times: cannot write " + o.frameTimes + ": " + frameTimes.error());
 
     eng::randomSeed(o.seedGiven ? o.seed : (o.headless ? 0 : std::random_device{}()));
     auto* files = eng::FileUtils::getInstance();
@@ -294,13 +238,13 @@ int main(int argc, char** argv) {
     }
     bool haveSdl = platform.init(sdl);
     if (!haveSdl && !o.headless) {
-        std::cerr << "puppycare: cannot open a window on the display (DISPLAY=" << envOr("DISPLAY", "none")
-                  << ", WAYLAND_DISPLAY=" << envOr("WAYLAND_DISPLAY", "none")
-                  << "): is it running? Without a window: --headless (see --help)\n";
+        say("cannot open a window on the display (DISPLAY=" + envOr("DISPLAY", "none") +
+            ", WAYLAND_DISPLAY=" + envOr("WAYLAND_DISPLAY", "none") +
+            "): is it running? Without a window: --headless (see --help)");
         return 1;
     }
     if (!haveSdl) {
-        eng::log("No SDL renderer: screenshots are not available in this run");
+        eng::logTagged("main", "No SDL renderer: screenshots are not available in this run");
         eng::Director::getInstance()->setFrameSize((float)frameW, (float)frameH);   // else init did
     }
 
@@ -334,10 +278,11 @@ int main(int argc, char** argv) {
     int rc = 0;
     // A script or a time span in a window plays through the real renderer and audio, one window
     // frame per scripted frame, and ends with it as a headless run does.
-    bool scripted = o.headless || !o.script.empty() || o.seconds > 0;
+    bool scripted = o.headless || !o.script.empty() || o.seconds > 0 || o.monkey > 0;
     if (scripted) {
         Session::Shooter shoot;
-        if (haveSdl) shoot = [&platform](const std::string& path) { return platform.screenshot(path); };
+        if (haveSdl)
+            shoot = [&platform](const std::string& path, std::string* why) { return platform.screenshot(path, why); };
         Session session(app, shoot);
         session.setResizer([&](int w, int h) {
             if (haveSdl) platform.resize(w, h);
@@ -353,7 +298,7 @@ int main(int argc, char** argv) {
         }
         session.driver().frame();   // the first frame
         if (!eng::Director::getInstance()->getRunningScene()) {
-            std::cerr << "puppycare: the screen " << o.start << " could not be built\n";
+            say("the screen " + o.start + " could not be built");
             rc = 1;
         } else {
             std::string err;
@@ -365,7 +310,7 @@ int main(int argc, char** argv) {
                 if (o.monkey > 0) session.monkey(o.monkey, o.seed);
             }
             if (rc == 0 && !o.screenshot.empty() && !session.screenshot(o.screenshot, err)) {
-                std::cerr << "puppycare: " << err << "\n";
+                say(err);
                 rc = 1;
             }
         }
@@ -373,15 +318,27 @@ int main(int argc, char** argv) {
         frameTimes.attach(platform);
         platform.run([app] { app->applicationDidEnterBackground(); },
                      [app] { app->applicationWillEnterForeground(); });
-        if (!o.screenshot.empty() && !platform.screenshot(o.screenshot)) {
-            std::cerr << "puppycare: cannot write the screenshot " << o.screenshot << "\n";
+        if (!o.screenshot.empty() && !platform.screenshot(o.screenshot, &why)) {
+            say("cannot write the screenshot " + o.screenshot + ": " + why);
             rc = 1;
         }
     }
     if (mixer) mixer->finishOffline();
-    if (!o.dump.empty() && !writeJsonFile(o.dump, dumpGame()) && rc == 0) rc = 1;
+    // Every file asked for is whole, or the run says which is not and fails: a full disk must not
+    // pass for success.
+    if (!o.dump.empty() && !writeJsonFile(o.dump, dumpGame(), &why)) {
+        say("cannot write " + o.dump + ": " + why);
+        rc = rc ? rc : 1;
+    }
+    if (!events.close()) {
+        say("cannot write the event log " + o.events + ": " + events.error());
+        rc = rc ? rc : 1;
+    }
+    if (!frameTimes.close()) {
+        say("cannot write the frame times " + o.frameTimes + ": " + frameTimes.error());
+        rc = rc ? rc : 1;
+    }
 
-    events.close();
     eng::Director::reset();
     Host::set(nullptr);
     eng::AudioEngine::set(nullptr);

@@ -34,9 +34,13 @@ add_library(pc_game OBJECT ${GAME_SOURCES})
 target_include_directories(pc_game PUBLIC ${CMAKE_SOURCE_DIR}/Classes)
 target_link_libraries(pc_game PUBLIC pc_engine)
 
-add_executable(puppycare app/web/WebMain.cpp app/Session.cpp app/Script.cpp app/EventLog.cpp
+add_executable(puppycare app/web/WebMain.cpp app/Options.cpp app/Session.cpp app/Script.cpp app/EventLog.cpp
   app/DesktopHost.cpp)
 target_link_libraries(puppycare PRIVATE pc_game pc_engine)
+# The command line's parser reports a bad option by throwing: exceptions are caught where it runs
+# (elsewhere the build stays without them), or a bad page address would abort the page.
+set_source_files_properties(app/web/WebMain.cpp app/Options.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
+target_link_options(puppycare PRIVATE -fexceptions)
 set_target_properties(puppycare PROPERTIES OUTPUT_NAME index SUFFIX ".html")
 set(WEB_DIR "${CMAKE_SOURCE_DIR}/app/web")
 # SHELL: keeps each option with its value (CMake would fold the repeated option into one).

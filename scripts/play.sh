@@ -18,6 +18,6 @@ if [ "$wants_window" = 1 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-
 fi
 
 bash scripts/deps.sh
-cmake -S . -B build -DPC_BENCH=OFF >/dev/null
+cmake -S . -B build >/dev/null
 cmake --build build -j"$(nproc)" --target puppycare
 exec ./build/puppycare "$@"

@@ -3,15 +3,15 @@
 # run adds a monkey on every screen), then runs the parsers' fuzzers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build -DPC_BENCH=ON >/dev/null
+cmake -S . -B build -DPC_TESTS=ON -DPC_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
 
 # The sanitizer build reuses the assets the first build generated.
-cmake -S . -B build-asan -DPC_SANITIZE=ON -DPC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B build-asan -DPC_SANITIZE=ON -DPC_TESTS=ON -DPC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
   -DPC_ASSETS_DIR="$PWD/build/assets" >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Installs what the browser build and its test need beyond scripts/deps.sh: Debian's emscripten
-# (its JS optimizer needs node-acorn), Chromium for the browser test, and playwright-core (npm)
-# to drive it.
+# Installs what the browser build needs beyond the desktop build's packages: Debian's emscripten
+# (its JS optimizer needs node-acorn) and node, which serves the page. With --test, also what the
+# browser test needs: the test tools, Chromium, npm and playwright-core (from npm) to drive it.
+#   bash scripts/web-deps.sh [--test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-PKGS=(emscripten node-acorn nodejs npm chromium)
+if [ "${1:-}" = "--test" ]; then
+  bash scripts/deps.sh test
+  PKGS=(emscripten node-acorn nodejs npm chromium)
+else
+  bash scripts/deps.sh build
+  PKGS=(emscripten node-acorn nodejs)
+fi
 missing=()
 for p in "${PKGS[@]}"; do
   # nodejs and npm may come from another package source that provides the same commands.

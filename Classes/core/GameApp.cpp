@@ -42,7 +42,7 @@ void applyFit(const eng::Size& frame) {
 GameApp* GameApp::getInstance() { return appSlot().get(); }
 
 GameApp* nativeAppInit() {
-    eng::logTagged("main", "nativeAppInit: creating the application");
+    eng::logDebug("main", "nativeAppInit: creating the application");
     appSlot().reset();
     appSlot() = std::make_unique<GameApp>();
     return appSlot().get();
@@ -75,7 +75,7 @@ bool GameApp::applicationDidFinishLaunching() {
     // The first screen.
     eng::Scene* first = createScreenScene(startScreen);
     if (!first) {
-        eng::log("The first screen %s could not be created", startScreen.c_str());
+        eng::logTagged("game", "The first screen %s could not be created", startScreen.c_str());
         return true;
     }
     director->runWithScene(first);

@@ -48,7 +48,7 @@ eng::Scene* createScreenScene(const std::string& name) {
     SceneFactory f = findScreen(name);
     if (!f) return nullptr;
     eng::Scene* s = f();
-    if (!s) eng::log("The screen %s could not be built", name.c_str());
+    if (!s) eng::logTagged("game", "The screen %s could not be built", name.c_str());
     return s;
 }
 
@@ -74,7 +74,7 @@ bool GotoPlayFromBonus(int level) { return gotoLevel(level, level != 12); }
 bool replaceWith(const std::string& screen, float fade) {
     eng::Scene* s = createScreenScene(screen);
     if (!s) {
-        if (!findScreen(screen)) eng::log("No screen named %s", screen.c_str());
+        if (!findScreen(screen)) eng::logTagged("game", "No screen named %s", screen.c_str());
         return false;
     }
     // A scene paused under the running one (the dream under connect the dots) would stay on

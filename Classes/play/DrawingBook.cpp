@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -94,22 +92,20 @@ std::string pathOf(const std::string& name) { return eng::FileUtils::getInstance
 
 bool load(const std::string& name, Drawing& out) {
     const std::string path = pathOf(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    in.close();
-    std::string why;
-    if (fromJson(ss.str(), out, why)) return true;
     std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return false;
+    // Only a regular file of a size the most points can take: a FIFO would block, a huge file
+    // cost its size in memory.
+    std::string text, why;
+    if (eng::readFileLimited(path, kMaxPoints * 32, text, &why) && fromJson(text, out, why)) return true;
     fs::rename(path, path + ".bad", ec);
-    eng::log("The drawing %s cannot be read (%s)%s", name.c_str(), why.c_str(), ec ? "" : "; kept as .bad");
+    eng::logTagged("game", "The drawing %s cannot be read (%s)%s", name.c_str(), why.c_str(), ec ? "" : "; kept as .bad");
     return false;
 }
 
 bool save(const std::string& name, const Drawing& d) {
     if (eng::writeFileAtomically(pathOf(name), toJson(d))) return true;
-    eng::log("The drawing %s cannot be saved", name.c_str());
+    eng::logTagged("game", "The drawing %s cannot be saved", name.c_str());
     return false;
 }
 

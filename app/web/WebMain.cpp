@@ -1,6 +1,5 @@
 // puppycare in a browser: the same game and assets, and the same scripted play as the desktop's
 // --headless runs, driven from the page address (web/shell.js turns it into these options).
-#include <CLI/CLI.hpp>
 #include <emscripten.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "../DesktopHost.h"
 #include "../EventLog.h"
+#include "../Options.h"
 #include "../Script.h"
 #include "../Session.h"
 #include "core/GameApp.h"
@@ -24,16 +24,6 @@
 #include "host/RecordingHost.h"
 
 namespace {
-
-struct Options {
-    std::string screen = "", start = "MainScreen", script, events, dump, screenshot;
-    std::string dataDir = "/data", assets = "/assets";
-    uint64_t seed = 0;
-    bool seedGiven = false;
-    int level = 0, puppy = 0, dream = 0;
-    double seconds = 0;
-    bool fillWindow = false;
-};
 
 eng::WebPlatform g_platform;
 EventLog g_events;
@@ -108,39 +98,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE double pc_bench_frames(int n) {
 }
 
 int main(int argc, char** argv) {
+    // The page address becomes these options (pre.js): the desktop's table and limits, so that
+    // no address can ask for more than a terminal may.
     Options o;
+    o.dataDir = "/data";
+    o.assets = "/assets";
     CLI::App cli{"Puppy Care in a browser"};
-    cli.add_option("--screen", o.screen, "Canvas size WxH in pixels");
-    cli.add_flag("--fill-window", o.fillWindow, "The canvas fills the page and follows the window's size");
-    cli.add_option("--seed", o.seed, "Seed of the game's random source")->each([&](const std::string&) { o.seedGiven = true; });
-    cli.add_option("--data-dir", o.dataDir, "The writable folder");
-    cli.add_option("--assets", o.assets, "The packaged assets folder");
-    cli.add_option("--start", o.start, "First screen");
-    cli.add_option("--level", o.level)->check(CLI::Range(1, 12));
-    cli.add_option("--puppy", o.puppy)->check(CLI::Range(1, 4));
-    cli.add_option("--dream", o.dream)->check(CLI::Range(1, 5));
-    cli.add_option("--script", o.script, "Scripted input file");
-    cli.add_option("--seconds", o.seconds)->check(CLI::NonNegativeNumber);
-    cli.add_option("--events", o.events, "Write the event log (JSON lines)");
-    cli.add_option("--dump", o.dump, "Write the scene graph and globals (JSON) at the end");
-    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
+    addSharedOptions(cli, o);
+    bool fillWindow = false;
+    cli.add_flag("--fill-window", fillWindow, "The canvas fills the page and follows the window's size");
+    std::string bad;
     try {
         cli.parse(argc, argv);
+        bad = checkOptions(o);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "puppycare: " << e.what() << "\n";
-        pc_finished(2, e.what());
+        bad = parseErrorLine(e);
+    }
+    if (!bad.empty()) {
+        std::cerr << "puppycare: " << bad << "\n";
+        pc_finished(2, bad.c_str());
         return 2;
     }
     const bool scripted = !o.script.empty() || o.seconds > 0;
-    if (!findScreen(o.start)) {
-        std::cerr << "puppycare: no screen named " << o.start << "\n";
-        pc_finished(2, "no such screen");
-        return 2;
-    }
-    int w = 640, h = 1136;
-    if (!o.screen.empty() && std::sscanf(o.screen.c_str(), "%dx%d", &w, &h) != 2) w = 640, h = 1136;
-    w = std::clamp(w, 16, 4096);
-    h = std::clamp(h, 16, 4096);
+    const int w = o.frameW, h = o.frameH;
 
     Script script;
     if (!o.script.empty()) {
@@ -152,7 +132,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!o.events.empty() && !g_events.open(o.events)) std::cerr << "puppycare: cannot write " << o.events << "\n";
+    if (!o.events.empty() && !g_events.open(o.events))
+        std::cerr << "puppycare: cannot write " << o.events << ": " << g_events.error() << "\n";
 
     eng::randomSeed(o.seedGiven ? o.seed : (scripted ? 0 : (uint64_t)emscripten_get_now() ^ 0x9e3779b97f4a7c15ULL));
     auto* files = eng::FileUtils::getInstance();
@@ -163,7 +144,7 @@ int main(int argc, char** argv) {
     wo.width = w;
     wo.height = h;
     wo.smooth = !scripted;   // a scripted picture is compared with the desktop's nearest sampling
-    wo.fillWindow = o.fillWindow && !scripted;
+    wo.fillWindow = fillWindow && !scripted;
     if (!g_platform.init(wo)) {
         pc_finished(1, "no WebGL 2");
         return 1;
@@ -187,7 +168,7 @@ int main(int argc, char** argv) {
 
     if (scripted) {
         // As a headless desktop run: fixed frames, all at once, then the last frame is shown.
-        Session session(g_app, [](const std::string& path) { return g_platform.screenshot(path); });
+        Session session(g_app, [](const std::string& path, std::string*) { return g_platform.screenshot(path); });
         session.driver().frame();
         std::string err;
         int rc = 0;
@@ -199,8 +180,8 @@ int main(int argc, char** argv) {
         }
         if (rc == 0 && !o.screenshot.empty() && !g_platform.screenshot(o.screenshot)) rc = 1;
         else g_platform.present();
-        if (!o.dump.empty()) writeJsonFile(o.dump, dumpGame());
-        g_events.close();
+        if (!o.dump.empty() && !writeJsonFile(o.dump, dumpGame()) && rc == 0) rc = 1;
+        if (!g_events.close() && rc == 0) rc = 1;
         pc_finished(rc, err.c_str());
         return rc;
     }

@@ -1,15 +1,109 @@
 #include "engine/core/FileUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
 
 namespace eng {
+
+namespace {
+std::string megabytes(size_t n) { return std::to_string(n >> 20) + " MB"; }
+}  // namespace
+
+bool readFileLimited(const std::string& path, size_t maxBytes, std::string& out, std::string* why) {
+    auto fail = [&](const std::string& w) {
+        if (why) *why = w;
+        return false;
+    };
+    // Non-blocking, so that a FIFO cannot hold the open; regular files read the same either way.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct CloseFd {
+        int fd;
+        ~CloseFd() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+    if ((unsigned long long)st.st_size > maxBytes) return fail("larger than " + megabytes(maxBytes));
+    std::string buf((size_t)st.st_size, '\0');
+    size_t got = 0;
+    for (;;) {
+        if (got == buf.size()) {
+            if (buf.size() > maxBytes) break;   // it grew past the limit while we read
+            buf.resize(std::min(maxBytes + 1, std::max<size_t>(buf.size() * 2, 4096)));
+        }
+        const ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::strerror(errno));
+        if (n == 0) break;
+        got += (size_t)n;
+    }
+    if (got > maxBytes) return fail("larger than " + megabytes(maxBytes));
+    buf.resize(got);
+    out = std::move(buf);
+    return true;
+}
+
+bool writeFileChecked(const std::string& path, const std::string& data, std::string* why) {
+    OutFile f;
+    if (!f.open(path)) {
+        if (why) *why = f.error();
+        return false;
+    }
+    f.write(data);
+    if (f.close()) return true;
+    if (why) *why = f.error();
+    return false;
+}
+
+std::string tempFolder() {
+    if (const char* t = std::getenv("TMPDIR"); t && *t == '/') {
+        std::error_code ec;
+        if (fs::is_directory(t, ec)) return t;
+    }
+    return "/tmp";
+}
+
+bool OutFile::open(const std::string& path) {
+    close();
+    path_ = path;
+    error_.clear();
+    f_ = std::fopen(path.c_str(), "w");
+    if (!f_) error_ = std::strerror(errno);
+    return f_ != nullptr;
+}
+
+void OutFile::fail() {
+    if (error_.empty()) error_ = errno ? std::strerror(errno) : "write error";
+}
+
+void OutFile::write(const std::string& text, bool flush) {
+    if (!f_) return;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), f_) != text.size()) fail();
+    if (flush && std::fflush(f_) != 0) fail();
+}
+
+bool OutFile::close() {
+    if (!f_) return error_.empty();
+    errno = 0;
+    if (std::fflush(f_) != 0) fail();
+    if (std::ferror(f_)) fail();
+    if (std::fclose(f_) != 0) fail();
+    f_ = nullptr;
+    return error_.empty();
+}
 
 namespace {
 std::string withSlash(std::string d) {
@@ -59,8 +153,11 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {
-    writable_ = withSlash(dir);
     std::error_code ec;
+    // Absolute: a relative folder would be looked up under the assets, like any relative name.
+    fs::path abs = dir.empty() ? fs::path() : fs::absolute(dir, ec);
+    writable_ = withSlash(ec ? dir : abs.lexically_normal().string());
+    ec.clear();
     if (!writable_.empty()) fs::create_directories(writable_, ec);
     if (ec) logTagged("engine", "cannot create the writable directory %s: %s", writable_.c_str(), ec.message().c_str());
 }
@@ -71,7 +168,7 @@ std::string FileUtils::getWritablePath() const {
     std::string base;
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) base = x;
     else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.local/share";
-    else base = fs::temp_directory_path().string();
+    else base = tempFolder();
     std::string dir = withSlash(base) + "puppycare/";
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -130,12 +227,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 bool FileUtils::getContents(const std::string& name, std::string& out) const {
     std::string p = fullPathForFilename(name);
     if (p.empty()) return false;
-    std::ifstream f(p, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    out = ss.str();
-    return true;
+    return readFileLimited(p, kMaxContentBytes, out);
 }
 
 void FileUtils::purgeCachedEntries() {

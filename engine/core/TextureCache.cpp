@@ -1,5 +1,6 @@
 #include "engine/core/TextureCache.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -57,7 +58,17 @@ void TextureCache::prefetch(const std::string& name) {
 
 void TextureCache::clear() { cache_.clear(); }
 
+TextureCache::ImageKind TextureCache::imageKindOf(const std::string& bytes) {
+    static const char png[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    if (bytes.size() >= 8 && bytes.compare(0, 8, png, 8) == 0) return ImageKind::Png;
+    if (bytes.size() >= 3 && bytes[0] == '\xff' && bytes[1] == '\xd8' && bytes[2] == '\xff') return ImageKind::Jpeg;
+    return ImageKind::None;
+}
+
 bool TextureCache::readImageSize(const std::string& path, int& w, int& h) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxImageFileBytes || ec)
+        return false;
     std::ifstream f(path, std::ios::binary);
     if (!f) return false;
     unsigned char head[24] = {};
@@ -74,7 +85,7 @@ bool TextureCache::readImageSize(const std::string& path, int& w, int& h) {
         h = be32(head + 20);
         return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide;
     }
-    if (got >= 4 && head[0] == 0xFF && head[1] == 0xD8) {
+    if (got >= 4 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
         f.clear();
         f.seekg(2);
         for (;;) {

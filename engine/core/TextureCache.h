@@ -48,11 +48,20 @@ public:
         bool on_;
     };
     void clear();
-    // Reads a PNG or JPEG header; false when the file is neither.
+    // Reads a PNG or JPEG header; false when the file is neither, or not a regular file of at
+    // most kMaxImageFileBytes.
     // The largest side an image may claim: the game's largest is 1704, and a forged header must
     // not make the decoder ask for gigabytes.
     static constexpr int kMaxImageSide = 4096;
+    // The largest image file read: twice the raw pixels of the game's largest picture (a
+    // background of 2024 x 1428 RGBA), so no PNG or JPEG the game makes or saves comes near it,
+    // while a huge file is refused before a byte of it is read.
+    static constexpr size_t kMaxImageFileBytes = 24u << 20;
     static bool readImageSize(const std::string& path, int& w, int& h);
+    // What a file's first bytes say it is: the decoders are given that kind alone, never left
+    // to guess among every format they know (a "JPEG" once went to an SVG parser that leaks).
+    enum class ImageKind { None, Png, Jpeg };
+    static ImageKind imageKindOf(const std::string& bytes);
 
 private:
     std::map<std::string, TextureInfo> cache_;

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/core/AtomicFile.h"
@@ -35,18 +34,24 @@ void UserDefault::load() {
     loaded_ = true;
     values_.clear();
     std::string path = filePath();
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return;   // no file yet: defaults
-    std::stringstream ss;
-    ss << f.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) return;
+    // Kept aside rather than overwritten by the next change, so it can still be looked at.
+    auto setAside = [&](const std::string& why) {
+        std::error_code rec;
+        std::filesystem::rename(path, path + ".bad", rec);
+        logTagged("engine", "settings file %s is unreadable (%s); using defaults%s", path.c_str(), why.c_str(),
+                  rec ? "" : " (kept as .bad)");
+    };
+    // Only a regular file of a sane size: a FIFO would block the game, /dev/zero never end.
+    std::string text, why;
+    if (!readFileLimited(path, kMaxFileBytes, text, &why)) {
+        setAside(why);
+        return;
+    }
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        // Kept aside rather than overwritten by the next change, so it can still be looked at.
-        f.close();
-        std::error_code ec;
-        std::filesystem::rename(path, path + ".bad", ec);
-        logTagged("engine", "settings file %s is unreadable; using defaults%s", path.c_str(),
-                  ec ? "" : " (kept as .bad)");
+        setAside("not a settings file");
         return;
     }
     std::string unread;   // keys whose values the store cannot hold
@@ -67,8 +72,6 @@ void UserDefault::load() {
     }
     if (!unread.empty()) {
         // The next save drops them: keep the file as it was, so nothing is lost unseen.
-        f.close();
-        std::error_code ec;
         std::filesystem::copy_file(path, path + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
         logTagged("engine", "settings file %s holds values the game cannot read (%s); they are left out%s",
                   path.c_str(), unread.c_str(), ec ? "" : " (file kept as .bad)");

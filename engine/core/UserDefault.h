@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     void setStringForKey(const std::string& key, const std::string& v);
     bool flush();
     std::string filePath() const;
+    // A settings file is a few keys; anything far larger is not one of ours.
+    static constexpr size_t kMaxFileBytes = 1u << 20;
 
 private:
     void load();

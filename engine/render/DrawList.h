@@ -71,8 +71,11 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void render(const DrawList& list) = 0;
-    // Saves the last rendered frame; false when the backend cannot.
-    virtual bool saveScreenshot(const std::string& path) { return false; }
+    // Saves the last rendered frame; false (with the reason when asked) when it cannot.
+    virtual bool saveScreenshot(const std::string& path, std::string* why = nullptr) {
+        if (why) *why = "this renderer cannot save pictures";
+        return false;
+    }
     // Saves a render texture's pixels as PNG.
     virtual bool saveTarget(int targetId, const std::string& path) { return false; }
     // Drops cached textures nothing drew for a while (called after scene changes).

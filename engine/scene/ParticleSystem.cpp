@@ -142,6 +142,9 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     } else if (!parseParticlePlist(xml, cfg, &why)) {
         if (firstReport("broken particle", plistFile))
             logTagged("engine", "broken particle file %s: %s", plistFile.c_str(), why.c_str());
+    } else if (cfg.maxParticles > kMaxParticles && firstReport("particle cap", plistFile)) {
+        logTagged("engine", "particle file %s asks for %d particles; it gets %d", plistFile.c_str(), cfg.maxParticles,
+                  kMaxParticles);
     }
     return initWithConfig(cfg);
 }
@@ -149,11 +152,12 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 bool ParticleSystem::initWithConfig(const ParticleConfig& cfg) {
     if (!Node::init()) return false;
     cfg_ = cfg;
+    cfg_.maxParticles = std::min(cfg_.maxParticles, kMaxParticles);
     if (!cfg_.textureFileName.empty()) {
         const TextureInfo* t = TextureCache::getInstance()->get(cfg_.textureFileName);
         if (!t->missing) texturePath_ = t->fullPath;
     }
-    particles_.reserve(std::min(cfg_.maxParticles, 2000));
+    particles_.reserve(std::max(cfg_.maxParticles, 0));
     setAnchorPoint({0.5f, 0.5f});
     scheduleUpdate();
     return true;

@@ -37,6 +37,9 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& out, std::string
 class ParticleSystem : public Node {
 public:
     enum class PositionType { Free, Relative, Grouped };
+    // The most particles one emitter keeps alive: several emitters run at once in a step, and a
+    // frame must stay affordable with each at its cap. The generator's largest asks for 360.
+    static constexpr int kMaxParticles = 1000;
     // A missing or broken file gives an empty emitter (and one log line), never null.
     static ParticleSystem* create(const std::string& plistFile);
     static ParticleSystem* createWithConfig(const ParticleConfig& cfg);

@@ -34,6 +34,15 @@ inline std::string slurp(const fs::path& p) {
     return ss.str();
 }
 
+// The non-empty lines of a text, as a run's standard errors are read.
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> v;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty()) v.push_back(l);
+    return v;
+}
+
 // Run folders are kept for a look when a test fails (or PC_KEEP_RUNS is set), removed otherwise.
 inline std::vector<fs::path>& runDirs() {
     static std::vector<fs::path> dirs;
@@ -50,6 +59,22 @@ public:
 // One cleanup for the whole test program, however many files include this.
 [[maybe_unused]] inline ::testing::Environment* const kRunDirCleanup =
     ::testing::AddGlobalTestEnvironment(new RunDirCleanup);
+
+// A test with a fresh folder of its own in the temp directory, removed after it.
+class TempDirTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "pc-e2e-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+};
 
 // A fresh folder in the temp directory holding an empty data folder and the script; removed at
 // the end of the program when every test passed.

@@ -20,19 +20,8 @@ struct RunResult {
     std::string out, err;
 };
 
-class CliTest : public ::testing::Test {
+class CliTest : public e2e::TempDirTest {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "pc-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(path(name)) << text;
     }
@@ -269,7 +258,7 @@ TEST_F(CliTest, TapnodeWithoutAMatchFails) {
 
 TEST_F(CliTest, BadOptionsExitWithTwo) {
     for (const char* args : {"--headless --bogus", "--headless --screen 100", "--headless --screen 0x10",
-                             "--headless --screen axb", "--headless --level 13", "--headless --puppy 0",
+                             "--headless --screen axb", "--headless --screen 99999999999x5", "--headless --level 13", "--headless --puppy 0",
                              "--headless --dream x", "--headless --seconds -1", "--headless --seed -",
                              "--headless --monkey abc", "--headless --script /no/such/file",
                              "--script x.txt"}) {
@@ -329,7 +318,7 @@ TEST_F(CliTest, HostCallsAndCallbacksInTheEventLog) {
 // the largest int; and a failed --events leaves no temporary data folder behind.
 TEST_F(CliTest, AcceptedHostValuesRunAndFailedStartsCleanUp) {
     write("h.txt", "host BannerAdLoaded 1e-50\nhost adBannerSize 2147483647\nhost BannerAdLoaded\n");
-    RunResult r = run("--headless --script '" + path("h.txt") + "'");
+    RunResult r = run("--headless --verbose --script '" + path("h.txt") + "'");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("Banner Ad Loaded 0.000000"), std::string::npos) << r.err;
 

@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -28,24 +31,15 @@ extern char** environ;
 
 namespace {
 
+using e2e::lines;
+
 struct Ran {
     int code = -1;
     std::string err;
 };
 
-class FirstRun : public ::testing::Test {
+class FirstRun : public e2e::TempDirTest {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "pc-first-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
     // A shell command with its standard output and errors kept apart; stdin is empty.
     Ran sh(const std::string& cmd) const {
         std::string full = cmd + " > '" + path("out.txt") + "' 2> '" + path("err.txt") + "' < /dev/null";
@@ -97,14 +91,6 @@ bool killGame(pid_t pid) {
     return WIFSIGNALED(st);
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        if (!l.empty()) v.push_back(l);
-    return v;
-}
-
 // Game log lines ("[game] ...") are the game's own chatter, not noise from a library.
 std::vector<std::string> notGameLog(const std::string& err) {
     std::vector<std::string> v;
@@ -136,7 +122,7 @@ TEST_F(FirstRun, NoDisplayStopsWithOneSentenceInsteadOfAnInvisibleWindow) {
 // it is creating the application, which comes after the sound device and the data folder.
 TEST_F(FirstRun, NoSoundDeviceAndNoDataFolderVariableEachGiveAtMostOneLine) {
     auto windowRun = [&](const std::vector<std::string>& env) {
-        const pid_t pid = spawnGame({}, env, path("err.txt"), dir.string());
+        const pid_t pid = spawnGame({"--verbose"}, env, path("err.txt"), dir.string());
         EXPECT_GT(pid, 0);
         if (pid <= 0) return std::string();
         for (int i = 0; i < 1200 && e2e::slurp(path("err.txt")).find("nativeAppInit") == std::string::npos; ++i)
@@ -159,6 +145,45 @@ TEST_F(FirstRun, NoSoundDeviceAndNoDataFolderVariableEachGiveAtMostOneLine) {
     EXPECT_TRUE(fs::is_directory(path("xdg/puppycare")));
 }
 
+// The terminal shows warnings and errors only: a plain start, and a whole level played by
+// script (the teeth level once printed 499 lines), print nothing; the game's own lines are all in
+// the event log, and --verbose brings them back to the terminal.
+TEST_F(FirstRun, TheTerminalShowsOnlyWarnings) {
+    fs::create_directories(path("home"));
+    const std::vector<std::string> env = {"HOME=" + path("home"), "XDG_DATA_HOME", "SDL_VIDEODRIVER=dummy",
+                                          "SDL_AUDIODRIVER=dummy"};
+    // How long a verbose start takes to its last launch line: the quiet start is given thrice that.
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = spawnGame({"--verbose"}, env, path("verbose.txt"), dir.string());
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 1200 && e2e::slurp(path("verbose.txt")).find("canvas along the longer side") == std::string::npos; ++i)
+        usleep(20000);
+    const auto launch = std::chrono::steady_clock::now() - t0;
+    EXPECT_TRUE(killGame(pid));
+    EXPECT_NE(e2e::slurp(path("verbose.txt")).find("[game] mrXscale"), std::string::npos);
+
+    pid = spawnGame({}, env, path("quiet.txt"), dir.string());
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::max<std::chrono::steady_clock::duration>(3 * launch, std::chrono::seconds(1)));
+    EXPECT_TRUE(killGame(pid)) << "the window run ended by itself";
+    EXPECT_EQ(e2e::slurp(path("quiet.txt")), "");
+
+    const std::string script = e2e::slurp(fs::path(PC_SOURCE_PATH) / "scripts/examples/teeth.txt");
+    const fs::path run = e2e::makeRunDir("pc_quiet_teeth_" + std::to_string(getpid()), script);
+    e2e::GameRun r = e2e::runInDir(run, {"--start", "TeethClean", "--puppy", "1"});
+    ASSERT_EQ(r.rc, 0) << r.err.substr(0, 2000);
+    EXPECT_EQ(r.err, "");
+    int progress = 0;
+    for (const auto& e : r.events)
+        progress += e.value("ev", "") == "log" && e.value("text", "").rfind("Total_Progress", 0) == 0;
+    EXPECT_GT(progress, 100) << "the level's own log lines are missing from the event log";
+
+    Ran v = sh(game() + " --version");
+    EXPECT_EQ(v.code, 0);
+    EXPECT_TRUE(std::regex_match(e2e::slurp(path("out.txt")), std::regex("puppycare [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << e2e::slurp(path("out.txt"));
+}
+
 TEST_F(FirstRun, HelpListsEveryScriptCommandFromTheParsersTable) {
     Ran r = sh(game() + " --help");
     ASSERT_EQ(r.code, 0) << r.err;
@@ -177,6 +202,13 @@ TEST_F(FirstRun, HelpListsEveryScriptCommandFromTheParsersTable) {
     EXPECT_NE(help.find("85 % of the screen"), std::string::npos) << help;
     EXPECT_NE(help.find("headless runs use 640x1136"), std::string::npos) << help;
     EXPECT_NE(help.find("scripts/examples/teeth.txt"), std::string::npos) << help;
+    // In a parent's words: no names from inside the game, nor where it was built.
+    for (const std::string& inner : {std::string("Selected_Charater"), std::string("LevelNo"), std::string("DreamObj"),
+                                     std::string("Preset"), std::string(PC_ASSETS_PATH),
+                                     fs::path(PC_BINARY_PATH).parent_path().string()})
+        EXPECT_EQ(help.find(inner), std::string::npos) << inner << " in --help:\n" << help;
+    for (const char* option : {"--version", "--verbose", "--data-dir", "--headless"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
 TEST(FirstRunExample, TheExampleScriptPlaysTeethToTheCompletionPopup) {

@@ -18,14 +18,36 @@ TEST(DesktopInstall, TheInstalledGamePlaysALevelWithItsOwnAssets) {
                                 prefix.string() + "' > '" + (dir / "install.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(install.c_str()), 0) << e2e::slurp(dir / "install.txt");
 
-    const fs::path bin = prefix / "bin/puppycare";
+    // A game's place: games/, found by the menu entry by its full path outside /usr.
+    const fs::path bin = prefix / "games/puppycare";
     ASSERT_TRUE(fs::exists(bin));
     EXPECT_TRUE(fs::exists(prefix / "share/puppycare/assets/Char_Thumb_1.png"));
     EXPECT_FALSE(fs::exists(prefix / "share/puppycare/assets/.stamp"));
     const std::string entry = e2e::slurp(prefix / "share/applications/puppycare.desktop");
-    EXPECT_NE(entry.find("Exec=puppycare"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Exec=" + bin.string() + "\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("Icon=puppycare"), std::string::npos) << entry;
-    EXPECT_GT(fs::file_size(prefix / "share/icons/hicolor/256x256/apps/puppycare.png"), 1000u);
+    // Every icon size the theme asks for, each the size its folder says, and a scalable one.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string png = e2e::slurp(prefix / "share/icons/hicolor" /
+                                           (std::to_string(size) + "x" + std::to_string(size)) / "apps/puppycare.png");
+        ASSERT_GT(png.size(), 24u) << size;
+        auto be32 = [&](size_t at) {
+            return (unsigned char)png[at] << 24 | (unsigned char)png[at + 1] << 16 | (unsigned char)png[at + 2] << 8 |
+                   (unsigned char)png[at + 3];
+        };
+        EXPECT_EQ(be32(16), (unsigned)size);
+        EXPECT_EQ(be32(20), (unsigned)size);
+    }
+    EXPECT_NE(e2e::slurp(prefix / "share/icons/hicolor/scalable/apps/puppycare.svg").find("<svg"), std::string::npos);
+    EXPECT_TRUE(fs::exists(prefix / "share/man/man6/puppycare.6.gz"));
+    EXPECT_TRUE(fs::exists(prefix / "share/metainfo/org.example.puppycare.metainfo.xml"));
+    // Stripped, and with no way back to this build folder.
+    const std::string nm = "nm '" + bin.string() + "' > /dev/null 2> '" + (dir / "nm.txt").string() + "'";
+    EXPECT_EQ(std::system(nm.c_str()), 0);
+    EXPECT_NE(e2e::slurp(dir / "nm.txt").find("no symbols"), std::string::npos) << e2e::slurp(dir / "nm.txt");
+    const std::string exe = e2e::slurp(bin);
+    EXPECT_EQ(exe.find(PC_ASSETS_PATH), std::string::npos) << "the build's assets are named in the installed game";
+    EXPECT_EQ(exe.find(PC_BUILD_DIR), std::string::npos);
 
     // From the run folder, with nothing pointing at the build tree.
     fs::copy_file(fs::path(PC_SOURCE_PATH) / "scripts/examples/teeth.txt", dir / "teeth.txt",

@@ -102,7 +102,8 @@ TEST(RescueE2EReplay, TheBonusRoundsReplayStartsTheRescueAgain) {
     EXPECT_EQ(scenes.back(), "Dog_Rescue");
     EXPECT_EQ(r.dump.value("running", ""), "Dog_Rescue");
     EXPECT_EQ(r.dump["globals"].value("LevelNo", 0), 8);
-    EXPECT_NE(r.err.find("type......1"), std::string::npos);   // from its first step: the litter hint
+    const auto logs = e2e::field(r, "log", "text");   // from its first step: the litter hint
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "type......1"), logs.end());
 }
 
 }  // namespace

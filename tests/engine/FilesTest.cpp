@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "TestUtil.h"
+#include "engine/audio/SoundLengthFile.h"
 
 using namespace eng;
 using namespace enginetest;
@@ -220,6 +221,27 @@ TEST_F(FilesTest, AudioCallsAreReportedAndResolved) {
     EXPECT_EQ(events[0]["file"], "btn_tap.mp3");
     EXPECT_EQ(events[0]["loop"], false);
     EXPECT_EQ(events[0]["id"], 1);
+}
+
+// The browser's table of sound lengths keeps only lengths a sound can have: an infinite one held
+// the praise voice back for ever.
+TEST(SoundLengthTable, OnlyLengthsInRangeAreKept) {
+    const std::string text =
+        "a.mp3\t1.5\n"
+        "inf.mp3\tinf\n"
+        "nan.mp3\tnan\n"
+        "neg.mp3\t-1\n"
+        "huge.mp3\t1e308\n"
+        "\n"
+        "no tab\n"
+        "junk.mp3\t2.5s\n"
+        "sub/long.mp3\t600\r\n"
+        "\t3\n"
+        "over.mp3\t600.5\n";
+    std::vector<int> refused;
+    auto m = parseSoundLengths(text, &refused);
+    EXPECT_EQ(m, (std::map<std::string, double>{{"a.mp3", 1.5}, {"sub/long.mp3", 600}}));
+    EXPECT_EQ(refused, (std::vector<int>{2, 3, 4, 5, 7, 8, 10, 11}));
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
 // Particles, progress bars, render textures, labels, draw nodes and the scene dump.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "TestUtil.h"
 
 using namespace eng;
@@ -118,6 +123,28 @@ TEST_F(NodesTest, ParticleNumbersOutOfRangeAreClampedFirst) {
         EXPECT_EQ(cfg.blend.src, c.src) << c.key << " " << c.value;
         EXPECT_EQ(cfg.blend.dst, c.dst) << c.key << " " << c.value;
     }
+}
+
+// A corrupted count (the reader keeps up to 10,000) gets an emitter the frame can afford, said
+// once per file however often a screen makes it; the emission rate follows the cap.
+TEST_F(NodesTest, ParticleCountsAreCappedAndSaidOnce) {
+    const std::string dir = testing::TempDir() + "pc_particles_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/many.plist") << "<plist><dict><key>maxParticles</key><integer>10000</integer>"
+                                          "<key>particleLifespan</key><real>2</real></dict></plist>";
+    FileUtils::getInstance()->setDefaultResourceRoot(dir);
+    for (int i = 0; i < 3; ++i) {
+        ParticleSystem* ps = ParticleSystem::create("many.plist");
+        EXPECT_EQ(ps->getConfig().maxParticles, ParticleSystem::kMaxParticles);
+        EXPECT_FLOAT_EQ(ps->getConfig().emissionRate(), ParticleSystem::kMaxParticles / 2.f);
+        scene->addChild(ps);
+    }
+    frames(180);
+    for (Node* n : scene->getChildren())
+        EXPECT_LE(static_cast<ParticleSystem*>(n)->getParticleCount(), (size_t)ParticleSystem::kMaxParticles);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("many.plist"), std::string::npos) << logs[0];
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(NodesTest, ProgressBarFilledRect) {

@@ -150,6 +150,20 @@ test("scripted runs in the browser end as on the desktop", { skip: why || false,
   fs.rmSync(dir, { recursive: true, force: true });
 });
 
+// The page address is held to the desktop's limits: a day of seconds at most (1e308 used to
+// freeze the tab for an hour), no sign on a seed, five digits a side.
+test("address options past the desktop's limits are refused at once", { skip: why || false, timeout: 120000 }, async () => {
+  await withBrowser(async (page, base) => {
+    for (const [query, option] of [["seconds=1e308", "--seconds"], ["seed=-1", "--seed"], ["screen=99999999999x5", "--screen"]]) {
+      await page.goto(base + "?" + query);
+      await page.waitForFunction(() => window.Module && Module.pcResult, null, { timeout: 30000 });
+      const result = await page.evaluate(() => Module.pcResult);
+      assert.strictEqual(result.rc, 2, `${query}: ${JSON.stringify(result)}`);
+      assert.ok(result.error.includes(option), `${query}: ${result.error}`);
+    }
+  });
+});
+
 // Canvas units (640 x 1136, y up) to page pixels: the canvas fills the page, and the game's
 // canvas is fitted whole into it, centred, at one scale.
 async function pagePoint(page, x, y) {

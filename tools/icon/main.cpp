@@ -1,23 +1,23 @@
-// Draws the desktop icon (256 x 256 PNG) from the first puppy's picture among the assets.
+// Draws the desktop icon in every size the icon theme asks for, and once as SVG: a warm rounded
+// tile with the first puppy's head, drawn by the same art code as the game's own pictures (so
+// the scalable icon is vectors, not a picture inside an SVG).
+//   pc_icon OUTDIR   ->  OUTDIR/hicolor/NxN/apps/puppycare.png, OUTDIR/hicolor/scalable/apps/puppycare.svg
+#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: pc_icon Char_Thumb_1.png OUT.png\n");
-        return 2;
-    }
-    cairo_surface_t* thumb = cairo_image_surface_create_from_png(argv[1]);
-    if (cairo_surface_status(thumb) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "pc_icon: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    const int n = 256;
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, n, n);
-    cairo_t* cr = cairo_create(out);
-    // A warm rounded tile, then the puppy's face from the card, without the card's name plate.
-    const double r = 44, m = 8;
+#include "Gen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// In a 256 x 256 space, whatever the size drawn.
+void drawIcon(cairo_t* cr) {
+    const double n = 256, r = 44, m = 8;
     cairo_new_sub_path(cr);
     cairo_arc(cr, n - m - r, m + r, r, -1.5708, 0);
     cairo_arc(cr, n - m - r, n - m - r, r, 0, 1.5708);
@@ -29,17 +29,56 @@ int main(int argc, char** argv) {
     cairo_set_source_rgb(cr, 0.85, 0.55, 0.2);
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
-    const double cx = 145, cy = 180, half = 135;   // the face on the 290 x 380 card
-    const double s = (n - 2 * m - 16) / (2 * half);
-    cairo_translate(cr, n / 2.0, n / 2.0 + 6);
-    cairo_scale(cr, s, s);
-    cairo_set_source_surface(cr, thumb, -cx, -cy);
-    cairo_rectangle(cr, -122, -half + 20, 244, 2 * half - 40);   // inside the card's border
-    cairo_fill(cr);
+    // The first puppy's head as the levels show it, happy, filling the tile inside its border
+    // (the scale the level screen's puppy button uses for its width).
+    const double face = 212;
+    gen::drawPuppyHead(cr, 1, n / 2, n * 0.54, face * 0.00131, true);
+}
+
+bool writePng(const fs::path& file, int size) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, size / 256.0, size / 256.0);
+    drawIcon(cr);
     cairo_destroy(cr);
-    const bool ok = cairo_surface_write_to_png(out, argv[2]) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(out);
-    cairo_surface_destroy(thumb);
-    if (!ok) std::fprintf(stderr, "pc_icon: cannot write %s\n", argv[2]);
-    return ok ? 0 : 1;
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+bool writeSvg(const fs::path& file) {
+    cairo_surface_t* s = cairo_svg_surface_create(file.c_str(), 256, 256);
+    cairo_t* cr = cairo_create(s);
+    drawIcon(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(s);
+    const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pc_icon OUTDIR\n");
+        return 2;
+    }
+    const fs::path theme = fs::path(argv[1]) / "hicolor";
+    std::error_code ec;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const fs::path dir = theme / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        fs::create_directories(dir, ec);
+        if (!writePng(dir / "puppycare.png", size)) {
+            std::fprintf(stderr, "pc_icon: cannot write %s\n", (dir / "puppycare.png").c_str());
+            return 1;
+        }
+    }
+    const fs::path dir = theme / "scalable" / "apps";
+    fs::create_directories(dir, ec);
+    if (!writeSvg(dir / "puppycare.svg")) {
+        std::fprintf(stderr, "pc_icon: cannot write %s\n", (dir / "puppycare.svg").c_str());
+        return 1;
+    }
+    return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/SoundLength.h"
+#include "engine/audio/SoundLengthFile.h"
 #include "engine/core/FileUtils.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +23,17 @@ int main(int argc, char** argv) {
         if (e.is_regular_file() && e.path().extension() == ".mp3")
             files.push_back(fs::relative(e.path(), root).generic_string());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) std::printf("%s\t%.9g\n", f.c_str(), eng::soundSeconds(f));
-    return 0;
+    int bad = 0;
+    for (const auto& f : files) {
+        const double s = eng::soundSeconds(f);
+        // The browser would wait on a length out of range for ever: the table is not written.
+        if (!eng::isSoundLength(s) || f.find_first_of("\t\n\r") != std::string::npos) {
+            std::fprintf(stderr, "pc_soundlengths: %s: length %g s is not from 0 to %g s\n", f.c_str(), s,
+                         eng::kMaxSoundSeconds);
+            ++bad;
+            continue;
+        }
+        std::printf("%s\t%.9g\n", f.c_str(), s);
+    }
+    return bad ? 1 : 0;
 }

@@ -1,11 +1,11 @@
 // The browser build has no MP3 decoder of its own: the lengths come from a table the desktop
 // build wrote beside the packaged assets ("sound-lengths.txt": a path relative to the assets and
 // its seconds on each line), so every backend agrees to the sample.
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <vector>
 
 #include "engine/audio/SoundLength.h"
+#include "engine/audio/SoundLengthFile.h"
 #include "engine/base/Log.h"
 #include "engine/core/FileUtils.h"
 
@@ -14,16 +14,16 @@ namespace eng {
 namespace {
 const std::map<std::string, double>& table() {
     static const std::map<std::string, double> t = [] {
-        std::map<std::string, double> m;
-        const std::string path = FileUtils::getInstance()->fullPathForFilename("sound-lengths.txt");
-        std::ifstream in(path);
-        if (!in) logTagged("audio", "no sound-lengths.txt among the assets: sound lengths are 0");
-        std::string line;
-        while (std::getline(in, line)) {
-            const auto tab = line.rfind('\t');
-            if (tab == std::string::npos) continue;
-            m[line.substr(0, tab)] = std::strtod(line.c_str() + tab + 1, nullptr);
+        std::string text;
+        if (!FileUtils::getInstance()->getContents("sound-lengths.txt", text)) {
+            logTagged("audio", "no sound-lengths.txt among the assets: sound lengths are 0");
+            return std::map<std::string, double>();
         }
+        std::vector<int> refused;
+        auto m = parseSoundLengths(text, &refused);
+        if (!refused.empty())
+            logTagged("audio", "sound-lengths.txt: %zu lines without a length from 0 to %g s (the first: line %d); "
+                      "those sounds count as 0 s", refused.size(), kMaxSoundSeconds, refused.front());
         return m;
     }();
     return t;

@@ -421,17 +421,20 @@ bool SdlPlatform::windowFrame(const std::function<void()>& onBackground,
 
 void SdlPlatform::setFrameObserver(std::function<void(double)> f) { impl_->frameObserver = std::move(f); }
 
-bool SdlPlatform::screenshot(const std::string& path) {
+bool SdlPlatform::screenshot(const std::string& path, std::string* why) {
     Impl& m = *impl_;
-    if (!m.renderer) return false;
+    if (!m.renderer) {
+        if (why) *why = "no renderer";
+        return false;
+    }
     DrawList list;
     Director::getInstance()->draw(list);
     if (m.surface && m.surface->w == m.frameW && m.surface->h == m.frameH) {
         // The offscreen surface is the frame: render into it and write it.
         m.renderer->render(list);
-        return m.renderer->saveScreenshot(path);
+        return m.renderer->saveScreenshot(path, why);
     }
-    return m.renderer->renderToFile(list, path);
+    return m.renderer->renderToFile(list, path, why);
 }
 
 void SdlPlatform::shutdown() {

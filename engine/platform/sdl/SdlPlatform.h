@@ -48,7 +48,7 @@ public:
     void setFrameObserver(std::function<void(double)> f);
     void quit();
     // Draws the director's current frame and writes it as PNG at the frame size.
-    bool screenshot(const std::string& path);
+    bool screenshot(const std::string& path, std::string* why = nullptr);
     void shutdown();
     // A yes/no question in a message box; false when there is no window.
     static bool askYesNo(const std::string& title, const std::string& question);

@@ -3,9 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
+#include "engine/core/FileUtils.h"
+#include "engine/core/TextureCache.h"
 #include "engine/render/sdl/PixelRows.h"
 #include "engine/render/sdl/PngCheck.h"
 
@@ -17,14 +17,17 @@ enum State { Queued, InWork, Done };
 
 SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& path) {
     Decoded d;
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        d.error = "cannot open the file";
+    std::string bytes;
+    if (!readFileLimited(path, TextureCache::kMaxImageFileBytes, bytes, &d.error)) return d;
+    if (!png::chunksAreSound(bytes, d.error)) return d;
+    const TextureCache::ImageKind kind = TextureCache::imageKindOf(bytes);
+    if (kind == TextureCache::ImageKind::None) {
+        d.error = "neither a PNG nor a JPEG";
         return d;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(f)), {});
-    if (!png::chunksAreSound(bytes, d.error)) return d;
-    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), (int)bytes.size()), 1);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), (int)bytes.size());
+    SDL_Surface* s = kind == TextureCache::ImageKind::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     if (!s) {
         d.error = SDL_GetError();   // per thread in SDL 2
         return d;

@@ -9,16 +9,45 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 
 namespace eng {
 
-bool sdlSavePng(SDL_Surface* s, const std::string& path) {
-    if (!s) return false;
-    if (IMG_SavePNG(s, path.c_str()) != 0) {
-        logTagged("sdl", "cannot write %s: %s", path.c_str(), IMG_GetError());
+bool sdlSavePng(SDL_Surface* s, const std::string& path, std::string* why) {
+    if (!s) {
+        if (why) *why = "no picture to write";
         return false;
     }
-    return true;
+    // Encoded in memory, then written with every write checked: SDL_image's own file writer says
+    // nothing of a full disk, and leaves an empty file behind as if it had succeeded.
+    std::string png;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        if (why) *why = SDL_GetError();
+        return false;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &png;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+        const auto* out = static_cast<std::string*>(c->hidden.unknown.data1);
+        // Only asked where it stands: PNG is written front to back.
+        return offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? (Sint64)out->size() : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(c->hidden.unknown.data1)->append((const char*)p, size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(s, rw, 1) != 0) {
+        if (why) *why = IMG_GetError();
+        return false;
+    }
+    return writeFileChecked(path, png, why);
 }
 
 namespace {
@@ -581,15 +610,15 @@ static SDL_Surface* readPixels(SDL_Renderer* r, int w, int h) {
     return s;
 }
 
-bool SdlRenderer::saveScreenshot(const std::string& path) {
-    if (surface_) return sdlSavePng(surface_, path);
+bool SdlRenderer::saveScreenshot(const std::string& path, std::string* why) {
+    if (surface_) return sdlSavePng(surface_, path, why);
     // Windowed: the letterboxed picture in output pixels.
     SDL_Rect vp;
     float sx = 1, sy = 1;
     SDL_RenderGetViewport(r_, &vp);
     SDL_RenderGetScale(r_, &sx, &sy);
     SDL_Surface* s = readPixels(r_, (int)std::lround(vp.w * sx), (int)std::lround(vp.h * sy));
-    bool ok = sdlSavePng(s, path);
+    bool ok = sdlSavePng(s, path, why);
     if (s) SDL_FreeSurface(s);
     return ok;
 }
@@ -604,16 +633,18 @@ bool SdlRenderer::saveTarget(int targetId, const std::string& path) {
     SDL_SetRenderTarget(r_, t->tex);
     SDL_Surface* s = readPixels(r_, t->w, t->h);
     SDL_SetRenderTarget(r_, prev);
-    bool ok = sdlSavePng(s, path);
+    std::string why;
+    bool ok = sdlSavePng(s, path, &why);
+    if (!ok) logTagged("sdl", "cannot write %s: %s", path.c_str(), why.c_str());
     if (s) SDL_FreeSurface(s);
     return ok;
 }
 
-bool SdlRenderer::renderToFile(const DrawList& list, const std::string& path) {
+bool SdlRenderer::renderToFile(const DrawList& list, const std::string& path, std::string* why) {
     SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                        frameW_, frameH_);
     if (!t) {
-        logTagged("sdl", "cannot create the screenshot target: %s", SDL_GetError());
+        if (why) *why = std::string("cannot create the picture: ") + SDL_GetError();
         return false;
     }
     textures_.nextFrame();
@@ -623,7 +654,7 @@ bool SdlRenderer::renderToFile(const DrawList& list, const std::string& path) {
     SDL_Surface* s = readPixels(r_, frameW_, frameH_);
     SDL_SetRenderTarget(r_, prev);
     SDL_DestroyTexture(t);
-    bool ok = sdlSavePng(s, path);
+    bool ok = sdlSavePng(s, path, why);
     if (s) SDL_FreeSurface(s);
     return ok;
 }

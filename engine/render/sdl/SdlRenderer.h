@@ -26,12 +26,12 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void render(const DrawList& list) override;
-    bool saveScreenshot(const std::string& path) override;
+    bool saveScreenshot(const std::string& path, std::string* why = nullptr) override;
     bool saveTarget(int targetId, const std::string& path) override;
     void releaseUnused() override;
 
     // Renders a list into an offscreen picture of the frame size and writes it as PNG.
-    bool renderToFile(const DrawList& list, const std::string& path);
+    bool renderToFile(const DrawList& list, const std::string& path, std::string* why = nullptr);
     // The design canvas; a zero size (the default) asks the director every frame.
     void setDesignSize(Size s) { design_ = s; }
     // When off, render() leaves presenting to the caller (the windowed loop draws an overlay first).
@@ -138,7 +138,7 @@ private:
     int directCopies_ = 0;
 };
 
-// Writes an ARGB surface as PNG; false (logged) on failure.
-bool sdlSavePng(SDL_Surface* s, const std::string& path);
+// Writes an ARGB surface as PNG; false with the reason on failure.
+bool sdlSavePng(SDL_Surface* s, const std::string& path, std::string* why = nullptr);
 
 }  // namespace eng

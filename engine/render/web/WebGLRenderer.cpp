@@ -13,6 +13,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/TextureCache.h"
 
 namespace eng {
 
@@ -144,11 +146,21 @@ GLuint WebGLRenderer::textureFor(const DrawCmd& c) {
             if (it == images_.end()) {
                 Tex t;
                 int n = 0;
-                if (stbi_uc* px = stbi_load(c.key.c_str(), &t.w, &t.h, &n, 4)) {
+                std::string bytes, why;
+                stbi_uc* px = nullptr;
+                if (readFileLimited(c.key, TextureCache::kMaxImageFileBytes, bytes, &why)) {
+                    if (TextureCache::imageKindOf(bytes) == TextureCache::ImageKind::None) {
+                        why = "neither a PNG nor a JPEG";
+                    } else {
+                        px = stbi_load_from_memory((const stbi_uc*)bytes.data(), (int)bytes.size(), &t.w, &t.h, &n, 4);
+                        if (!px) why = stbi_failure_reason();
+                    }
+                }
+                if (px) {
                     t.tex = upload(t.w, t.h, px);
                     stbi_image_free(px);
                 } else {
-                    logTagged("web", "cannot decode %s: %s", c.key.c_str(), stbi_failure_reason());
+                    logTagged("web", "cannot decode %s: %s", c.key.c_str(), why.c_str());
                 }
                 it = images_.emplace(c.key, t).first;
             }
@@ -319,13 +331,17 @@ bool WebGLRenderer::writePng(const std::string& path, int w, int h, bool bottomU
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     if (bottomUp) stbi_flip_vertically_on_write(1);
-    const bool ok = stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4) != 0;
+    std::string png, why;
+    auto append = [](void* to, void* data, int n) { static_cast<std::string*>(to)->append((const char*)data, n); };
+    bool ok = stbi_write_png_to_func(append, &png, w, h, 4, px.data(), w * 4) != 0;
     stbi_flip_vertically_on_write(0);
-    if (!ok) logTagged("web", "cannot write %s", path.c_str());
+    if (!ok) why = "cannot encode the picture";
+    else ok = writeFileChecked(path, png, &why);
+    if (!ok) logTagged("web", "cannot write %s: %s", path.c_str(), why.c_str());
     return ok;
 }
 
-bool WebGLRenderer::saveScreenshot(const std::string& path) {
+bool WebGLRenderer::saveScreenshot(const std::string& path, std::string* why) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return writePng(path, frameW_, frameH_, true);
 }

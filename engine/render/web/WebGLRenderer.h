@@ -25,7 +25,7 @@ public:
     bool ok() const { return program_ != 0; }
 
     void render(const DrawList& list) override;
-    bool saveScreenshot(const std::string& path) override;
+    bool saveScreenshot(const std::string& path, std::string* why = nullptr) override;
     bool saveTarget(int targetId, const std::string& path) override;
     void releaseUnused() override;
 
