@@ -16,6 +16,14 @@
 
 namespace e2e {
 
+// The binary is built with the sanitizers: the longest plays run at one frame or with fewer
+// events there (the plain build runs them whole), since they prove guidance, not memory.
+#ifdef PC_SANITIZED
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 

@@ -82,13 +82,14 @@ void PrintTo(const MonkeyRun& m, std::ostream* os) { *os << m.screen; }
 
 class ChildMonkey : public ::testing::TestWithParam<MonkeyRun> {};
 
-// 200,000 taps, drags, back keys and pauses: the game never quits, never opens the parent
+// 200,000 taps, drags, back keys and pauses (20,000 in the sanitizer build): the game never quits, never opens the parent
 // corner, and (from the main screen) does meet the gate and the leave question on the way.
 TEST_P(ChildMonkey, NeverQuitsNorOpensTheParentCorner) {
     if (!fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
     const MonkeyRun& m = GetParam();
     const fs::path dir = makeRunDir("pc_family_monkey_" + std::to_string(getpid()) + "_" + m.screen, "");
-    std::vector<std::string> args = {"--seed", std::to_string(11 + m.level), "--start", m.screen, "--monkey", "200000"};
+    const long events = kSanitized ? 20000 : 200000;
+    std::vector<std::string> args = {"--seed", std::to_string(11 + m.level), "--start", m.screen, "--monkey", std::to_string(events)};
     if (m.level) args.insert(args.end(), {"--level", std::to_string(m.level)});
     const GameRun r = runInDir(dir, args);
     ASSERT_EQ(r.rc, 0) << r.err.substr(0, 2000);
@@ -105,8 +106,8 @@ TEST_P(ChildMonkey, NeverQuitsNorOpensTheParentCorner) {
     EXPECT_EQ(quits, 0);
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(corner, 0);
-    if (m.screen == "MainScreen") EXPECT_GT(gates, 10) << "the monkey never met the gate: the test proved little";
-    else EXPECT_GT(leaves, 10) << "the monkey never met the leave question";
+    if (m.screen == "MainScreen") EXPECT_GT(gates, events / 20000) << "the monkey never met the gate: the test proved little";
+    else EXPECT_GT(leaves, events / 20000) << "the monkey never met the leave question";
 }
 
 INSTANTIATE_TEST_SUITE_P(

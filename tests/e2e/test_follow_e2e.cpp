@@ -54,6 +54,7 @@ TEST_P(Follower, ReachesTheCompletionPopup) {
     if (!e2e::fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
     const auto& [level, frame] = GetParam();
     if (notYetGuided().count(level.screen) && !std::getenv("PC_FOLLOW_ALL")) GTEST_SKIP() << "not guided yet";
+    if (e2e::kSanitized && e2e::frameName(frame) != "p1_640x1136") GTEST_SKIP() << "the sanitizer build follows one frame";
     const std::string name = "pc_follow_" + std::to_string(getpid()) + "_" + level.screen + "_" + e2e::frameName(frame);
     follow::Result r = follow::play(name, {"--seed", "5", "--screen", frame.screen, "--puppy", std::to_string(frame.puppy),
                                            "--start", level.screen, "--level", std::to_string(level.number)});
