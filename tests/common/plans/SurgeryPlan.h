@@ -1,7 +1,8 @@
 #pragma once
 // The surgery played by a child, tool by tool, from the level's own numbers: the marks each tool
 // is dropped on, the wounds and thorns, the X-ray's bones and screw slots, each tool's probe
-// offset. gx, gy are the fit margins of the frame the run uses.
+// offset. gx, gy are the fit margins of the frame the run uses; what the level places by the
+// window's edges stands at most 80 past the canvas (the playable column), at the play gaps.
 #include "../ActivityPlan.h"
 
 namespace act {
@@ -35,7 +36,10 @@ inline constexpr Vec2 kSurgeryDriverProbe{-140, 80};
 inline Vec2 surgeryFragmentDrop(float gx, float gy) { return {223 - gx, 170 - gy}; }
 inline Vec2 surgeryThornDrop(float gx, float gy) { return {242.87f - gx, 130.94f - gy}; }
 
+inline float surgeryPlayGap(float margin) { return std::min(margin, 80.0f); }
+
 inline ActivityPlan surgeryPlaythrough(float gx = 0, float gy = 0) {
+    gx = surgeryPlayGap(gx), gy = surgeryPlayGap(gy);
     ActivityPlan p;
     const Vec2 tray{250 - gx, 120 - gy};   // where tools 2..5 stand
     const Vec2 middle{320, 120};           // where tools 1, 6, 9 and 8 stand
