@@ -117,6 +117,9 @@ void SurgeryView::buildSet() {
     powerButton->setTag(0);
     uses[1]->setAnchorPoint({0.5f, 0.8f});
     uses[2]->setAnchorPoint({0.1f, 0.6f});
+    // Held where the finger takes them, so that the nozzle and the needle's tip lie on the probe.
+    uses[4]->setAnchorPoint({0.267f, 0.52f});
+    uses[9]->setAnchorPoint({0.54f, 0.4f});
 
     Dimmer = kit::makeDimmer(this, 0);
     Dimmer->setOpacity(0);
@@ -620,6 +623,7 @@ void SurgeryView::placeMeter() {
     kit::hideRing(RingHint);
     SetHand(10);
     RingHint->setPosition(kHeartRing);
+    ++tools.st.DoneCount;   // placed: a step of its own, before the button
     tools.st.CurTool = 0;
 }
 
@@ -748,6 +752,7 @@ void SurgeryView::placeInjection() {
     kit::hideRing(RingHint);
     Tool_No = 7;
     SetHand(11);
+    ++tools.st.DoneCount;   // placed: a step of its own, before the push
     tools.st.CurTool = 0;
 }
 

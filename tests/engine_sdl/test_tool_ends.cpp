@@ -149,6 +149,14 @@ struct Level {
     std::map<std::string, std::string> notHeld;
 };
 
+// The house's furnishings, can and bags are put down by where the piece itself stands (on its
+// outline or its ring), not by a working end.
+std::map<std::string, std::string> houseItemsPlacedByThemselves() {
+    std::map<std::string, std::string> m;
+    for (int n = 1; n <= HomeMaking::kItems; ++n) m["2/" + std::to_string(n)] = "placed by its own position";
+    return m;
+}
+
 const std::vector<Level>& levels() {
     static const std::vector<Level> all = {
         {"TeethClean", [](float gx, float gy) { return act::teethPlaythrough(gx, gy); },
@@ -164,9 +172,11 @@ const std::vector<Level>& levels() {
         {"Dog_Rescue", [](float gx, float gy) { return act::rescuePlaythrough(gx, gy); },
          tablesOf<Dog_Rescue>([](Dog_Rescue* t) { return std::vector<kit::Tools*>{&t->tools, &t->nailTools, &t->earTools}; }), {}},
         {"HomeMaking", [](float gx, float gy) { return act::housePlaythrough(gx, gy); },
-         tablesOf<HomeMaking>([](HomeMaking* t) { return std::vector<kit::Tools*>{&t->dust, &t->tools, &t->items}; }), {}},
+         tablesOf<HomeMaking>([](HomeMaking* t) { return std::vector<kit::Tools*>{&t->dust, &t->tools, &t->items}; }),
+         houseItemsPlacedByThemselves()},
         {"SurgeryView", [](float gx, float gy) { return act::surgeryPlaythrough(gx, gy); },
-         tablesOf<SurgeryView>([](SurgeryView* t) { return std::vector<kit::Tools*>{&t->tools}; }), {}},
+         tablesOf<SurgeryView>([](SurgeryView* t) { return std::vector<kit::Tools*>{&t->tools}; }),
+         {{"0/7", "the X-ray machine is tapped on its screen, never held"}}},
     };
     return all;
 }
@@ -180,8 +190,6 @@ const std::set<std::string>& notYetAtTheirEnds() {
         "Sleep_View",
         "Dog_Eat",
         "Garden_View",
-        "HomeMaking",
-        "SurgeryView",
     };
     return s;
 }
@@ -236,6 +244,9 @@ Use useNow(const kit::Tools& t) {
     const eng::Node* held = r.carried ? r.thumb : r.use;
     auto* s = dynamic_cast<const eng::Sprite*>(held);
     if (!s || s->getImageName().empty() || !t.probe) return u;
+    // A piece that stays on its target as it works (a plaster) leaves the hand at that moment:
+    // it is seen on its last frame in the hand.
+    if (isOutOfSight(held)) return u;
     const Vec2 probe = worldOf(t.probe);
     u.valid = true;
     u.tool = t.st.CurTool;
@@ -326,6 +337,9 @@ const std::vector<Drop>& drops() {
         {"Dog_Rescue", "tool 7", 0, 7, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->figure.lips; }},
         {"Dog_Rescue", "tool 9", 0, 9, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->bowl; }},
         {"Dog_Rescue", "tool 10", 0, 10, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->bowl; }},
+        // The house's bin, its body as the child sees it: for a pile of dust, and for the full dustpan.
+        {"HomeMaking", "dust", 0, 1, [](eng::Node* l) -> eng::Node* { return static_cast<HomeMaking*>(l)->dustbinFront; }},
+        {"HomeMaking", "dustpan: empty", 1, 2, [](eng::Node* l) -> eng::Node* { return static_cast<HomeMaking*>(l)->dustbinFront; }},
     };
     return all;
 }
