@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "ActivityTest.h"
+#include "SightCheck.h"
 #include "care/HomeMaking.h"
 #include "menus/Complete_Screen.h"
 #include "plans/HousePlan.h"
@@ -115,6 +116,35 @@ TEST_P(HouseFrameTest, EveryTargetIsReachedInsideTheWindowAndTheHintsPointAtThem
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, HouseFrameTest, fourFramesAndPuppies());
+
+class HouseSightTest : public AtFrameAndPuppy<HouseTest> {};
+
+// At every phase and window shape: nothing half shows by the window's edge (what waits is wholly
+// out of sight), and no leaf, pile or stain lies under the tool bar while it is in.
+TEST_P(HouseSightTest, NothingHalfShowsAtTheEdgeAndNoTargetLiesUnderTheBar) {
+    // The background covers the window; the tray is held up by an arm from the window's edge.
+    const std::set<const Node*> allowed = {t->background, t->tray, t->completeScreen, t->HandHint};
+    auto check = [&](const std::string& phase) {
+        for (const std::string& s : sight::halfShownAtRest(t, allowed, [&] { run(1.0 / 60); })) ADD_FAILURE() << phase << ": " << s;
+        Sprite* bar = t->ToolProgress.frame;
+        if (bar->getNumberOfRunningActions() > 0 || std::fabs(bar->getPositionX() - t->ToolProgress.inX()) > 1) return;
+        std::vector<Sprite*> targets(std::begin(t->leaves), std::end(t->leaves));
+        targets.insert(targets.end(), std::begin(t->stains), std::end(t->stains));
+        for (Sprite* s : targets)
+            if (s->isVisible() && s->getOpacity() > 0 && s->getOpacity() != kit::kNotYetUsable) {
+                EXPECT_FALSE(s->getBoundingBox().intersectsRect(bar->getBoundingBox())) << phase << ": " << s->getImageName();
+            }
+    };
+    act::Player p(driver);
+    for (const act::Step& s : playthrough().steps) {
+        if (s.op == act::Step::Mark) check(s.text);
+        p(s);
+    }
+    check("the end");
+    EXPECT_TRUE(t->completeScreen->isShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HouseSightTest, sight::windowShapes());
 
 // ---- stage 1: the dust ----------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "ActivityTest.h"
+#include "SightCheck.h"
 #include "care/SurgeryView.h"
 #include "menus/Complete_Screen.h"
 #include "plans/SurgeryPlan.h"
@@ -104,6 +105,27 @@ TEST_P(SurgeryFrameTest, EveryTargetIsReachedInsideTheWindowAndTheHintsPointAtTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, SurgeryFrameTest, fourFramesAndPuppies());
+
+class SurgerySightTest : public AtFrameAndPuppy<SurgeryTest> {};
+
+// At every phase and window shape nothing half shows by the window's edge: what waits is wholly
+// out of sight.
+TEST_P(SurgerySightTest, NothingHalfShowsAtTheEdge) {
+    // The background and the dimmer cover the window; the tray is held up by an arm from its edge.
+    const std::set<const Node*> allowed = {t->background, t->Dimmer, t->tray, t->completeScreen, t->HandHint};
+    auto check = [&](const std::string& phase) {
+        for (const std::string& s : sight::halfShownAtRest(t, allowed, [&] { run(1.0 / 60); })) ADD_FAILURE() << phase << ": " << s;
+    };
+    act::Player p(driver);
+    for (const act::Step& s : playthrough().steps) {
+        if (s.op == act::Step::Mark) check(s.text);
+        p(s);
+    }
+    check("the end");
+    EXPECT_TRUE(t->completeScreen->isShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SurgerySightTest, sight::windowShapes());
 
 // A second tap on the power button while the count runs neither restarts nor stalls it.
 TEST_F(SurgeryTest, ThePowerButtonTakesOneTapAndTheCountEndsAt98) {
