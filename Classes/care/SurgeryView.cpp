@@ -13,18 +13,21 @@ PC_REGISTER_SCREEN(SurgeryView);
 
 namespace {
 
-const Vec2 kWounds[4] = {{96.27f, 747.96f}, {392.2f, 578.94f}, {180.51f, 466.8f}, {498.32f, 404.44f}};
+// The wounds, each moved onto the puppy where it reached past its outline (by (45, 0), (-9, 6),
+// (6, -3) and (-21, 0)): a wound, its ointment and its plaster lie on the fur.
+const Vec2 kWounds[4] = {{141.27f, 747.96f}, {383.2f, 584.94f}, {186.51f, 463.8f}, {477.32f, 404.44f}};
 const Vec2 kThornOff(-23, 13);
 const Vec2 kMeterRing(323.83f, 332.24f);
 const Vec2 kHeartRing(316.17f, 432.89f);
 const Vec2 kSwellRing(368.38f, 805.19f);
-const Vec2 kRollRing(389.47f, 317.47f);
+// The bandage wraps the leg 5 higher, on it rather than on the floor below it.
+const Vec2 kRollRing(389.47f, 322.47f);
 const Vec2 kInjectionRing(347.35f, 388.03f);
 const Vec2 kInjectionPark(458.94f, 251.83f);
 const Vec2 kUsePark(-600, -500);
 const Vec2 kReleasePark(-500, -500);
 const Vec2 kGone(-500, -600);
-const Vec2 kStrips[4] = {{389.47f, 317.47f}, {284.44f, 340.99f}, {393.85f, 367.24f}, {291.55f, 383.11f}};
+const Vec2 kStrips[4] = {{389.47f, 322.47f}, {284.44f, 345.99f}, {393.85f, 372.24f}, {291.55f, 388.11f}};
 const Vec2 kBones[5] = {{329.76f, 644.58f}, {334.14f, 762.18f}, {340.15f, 634.73f}, {330.31f, 700.92f},
                         {335.78f, 698.73f}};
 const Vec2 kPlate(338.05f, 702.01f);

@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ActivityPlan.h"
+#include "ArtAlpha.h"
 #include "GameTest.h"
 #include "core/CareKit.h"
 #include "core/Globals.h"
@@ -46,41 +47,10 @@ namespace {
 
 // ---- the art --------------------------------------------------------------------------------
 
-struct Art {
-    SDL_Surface* s = nullptr;   // RGBA32
-    int alpha(int x, int y) const {
-        if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
-        return static_cast<const unsigned char*>(s->pixels)[y * s->pitch + x * 4 + 3];
-    }
-    // The most opaque pixel within `r` of (x, y).
-    int alphaNear(double x, double y, int r = 2) const {
-        int a = 0;
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) a = std::max(a, alpha((int)std::floor(x) + dx, (int)std::floor(y) + dy));
-        return a;
-    }
-};
-
-// Read once a program; freed at its end, so the leak checker sees no surface left over.
-struct ArtCache {
-    std::map<std::string, Art> pictures;
-    ~ArtCache() {
-        for (auto& [n, a] : pictures) SDL_FreeSurface(a.s);
-    }
-};
-
-const Art& art(const std::string& name) {
-    static ArtCache store;
-    auto& cache = store.pictures;
-    auto it = cache.find(name);
-    if (it != cache.end()) return it->second;
-    Art a;
-    if (SDL_Surface* raw = IMG_Load((std::string(PC_ASSETS_PATH) + "/" + name).c_str())) {
-        a.s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-    }
-    return cache[name] = a;
-}
+using artpx::Art;
+using artpx::art;
+using artpx::alphaAt;
+using artpx::pixelOf;
 
 struct End {
     double x = 0, y = 0, r = 0;
@@ -104,27 +74,6 @@ End endOf(const std::string& image) {
     }();
     auto it = ends.find(image);
     return it == ends.end() ? End{} : it->second;
-}
-
-// A world point in a sprite's picture, in pixels from its top left.
-Vec2 pixelOf(const eng::Sprite* s, const Vec2& world) {
-    const Vec2 l = s->convertToNodeSpace(world);
-    const eng::Size cs = s->getContentSize();
-    const Art& a = art(s->getImageName());
-    if (!a.s || cs.width <= 0 || cs.height <= 0) return {-1, -1};
-    return {l.x / cs.width * a.s->w, (cs.height - l.y) / cs.height * a.s->h};
-}
-
-// The most opaque of a node's shown pictures (itself and what it carries) at a world point.
-int alphaAt(const eng::Node* n, const Vec2& world) {
-    if (!n->isVisible()) return 0;
-    int a = 0;
-    if (auto* s = dynamic_cast<const eng::Sprite*>(n); s && !s->getImageName().empty() && s->getOpacity() > 0) {
-        const Vec2 p = pixelOf(s, world);
-        a = art(s->getImageName()).alphaNear(p.x, p.y);
-    }
-    for (const eng::Node* c : n->getChildren()) a = std::max(a, alphaAt(c, world));
-    return a;
 }
 
 Vec2 worldOf(const eng::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }

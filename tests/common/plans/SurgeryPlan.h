@@ -7,15 +7,16 @@
 
 namespace act {
 
-inline constexpr Vec2 kSurgeryWounds[4] = {{96.27f, 747.96f}, {392.2f, 578.94f}, {180.51f, 466.8f},
-                                           {498.32f, 404.44f}};
+// The wounds, moved onto the puppy's outline where they reached past it.
+inline constexpr Vec2 kSurgeryWounds[4] = {{141.27f, 747.96f}, {383.2f, 584.94f}, {186.51f, 463.8f},
+                                           {477.32f, 404.44f}};
 inline constexpr Vec2 kSurgeryThornOff{-23, 13};
 inline constexpr Vec2 kSurgeryMeterRing{323.83f, 332.24f};
 inline constexpr Vec2 kSurgeryHeartRing{316.17f, 432.89f};
 inline constexpr Vec2 kSurgerySwellRing{368.38f, 805.19f};
 inline constexpr Vec2 kSurgeryInjectionRing{347.35f, 388.03f};
 inline constexpr Vec2 kSurgeryInjectionPark{458.94f, 251.83f};
-inline constexpr Vec2 kSurgeryRollRing{389.47f, 317.47f};
+inline constexpr Vec2 kSurgeryRollRing{389.47f, 322.47f};
 // The meter stands on its ring by its anchor (0.5, 0.8); it is 164 x 407 with the power button
 // at (106.9, 45.83) in it.
 inline constexpr Vec2 kSurgeryPowerButton{323.83f - 82 + 106.9f, 332.24f - 0.8f * 407 + 45.83f};
