@@ -62,6 +62,17 @@ std::vector<std::string> halfShownAtRest(const eng::Node* layer, const std::set<
     return out;
 }
 
+// Plays a plan with `check(phase)` at each of its marks and once at its end ("the end").
+template <class Check>
+void atEveryPhase(eng::HeadlessDriver& driver, const act::ActivityPlan& plan, Check&& check) {
+    act::Player p(driver);
+    for (const act::Step& s : plan.steps) {
+        if (s.op == act::Step::Mark) check(s.text);
+        p(s);
+    }
+    check(std::string("the end"));
+}
+
 // The window shapes a screen is looked at in: portrait, wide, tall, square, tablet.
 inline auto windowShapes() {
     return ::testing::Values(FrameAndPuppy{640, 1136, 1}, FrameAndPuppy{1136, 640, 2}, FrameAndPuppy{1080, 2400, 3},

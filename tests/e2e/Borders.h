@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include <stb/stb_image.h>   // built once for the program (StbImage.cpp)
 
 namespace e2e {
@@ -31,6 +33,17 @@ inline std::string blackBorder(const std::filesystem::path& png) {
     edge("right", h, [&](int i) { return black(w - 1, i); });
     stbi_image_free(px);
     return bad.empty() ? "" : png.filename().string() + ": black at the " + bad;
+}
+
+// Every screenshot in `dir` shows the picture at its edges; there are `shots` of them.
+inline void expectNoBlackBorders(const std::filesystem::path& dir, int shots) {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        if (e.path().extension() != ".png") continue;
+        ++n;
+        EXPECT_EQ(blackBorder(e.path()), "");
+    }
+    EXPECT_EQ(n, shots);
 }
 
 }  // namespace e2e

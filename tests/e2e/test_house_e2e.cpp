@@ -34,13 +34,7 @@ TEST_P(HouseE2E, FromTheGridThroughEveryStageThePopupAndTheBonusRoundBack) {
     e2e::GameRun r = e2e::runInDir(dir, {"--seed", "3", "--screen", f.screen, "--puppy", std::to_string(f.puppy),
                                          "--start", "LevelScreen"});
     ASSERT_EQ(r.rc, 0) << r.err.substr(0, 2000);
-    int shots = 0;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.path().extension() != ".png") continue;
-        ++shots;
-        EXPECT_EQ(e2e::blackBorder(e.path()), "");
-    }
-    EXPECT_EQ(shots, 8);   // the plan's phases
+    e2e::expectNoBlackBorders(dir, 8);   // a screenshot at each of the plan's phases
 
     e2e::expectBonusAndBack(r, "HomeMaking", 9);
 

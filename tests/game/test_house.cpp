@@ -135,12 +135,7 @@ TEST_P(HouseSightTest, NothingHalfShowsAtTheEdgeAndNoTargetLiesUnderTheBar) {
                 EXPECT_FALSE(s->getBoundingBox().intersectsRect(bar->getBoundingBox())) << phase << ": " << s->getImageName();
             }
     };
-    act::Player p(driver);
-    for (const act::Step& s : playthrough().steps) {
-        if (s.op == act::Step::Mark) check(s.text);
-        p(s);
-    }
-    check("the end");
+    sight::atEveryPhase(driver, playthrough(), check);
     EXPECT_TRUE(t->completeScreen->isShown());
 }
 

@@ -116,12 +116,7 @@ TEST_P(SurgerySightTest, NothingHalfShowsAtTheEdge) {
     auto check = [&](const std::string& phase) {
         for (const std::string& s : sight::halfShownAtRest(t, allowed, [&] { run(1.0 / 60); })) ADD_FAILURE() << phase << ": " << s;
     };
-    act::Player p(driver);
-    for (const act::Step& s : playthrough().steps) {
-        if (s.op == act::Step::Mark) check(s.text);
-        p(s);
-    }
-    check("the end");
+    sight::atEveryPhase(driver, playthrough(), check);
     EXPECT_TRUE(t->completeScreen->isShown());
 }
 
