@@ -51,8 +51,9 @@ void fitted(cairo_t* cr, const AssetEntry& e, double w0, double h0, F f, double 
 }
 
 // ---- the meter -------------------------------------------------------------------------------
-// 164 x 407, anchor (0.5, 0.8): the cuff round the leg sits on the anchor, image (82, 81); the
-// display's label stands at image (80, 327), the power button at image (107, 361).
+// 164 x 300, anchor (0.5, 0.8): the cuff round the leg sits on the anchor, image (82, 60); the
+// box below it carries the display's label at image (80, 220) and the power button at image
+// (107, 254) (the scene's (80, 80) and (106.9, 45.83) from the bottom).
 void meterBody(cairo_t* cr, double cx, double cy, double w, double h, bool lcdOnly) {
     roundedRect(cr, cx - w / 2, cy - h / 2, w, h, 18);
     shade(cr, rgb(0x5fa8e8), 0, cy - h / 2, 0, cy + h / 2);
@@ -60,7 +61,7 @@ void meterBody(cairo_t* cr, double cx, double cy, double w, double h, bool lcdOn
     gloss(cr, cx - w / 2 + 8, cy - h / 2 + 6, w - 16, h * 0.3, 0.35);
     // the display, turned as the label on it
     cairo_save(cr);
-    cairo_translate(cr, 80, lcdOnly ? cy : 321);
+    cairo_translate(cr, 80, lcdOnly ? cy : 214);
     cairo_rotate(cr, -6 * M_PI / 180);
     roundedRect(cr, -46, -27, 92, 50, 8);
     linearGradient(cr, 0, -27, 0, 23, {{0, rgb(0xd9f7c9)}, {1, rgb(0x9fd69a)}});
@@ -72,8 +73,8 @@ void meterBody(cairo_t* cr, double cx, double cy, double w, double h, bool lcdOn
 void drawMeter(cairo_t* cr, const AssetEntry& e, int, int) {
     (void)e;
     // the tube from the cuff down to the box
-    cairo_move_to(cr, 82, 140);
-    cairo_curve_to(cr, 40, 190, 120, 220, 82, 262);
+    cairo_move_to(cr, 82, 104);
+    cairo_curve_to(cr, 50, 124, 114, 140, 82, 160);
     setColor(cr, kInk);
     cairo_set_line_width(cr, 9);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -82,22 +83,22 @@ void drawMeter(cairo_t* cr, const AssetEntry& e, int, int) {
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     // the cuff, a padded band with its strap
-    roundedRect(cr, 14, 30, 136, 104, 22);
-    shade(cr, rgb(0x3f7fd0), 0, 30, 0, 134);
+    roundedRect(cr, 14, 16, 136, 88, 22);
+    shade(cr, rgb(0x3f7fd0), 0, 16, 0, 104);
     outline(cr, kInk, 3);
-    for (double y : {52.0, 82.0, 112.0}) {
+    for (double y : {38.0, 60.0, 82.0}) {
         cairo_move_to(cr, 24, y);
         cairo_line_to(cr, 140, y);
     }
     setColor(cr, rgb(0x2c5fa3), 0.8);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    roundedRect(cr, 104, 22, 30, 120, 8);
-    shade(cr, rgb(0xd8dee6), 0, 22, 0, 142);
+    roundedRect(cr, 104, 8, 30, 104, 8);
+    shade(cr, rgb(0xd8dee6), 0, 8, 0, 112);
     outline(cr, kInk, 2.5);
-    meterBody(cr, 82, 330, 148, 140, false);
+    meterBody(cr, 82, 226, 148, 140, false);
     // the button's seat, under the scene's power button
-    ellipsePath(cr, 107, 361, 22, 22);
+    ellipsePath(cr, 107, 254, 22, 22);
     setColor(cr, rgb(0x2e4f77));
     cairo_fill(cr);
 }

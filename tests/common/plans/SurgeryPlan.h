@@ -17,9 +17,9 @@ inline constexpr Vec2 kSurgerySwellRing{368.38f, 805.19f};
 inline constexpr Vec2 kSurgeryInjectionRing{347.35f, 388.03f};
 inline constexpr Vec2 kSurgeryInjectionPark{458.94f, 251.83f};
 inline constexpr Vec2 kSurgeryRollRing{389.47f, 322.47f};
-// The meter stands on its ring by its anchor (0.5, 0.8); it is 164 x 407 with the power button
+// The meter stands on its ring by its anchor (0.5, 0.8); it is 164 x 300 with the power button
 // at (106.9, 45.83) in it.
-inline constexpr Vec2 kSurgeryPowerButton{323.83f - 82 + 106.9f, 332.24f - 0.8f * 407 + 45.83f};
+inline constexpr Vec2 kSurgeryPowerButton{323.83f - 82 + 106.9f, 332.24f - 0.8f * 300 + 45.83f};
 // The X-ray screen's centre: the machine stands at (320, 300), 580 x 460, with the screen at
 // (260, 230) in it.
 inline constexpr Vec2 kSurgeryXrayScreen{320 - 290 + 260, 300 - 230 + 230};
