@@ -211,6 +211,8 @@ void HomeMaking::buildTools() {
         r.keepGrab = true;   // a broom taken by its bristles stays under the finger
         r.pickable = [this, piece = pieces[n]] { return onPicture(piece); };
         r.onPick = [piece = pieces[n]] { piece->setLocalZOrder(10); };
+        // Let go, it lies on the ground again: under the hand that points at it next.
+        r.onRelease = [piece = pieces[n]] { piece->setLocalZOrder(0); };
     }
 
     kit::ToolRow& b = tools.row(kBroom);   // sweeps the ten leaves into a heap
@@ -235,6 +237,7 @@ void HomeMaking::buildTools() {
     b.onRelease = [this] {
         broom->stopAllActions();
         broom->setRotation(0);
+        broom->setLocalZOrder(0);
     };
     b.finish = [this] {
         broom->stopAllActions();
@@ -258,7 +261,10 @@ void HomeMaking::buildTools() {
         if (dustpan->getTag() == kPanEmpty) scoop();
         else if (dustpan->getTag() == kPanFull) empty();
     };
-    d.onRelease = [this] { kit::hideRing(RingHint); };
+    d.onRelease = [this] {
+        kit::hideRing(RingHint);
+        dustpan->setLocalZOrder(0);
+    };
     // The lip onto the heap itself (the ring stands at its right), then by the bin.
     d.hintAt = [this] { return dustpan->getTag() == kPanEmpty ? heapAt() : panBinRing(); };
     d.finish = [] {};   // the emptying step has done it all
@@ -549,6 +555,7 @@ void HomeMaking::scoop() {
     const Vec2 r = RingHint->getPosition();
     if (!dustpan->getBoundingBox().intersectsRect(Rect(r.x, r.y, 30, 30))) return;
     dustpan->setTag(kPanFull);
+    dustpan->setLocalZOrder(0);   // no longer held: under the hand that asks for it next
     kit::hideRing(RingHint);
     RingHint->setPosition(kOff);
     dustpan->setPosition(r + Vec2(185, 130));

@@ -222,6 +222,8 @@ TEST_F(HouseTest, TheBroomTakenByItsBristlesStaysUnderTheFingerAndSweepsWithThem
     EXPECT_EQ(t->leaves[5]->getOpacity(), kit::kNotYetUsable);
     up();
     expectNear(t->broom->getPosition(), at, 1e-3f, "back where it was taken");
+    // Lying again, it is under the hand that points at it next.
+    EXPECT_LT(t->broom->getLocalZOrder(), t->HandHint->getLocalZOrder());
 }
 
 // Over the bin as the child sees it, not only over its ring: a pile let go on the bin's body goes
