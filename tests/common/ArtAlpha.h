@@ -28,17 +28,26 @@ struct Art {
     }
 };
 
+// The images loaded so far, freed when the program ends.
+struct ArtCache {
+    std::map<std::string, Art> images;
+    ~ArtCache() {
+        for (auto& [name, a] : images)
+            if (a.s) SDL_FreeSurface(a.s);
+    }
+};
+
 // An image of the build's assets, loaded once.
 inline const Art& art(const std::string& name) {
-    static std::map<std::string, Art> cache;
-    auto it = cache.find(name);
-    if (it != cache.end()) return it->second;
+    static ArtCache cache;
+    auto it = cache.images.find(name);
+    if (it != cache.images.end()) return it->second;
     Art a;
     if (SDL_Surface* raw = IMG_Load((std::string(PC_ASSETS_PATH) + "/" + name).c_str())) {
         a.s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(raw);
     }
-    return cache[name] = a;
+    return cache.images[name] = a;
 }
 
 // A world point in a sprite's picture, in pixels from its top left.
