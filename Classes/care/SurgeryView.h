@@ -42,6 +42,8 @@ public:
     eng::Vec2 thornDrop() const;
     // Where a finger pushes the placed injection.
     eng::Vec2 plungerAt() const;
+    // The idle hint's move for the step at hand; false when there is none to show now.
+    bool nextMove();
 
     // ---- state -------------------------------------------------------------------------------
     kit::Tools tools;
@@ -116,7 +118,6 @@ private:
     // The slot nearest p, within reach, that `free` takes; -1 for none.
     int nearestSlot(const eng::Vec2& p, const std::function<bool(int)>& free) const;
     void trayDip();
-    bool nextMove();
     void tapHint(const eng::Vec2& at);
     void dragHint(const eng::Vec2& from, const eng::Vec2& to);
     eng::Vec2 inScene(const eng::Node* n) const;
