@@ -42,17 +42,10 @@ BENCHMARK(BM_HousePlaythrough)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The idle hint's own work: the progress mark it reads every frame, and the next move it works
 // out and starts on the hand when the child has waited (the mop offered, three stains to scrub).
 void BM_HouseIdleHint(benchmark::State& state) {
-    ActivityBench<HomeMaking> w(false, kPlan, 9);
-    w.playTo("mop");
-    auto* t = dynamic_cast<HomeMaking*>(eng::Director::getInstance()->getRunningScene()->getChildren().front());
-    if (!t) {
-        state.SkipWithError("no screen");
-        return;
-    }
-    for (auto _ : state) {
+    benchAtMark<HomeMaking>(state, kPlan, 9, "mop", [](HomeMaking* t) {
         benchmark::DoNotOptimize(t->progressMark());
         benchmark::DoNotOptimize(t->nextMove());
-    }
+    });
 }
 BENCHMARK(BM_HouseIdleHint)->Unit(benchmark::kMicrosecond);
 

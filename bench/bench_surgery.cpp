@@ -41,17 +41,10 @@ BENCHMARK(BM_SurgeryPlaythrough)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The idle hint's own work: the progress mark it reads every frame, and the next move it works
 // out and starts on the hand when the child has waited (the tweezers offered, their way through a thorn to the tray).
 void BM_SurgeryIdleHint(benchmark::State& state) {
-    ActivityBench<SurgeryView> w(false, kPlan, 10);
-    w.playTo("tool 3");
-    auto* t = dynamic_cast<SurgeryView*>(eng::Director::getInstance()->getRunningScene()->getChildren().front());
-    if (!t) {
-        state.SkipWithError("no screen");
-        return;
-    }
-    for (auto _ : state) {
+    benchAtMark<SurgeryView>(state, kPlan, 10, "tool 3", [](SurgeryView* t) {
         benchmark::DoNotOptimize(t->tools.progressMark());
         benchmark::DoNotOptimize(t->nextMove());
-    }
+    });
 }
 BENCHMARK(BM_SurgeryIdleHint)->Unit(benchmark::kMicrosecond);
 
