@@ -133,7 +133,7 @@ inline ActivityPlan housePlaythrough(float gx = 0, float gy = 0) {
     p.down(kHouseActionThumb);
     p.slide(kHousePourRing, 0.4f);
     p.up();
-    p.wait(3.2f);
+    p.wait(3.4f);   // the bowl is full and the bag has gone
 
     p.mark("bowl of food to the puppy");
     p.down(kHouseOutline[22]);
