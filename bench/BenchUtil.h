@@ -131,3 +131,17 @@ void benchPlaythrough(benchmark::State& state, PlanFn plan, int level = 0) {
     }
     if (wall > 0) state.counters["x_realtime"] = game / wall;
 }
+
+// `work` timed on the activity's screen once its scripted child has played up to a mark.
+template <class Screen, class Work>
+void benchAtMark(benchmark::State& state, PlanFn plan, int level, const std::string& mark, Work work) {
+    ActivityBench<Screen> w(false, std::move(plan), level);
+    w.playTo(mark);
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    auto* t = scene && !scene->getChildren().empty() ? dynamic_cast<Screen*>(scene->getChildren().front()) : nullptr;
+    if (!t) {
+        state.SkipWithError("no screen");
+        return;
+    }
+    for (auto _ : state) work(t);
+}

@@ -39,4 +39,14 @@ BENCHMARK(BM_HouseFrame_Eating)->Unit(benchmark::kMicrosecond);
 void BM_HousePlaythrough(benchmark::State& state) { benchPlaythrough<HomeMaking>(state, kPlan); }
 BENCHMARK(BM_HousePlaythrough)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The idle hint's own work: the progress mark it reads every frame, and the next move it works
+// out and starts on the hand when the child has waited (the mop offered, three stains to scrub).
+void BM_HouseIdleHint(benchmark::State& state) {
+    benchAtMark<HomeMaking>(state, kPlan, 9, "mop", [](HomeMaking* t) {
+        benchmark::DoNotOptimize(t->progressMark());
+        benchmark::DoNotOptimize(t->nextMove());
+    });
+}
+BENCHMARK(BM_HouseIdleHint)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -38,4 +38,14 @@ BENCHMARK(BM_SurgeryFrame_Xray)->Unit(benchmark::kMicrosecond);
 void BM_SurgeryPlaythrough(benchmark::State& state) { benchPlaythrough<SurgeryView>(state, kPlan); }
 BENCHMARK(BM_SurgeryPlaythrough)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The idle hint's own work: the progress mark it reads every frame, and the next move it works
+// out and starts on the hand when the child has waited (the tweezers offered, their way through a thorn to the tray).
+void BM_SurgeryIdleHint(benchmark::State& state) {
+    benchAtMark<SurgeryView>(state, kPlan, 10, "tool 3", [](SurgeryView* t) {
+        benchmark::DoNotOptimize(t->tools.progressMark());
+        benchmark::DoNotOptimize(t->nextMove());
+    });
+}
+BENCHMARK(BM_SurgeryIdleHint)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

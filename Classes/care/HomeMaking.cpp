@@ -62,7 +62,9 @@ FiniteTimeAction* tip() { return Spawn::create(MoveBy::create(0.2f, {65, 60}), R
 bool HomeMaking::init() {
     if (!Layer::init()) return false;
     playVoiceLine();
-    const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
+    const float W = winW(), H = winH();
+    // What the child plays with stands by the canvas, however wide or tall the window.
+    const float gx = playGapX(), gy = playGapY();
 
     background = addSprite(this, "Main_BG.jpg", {W / 2, H / 2});
     coverBackground(background);
@@ -78,6 +80,7 @@ bool HomeMaking::init() {
     }
     broom = addSprite(this, "Make_Tool_1.png", {-200, 350});
     broom->setAnchorPoint({0.45f, 0.8f});
+    broom->setPositionX(kit::offLeft(broom, -200));
     dustpan = addSprite(this, "Make_Tool_2.png", {1200, 250});
     dustpan->setAnchorPoint({0.89f, 0.8f});
     dustpan->setTag(kPanEmpty);
@@ -85,20 +88,25 @@ bool HomeMaking::init() {
         const float rx = random01(), ry = random01();
         panLeaves[i] = addSprite(dustpan, fmt("grd_leaf%d.png", i + 1), {70 + 20 * rx, 55 + 5 * ry}, 0, false);
     }
+    dustpan->setPositionX(kit::offRight(dustpan, 1200));
     mop = addSprite(this, "Make_Tool_3.png", {-200, 450});
     mop->setAnchorPoint({0.65f, 0.85f});
+    mop->setPositionX(kit::offLeft(mop, -200));
     HitProbe = kit::makeHitProbe(this, {-300, 157 - gy}, -1);
+    HitProbe->setVisible(false);   // only its box counts
 
     dustbin = addSprite(this, "Mak3_Dustbin.png", {-300, 157 - gy});
     const Size bs = dustbin->getContentSize();
     addSprite(dustbin, "Mak3_DustbinShadow.png", {bs.width / 2, bs.height / 2}, -1);
-    dustbinFront = addSprite(this, "Mak3_Dustbin_Upper.png", {-300, 157 - gy}, 2);
+    dustbin->setPositionX(kit::offLeft(dustbin, -300));
+    dustbinFront = addSprite(this, "Mak3_Dustbin_Upper.png", {dustbin->getPositionX(), 157 - gy}, 2);
     dustbin->runAction(kit::moveToX(dustbin, 180, 0.2f));
     dustbinFront->runAction(kit::moveToX(dustbinFront, 180, 0.2f));
-    RingHint = kit::makeRing(this, {180, 257 - gy}, 2);
+    RingHint = kit::makeRing(this, dustRing(), 2);
 
     // The tray goes in before the thumbnails of the same z, or it would cover them.
-    tray = addSprite(this, "PlateinHand.png", {-320 - gx, 80}, 3);
+    tray = addSprite(this, "PlateinHand.png", {-320, 80}, 3);
+    tray->setPositionX(kit::offLeft(tray, -320));
     for (int n = 1; n <= kItems; ++n) {
         const std::string image = n <= kWateringCan ? fmt("Home_Make_%d.png", kImage[n])
                                                     : fmt("Home_MakeThumb_%d.png", kThumbImage[n]);
@@ -107,14 +115,17 @@ bool HomeMaking::init() {
             outlines[n]->setColor(kGrey);
         }
         copies[n] = addSprite(this, image, {-400, -400}, 3);
+        kit::park(copies[n], {-400, -400});
         if (n == 6) {
             outlines[n]->setFlippedY(true);
             copies[n]->setFlippedY(true);
         }
         thumbs[n] = addSprite(this, fmt("Home_MakeThumb_%d.png", kThumbImage[n]), kThumbStart[n], 3);
+        kit::park(thumbs[n], kThumbStart[n]);
     }
 
     figure = buildDogFigure(this, "HomeMaking");
+    figure.layer->setPositionX(kit::offRight(figure.layer, figure.layer->getPositionX()));
 
     Sprite* b = bowl();
     const Size ws = b->getContentSize();
@@ -128,16 +139,18 @@ bool HomeMaking::init() {
     waterSpray->setPosition(230.95f, 409.63f);
     waterSpray->setVisible(false);
     addChild(waterSpray, 3);
-    HandHint = addSprite(this, "Inidication_hand.png", {-150, -300}, 6);
+    HandHint = addSprite(this, "Inidication_hand.png", {-150, -300}, 6, false);
     waterStream = addSprite(this, "Souap_WaterFlow.png", {363.32f, 397.12f}, 3);
     waterStream->setAnchorPoint({0.9f, 1});
     waterStream->setScale(1, 0);
     ToolProgress = kit::makeToolProgress(this, 2);
+    clearOfBar();
 
     buildDust();
     buildTools();
     buildItems();
     SetHand(1);
+    idleHint.attach(this, HandHint, [this] { return nextMove(); }, [this] { return progressMark(); });
     registerScreenListeners(this);
     scaleToFit(this);
     figure.recordEyeRest();
@@ -160,8 +173,10 @@ void HomeMaking::buildDust() {
         r.use = pile;
         r.carried = true;
         r.backHome = true;
+        r.keepGrab = true;
         r.withBar = false;
         r.pickable = [pile] { return pile->getOpacity() == 255; };
+        r.hintAt = [this] { return dustRing(); };
         r.onPick = [this, pile] {
             kit::hand::stop(HandHint);
             pile->stopAllActions();
@@ -193,7 +208,11 @@ void HomeMaking::buildTools() {
         r.use = pieces[n];
         r.carried = true;
         r.backHome = true;
+        r.keepGrab = true;   // a broom taken by its bristles stays under the finger
+        r.pickable = [this, piece = pieces[n]] { return onPicture(piece); };
         r.onPick = [piece = pieces[n]] { piece->setLocalZOrder(10); };
+        // Let go, it lies on the ground again: under the hand that points at it next.
+        r.onRelease = [piece = pieces[n]] { piece->setLocalZOrder(0); };
     }
 
     kit::ToolRow& b = tools.row(kBroom);   // sweeps the ten leaves into a heap
@@ -204,14 +223,26 @@ void HomeMaking::buildTools() {
                                                                 RotateBy::create(0.1f, -10), RotateTo::create(0.1f, 0))));
     };
     b.rub = [this] { sweep(); };
+    b.hintAt = [this] {   // the leaf nearest the bristles, still to sweep
+        const Vec2 from = broom->getPosition() + tools.probeOffset(kBroom);
+        Vec2 best = from;
+        float bestD = -1;
+        for (Sprite* leaf : leaves) {
+            if (leaf->getOpacity() == kit::kNotYetUsable) continue;
+            const float d = leaf->getPosition().distance(from);
+            if (bestD < 0 || d < bestD) best = leaf->getPosition(), bestD = d;
+        }
+        return best;
+    };
     b.onRelease = [this] {
         broom->stopAllActions();
         broom->setRotation(0);
+        broom->setLocalZOrder(0);
     };
     b.finish = [this] {
         broom->stopAllActions();
         broom->setRotation(0);
-        broom->runAction(kit::moveToX(broom, -300, 0.2f));
+        broom->runAction(kit::moveToX(broom, kit::offLeft(broom, -300), 0.2f));
         ToolComplete(background->getPosition());
         ToolProgress.frame->runAction(
             Sequence::create(DelayTime::create(0.2f), kit::moveToX(ToolProgress.frame, barOutX(), 0.15f)));
@@ -220,18 +251,22 @@ void HomeMaking::buildTools() {
 
     kit::ToolRow& d = tools.row(kDustpan);   // scoops the heap, then empties it into the bin
     d.probe = {-200, -110};
-    d.pickable = [this] { return dustpan->getTag() != kPanEmptied; };
+    d.pickable = [this] { return dustpan->getTag() != kPanEmptied && onPicture(dustpan); };
     d.onPick = [this] {
         dustpan->setLocalZOrder(10);
-        if (dustpan->getTag() == kPanEmpty) RingHint->setPosition(winW() / 2 + 120, 400);
-        else RingHint->setPosition(260, 257 - mrYMaxGap);
+        RingHint->setPosition(dustpan->getTag() == kPanEmpty ? heapRing() : panBinRing());
         kit::showRing(RingHint);
     };
     d.rub = [this] {
         if (dustpan->getTag() == kPanEmpty) scoop();
         else if (dustpan->getTag() == kPanFull) empty();
     };
-    d.onRelease = [this] { kit::hideRing(RingHint); };
+    d.onRelease = [this] {
+        kit::hideRing(RingHint);
+        dustpan->setLocalZOrder(0);
+    };
+    // The lip onto the heap itself (the ring stands at its right), then by the bin.
+    d.hintAt = [this] { return dustpan->getTag() == kPanEmpty ? heapAt() : panBinRing(); };
     d.finish = [] {};   // the emptying step has done it all
 
     kit::ToolRow& m = tools.row(kMop);   // scrubs the three stains away
@@ -246,7 +281,7 @@ void HomeMaking::buildTools() {
     m.sparkleSound = "Effect_Teth.mp3";
     m.finish = [this] {
         items.st.DoneCount = 1;
-        mop->runAction(Sequence::create(kit::moveToX(mop, -200, 0.2f), CallFunc::create([this] {
+        mop->runAction(Sequence::create(kit::moveToX(mop, kit::offLeft(mop, -200), 0.2f), CallFunc::create([this] {
                                             ToolComplete({winW() / 2, winH() / 2});
                                         }),
                                         DelayTime::create(0.4f), CallFunc::create([this] { SetThumb(1); })));
@@ -269,7 +304,7 @@ void HomeMaking::buildItems() {
         r.use = copies[n];
         r.withBar = false;
         r.releasePark = kOff;
-        r.pickable = [this, n] { return n == items.st.DoneCount; };
+        r.pickable = [this, n] { return n == items.st.DoneCount && onPicture(thumbs[n]); };
         r.onPick = [this, n] {
             eng::log("Cnt....%d", n);
             kit::hand::stop(HandHint);
@@ -285,6 +320,10 @@ void HomeMaking::buildItems() {
         r.rub = [this, n] {
             const Vec2 goal = n <= kFurnishings ? outlines[n]->getPosition() : RingHint->getPosition();
             if (copies[n]->getPosition().distance(goal) <= (n <= kFurnishings ? 40 : 30)) items.finish(n);
+        };
+        r.hintAt = [this, n] {
+            if (n <= kFurnishings) return outlines[n]->getPosition();
+            return n == kWateringCan ? kCanRing : kPourRing;
         };
         r.onRelease = [this, n] {
             if (n <= kFurnishings) {
@@ -311,10 +350,10 @@ void HomeMaking::SetHand(int n) {
     kit::hand::stop(HandHint);
     float wait = 0.5f, move = 0.5f;
     Vec2 start, goal;
-    const Vec2 ring = RingHint->getPosition() - Vec2(0, 40);
+    const Vec2 ring = RingHint->getPosition();
     if (n == 1) {
         start = piles[0]->getPosition();
-        goal = ring;
+        goal = dustRing();
     } else if (n == 2) {
         start = bowl()->getPosition();
         goal = kBowlRing;
@@ -327,15 +366,16 @@ void HomeMaking::SetHand(int n) {
         return;
     }
     HandHint->setScale(1);
-    runForeverAfter(HandHint, {DelayTime::create(wait)}, [start, goal, move] {
-        return Sequence::create(Place::create(start + Vec2(30, -40)), Show::create(), DelayTime::create(0.1f),
-                                MoveTo::create(move, goal));
+    // The fingertip goes from the piece to where it is taken: the move it shows always works.
+    const Vec2 from = kit::hand::tipAt(HandHint, start), to = kit::hand::tipAt(HandHint, goal);
+    runForeverAfter(HandHint, {DelayTime::create(wait)}, [from, to, move] {
+        return Sequence::create(Place::create(from), Show::create(), DelayTime::create(0.1f), MoveTo::create(move, to));
     });
 }
 
 void HomeMaking::SetThumb(int n) {
     if (n < 1 || n > kItems) return;
-    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    const float gx = playGapX(), gy = playGapY();
     Sprite* th = thumbs[n];
     if (n <= kFurnishings) {
         tray->runAction(MoveTo::create(0.2f, {260 - gx, 80 - gy}));
@@ -369,7 +409,7 @@ int HomeMaking::DoneCount() const {
     return Stage == 1 ? dust.st.DoneCount : Stage == 2 ? tools.st.DoneCount : items.st.DoneCount;
 }
 
-float HomeMaking::barOutX() const { return winW() + mrXMaxGap - ToolProgress.frameWidth() + 110; }
+float HomeMaking::barOutX() const { return outRightX(ToolProgress.frame, winW() - ToolProgress.frameWidth() + 110); }
 
 void HomeMaking::pulse(Node* n, float wait) {
     n->runAction(RepeatForever::create(
@@ -380,6 +420,54 @@ void HomeMaking::blink(Sprite* outline) {
     outline->stopAllActions();
     outline->runAction(RepeatForever::create(
         Sequence::create(TintTo::create(0.5f, 255, 255, 255), TintTo::create(0.5f, kGrey.r, kGrey.g, kGrey.b))));
+}
+
+// ---- where things go ------------------------------------------------------------------------------
+
+Vec2 HomeMaking::dustRing() const { return {180, 257 - playGapY()}; }
+Vec2 HomeMaking::heapAt() const { return {winW() / 2, 400}; }
+Vec2 HomeMaking::heapRing() const { return heapAt() + Vec2(120, 0); }
+Vec2 HomeMaking::panBinRing() const { return {260, 257 - playGapY()}; }
+
+bool HomeMaking::overBin(const Vec2& p) const {
+    // Only while the bin stands in the garden, not as it comes or goes.
+    if (dustbin->getNumberOfRunningActions() > 0 || !onPicture(dustbin)) return false;
+    return dustbin->getBoundingBox().containsPoint(p);
+}
+
+bool HomeMaking::onPicture(const Node* n) const { return visibleCanvas().containsPoint(n->getPosition()); }
+
+void HomeMaking::clearOfBar() {
+    // A leaf the bar would cover when it slides in goes just below it.
+    const Size fs = ToolProgress.frame->getContentSize();
+    const Rect bar(ToolProgress.inX() - fs.width / 2, winH() / 2 - fs.height / 2, fs.width, fs.height);
+    for (Sprite* leaf : leaves)
+        if (leaf->getBoundingBox().intersectsRect(bar))
+            leaf->setPositionY(bar.getMinY() - leaf->getContentSize().height / 2 - 8);
+}
+
+bool HomeMaking::nextMove() {
+    if (Stage == 1) return dust.showNextMove(HandHint);
+    if (Stage == 2) return tools.showNextMove(HandHint);
+    if (items.st.CurTool == kBowlFood || items.st.CurTool == kBowlWater) return false;
+    Sprite* b = bowl();
+    if (b->getOpacity() == kit::kNotYetUsable && b->getNumberOfRunningActions() == 0) {
+        kit::hand::showOnce(HandHint, b->getPosition(), kBowlRing, false);
+        return true;
+    }
+    const int n = items.usableTool();
+    if (n && thumbs[n]->getNumberOfRunningActions() > 0) return false;   // still coming in
+    return items.showNextMove(HandHint);
+}
+
+uint64_t HomeMaking::progressMark() const {
+    uint64_t m = (uint64_t)Stage;
+    for (const kit::Tools* t : {&dust, &tools, &items}) m = m * 1000003u + t->progressMark();
+    for (const Sprite* leaf : leaves) m = m * 3 + (leaf->getOpacity() == kit::kNotYetUsable ? 1 : 0);
+    m = m * 7 + (uint64_t)dustpan->getTag();
+    m = m * 7 + (uint64_t)bowl()->getTag();
+    m = m * 257 + (uint64_t)bowl()->getOpacity();
+    return m;
 }
 
 // ---- touches -------------------------------------------------------------------------------------
@@ -417,7 +505,8 @@ void HomeMaking::touchEnded(const Vec2&) {
 void HomeMaking::throwPile(int n) {
     Sprite* pile = piles[n - 1];
     const Vec2 r = RingHint->getPosition();
-    if (!pile->getBoundingBox().intersectsRect(Rect(r.x, r.y, 30, 30))) return;
+    // Over the ring's square, or anywhere over the bin as the child sees it.
+    if (!pile->getBoundingBox().intersectsRect(Rect(r.x, r.y, 30, 30)) && !overBin(pile->getPosition())) return;
     playEffect("Putitem.mp3");
     pile->setLocalZOrder(1);
     pile->setOpacity(kit::kNotYetUsable);
@@ -434,11 +523,10 @@ void HomeMaking::throwPile(int n) {
 }
 
 void HomeMaking::startStage2() {
-    const float gx = mrXMaxGap;
     dust.st.DoneCount = 0;
     Stage = 2;
     for (Sprite* s : {dustbin, dustbinFront})
-        s->runAction(Sequence::create(DelayTime::create(0.3f), kit::moveToX(s, -430 - gx, 0.2f)));
+        s->runAction(Sequence::create(DelayTime::create(0.3f), kit::moveToX(s, kit::offLeft(s, -430), 0.2f)));
     for (int i = 0; i < kLeaves; ++i) pulse(leaves[i], 0.5f + 0.25f * i);
     ToolComplete(background->getPosition());
     ToolProgress.slideIn(0.3f, 0.15f);
@@ -454,7 +542,7 @@ void HomeMaking::sweep() {
         if (leaf->getOpacity() == kit::kNotYetUsable || leaf->getPosition().distance(m) > 35) continue;
         ++st.DoneCount;
         leaf->setOpacity(kit::kNotYetUsable);
-        leaf->runAction(Spawn::create(MoveTo::create(0.2f, {winW() / 2, 400}), RotateBy::create(0.2f, 360)));
+        leaf->runAction(Spawn::create(MoveTo::create(0.2f, heapAt()), RotateBy::create(0.2f, 360)));
         ++st.RubCount;
         ToolProgress.setPercentage((float)(st.RubCount * 10));
         playEffect("Sleep_tool1.mp3");
@@ -467,6 +555,7 @@ void HomeMaking::scoop() {
     const Vec2 r = RingHint->getPosition();
     if (!dustpan->getBoundingBox().intersectsRect(Rect(r.x, r.y, 30, 30))) return;
     dustpan->setTag(kPanFull);
+    dustpan->setLocalZOrder(0);   // no longer held: under the hand that asks for it next
     kit::hideRing(RingHint);
     RingHint->setPosition(kOff);
     dustpan->setPosition(r + Vec2(185, 130));
@@ -483,7 +572,8 @@ void HomeMaking::scoop() {
 
 void HomeMaking::empty() {
     const Vec2 r = RingHint->getPosition();
-    if (HitProbe->getPosition().distance(r) > 35) return;
+    // The pan's lip by the ring, or anywhere over the bin.
+    if (HitProbe->getPosition().distance(r) > 35 && !overBin(HitProbe->getPosition())) return;
     kit::hideRing(RingHint);
     dustpan->setPosition(r + Vec2(180, 190));
     dustpan->setTag(kPanEmptied);
@@ -492,9 +582,9 @@ void HomeMaking::empty() {
     const float panY = dustpan->getPositionY() + 60;
     dustpan->runAction(Sequence::create(
         DelayTime::create(0.1f), Spawn::create(RotateBy::create(0.15f, -18), MoveBy::create(0.15f, {-40, 60})),
-        DelayTime::create(0.32f), RotateTo::create(0.2f, 0), MoveTo::create(0.2f, {-200, panY})));
+        DelayTime::create(0.32f), RotateTo::create(0.2f, 0), MoveTo::create(0.2f, {kit::offLeft(dustpan, -200), panY})));
     for (Sprite* s : {dustbin, dustbinFront})
-        s->runAction(Sequence::create(DelayTime::create(0.88f), kit::moveToX(s, -400, 0.2f)));
+        s->runAction(Sequence::create(DelayTime::create(0.88f), kit::moveToX(s, kit::offLeft(s, -400), 0.2f)));
     playEffect("Sleap_Dust.mp3");
     tools.finish(kDustpan);
     ToolProgress.setPercentage(0);
@@ -515,12 +605,12 @@ void HomeMaking::empty() {
 // ---- stage 3: the furnishings, the plant and the bowl -----------------------------------------------
 
 void HomeMaking::place(int n) {
-    const float W = winW(), gx = mrXMaxGap;
+    const float W = winW();
     Sprite* o = outlines[n];
     o->stopAllActions();
     o->setColor(Color3B::WHITE);
     playEffect("Putitem.mp3");
-    copies[n]->setPosition(kOff);
+    kit::park(copies[n], kOff);
     o->setScale(0.8f);
     o->runAction(EaseBackOut::create(ScaleTo::create(0.2f, 1)));
     eng::log("Cnt.....Home_Item %d", n);
@@ -528,7 +618,7 @@ void HomeMaking::place(int n) {
     else if (n >= 20) ToolComplete(o->getPosition());
     tray->setVisible(true);
     const int next = n + 1;
-    FiniteTimeAction* out = kit::moveToX(tray, -320 - gx, 0.15f);
+    FiniteTimeAction* out = kit::moveToX(tray, kit::offLeft(tray, -320), 0.15f);
     if (next == kWateringCan) {
         tray->runAction(Sequence::create(out, DelayTime::create(0.5f), CallFunc::create([this] { SetThumb(kWateringCan); })));
     } else if (next == 16) {
@@ -559,13 +649,13 @@ void HomeMaking::pour(int n) {
         waterSpray->runAction(
             Spawn::create(Sequence::create(DelayTime::create(1.2f), Hide::create()), SoundAction::create("Water_Pouring.mp3", 1.2)));
         c->runAction(Sequence::create(tip(), DelayTime::create(1.3f), RotateTo::create(0.1f, 0),
-                                      MoveTo::create(0.2f, {r.x + 130, -400}), CallFunc::create([this] {
+                                      MoveTo::create(0.2f, {r.x + 130, kit::offBelow(c, -400)}), CallFunc::create([this] {
                                           ToolComplete(outlines[kPlantItem]->getPosition());
                                           SetThumb(kFoodBag);
                                       })));
     } else if (n == kFoodBag) {
         c->runAction(Sequence::create(tip(), DelayTime::create(2.8f), RotateTo::create(0.15f, 0),
-                                      MoveTo::create(0.12f, {900, r.y + 60})));
+                                      MoveTo::create(0.12f, {kit::offRight(c, 900), r.y + 60})));
         b->runAction(ready());
         b->setTag(kWithFood);
         kit::burst(this, "Dog_food.plist", {381.99f, 367.75f}, 3);
@@ -575,7 +665,7 @@ void HomeMaking::pour(int n) {
                                          CallFunc::create([this] { ToolComplete(bowl()->getPosition()); })));
     } else {
         c->runAction(Sequence::create(tip(), DelayTime::create(2.4f), RotateTo::create(0.2f, 0),
-                                      MoveTo::create(0.2f, {r.x + 130, -300})));
+                                      MoveTo::create(0.2f, {r.x + 130, kit::offBelow(c, -300)})));
         b->runAction(ready());
         b->setTag(kWithWater);
         waterStream->runAction(Spawn::create(Sequence::create(DelayTime::create(0.2f), ScaleTo::create(0.1f, 1, 1),
@@ -592,6 +682,7 @@ bool HomeMaking::pickBowl(const Vec2& p) {
     playEffect("btn_tap.mp3");
     eng::log("Home_MoveItem[22]....Tap");
     bowlHome = b->getPosition();
+    bowlGrab = bowlHome - p;   // carried by where it was taken
     RingHint->setPosition(kBowlRing);
     kit::showRing(RingHint);
     items.st.CurTool = b->getTag() == kWithFood ? kBowlFood : kBowlWater;
@@ -600,7 +691,7 @@ bool HomeMaking::pickBowl(const Vec2& p) {
 
 void HomeMaking::carryBowl(const Vec2& p) {
     Sprite* b = bowl();
-    b->setPosition(p);
+    b->setPosition(p + bowlGrab);
     const bool withFood = items.st.CurTool == kBowlFood;
     const Vec2 r = RingHint->getPosition();
     if (b->getPosition().distance(r) > (withFood ? 30 : 35)) return;

@@ -51,6 +51,7 @@ public:
     kit::Tools tools;   // stage 2: broom, dustpan, mop
     kit::Tools items;   // stage 3: the 25 items; its DoneCount is the next item to place
     eng::Vec2 bowlHome;
+    eng::Vec2 bowlGrab;   // from the finger to the bowl, kept while it is carried
 
     // ---- the set -----------------------------------------------------------------------------
     DogFigure figure;
@@ -79,6 +80,20 @@ public:
     eng::Sprite* HandHint = nullptr;
     eng::Sprite* waterStream = nullptr;
     kit::ToolProgress ToolProgress;
+    kit::IdleHint idleHint;   // the next move again when the child waits
+
+    // Where the pieces go: the bin's ring for the dust, the heap's ring and the bin's ring for
+    // the dustpan.
+    eng::Vec2 dustRing() const;
+    eng::Vec2 heapAt() const;   // where the broom sweeps the leaves
+    eng::Vec2 heapRing() const;
+    eng::Vec2 panBinRing() const;
+    // The point lies over the bin as the child sees it, while it stands in the garden.
+    bool overBin(const eng::Vec2& p) const;
+    // A mark that changes whenever work is done, at every stage.
+    uint64_t progressMark() const;
+    // The idle hint's move for the step at hand.
+    bool nextMove();
 
     eng::Sprite* bowl() const { return outlines[kBowlItem]; }
 
@@ -98,4 +113,6 @@ private:
     void pulse(eng::Node* n, float wait);
     void blink(eng::Sprite* outline);
     float barOutX() const;
+    bool onPicture(const eng::Node* n) const;
+    void clearOfBar();
 };

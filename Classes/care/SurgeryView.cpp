@@ -13,19 +13,21 @@ PC_REGISTER_SCREEN(SurgeryView);
 
 namespace {
 
-const Vec2 kWounds[4] = {{96.27f, 747.96f}, {392.2f, 578.94f}, {180.51f, 466.8f}, {498.32f, 404.44f}};
+// The wounds, each moved onto the puppy where it reached past its outline (by (45, 0), (-9, 6),
+// (6, -3) and (-21, 0)): a wound, its ointment and its plaster lie on the fur.
+const Vec2 kWounds[4] = {{141.27f, 747.96f}, {383.2f, 584.94f}, {186.51f, 463.8f}, {477.32f, 404.44f}};
 const Vec2 kThornOff(-23, 13);
 const Vec2 kMeterRing(323.83f, 332.24f);
 const Vec2 kHeartRing(316.17f, 432.89f);
 const Vec2 kSwellRing(368.38f, 805.19f);
-const Vec2 kRollRing(389.47f, 317.47f);
+// The bandage wraps the leg 5 higher, on it rather than on the floor below it.
+const Vec2 kRollRing(389.47f, 322.47f);
 const Vec2 kInjectionRing(347.35f, 388.03f);
 const Vec2 kInjectionPark(458.94f, 251.83f);
-const Vec2 kRemoveHint(421.19f, 536.75f);
 const Vec2 kUsePark(-600, -500);
 const Vec2 kReleasePark(-500, -500);
 const Vec2 kGone(-500, -600);
-const Vec2 kStrips[4] = {{389.47f, 317.47f}, {284.44f, 340.99f}, {393.85f, 367.24f}, {291.55f, 383.11f}};
+const Vec2 kStrips[4] = {{389.47f, 322.47f}, {284.44f, 345.99f}, {393.85f, 372.24f}, {291.55f, 388.11f}};
 const Vec2 kBones[5] = {{329.76f, 644.58f}, {334.14f, 762.18f}, {340.15f, 634.73f}, {330.31f, 700.92f},
                         {335.78f, 698.73f}};
 const Vec2 kPlate(338.05f, 702.01f);
@@ -54,10 +56,12 @@ bool SurgeryView::init() {
 // ---- the set -------------------------------------------------------------------------------------
 
 void SurgeryView::buildSet() {
-    const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
+    const float W = winW(), H = winH();
+    // What the child plays with stands by the canvas, however wide or tall the window.
+    const float gy = playGapY();
 
     background = addSprite(this, "Surgery_BG.jpg", {W / 2, H / 2});
-    coverBackground(background);
+    coverBackground(background);   // the whole window, never stretched out of shape
     completeScreen = addCompletePopup(this);
     if (!completeScreen) return;
 
@@ -66,8 +70,9 @@ void SurgeryView::buildSet() {
     swelling->setScale(1.5f);
     HitProbe = kit::makeHitProbe(this, {-700, -600}, -1);
     HitProbe->setVisible(false);   // only its box counts; never seen in a wide window's margin
-    tray = addSprite(this, "PlateinHand.png", {-210 - gx, 50 - gy});
+    tray = addSprite(this, "PlateinHand.png", {-210, 50 - gy});
     tray->setScale(0.7f);
+    tray->setPositionX(kit::offLeft(tray, -210));
     for (int k = 0; k < 4; ++k) wounds[k] = addSprite(this, "Dog_Scar.png", kWounds[k]);
     for (int k = 0; k < 4; ++k) {
         thorns[k] = addSprite(this, "Dog_Spike.png", kWounds[k] + kThornOff);
@@ -81,7 +86,7 @@ void SurgeryView::buildSet() {
     for (int k = 0; k < 4; ++k) bandages[k] = addSprite(this, "Srgy_Tool5.png", kWounds[k], 0, false);
     RingHint = kit::makeRing(this, kMeterRing, 5);
     for (int n = 1; n <= kTools; ++n)
-        thumbs[n] = addSprite(this, fmt("Srgy_Thumb%d.png", n), {kit::offLeft(-300), 120});
+        thumbs[n] = addSprite(this, fmt("Srgy_Thumb%d.png", n), {-300, 120});
     for (int n = 1; n <= kTools; ++n) uses[n] = addSprite(this, fmt("Srgy_Tool%d.png", n), kUsePark, 3);
     for (int n : {6, 8}) {
         Sprite* shadow = Sprite::create(fmt("Srgy_Thumb%d_shadow.png", n));
@@ -115,6 +120,9 @@ void SurgeryView::buildSet() {
     powerButton->setTag(0);
     uses[1]->setAnchorPoint({0.5f, 0.8f});
     uses[2]->setAnchorPoint({0.1f, 0.6f});
+    // Held where the finger takes them, so that the nozzle and the needle's tip lie on the probe.
+    uses[4]->setAnchorPoint({0.267f, 0.52f});
+    uses[9]->setAnchorPoint({0.54f, 0.4f});
 
     Dimmer = kit::makeDimmer(this, 0);
     Dimmer->setOpacity(0);
@@ -129,11 +137,16 @@ void SurgeryView::buildSet() {
     addSprite(clock, "sug_Clock3.png", mid);
     buildXraySet();
     ToolProgress = kit::makeToolProgress(this, 2);
-    HandHint = addSprite(this, "Inidication_hand.png", {-150, -300}, 6);
+    HandHint = addSprite(this, "Inidication_hand.png", {-150, -300}, 6, false);
+    // Parked once whole (the X-ray screen and the shadows count in their size).
+    for (int n = 1; n <= kTools; ++n) {
+        thumbs[n]->setPositionX(kit::offLeft(thumbs[n], -300));
+        kit::park(uses[n], kUsePark);
+    }
 }
 
 void SurgeryView::buildXraySet() {
-    const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
+    const float W = winW(), H = winH(), gy = playGapY();
     xrayFrame = addSprite(this, "XrayFrame.png", {W / 2 + 30, H / 2}, 0, false);
     for (int k = 1; k <= 5; ++k) bones[k] = addSprite(this, fmt("Bone_%d.png", k), kBones[k - 1], 0, false);
     plate = addSprite(this, "Bone5_Use2.png", kPlate, 0, false);
@@ -143,12 +156,16 @@ void SurgeryView::buildXraySet() {
         const int d = h == 1 ? 1 : h == 2 ? 2 : h <= 6 ? 3 : 4;
         // Every waiting part stands out of sight by the window's margin, the fourth a little lower.
         const float y = (h == 4 ? 145 : 155) - gy;
-        repairThumbs[h] = addSprite(this, fmt("Bone5_Thumb%d.png", d), {-230 - gx, y}, 3);
+        repairThumbs[h] = addSprite(this, fmt("Bone5_Thumb%d.png", d), {-230, y}, 3);
+        repairThumbs[h]->setPositionX(kit::offLeft(repairThumbs[h], -230));
     }
     const char* drags[kRepairParts + 1] = {"", "Bone_5.png", "Bone5_Use2.png", "Bone5_Use3.png", "Bone5_Thumb3.png",
                                            "Bone5_Thumb3.png", "Bone5_Thumb3.png", "Bone5_Use4.png"};
     for (int h = 1; h <= kRepairParts; ++h)
-        repairDrags[h] = addSprite(this, drags[h], {kit::offLeft(-230), h <= 3 ? -155.f : 155.f}, 3);
+    for (int h = 1; h <= kRepairParts; ++h) {
+        repairDrags[h] = addSprite(this, drags[h], {-230, h <= 3 ? -155.f : 155.f}, 3);
+        kit::park(repairDrags[h], repairDrags[h]->getPosition());
+    }
 }
 
 // ---- the tool table --------------------------------------------------------------------------------
@@ -198,7 +215,7 @@ void SurgeryView::buildTools() {
                                                    Complete(at);
                                                    SetTool(0);
                                                })));
-        uses[1]->runAction(Sequence::create(DelayTime::create(0.5f), kit::moveToY(uses[1], -300, 0.2f)));
+        uses[1]->runAction(Sequence::create(DelayTime::create(0.5f), kit::moveToY(uses[1], kit::offBelow(uses[1], -300), 0.2f)));
         ++Tool_No;
     };
 
@@ -207,16 +224,15 @@ void SurgeryView::buildTools() {
     t2.rub = [this] { placeStethoscope(); };
     t2.hintAt = [] { return kHeartRing; };
     t2.finish = [this] {
-        const float gx = mrXMaxGap;
         kit::hideRing(RingHint);
         uses[2]->setPosition(RingHint->getPosition());
         playEffect("Putitem.mp3");
-        uses[2]->runAction(Sequence::create(DelayTime::create(0.8f), kit::moveToY(uses[2], -400, 0.15f),
+        uses[2]->runAction(Sequence::create(DelayTime::create(0.8f), kit::moveToY(uses[2], kit::offBelow(uses[2], -400), 0.15f),
                                             CallFunc::create([this] { Complete(kHeartRing); })));
         uses[2]->runAction(Sequence::create(SoundAction::create("Heartbeat_Check.mp3", 0.3),
                                             SoundAction::create("Heartbeat_Check.mp3", 0.3)));
         ++Tool_No;
-        tray->runAction(Sequence::create(DelayTime::create(1.6f), kit::moveToX(tray, -200 - gx, 0.2f),
+        tray->runAction(Sequence::create(DelayTime::create(1.6f), kit::moveToX(tray, kit::offLeft(tray, -200), 0.2f),
                                          CallFunc::create([this] { SetTool(0); })));
     };
 
@@ -237,14 +253,13 @@ void SurgeryView::buildTools() {
         return RingHint->getPosition();
     };
     t3.finish = [this] {
-        const float gx = mrXMaxGap;
-        uses[3]->setPosition(kReleasePark);
+        kit::park(uses[3], kReleasePark);
         Complete({winW() / 2, winH() / 2});
         ++Tool_No;
         thumbs[3]->setVisible(true);
-        thumbs[3]->runAction(Sequence::create(DelayTime::create(0.1f), kit::moveToX(thumbs[3], -300 - gx, 0.2f)));
-        ToolProgress.frame->runAction(Sequence::create(DelayTime::create(0.2f), MoveBy::create(0.1f, {110, 0})));
-        tray->runAction(Sequence::create(DelayTime::create(0.1f), kit::moveToX(tray, -220 - gx, 0.2f),
+        thumbs[3]->runAction(Sequence::create(DelayTime::create(0.1f), kit::moveToX(thumbs[3], kit::offLeft(thumbs[3], -300), 0.2f)));
+        ToolProgress.slideOut(0.2f, 0.1f);   // wholly out of sight at any window shape
+        tray->runAction(Sequence::create(DelayTime::create(0.1f), kit::moveToX(tray, kit::offLeft(tray, -220), 0.2f),
                                          CallFunc::create([this] {
                                              ClearTry();
                                              SetTool(0);
@@ -268,14 +283,13 @@ void SurgeryView::buildTools() {
         return wounds[0]->getPosition();
     };
     t4.finish = [this] {
-        const float gx = mrXMaxGap;
-        ToolProgress.frame->runAction(Sequence::create(DelayTime::create(0.2f), MoveBy::create(0.1f, {110, 0})));
-        uses[4]->setPosition(kReleasePark);
+        ToolProgress.slideOut(0.2f, 0.1f);
+        kit::park(uses[4], kReleasePark);
         Complete({winW() / 2, winH() / 2});
         ++Tool_No;
         thumbs[4]->setVisible(true);
-        thumbs[4]->runAction(Sequence::create(DelayTime::create(0.1f), kit::moveToX(thumbs[4], -300 - gx, 0.2f)));
-        tray->runAction(Sequence::create(DelayTime::create(0.1f), kit::moveToX(tray, -220 - gx, 0.2f),
+        thumbs[4]->runAction(Sequence::create(DelayTime::create(0.1f), kit::moveToX(thumbs[4], kit::offLeft(thumbs[4], -300), 0.2f)));
+        tray->runAction(Sequence::create(DelayTime::create(0.1f), kit::moveToX(tray, kit::offLeft(tray, -220), 0.2f),
                                          CallFunc::create([this] { SetTool(0); })));
     };
 
@@ -296,12 +310,12 @@ void SurgeryView::buildTools() {
         return wounds[0]->getPosition();
     };
     t5.finish = [this] {
-        const float W = winW(), H = winH(), gx = mrXMaxGap;
-        tray->runAction(Sequence::create(DelayTime::create(0.1f), kit::moveToX(tray, -220 - gx, 0.2f)));
+        const float W = winW(), H = winH();
+        tray->runAction(Sequence::create(DelayTime::create(0.1f), kit::moveToX(tray, kit::offLeft(tray, -220), 0.2f)));
         Dimmer->runAction(Sequence::create(DelayTime::create(0.2f), FadeTo::create(0.1f, 140), DelayTime::create(4),
                                            CallFunc::create([this, W, H] { Complete({W / 2, H / 2}); }),
                                            FadeTo::create(0.2f, 0)));
-        ToolProgress.frame->runAction(Sequence::create(DelayTime::create(0.2f), MoveBy::create(0.2f, {100, 0})));
+        ToolProgress.slideOut(0.2f, 0.2f);
         // Time passes on the clock while the bandages do their work.
         clock->runAction(Sequence::create(DelayTime::create(0.25f), Show::create(), DelayTime::create(4),
                                           Hide::create(), CallFunc::create([this] { SetHand(14); })));
@@ -316,7 +330,7 @@ void SurgeryView::buildTools() {
                                                         b->setOpacity(kit::kNotYetUsable);
                                                     })));
         }
-        thumbs[5]->setPosition(kit::offLeft(kGone.x), kGone.y);
+        kit::park(thumbs[5], kGone);
         Bandage_On = true;
     };
 
@@ -331,14 +345,14 @@ void SurgeryView::buildTools() {
         const float W = winW();
         kit::hideRing(RingHint);
         swelling->setOpacity(0);
-        thumbs[6]->setPosition(kit::offLeft(kGone.x), kGone.y);
-        uses[6]->setPosition(kGone);
+        kit::park(thumbs[6], kGone);
+        kit::park(uses[6], kGone);
         Complete(swelling->getPosition());
         ToolProgress.frame->runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([this] {
                                                            ToolProgress.setPercentage(0);
                                                            tools.st.RubCount = 0;
                                                        }),
-                                                       MoveBy::create(0.2f, {100, 0})));
+                                                       kit::moveToX(ToolProgress.frame, ToolProgress.outX(), 0.2f)));
         Tool_No = 9;
         thumbs[9]->runAction(Sequence::create(DelayTime::create(1.05f), MoveTo::create(0.2f, {W / 2, 120})));
     };
@@ -358,7 +372,7 @@ void SurgeryView::buildTools() {
         auto* anim = Animation::create({"Srgy_Tool9.png", "Srgy_Tool9_2.png", "Srgy_Tool9_3.png"}, 0.2f);
         uses[9]->runAction(Sequence::create(Animate::create(anim),
                                             CallFunc::create([this] { Complete(RingHint->getPosition()); }),
-                                            kit::moveToY(uses[9], -250, 0.2f), Hide::create()));
+                                            kit::moveToY(uses[9], kit::offBelow(uses[9], -250), 0.2f), Hide::create()));
         thumbs[7]->runAction(Sequence::create(DelayTime::create(1.1f), MoveTo::create(0.2f, {W / 2, 300})));
         xrayScreen->runAction(Sequence::create(DelayTime::create(1.4f), FadeTo::create(0.2f, 255),
                                                CallFunc::create([this] { SetHand(12); })));
@@ -367,7 +381,7 @@ void SurgeryView::buildTools() {
     kit::ToolRow& t7 = tools.row(7);   // the X-ray machine: a tap on its screen starts it
     t7.onPick = [this] {
         thumbs[7]->setVisible(true);
-        uses[7]->setPosition(-900, -900);
+        kit::park(uses[7], {-900, -900});
         tools.st.CurTool = 0;
     };
 
@@ -386,7 +400,7 @@ void SurgeryView::buildTools() {
             wrap.push_back(MoveBy::create(0.35f, {i % 2 ? 120.f : -120.f, 0}));
             wrap.push_back(MoveBy::create(0.1f, {0, 15}));
         }
-        wrap.push_back(MoveTo::create(0.2f, {-400, -500}));
+        wrap.push_back(MoveTo::create(0.2f, outOfSight(u, {-400, -500})));
         wrap.push_back(CallFunc::create([this] {
             Complete(strips[1]->getPosition() + Vec2(50, 0));
             // The last step: the popup follows the praise.
@@ -401,7 +415,7 @@ void SurgeryView::buildTools() {
 // ---- sequence and hints ------------------------------------------------------------------------------
 
 void SurgeryView::SetTool(int) {
-    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    const float gx = playGapX(), gy = playGapY();
     if (Tool_No < 1 || Tool_No > kTools) return;
     Sprite* th = thumbs[Tool_No];
     const int n = Tool_No;
@@ -410,22 +424,24 @@ void SurgeryView::SetTool(int) {
 }
 
 void SurgeryView::tapHint(const Vec2& at) {
-    HandHint->setPosition(at);
+    HandHint->setPosition(kit::hand::tipAt(HandHint, at));
     HandHint->setVisible(true);
     HandHint->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.2f, 1, 0.8f), ScaleTo::create(0.2f, 1, 1))));
 }
 
 void SurgeryView::dragHint(const Vec2& from, const Vec2& to) {
-    kit::hand::dragDemo(HandHint, from, to, 0.1f, 0.5f, 0.1f, 0.5f);
+    kit::hand::dragDemo(HandHint, kit::hand::tipAt(HandHint, from), kit::hand::tipAt(HandHint, to), 0.1f, 0.5f, 0.1f,
+                        0.5f);
 }
 
 void SurgeryView::SetHand(int n) {
     kit::hand::stop(HandHint);
     HandHint->setScale(1);
     eng::log("No...%d", n);
+    // Each hint puts the fingertip where the finger must go, so the move it shows always works.
     switch (n) {
         case 1:
-        case 2: dragHint(thumbs[n]->getPosition() + Vec2(30, -40), RingHint->getPosition() - Vec2(0, 40)); break;
+        case 2: dragHint(thumbs[n]->getPosition(), RingHint->getPosition() - tools.probeOffset(n)); break;
         case 3:
         case 4:
         case 5:
@@ -433,11 +449,23 @@ void SurgeryView::SetHand(int n) {
             tools.st.RubCount = 0;
             ToolProgress.slideIn(0.15f, 0.15f);
             break;
-        case 10: tapHint(uses[1]->getPosition() + Vec2(55, -320)); break;
-        case 11: tapHint(uses[9]->getPosition() - Vec2(0, 40)); break;
-        case 12: tapHint(xrayScreen->getPosition() + Vec2(60, 30)); break;
-        case 13: dragHint(bones[1]->getPosition() + Vec2(30, -40), RingHint->getPosition()); break;
-        case 14: tapHint(kRemoveHint); break;
+        case 10: tapHint(inScene(powerButton)); break;
+        case 11: tapHint(plungerAt()); break;
+        case 12: tapHint(inScene(xrayScreen)); break;
+        case 13:
+            for (int k = 2; k <= 4; ++k)   // the first fragment still in the picture
+                if (bones[k]->isVisible() && visibleCanvas().containsPoint(bones[k]->getPosition())) {
+                    dragHint(bones[k]->getPosition(), RingHint->getPosition());
+                    break;
+                }
+            break;
+        case 14:
+            for (auto* b : bandages)
+                if (b->isVisible()) {
+                    tapHint(b->getPosition());
+                    break;
+                }
+            break;
         default: break;
     }
 }
@@ -456,7 +484,7 @@ Rect SurgeryView::ringBox() const {
 }
 
 // The rectangle over the tray where a fragment is let go, moved with the tray by the margins.
-Rect SurgeryView::fragmentDrop() const { return Rect(148 - mrXMaxGap, 140 - mrYMaxGap, 150, 60); }
+Rect SurgeryView::fragmentDrop() const { return Rect(148 - playGapX(), 140 - playGapY(), 150, 60); }
 
 Vec2 SurgeryView::repairTarget(int h) const {
     if (h == 1) return bones[5]->getPosition();
@@ -487,7 +515,7 @@ bool SurgeryView::nextMove() {
     if (Xray_Mode == 2) {
         for (int h = 1; h <= kRepairParts; ++h) {
             Sprite* th = repairThumbs[h];
-            if (!th->isVisible() || th->getNumberOfRunningActions() > 0 || th->getPositionX() < -mrXMaxGap) continue;
+            if (!th->isVisible() || th->getNumberOfRunningActions() > 0 || !visibleCanvas().containsPoint(th->getPosition())) continue;
             showOnce(HandHint, th->getPosition(), repairTarget(h), false);
             return true;
         }
@@ -499,7 +527,7 @@ bool SurgeryView::nextMove() {
         return true;
     }
     if (uses[9]->getTag() == kArmed) {
-        tapOnce(HandHint, uses[9]->getPosition());
+        tapOnce(HandHint, plungerAt());
         return true;
     }
     if (xrayScreen->getOpacity() == 255 && thumbs[7]->getNumberOfRunningActions() == 0) {
@@ -518,11 +546,25 @@ bool SurgeryView::nextMove() {
     if (!tools.isTool(Tool_No) || Tool_No == 7) return false;
     const kit::ToolRow& r = tools.row(Tool_No);
     Sprite* th = thumbs[Tool_No];
-    if (r.done || !th->isVisible() || th->getNumberOfRunningActions() > 0 || th->getPositionX() < -mrXMaxGap ||
+    if (r.done || !th->isVisible() || th->getNumberOfRunningActions() > 0 || !visibleCanvas().containsPoint(th->getPosition()) ||
         !r.hintAt)
         return false;
-    showOnce(HandHint, th->getPosition(), r.hintAt() - tools.probeOffset(Tool_No), false);
+    const Vec2 probe = tools.probeOffset(Tool_No);
+    if (Tool_No == 3) {   // a thorn is let go if the finger lifts: up to it and on to the tray in one
+        showPath(HandHint, {th->getPosition(), r.hintAt() - probe, thornDrop() - probe}, false);
+        return true;
+    }
+    showOnce(HandHint, th->getPosition(), r.hintAt() - probe, Tool_No == 6);
     return true;
+}
+
+Vec2 SurgeryView::thornDrop() const { return {242.87f - playGapX(), 130.94f - playGapY()}; }
+
+Vec2 SurgeryView::plungerAt() const {
+    // The thumb rest of the syringe, at the picture's lower right, where a finger pushes.
+    const Size cs = uses[9]->getContentSize();
+    return inScene(uses[9]) + Vec2((0.86f - uses[9]->getAnchorPoint().x) * cs.width,
+                                   (0.14f - uses[9]->getAnchorPoint().y) * cs.height);
 }
 
 void SurgeryView::onKeyReleased(KeyCode key, Event*) {
@@ -584,6 +626,7 @@ void SurgeryView::placeMeter() {
     kit::hideRing(RingHint);
     SetHand(10);
     RingHint->setPosition(kHeartRing);
+    ++tools.st.DoneCount;   // placed: a step of its own, before the button
     tools.st.CurTool = 0;
 }
 
@@ -610,7 +653,6 @@ void SurgeryView::placeStethoscope() {
 }
 
 void SurgeryView::tweezers() {
-    const float gx = mrXMaxGap, gy = mrYMaxGap;
     int& DoneCount = tools.st.DoneCount;
     if (Thorn_Held == 0) {
         for (int k = 0; k < 4; ++k) {
@@ -621,7 +663,7 @@ void SurgeryView::tweezers() {
             thorns[k]->setVisible(false);
             Thorn_Held = k + 1;
             heldThorn->setVisible(true);
-            RingHint->setPosition(242.87f - gx, 130.94f - gy);
+            RingHint->setPosition(thornDrop());
             kit::showRing(RingHint);
             return;
         }
@@ -670,7 +712,7 @@ void SurgeryView::bandage() {
         bandages[k]->setVisible(true);
         bandages[k]->setScale(0.8f);
         bandages[k]->runAction(ScaleTo::create(0.1f, 1));
-        uses[5]->setPosition(kReleasePark);
+        kit::park(uses[5], kReleasePark);
         if (++tools.st.DoneCount > 3) tools.finish(5);
         return;
     }
@@ -713,6 +755,7 @@ void SurgeryView::placeInjection() {
     kit::hideRing(RingHint);
     Tool_No = 7;
     SetHand(11);
+    ++tools.st.DoneCount;   // placed: a step of its own, before the push
     tools.st.CurTool = 0;
 }
 
@@ -726,7 +769,7 @@ void SurgeryView::placeRoll() {
 // ---- the X-ray ---------------------------------------------------------------------------------------------
 
 void SurgeryView::startXray() {
-    const float gx = mrXMaxGap;
+    const float gx = playGapX();
     kit::hand::stop(HandHint);
     xrayScreen->setOpacity(kit::kNotYetUsable);   // it opens once
     thumbs[7]->runAction(Sequence::create(ScaleTo::create(0.2f, 1.2f), Hide::create()));
@@ -773,7 +816,7 @@ void SurgeryView::xrayBegan(const Vec2& p) {
 void SurgeryView::xrayMoved(const Vec2& p) {
     // Nothing is held: nothing moves (and no fragment is counted twice).
     if (Xray_Item == 0) return;
-    const float gx = mrXMaxGap;
+    const float gx = playGapX();
     int& DoneCount = tools.st.DoneCount;
     if (Xray_Mode == 1) {
         if (Xray_Item < 2 || Xray_Item > 4) return;
@@ -784,7 +827,7 @@ void SurgeryView::xrayMoved(const Vec2& p) {
         kit::hideRing(RingHint);
         Sprite* s = addSprite(tray, fmt("Bone_%d.png", Xray_Item), {270 + random01() * 110, 340});
         s->runAction(JumpBy::create(0.1f, {0, 0}, 15, 1));
-        b->setPosition(-600, -500);
+        kit::park(b, {-600, -500});
         ++DoneCount;
         Xray_Item = 0;
         if (DoneCount < 3) return;
@@ -805,22 +848,15 @@ void SurgeryView::xrayMoved(const Vec2& p) {
         repairPlaced(h);
         return;
     }
-    if (h <= 6) {
-        for (auto* s : slots) {
-            if (s->isVisible() || d->getPosition().distance(s->getPosition()) > kReach) continue;
-            s->setVisible(true);
-            repairPlaced(h);
-            return;
-        }
-        return;
-    }
-    // The screwdriver works at its tip, down and left of the finger.
+    // A screw goes in where it is let go (touch end): on its way up it would pass free holes.
+    if (h <= 6) return;
+    // The screwdriver works at its tip, down and left of the finger, on the screw nearest it.
     HitProbe->setPosition(p + Vec2(-140, 80));
-    for (int k = 0; k < 4; ++k) {
+    const int k = nearestSlot(HitProbe->getPosition(), [this](int k) {
+        return slots[k]->isVisible() && !driven[k]->isVisible() && slots[k]->getNumberOfRunningActions() == 0;
+    });
+    if (k >= 0) {
         Sprite* s = slots[k];
-        if (!s->isVisible() || driven[k]->isVisible() || s->getNumberOfRunningActions() > 0 ||
-            HitProbe->getPosition().distance(s->getPosition()) > kReach)
-            continue;
         Sprite* th = repairThumbs[7];
         d->setPosition(s->getPositionX() + 140, s->getPositionY() - 75);
         d->runAction(Sequence::create(DelayTime::create(0.6f), MoveTo::create(0.2f, th->getPosition()),
@@ -835,17 +871,26 @@ void SurgeryView::xrayMoved(const Vec2& p) {
         }
         const float W = winW(), H = winH();
         th->runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([this, W, H] { Complete({W / 2, H / 2}); }),
-                                       kit::moveToX(th, -250 - gx, 0.2f)));
-        tray->runAction(Sequence::create(DelayTime::create(0.8f), kit::moveToX(tray, -250 - gx, 0.2f)));
+                                       kit::moveToX(th, kit::offLeft(th, -250), 0.2f)));
+        tray->runAction(Sequence::create(DelayTime::create(0.8f), kit::moveToX(tray, kit::offLeft(tray, -250), 0.2f)));
         scheduleOnce([this](float) { XrayDone(); }, 1.5f, "xray_done");
-        return;
     }
 }
 
+int SurgeryView::nearestSlot(const Vec2& p, const std::function<bool(int)>& free) const {
+    int best = -1;
+    float bestD = kReach;
+    for (int k = 0; k < 4; ++k) {
+        const float d = slots[k]->getPosition().distance(p);
+        if (free(k) && d <= bestD) best = k, bestD = d;
+    }
+    return best;
+}
+
 void SurgeryView::repairPlaced(int h) {
-    const float gx = mrXMaxGap;
-    repairDrags[h]->setPosition(kGone);
-    repairThumbs[h]->setPosition(kGone);
+    const float gx = playGapX();
+    kit::park(repairDrags[h], kGone);
+    kit::park(repairThumbs[h], kGone);
     trayDip();
     if (h < kRepairParts) {
         Sprite* next = repairThumbs[h + 1];
@@ -855,21 +900,25 @@ void SurgeryView::repairPlaced(int h) {
 }
 
 void SurgeryView::trayDip() {
-    const float gx = mrXMaxGap;
-    tray->runAction(Sequence::create(kit::moveToX(tray, -200 - gx, 0.1f), CallFunc::create([this] { ClearTry(); }),
-                                     kit::moveToX(tray, 200 - gx, 0.2f)));
+    tray->runAction(Sequence::create(kit::moveToX(tray, kit::offLeft(tray, -200), 0.1f), CallFunc::create([this] { ClearTry(); }),
+                                     kit::moveToX(tray, 200 - playGapX(), 0.2f)));
 }
 
 void SurgeryView::xrayEnded() {
     if (Xray_Item == 0) return;
+    int k = -1;
     if (Xray_Mode == 1) {
         kit::hideRing(RingHint);
         if (Xray_Item >= 2 && Xray_Item <= 4) {
             bones[Xray_Item]->setPosition(startPos);
             bones[Xray_Item]->setLocalZOrder(1);
         }
+    } else if (Xray_Item >= 3 && Xray_Item <= 6 &&
+               (k = nearestSlot(repairDrags[Xray_Item]->getPosition(), [this](int k) { return !slots[k]->isVisible(); })) >= 0) {
+        slots[k]->setVisible(true);   // the free hole nearest where the screw is let go
+        repairPlaced(Xray_Item);
     } else if (Xray_Item >= 1 && Xray_Item <= kRepairParts) {
-        repairDrags[Xray_Item]->setPosition(kit::offLeft(-900), -400);
+        kit::park(repairDrags[Xray_Item], {-900, -400});
         repairThumbs[Xray_Item]->setVisible(true);
     }
     Xray_Item = 0;
@@ -887,7 +936,7 @@ void SurgeryView::XrayDone() {
     tools.row(7).done = true;
     Sprite* th = thumbs[7];
     th->stopAllActions();
-    th->setPosition(kit::offLeft(-350), 300);
+    th->setPosition(kit::offLeft(th, -350), 300);
     xrayScreen->setOpacity(0);
     xrayScreen->setTexture("Srgy_Tool7_1.png");
     th->setVisible(true);
@@ -895,7 +944,7 @@ void SurgeryView::XrayDone() {
     xrayScreen->runAction(Sequence::create(DelayTime::create(0.3f), FadeTo::create(0.2f, 254), DelayTime::create(0.8f),
                                            FadeTo::create(0.2f, 0)));
     th->runAction(Sequence::create(MoveTo::create(0.2f, {W / 2, 300}), DelayTime::create(1),
-                                   MoveTo::create(0.2f, {kit::offLeft(-300), 300})));
+                                   MoveTo::create(0.2f, {kit::offLeft(th, -300), 300})));
     Tool_No = 8;
     thumbs[8]->runAction(Sequence::create(DelayTime::create(1.8f), MoveTo::create(0.2f, {W / 2, 120})));
 }

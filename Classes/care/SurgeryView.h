@@ -38,6 +38,12 @@ public:
     eng::Rect fragmentDrop() const;
     // Where repair part h goes (its target's position).
     eng::Vec2 repairTarget(int h) const;
+    // Where a pulled thorn is let go, over the tray.
+    eng::Vec2 thornDrop() const;
+    // Where a finger pushes the placed injection.
+    eng::Vec2 plungerAt() const;
+    // The idle hint's move for the step at hand; false when there is none to show now.
+    bool nextMove();
 
     // ---- state -------------------------------------------------------------------------------
     kit::Tools tools;
@@ -109,8 +115,9 @@ private:
     void xrayMoved(const eng::Vec2& p);
     void xrayEnded();
     void repairPlaced(int h);
+    // The slot nearest p, within reach, that `free` takes; -1 for none.
+    int nearestSlot(const eng::Vec2& p, const std::function<bool(int)>& free) const;
     void trayDip();
-    bool nextMove();
     void tapHint(const eng::Vec2& at);
     void dragHint(const eng::Vec2& from, const eng::Vec2& to);
     eng::Vec2 inScene(const eng::Node* n) const;

@@ -38,8 +38,6 @@ const std::set<std::string>& notYetGuided() {
         "Dog_Salon",
         "Dog_Eat",
         "Garden_View",
-        "HomeMaking",
-        "SurgeryView",
     };
     return s;
 }

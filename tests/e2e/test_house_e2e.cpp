@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "ActivityE2e.h"
+#include "Borders.h"
 #include "plans/HousePlan.h"
 
 namespace fs = std::filesystem;
@@ -25,10 +27,14 @@ TEST_P(HouseE2E, FromTheGridThroughEveryStageThePopupAndTheBonusRoundBack) {
     if (!fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
     const e2e::Frame f = GetParam();
     const auto [gx, gy, xgap, ygap] = e2e::fitOf(f);
-    const std::string script = e2e::fromGridCard(9) +
-                               act::housePlaythrough(gx, gy).script() + e2e::popupBonusAndBack();
-    e2e::GameRun r = e2e::playFrame("house", f, script, {"--start", "LevelScreen"});
+    // Each phase's screenshot goes into the run's folder, to be read back at the window's edges.
+    const fs::path dir = e2e::makeRunDir("pc_house_e2e_" + std::to_string(getpid()) + "_" + e2e::frameName(f), "");
+    std::ofstream(dir / "script.txt") << e2e::fromGridCard(9) + act::housePlaythrough(gx, gy).script(dir.string()) +
+                                             e2e::popupBonusAndBack();
+    e2e::GameRun r = e2e::runInDir(dir, {"--seed", "3", "--screen", f.screen, "--puppy", std::to_string(f.puppy),
+                                         "--start", "LevelScreen"});
     ASSERT_EQ(r.rc, 0) << r.err.substr(0, 2000);
+    e2e::expectNoBlackBorders(dir, 8);   // a screenshot at each of the plan's phases
 
     e2e::expectBonusAndBack(r, "HomeMaking", 9);
 

@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ActivityPlan.h"
+#include "ArtAlpha.h"
 #include "GameTest.h"
 #include "core/CareKit.h"
 #include "core/Globals.h"
@@ -46,41 +47,10 @@ namespace {
 
 // ---- the art --------------------------------------------------------------------------------
 
-struct Art {
-    SDL_Surface* s = nullptr;   // RGBA32
-    int alpha(int x, int y) const {
-        if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
-        return static_cast<const unsigned char*>(s->pixels)[y * s->pitch + x * 4 + 3];
-    }
-    // The most opaque pixel within `r` of (x, y).
-    int alphaNear(double x, double y, int r = 2) const {
-        int a = 0;
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) a = std::max(a, alpha((int)std::floor(x) + dx, (int)std::floor(y) + dy));
-        return a;
-    }
-};
-
-// Read once a program; freed at its end, so the leak checker sees no surface left over.
-struct ArtCache {
-    std::map<std::string, Art> pictures;
-    ~ArtCache() {
-        for (auto& [n, a] : pictures) SDL_FreeSurface(a.s);
-    }
-};
-
-const Art& art(const std::string& name) {
-    static ArtCache store;
-    auto& cache = store.pictures;
-    auto it = cache.find(name);
-    if (it != cache.end()) return it->second;
-    Art a;
-    if (SDL_Surface* raw = IMG_Load((std::string(PC_ASSETS_PATH) + "/" + name).c_str())) {
-        a.s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-    }
-    return cache[name] = a;
-}
+using artpx::Art;
+using artpx::art;
+using artpx::alphaAt;
+using artpx::pixelOf;
 
 struct End {
     double x = 0, y = 0, r = 0;
@@ -106,27 +76,6 @@ End endOf(const std::string& image) {
     return it == ends.end() ? End{} : it->second;
 }
 
-// A world point in a sprite's picture, in pixels from its top left.
-Vec2 pixelOf(const eng::Sprite* s, const Vec2& world) {
-    const Vec2 l = s->convertToNodeSpace(world);
-    const eng::Size cs = s->getContentSize();
-    const Art& a = art(s->getImageName());
-    if (!a.s || cs.width <= 0 || cs.height <= 0) return {-1, -1};
-    return {l.x / cs.width * a.s->w, (cs.height - l.y) / cs.height * a.s->h};
-}
-
-// The most opaque of a node's shown pictures (itself and what it carries) at a world point.
-int alphaAt(const eng::Node* n, const Vec2& world) {
-    if (!n->isVisible()) return 0;
-    int a = 0;
-    if (auto* s = dynamic_cast<const eng::Sprite*>(n); s && !s->getImageName().empty() && s->getOpacity() > 0) {
-        const Vec2 p = pixelOf(s, world);
-        a = art(s->getImageName()).alphaNear(p.x, p.y);
-    }
-    for (const eng::Node* c : n->getChildren()) a = std::max(a, alphaAt(c, world));
-    return a;
-}
-
 Vec2 worldOf(const eng::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
 
 // ---- the levels -----------------------------------------------------------------------------
@@ -149,6 +98,14 @@ struct Level {
     std::map<std::string, std::string> notHeld;
 };
 
+// The house's furnishings, can and bags are put down by where the piece itself stands (on its
+// outline or its ring), not by a working end.
+std::map<std::string, std::string> houseItemsPlacedByThemselves() {
+    std::map<std::string, std::string> m;
+    for (int n = 1; n <= HomeMaking::kItems; ++n) m["2/" + std::to_string(n)] = "placed by its own position";
+    return m;
+}
+
 const std::vector<Level>& levels() {
     static const std::vector<Level> all = {
         {"TeethClean", [](float gx, float gy) { return act::teethPlaythrough(gx, gy); },
@@ -164,9 +121,11 @@ const std::vector<Level>& levels() {
         {"Dog_Rescue", [](float gx, float gy) { return act::rescuePlaythrough(gx, gy); },
          tablesOf<Dog_Rescue>([](Dog_Rescue* t) { return std::vector<kit::Tools*>{&t->tools, &t->nailTools, &t->earTools}; }), {}},
         {"HomeMaking", [](float gx, float gy) { return act::housePlaythrough(gx, gy); },
-         tablesOf<HomeMaking>([](HomeMaking* t) { return std::vector<kit::Tools*>{&t->dust, &t->tools, &t->items}; }), {}},
+         tablesOf<HomeMaking>([](HomeMaking* t) { return std::vector<kit::Tools*>{&t->dust, &t->tools, &t->items}; }),
+         houseItemsPlacedByThemselves()},
         {"SurgeryView", [](float gx, float gy) { return act::surgeryPlaythrough(gx, gy); },
-         tablesOf<SurgeryView>([](SurgeryView* t) { return std::vector<kit::Tools*>{&t->tools}; }), {}},
+         tablesOf<SurgeryView>([](SurgeryView* t) { return std::vector<kit::Tools*>{&t->tools}; }),
+         {{"0/7", "the X-ray machine is tapped on its screen, never held"}}},
     };
     return all;
 }
@@ -180,8 +139,6 @@ const std::set<std::string>& notYetAtTheirEnds() {
         "Sleep_View",
         "Dog_Eat",
         "Garden_View",
-        "HomeMaking",
-        "SurgeryView",
     };
     return s;
 }
@@ -236,6 +193,9 @@ Use useNow(const kit::Tools& t) {
     const eng::Node* held = r.carried ? r.thumb : r.use;
     auto* s = dynamic_cast<const eng::Sprite*>(held);
     if (!s || s->getImageName().empty() || !t.probe) return u;
+    // A piece that stays on its target as it works (a plaster) leaves the hand at that moment:
+    // it is seen on its last frame in the hand.
+    if (isOutOfSight(held)) return u;
     const Vec2 probe = worldOf(t.probe);
     u.valid = true;
     u.tool = t.st.CurTool;
@@ -326,6 +286,9 @@ const std::vector<Drop>& drops() {
         {"Dog_Rescue", "tool 7", 0, 7, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->figure.lips; }},
         {"Dog_Rescue", "tool 9", 0, 9, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->bowl; }},
         {"Dog_Rescue", "tool 10", 0, 10, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->bowl; }},
+        // The house's bin, its body as the child sees it: for a pile of dust, and for the full dustpan.
+        {"HomeMaking", "dust", 0, 1, [](eng::Node* l) -> eng::Node* { return static_cast<HomeMaking*>(l)->dustbinFront; }},
+        {"HomeMaking", "dustpan: empty", 1, 2, [](eng::Node* l) -> eng::Node* { return static_cast<HomeMaking*>(l)->dustbinFront; }},
     };
     return all;
 }

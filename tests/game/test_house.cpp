@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "ActivityTest.h"
+#include "SightCheck.h"
 #include "care/HomeMaking.h"
 #include "menus/Complete_Screen.h"
 #include "plans/HousePlan.h"
@@ -15,6 +16,9 @@ namespace {
 class HouseTest : public ActivityTest<HomeMaking> {
 protected:
     act::ActivityPlan playthrough() const override { return act::housePlaythrough(mrXMaxGap, mrYMaxGap); }
+    // The play gaps: what stands by the window's edges stands this far past the canvas.
+    float gx() const { return act::housePlayGap(mrXMaxGap); }
+    float gy() const { return act::housePlayGap(mrYMaxGap); }
     Vec2 probe() const override { return t->Stage == 2 ? t->probeOffset(t->tools.st.CurTool) : Vec2(0, 0); }
 
     int loopsRunning() const {
@@ -42,7 +46,9 @@ class HouseFrameTest : public AtFrameAndPuppy<HouseTest> {};
 // The set stands where the plan says; every finger of the child's play is inside the window; the
 // hints point at what they ask for; and the play reaches the popup.
 TEST_P(HouseFrameTest, EveryTargetIsReachedInsideTheWindowAndTheHintsPointAtThem) {
-    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    const float gx = this->gx(), gy = this->gy();
+    EXPECT_FLOAT_EQ(playGapX(), gx);
+    EXPECT_FLOAT_EQ(playGapY(), gy);
     EXPECT_EQ(t->background->getImageName(), "Main_BG.jpg");
     EXPECT_EQ(t->completeScreen->getLocalZOrder(), 20);
     for (int i = 0; i < 10; ++i) {
@@ -77,16 +83,16 @@ TEST_P(HouseFrameTest, EveryTargetIsReachedInsideTheWindowAndTheHintsPointAtThem
         EXPECT_TRUE(window().containsPoint(t->outlines[n]->getPosition())) << n;
     }
 
-    // The hints, from what is to be moved to where it goes: the first pile to the bin's ring, the
-    // can and the bags to theirs (the hand's point is 40 above its middle), the bowl to the puppy.
-    const Vec2 down40(0, 40), off(30, -40);
+    // The hints, from what is to be moved to where it goes, the fingertip on each: the first pile
+    // to the bin's ring, the can and the bags to theirs, the bowl to the puppy.
+    auto tip = [&](Vec2 p) { return kit::hand::tipAt(t->HandHint, p); };
     const std::vector<std::tuple<const char*, Vec2, Vec2>> want = {
-        {"dust", act::housePile(0, gx, gy) + off, act::houseBinRing(gy) - down40},
-        {"watering can", act::kHouseActionThumb + off, act::kHouseCanRing - down40},
-        {"food bag", act::kHouseActionThumb + off, act::kHousePourRing - down40},
-        {"bowl of food", act::kHouseOutline[22] + off, act::kHouseBowlRing},
-        {"water bottle", act::kHouseActionThumb + off, act::kHousePourRing - down40},
-        {"bowl of water", act::kHouseOutline[22] + off, act::kHouseBowlRing},
+        {"dust", tip(act::housePile(0, gx, gy)), tip(act::houseBinRing(gy))},
+        {"watering can", tip(act::kHouseActionThumb), tip(act::kHouseCanRing)},
+        {"food bag", tip(act::kHouseActionThumb), tip(act::kHousePourRing)},
+        {"bowl of food", tip(act::kHouseOutline[22]), tip(act::kHouseBowlRing)},
+        {"water bottle", tip(act::kHouseActionThumb), tip(act::kHousePourRing)},
+        {"bowl of water", tip(act::kHouseOutline[22]), tip(act::kHouseBowlRing)},
     };
     for (auto& [mark, from, to] : want) {
         SCOPED_TRACE(mark);
@@ -105,11 +111,35 @@ TEST_P(HouseFrameTest, EveryTargetIsReachedInsideTheWindowAndTheHintsPointAtThem
         expectNear(pts[jumps[0]], from, 1e-2f, "stroke start");
         // Its last frame before the jump back is one step short of the goal.
         expectNear(pts[jumps[1] - 1], to, 12, "stroke end");
-        EXPECT_TRUE(window().containsPoint(from) && window().containsPoint(to));
+        EXPECT_TRUE(window().containsPoint(kit::fingertipOf(t->HandHint)));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, HouseFrameTest, fourFramesAndPuppies());
+
+class HouseSightTest : public AtFrameAndPuppy<HouseTest> {};
+
+// At every phase and window shape: nothing half shows by the window's edge (what waits is wholly
+// out of sight), and no leaf, pile or stain lies under the tool bar while it is in.
+TEST_P(HouseSightTest, NothingHalfShowsAtTheEdgeAndNoTargetLiesUnderTheBar) {
+    // The background covers the window; the tray is held up by an arm from the window's edge.
+    const std::set<const Node*> allowed = {t->background, t->tray, t->completeScreen, t->HandHint};
+    auto check = [&](const std::string& phase) {
+        for (const std::string& s : sight::halfShownAtRest(t, allowed, [&] { run(1.0 / 60); })) ADD_FAILURE() << phase << ": " << s;
+        Sprite* bar = t->ToolProgress.frame;
+        if (bar->getNumberOfRunningActions() > 0 || std::fabs(bar->getPositionX() - t->ToolProgress.inX()) > 1) return;
+        std::vector<Sprite*> targets(std::begin(t->leaves), std::end(t->leaves));
+        targets.insert(targets.end(), std::begin(t->stains), std::end(t->stains));
+        for (Sprite* s : targets)
+            if (s->isVisible() && s->getOpacity() > 0 && s->getOpacity() != kit::kNotYetUsable) {
+                EXPECT_FALSE(s->getBoundingBox().intersectsRect(bar->getBoundingBox())) << phase << ": " << s->getImageName();
+            }
+    };
+    sight::atEveryPhase(driver, playthrough(), check);
+    EXPECT_TRUE(t->completeScreen->isShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HouseSightTest, sight::windowShapes());
 
 // ---- stage 1: the dust ----------------------------------------------------------------------------------
 
@@ -175,6 +205,44 @@ TEST_F(HouseTest, TheBroomSweepsEveryLeafInReachAtOnceAndCountsEachOnce) {
     up();
     EXPECT_FLOAT_EQ(t->broom->getRotation(), 0);
     EXPECT_EQ(t->broom->getNumberOfRunningActions(), 0u);
+}
+
+// Taken by its bristles, the broom stays under the finger (it does not jump up to put its grip
+// there) and sweeps with its bristles, where the probe goes with it.
+TEST_F(HouseTest, TheBroomTakenByItsBristlesStaysUnderTheFingerAndSweepsWithThem) {
+    play("broom");
+    const Vec2 at = t->broom->getPosition(), bristles = at + act::kHouseProbe[1];
+    down(bristles);
+    ASSERT_EQ(t->MoveNo(), HomeMaking::kBroom);
+    moveTo(bristles + Vec2(2, 0));
+    expectNear(t->broom->getPosition(), at + Vec2(2, 0), 1e-3f, "the broom jumped");
+    expectNear(t->HitProbe->getPosition(), bristles + Vec2(2, 0), 1e-3f, "the probe left the bristles");
+    const Vec2 leaf = t->leaves[5]->getPosition();
+    moveTo(leaf);   // the bristles, under the finger, onto a leaf
+    EXPECT_EQ(t->leaves[5]->getOpacity(), kit::kNotYetUsable);
+    up();
+    expectNear(t->broom->getPosition(), at, 1e-3f, "back where it was taken");
+    // Lying again, it is under the hand that points at it next.
+    EXPECT_LT(t->broom->getLocalZOrder(), t->HandHint->getLocalZOrder());
+}
+
+// Over the bin as the child sees it, not only over its ring: a pile let go on the bin's body goes
+// in; the full dustpan empties with its lip anywhere over the bin.
+TEST_F(HouseTest, ThePilesAndTheDustpanGoIntoTheBinAnywhereOverIt) {
+    run(0.5);
+    const Rect bin = t->dustbin->getBoundingBox();
+    const Vec2 body(bin.getMidX() - 30, bin.getMinY() + 40);   // low on the body, far from the ring
+    drag(t->piles[1]->getPosition(), body);
+    EXPECT_EQ(t->piles[1]->getOpacity(), kit::kNotYetUsable);
+    drag(t->piles[2]->getPosition(), {bin.getMaxX() + 40, bin.getMidY()});   // beside it: no
+    EXPECT_EQ(t->piles[2]->getOpacity(), 255);
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    play("dustpan: empty");
+    run(0.5);
+    ASSERT_EQ(t->dustpan->getTag(), HomeMaking::kPanFull);
+    const Vec2 lip(bin.getMidX() - 20, bin.getMidY());
+    drag(t->dustpan->getPosition(), act::ActivityPlan::fingerFor(lip, act::kHouseProbe[2]));
+    EXPECT_EQ(t->dustpan->getTag(), HomeMaking::kPanEmptied);
 }
 
 TEST_F(HouseTest, TheDustpanScoopsOnlyAtTheHeapAndEmptiesOnlyAtTheBinLandingOnScreen) {
@@ -299,7 +367,8 @@ TEST_F(HouseTest, AnActionThumbnailTakenAsItComesInIsNotHintedUntilItIsBack) {
     t->items.st.DoneCount = 23;
     for (int n = 1; n <= 22; ++n) t->items.row(n).done = true;
     t->SetThumb(23);
-    run(0.1);   // halfway in
+    run(0.17);   // in sight, still coming in
+    ASSERT_GT(t->thumbs[23]->getNumberOfRunningActions(), 0u);
     down(t->thumbs[23]->getPosition());
     ASSERT_EQ(t->MoveNo(), 23);
     for (int i = 0; i < 40; ++i) {

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "ActivityTest.h"
+#include "SightCheck.h"
 #include "care/SurgeryView.h"
 #include "menus/Complete_Screen.h"
 #include "plans/SurgeryPlan.h"
@@ -65,20 +66,24 @@ class SurgeryFrameTest : public AtFrameAndPuppy<SurgeryTest> {};
 // fingertip is on what it asks for, every target counts, and the popup follows the last tool.
 TEST_P(SurgeryFrameTest, EveryTargetIsReachedInsideTheWindowAndTheHintsPointAtTheirWork) {
     const float gx = mrXMaxGap, gy = mrYMaxGap;
+    EXPECT_FLOAT_EQ(act::surgeryPlayGap(gx), playGapX());
+    EXPECT_FLOAT_EQ(act::surgeryPlayGap(gy), playGapY());
     for (const act::Step& s : playthrough().steps) {
         if (s.op != act::Step::Down && s.op != act::Step::Move) continue;
         ASSERT_TRUE(s.p.x >= -gx && s.p.x <= 640 + gx && s.p.y >= -gy && s.p.y <= 1136 + gy)
             << "finger outside the window at " << s.p.x << "," << s.p.y;
     }
-    for (int h = 1; h <= SurgeryView::kRepairParts; ++h)   // all wait by the margin, out of sight
-        EXPECT_NEAR(t->repairThumbs[h]->getPositionX(), -230 - gx, 1e-3f) << "repair part " << h;
+    for (int h = 1; h <= SurgeryView::kRepairParts; ++h)   // all wait out of sight
+        EXPECT_TRUE(isOutOfSight(t->repairThumbs[h])) << "repair part " << h;
+    run(0.3);   // tool 1 in; the others wait out of sight
+    for (int n = 2; n <= SurgeryView::kTools; ++n) EXPECT_TRUE(isOutOfSight(t->thumbs[n])) << "tool " << n;
 
     playOn("tool 3");
     EXPECT_EQ(t->meterDisplay->getString(), "98");
     playOn("tool 4");
     for (auto* th : t->thorns) EXPECT_FALSE(th->isVisible());
     playOn("bandages off");
-    expectTipOn(t->bandages[1], "the bandage to take off");
+    expectTipOn(t->bandages[0], "the first bandage still on");
     playOn("tool 9");
     EXPECT_EQ(t->swelling->getOpacity(), 0);
     playOn("tool 7");
@@ -100,6 +105,22 @@ TEST_P(SurgeryFrameTest, EveryTargetIsReachedInsideTheWindowAndTheHintsPointAtTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, SurgeryFrameTest, fourFramesAndPuppies());
+
+class SurgerySightTest : public AtFrameAndPuppy<SurgeryTest> {};
+
+// At every phase and window shape nothing half shows by the window's edge: what waits is wholly
+// out of sight.
+TEST_P(SurgerySightTest, NothingHalfShowsAtTheEdge) {
+    // The background and the dimmer cover the window; the tray is held up by an arm from its edge.
+    const std::set<const Node*> allowed = {t->background, t->Dimmer, t->tray, t->completeScreen, t->HandHint};
+    auto check = [&](const std::string& phase) {
+        for (const std::string& s : sight::halfShownAtRest(t, allowed, [&] { run(1.0 / 60); })) ADD_FAILURE() << phase << ": " << s;
+    };
+    sight::atEveryPhase(driver, playthrough(), check);
+    EXPECT_TRUE(t->completeScreen->isShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SurgerySightTest, sight::windowShapes());
 
 // A second tap on the power button while the count runs neither restarts nor stalls it.
 TEST_F(SurgeryTest, ThePowerButtonTakesOneTapAndTheCountEndsAt98) {
@@ -271,7 +292,9 @@ TEST_F(SurgeryTest, TheXrayOpensOnceAndOnlyHeldPiecesMove) {
     up();
 }
 
-TEST_F(SurgeryTest, ScrewsFillTheFirstFreeSlotNearby) {
+// A screw goes into the free hole nearest where it is let go: carried up past the lowest hole to
+// the top one, it fills the top one.
+TEST_F(SurgeryTest, AScrewGoesIntoTheFreeHoleNearestWhereItIsLetGo) {
     play("repair");
     for (int h = 1; h <= 2; ++h) {
         down(t->repairThumbs[h]->getPosition());
@@ -279,19 +302,25 @@ TEST_F(SurgeryTest, ScrewsFillTheFirstFreeSlotNearby) {
         up();
         run(0.5);
     }
-    // Within reach of slots 1 and 2, nearer 2: slot 1 comes first in the order.
-    const Vec2 between = act::kSurgerySlots[0] + (act::kSurgerySlots[1] - act::kSurgerySlots[0]) * 0.55f;
-    down(t->repairThumbs[3]->getPosition());
-    moveTo(between);
-    up();
+    auto screw = [&](int h, Vec2 to) {
+        const Vec2 from = t->repairThumbs[h]->getPosition();
+        down(from);
+        for (int i = 1; i <= 20; ++i) moveTo(from + (to - from) * (i / 20.0f));
+        EXPECT_EQ(t->Xray_Item, h) << "placed on the way";
+        up();
+        run(0.5);
+    };
+    screw(3, act::kSurgerySlots[0]);
     EXPECT_TRUE(t->slots[0]->isVisible());
-    EXPECT_FALSE(t->slots[1]->isVisible());
-    run(0.5);
-    down(t->repairThumbs[4]->getPosition());
-    moveTo(between);   // slot 1 holds a screw: the next free one within reach
+    for (int k = 1; k < 4; ++k) EXPECT_FALSE(t->slots[k]->isVisible()) << k;
+    // Within reach of holes 1 and 2, nearer 1, but 1 is taken: hole 2.
+    screw(4, act::kSurgerySlots[0] + (act::kSurgerySlots[1] - act::kSurgerySlots[0]) * 0.4f);
     EXPECT_TRUE(t->slots[1]->isVisible());
+    // Let go beside the plate: back to its thumbnail.
+    screw(5, act::kSurgerySlots[2] + Vec2(60, 0));
+    EXPECT_FALSE(t->slots[2]->isVisible());
+    EXPECT_TRUE(t->repairThumbs[5]->isVisible());
     EXPECT_EQ(t->Xray_Item, 0);
-    up();
 }
 
 // The level ends: the popup comes once, 0.3 s after the roll's praise.

@@ -87,8 +87,9 @@ const std::vector<Row>& rows() {
         {"Dog_Eat", 6, [](Node*) { return act::kitchenPlaythrough(mrXMaxGap); }},
         {"Garden_View", 7, [](Node*) { return act::gardenPlaythrough(mrXMaxGap, mrYMaxGap, mrXGap); }},
         {"Dog_Rescue", 8, [](Node*) { return act::rescuePlaythrough(mrXMaxGap, mrYMaxGap); }},
-        {"HomeMaking", 9, [](Node*) { return act::housePlaythrough(mrXMaxGap, mrYMaxGap); }},
-        {"SurgeryView", 10, [](Node*) { return act::surgeryPlaythrough(mrXMaxGap, mrYMaxGap); }},
+        // The tray is held up by an arm that comes in from the window's bottom edge.
+        {"HomeMaking", 9, [](Node*) { return act::housePlaythrough(mrXMaxGap, mrYMaxGap); }, {}, {"PlateinHand.png"}},
+        {"SurgeryView", 10, [](Node*) { return act::surgeryPlaythrough(mrXMaxGap, mrYMaxGap); }, {}, {"PlateinHand.png"}},
         {"Dog_Puzzel", 11, [](Node* s) { return act::puzzlePlaythrough(static_cast<Dog_Puzzel*>(s)->dealt); }, {}, {},
          {}, 7, 4},
         {"DrawingView", 12, [](Node*) { return act::colouringPlaythrough(mrXMaxGap, mrYMaxGap); }},
@@ -101,7 +102,7 @@ const std::vector<Row>& rows() {
 const std::set<std::string>& notYetFitted() {
     static const std::set<std::string> s = {
         "TeethClean", "Dog_Salon", "Sleep_View", "Dog_Eat", "Garden_View", "Dog_Rescue",
-        "HomeMaking", "SurgeryView", "DrawingView", "UserDrwing",
+        "DrawingView", "UserDrwing",
     };
     return s;
 }

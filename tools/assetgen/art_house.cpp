@@ -35,27 +35,50 @@ void bar(cairo_t* cr, double x0, double y0, double x1, double y1, double w, RGB 
 
 // ---- dirt ----------------------------------------------------------------------------------------
 
+// A pile of dust: a soft, fluffy mound of grey fuzz with a fringe of fibres, a thread and a few
+// crumbs, no hard outline, so it reads as dust swept together and not as a stone.
 void dustPile(cairo_t* cr, double w, double h, uint32_t seed) {
     Rand r(seed);
-    softShadow(cr, w / 2, h * 0.82, w * 0.42, h * 0.12, 0.25);
-    cairo_move_to(cr, w * 0.08, h * 0.85);
-    cairo_curve_to(cr, w * 0.15, h * 0.35, w * 0.4, h * 0.15, w * 0.52, h * 0.2);
-    cairo_curve_to(cr, w * 0.7, h * 0.22, w * 0.9, h * 0.5, w * 0.93, h * 0.85);
-    cairo_close_path(cr);
-    fillLine(cr, rgb(0x9b9084), 2);
-    for (int i = 0; i < 7; ++i) {   // fluff and crumbs
-        const double x = r.range(w * 0.2, w * 0.8), y = r.range(h * 0.35, h * 0.8);
-        cairo_arc(cr, x, y, r.range(2, 4.5), 0, 2 * M_PI);
-        setColor(cr, i % 2 ? rgb(0x6e645a) : rgb(0xc8beb2));
+    softShadow(cr, w / 2, h * 0.84, w * 0.42, h * 0.09, 0.18);
+    // The mound's outline: a low dome from the floor at h * 0.82.
+    auto dome = [&](double u) { return h * 0.82 - h * 0.46 * std::sqrt(std::max(0.0, 1 - u * u)); };
+    for (int i = 0; i < 34; ++i) {   // soft puffs filling the dome, darker low down
+        const double u = r.range(-0.85, 0.85), x = w / 2 + u * w * 0.4;
+        const double y = r.range(dome(u) + 4, h * 0.8), rad = r.range(0.07, 0.12) * w;
+        const double shade = 0.8 - 0.22 * (y - h * 0.36) / (h * 0.46) + r.range(-0.03, 0.03);
+        const RGB c = hsv(32, 0.07, shade);
+        radialGradient(cr, x, y, 0, x, y, rad, {{0, c, 0.9}, {0.6, c, 0.7}, {1, c, 0}});
+        cairo_arc(cr, x, y, rad, 0, 2 * M_PI);
         cairo_fill(cr);
     }
-    setColor(cr, rgb(0x7d7368));
-    cairo_set_line_width(cr, 1.5);
-    for (int i = 0; i < 3; ++i) {   // a hair or two
-        const double x = r.range(w * 0.25, w * 0.7), y = r.range(h * 0.3, h * 0.6);
+    // The fuzzy fringe: short fibres standing out all round the dome.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 30; ++i) {
+        const double u = -0.9 + 1.8 * i / 29.0 + r.range(-0.03, 0.03);
+        const double x = w / 2 + u * w * 0.4, y = dome(u) + 3;
+        const double a = std::atan2(y - h * 0.82, x - w / 2) + r.range(-0.7, 0.7), len = r.range(2, 5);
         cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + 6, y - 8, x + 12, y + 4, x + 18, y - 4);
+        cairo_line_to(cr, x + std::cos(a) * len, y + std::sin(a) * len);
+        setColor(cr, i % 4 ? rgb(0xc4bdb4) : rgb(0x9a938a), 0.7);
+        cairo_set_line_width(cr, 1.1);
         cairo_stroke(cr);
+    }
+    // A thread and a hair caught in it, and a few crumbs.
+    const double tx = r.range(w * 0.3, w * 0.45);
+    cairo_move_to(cr, tx, h * 0.62);
+    cairo_curve_to(cr, tx + 8, h * 0.5, tx + 14, h * 0.72, tx + 22, h * 0.58);
+    setColor(cr, hsv(r.range(0, 360), 0.55, 0.85), 0.9);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_move_to(cr, w * 0.22, h * 0.72);
+    cairo_curve_to(cr, w * 0.4, h * 0.64, w * 0.6, h * 0.78, w * 0.78, h * 0.7);
+    setColor(cr, rgb(0x6e675f), 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, r.range(w * 0.28, w * 0.72), r.range(h * 0.62, h * 0.78), r.range(1.4, 2.2), 0, 2 * M_PI);
+        setColor(cr, i % 2 ? rgb(0x8a6a48) : rgb(0x6e6860));
+        cairo_fill(cr);
     }
 }
 
@@ -117,65 +140,88 @@ void dustbin(cairo_t* cr, double w, double h, bool front) {
 
 // ---- the tools ---------------------------------------------------------------------------------------
 
-// Broom: handle from the grip (the anchor, 0.45 across, 0.2 down) to the bristles, whose middle
-// is 40 left of the anchor at the bottom.
-void broomArt(cairo_t* cr, double w, double h) {
-    const double ax = w * 0.45, bx = ax - 40;
-    bar(cr, w * 0.62, 6, bx + 8, h - 110, 12, kWood);
-    cairo_move_to(cr, bx - 30, h - 112);
-    cairo_line_to(cr, bx + 38, h - 112);
-    cairo_line_to(cr, bx + 44, h - 90);
-    cairo_line_to(cr, bx - 34, h - 90);
+// The cleaning tools are drawn to the pixel: each working end lies where the scene's probe sits
+// from the tool's anchor (the grip), so the rows fill their canvas and are never scaled to fit.
+
+// Broom, 240 x 440, the grip (anchor (0.45, 0.8)) at (108, 88): the handle runs down from it to
+// the bristles, whose middle is 40 left of and 320 below the grip, at (68, 408). They are wide
+// enough that the wobble while sweeping keeps them under that point.
+void broomArt(cairo_t* cr, double, double) {
+    bar(cr, 125, 10, 72, 304, 13, kWood);
+    roundedRect(cr, 98, 70, 24, 40, 8);   // the grip's wrap, under the finger
+    fillLine(cr, rgb(0x3fa9f5), 2);
+    cairo_arc(cr, 126, 12, 5, 0, 2 * M_PI);   // a loop to hang it by
+    setColor(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 24, 300);   // the binding
+    cairo_line_to(cr, 112, 300);
+    cairo_line_to(cr, 118, 326);
+    cairo_line_to(cr, 18, 326);
     cairo_close_path(cr);
     fillLine(cr, rgb(0xe0434f), 2.5);
-    cairo_move_to(cr, bx - 34, h - 92);
-    cairo_line_to(cr, bx + 44, h - 92);
-    cairo_line_to(cr, std::min(w - 4, bx + 56), h - 4);
-    cairo_line_to(cr, std::max(4.0, bx - 40), h - 4);
+    cairo_move_to(cr, 18, 324);   // the bristles, spreading to the floor
+    cairo_line_to(cr, 118, 324);
+    cairo_line_to(cr, 132, 432);
+    cairo_line_to(cr, 6, 432);
     cairo_close_path(cr);
     fillLine(cr, rgb(0xf2c24b), 2.5);
     setColor(cr, rgb(0xb8862a));
     cairo_set_line_width(cr, 1.5);
-    for (int i = 0; i < 9; ++i) {
-        const double t = i / 8.0;
-        cairo_move_to(cr, bx - 30 + 72 * t, h - 88);
-        cairo_line_to(cr, std::max(6.0, bx - 36) + (std::min(w - 6, bx + 52) - std::max(6.0, bx - 36)) * t, h - 8);
+    for (int i = 0; i <= 12; ++i) {
+        const double t = i / 12.0;
+        cairo_move_to(cr, 24 + 88 * t, 330);
+        cairo_line_to(cr, 12 + 114 * t, 428);
         cairo_stroke(cr);
     }
 }
 
-// Dustpan: the handle up at the right (the anchor), the lip along the bottom left.
-void dustpanArt(cairo_t* cr, double w, double h) {
-    bar(cr, w * 0.68, h * 0.45, w - 6, h * 0.2, 16, rgb(0xff8a3d));
-    cairo_move_to(cr, 6, h - 6);
-    cairo_line_to(cr, w * 0.7, h - 6);
-    cairo_line_to(cr, w * 0.74, h * 0.28);
-    cairo_curve_to(cr, w * 0.5, h * 0.22, w * 0.2, h * 0.3, 16, h * 0.55);
+// Dustpan, 260 x 160, the handle's end (anchor (0.89, 0.8)) at (231, 32); the lip runs along
+// the bottom from the left, and the probe, 200 left of and 110 below the anchor, lies on it at
+// (31, 142).
+void dustpanArt(cairo_t* cr, double, double) {
+    bar(cr, 182, 78, 248, 26, 18, rgb(0xff8a3d));   // the handle, up to the finger
+    cairo_arc(cr, 244, 29, 4, 0, 2 * M_PI);
+    setColor(cr, darken(rgb(0xff8a3d), 0.4));
+    cairo_fill(cr);
+    const RGB pan = rgb(0x3fb5a8);
+    cairo_move_to(cr, 5, 152);   // the pan: floor, back wall and the curved sides
+    cairo_line_to(cr, 190, 152);
+    cairo_line_to(cr, 196, 62);
+    cairo_curve_to(cr, 140, 54, 60, 70, 14, 120);
     cairo_close_path(cr);
-    fillLine(cr, rgb(0x3fb5a8), 3);
-    cairo_move_to(cr, 8, h - 10);
-    cairo_line_to(cr, w * 0.68, h - 10);
-    setColor(cr, lighten(rgb(0x3fb5a8), 0.5));
+    fillLine(cr, pan, 3);
+    cairo_move_to(cr, 8, 146);   // the lip's bright edge
+    cairo_line_to(cr, 186, 146);
+    setColor(cr, lighten(pan, 0.5));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 190, 150);   // the back wall's shade
+    cairo_line_to(cr, 195, 66);
+    setColor(cr, darken(pan, 0.25));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    gloss(cr, w * 0.3, h * 0.4, w * 0.3, h * 0.2, 0.25);
+    gloss(cr, 70, 82, 90, 30, 0.25);
 }
 
-// Mop: a long handle down from the grip to the strands at the bottom left.
-void mopArt(cairo_t* cr, double w, double h) {
-    bar(cr, w * 0.72, 6, w * 0.45, h - 95, 11, rgb(0x4fb3ff));
-    roundedRect(cr, w * 0.18, h - 104, w * 0.56, 18, 6);
+// Mop, 160 x 380, the grip (anchor (0.65, 0.85)) at (104, 57): the handle runs down to the head,
+// whose strands hang round the point 55 left of and 290 below the grip, at (49, 347).
+void mopArt(cairo_t* cr, double, double) {
+    bar(cr, 114, 6, 56, 272, 11, rgb(0x4fb3ff));
+    roundedRect(cr, 92, 40, 22, 36, 8);   // the grip's wrap
+    fillLine(cr, rgb(0xffd23f), 2);
+    roundedRect(cr, 12, 266, 80, 18, 6);   // the clamp
     fillLine(cr, rgb(0x7a8a99), 2);
-    for (int i = 0; i < 7; ++i) {
-        const double x0 = w * 0.22 + i * w * 0.075, x1 = 4 + i * (w - 10) / 6.0;
-        cairo_move_to(cr, x0, h - 88);
-        cairo_curve_to(cr, x0, h - 50, x1 + 4, h - 40, x1, h - 6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 9; ++i) {
+        const double x0 = 18 + i * 8.5, x1 = 10 + i * 10.5;
+        cairo_move_to(cr, x0, 284);
+        cairo_curve_to(cr, x0 + 2, 316, x1 - 3, 336, x1, 368);
         setColor(cr, darken(rgb(0xf5f0e6), 0.25));
-        cairo_set_line_width(cr, 10);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 11);
         cairo_stroke_preserve(cr);
         setColor(cr, rgb(0xf5f0e6));
-        cairo_set_line_width(cr, 7);
+        cairo_set_line_width(cr, 8);
         cairo_stroke(cr);
     }
 }
@@ -695,9 +741,9 @@ const ArtRule kRules[] = {
     {"Mak3_Dustbin.png", [](cairo_t* cr, const AssetEntry& e, int, int) { dustbin(cr, e.w, e.h, false); }},
     {"Mak3_Dustbin_Upper.png", [](cairo_t* cr, const AssetEntry& e, int, int) { dustbin(cr, e.w, e.h, true); }},
     {"Mak3_DustbinShadow.png", [](cairo_t* cr, const AssetEntry& e, int, int) { softShadow(cr, e.w / 2.0, e.h / 2.0, e.w * 0.45, e.h * 0.35, 0.35); }},
-    {"Make_Tool_1.png", [](cairo_t* cr, const AssetEntry& e, int, int) { broomArt(cr, e.w, e.h); }},
-    {"Make_Tool_2.png", [](cairo_t* cr, const AssetEntry& e, int, int) { dustpanArt(cr, e.w, e.h); }},
-    {"Make_Tool_3.png", [](cairo_t* cr, const AssetEntry& e, int, int) { mopArt(cr, e.w, e.h); }},
+    filling("Make_Tool_1.png", [](cairo_t* cr, const AssetEntry& e, int, int) { broomArt(cr, e.w, e.h); }),
+    filling("Make_Tool_2.png", [](cairo_t* cr, const AssetEntry& e, int, int) { dustpanArt(cr, e.w, e.h); }),
+    filling("Make_Tool_3.png", [](cairo_t* cr, const AssetEntry& e, int, int) { mopArt(cr, e.w, e.h); }),
     {"Home_Make_18_F.png", [](cairo_t* cr, const AssetEntry& e, int, int) { bowlFrontArt(cr, e.w, e.h); }},
     {"Home_Make_%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int) { furnishing(cr, a, e.w, e.h); }, 1, 19},
     {"Home_MakeThumb_20.png", [](cairo_t* cr, const AssetEntry& e, int, int) { foodBag(cr, e.w, e.h); }},

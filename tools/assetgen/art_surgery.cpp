@@ -51,8 +51,9 @@ void fitted(cairo_t* cr, const AssetEntry& e, double w0, double h0, F f, double 
 }
 
 // ---- the meter -------------------------------------------------------------------------------
-// 164 x 407, anchor (0.5, 0.8): the cuff round the leg sits on the anchor, image (82, 81); the
-// display's label stands at image (80, 327), the power button at image (107, 361).
+// 164 x 300, anchor (0.5, 0.8): the cuff round the leg sits on the anchor, image (82, 60); the
+// box below it carries the display's label at image (80, 220) and the power button at image
+// (107, 254) (the scene's (80, 80) and (106.9, 45.83) from the bottom).
 void meterBody(cairo_t* cr, double cx, double cy, double w, double h, bool lcdOnly) {
     roundedRect(cr, cx - w / 2, cy - h / 2, w, h, 18);
     shade(cr, rgb(0x5fa8e8), 0, cy - h / 2, 0, cy + h / 2);
@@ -60,7 +61,7 @@ void meterBody(cairo_t* cr, double cx, double cy, double w, double h, bool lcdOn
     gloss(cr, cx - w / 2 + 8, cy - h / 2 + 6, w - 16, h * 0.3, 0.35);
     // the display, turned as the label on it
     cairo_save(cr);
-    cairo_translate(cr, 80, lcdOnly ? cy : 321);
+    cairo_translate(cr, 80, lcdOnly ? cy : 214);
     cairo_rotate(cr, -6 * M_PI / 180);
     roundedRect(cr, -46, -27, 92, 50, 8);
     linearGradient(cr, 0, -27, 0, 23, {{0, rgb(0xd9f7c9)}, {1, rgb(0x9fd69a)}});
@@ -72,8 +73,8 @@ void meterBody(cairo_t* cr, double cx, double cy, double w, double h, bool lcdOn
 void drawMeter(cairo_t* cr, const AssetEntry& e, int, int) {
     (void)e;
     // the tube from the cuff down to the box
-    cairo_move_to(cr, 82, 140);
-    cairo_curve_to(cr, 40, 190, 120, 220, 82, 262);
+    cairo_move_to(cr, 82, 104);
+    cairo_curve_to(cr, 50, 124, 114, 140, 82, 160);
     setColor(cr, kInk);
     cairo_set_line_width(cr, 9);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -82,22 +83,22 @@ void drawMeter(cairo_t* cr, const AssetEntry& e, int, int) {
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     // the cuff, a padded band with its strap
-    roundedRect(cr, 14, 30, 136, 104, 22);
-    shade(cr, rgb(0x3f7fd0), 0, 30, 0, 134);
+    roundedRect(cr, 14, 16, 136, 88, 22);
+    shade(cr, rgb(0x3f7fd0), 0, 16, 0, 104);
     outline(cr, kInk, 3);
-    for (double y : {52.0, 82.0, 112.0}) {
+    for (double y : {38.0, 60.0, 82.0}) {
         cairo_move_to(cr, 24, y);
         cairo_line_to(cr, 140, y);
     }
     setColor(cr, rgb(0x2c5fa3), 0.8);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    roundedRect(cr, 104, 22, 30, 120, 8);
-    shade(cr, rgb(0xd8dee6), 0, 22, 0, 142);
+    roundedRect(cr, 104, 8, 30, 104, 8);
+    shade(cr, rgb(0xd8dee6), 0, 8, 0, 112);
     outline(cr, kInk, 2.5);
-    meterBody(cr, 82, 330, 148, 140, false);
+    meterBody(cr, 82, 226, 148, 140, false);
     // the button's seat, under the scene's power button
-    ellipsePath(cr, 107, 361, 22, 22);
+    ellipsePath(cr, 107, 254, 22, 22);
     setColor(cr, rgb(0x2e4f77));
     cairo_fill(cr);
 }
@@ -127,10 +128,10 @@ void drawPower(cairo_t* cr, const AssetEntry& e, int, int) {
     cairo_stroke(cr);
 }
 
-// ---- the stethoscope: 250 x 300, anchor (0.1, 0.6): the chest piece is on image (34, 120) ----
+// ---- the stethoscope: 250 x 300, anchor (0.1, 0.6): the chest piece is on image (25, 120) ----
 void drawStethoscope(cairo_t* cr) {
     // tube from the chest piece to the fork, then the two ear tubes
-    cairo_move_to(cr, 50, 128);
+    cairo_move_to(cr, 40, 128);
     cairo_curve_to(cr, 110, 180, 90, 280, 160, 270);
     cairo_curve_to(cr, 200, 265, 190, 200, 180, 170);
     setColor(cr, kInk);
@@ -153,9 +154,9 @@ void drawStethoscope(cairo_t* cr) {
         ballFill(cr, rgb(0x37474f), 2);
     }
     // the chest piece
-    ellipsePath(cr, 34, 120, 26, 26);
+    ellipsePath(cr, 25, 120, 21, 21);
     ballFill(cr, kSteel, 3);
-    ellipsePath(cr, 34, 120, 15, 15);
+    ellipsePath(cr, 25, 120, 12, 12);
     ballFill(cr, rgb(0x90a4ae), 2);
 }
 
@@ -173,34 +174,43 @@ void drawTweezers(cairo_t* cr) {
 }
 void drawTweezerArm(cairo_t* cr, const AssetEntry&, int, int) { taper(cr, 184, 28, 8, 22, 16, 6, kSteel); }
 
-// ---- the ointment: 150 x 200, the nozzle at the probe, image (155, 190) and beyond ------------
+// ---- the ointment: 150 x 200, held at its anchor (0.267, 0.52), image (40, 96); the tube runs
+// from its crimped end at the top left through the finger down to the nozzle, which lies on the
+// scene's probe (80 right of and 90 below the finger, image (120, 186)) and reaches on to where
+// the probe falls while the tube gives its little squeeze (scale 0.9), image (129, 196).
 void drawOintment(cairo_t* cr) {
+    const double x0 = 27, y0 = 81, x1 = 129, y1 = 196;   // the crimp's middle and the nozzle's tip
     cairo_save(cr);
-    cairo_translate(cr, 75, 100);
-    cairo_rotate(cr, -0.6);
-    // crimped end, tube, shoulder, nozzle (pointing down to the lower right after the turn)
-    roundedRect(cr, -38, -88, 76, 14, 4);
-    shade(cr, rgb(0xb0bec5), 0, -88, 0, -74);
+    cairo_translate(cr, x0, y0);
+    cairo_rotate(cr, std::atan2(y1 - y0, x1 - x0));
+    const double L = std::hypot(x1 - x0, y1 - y0);
+    // along the tube: crimp 0..12, body to 100, shoulder to 112, nozzle to the tip
+    roundedRect(cr, 0, -22, 12, 44, 4);
+    shade(cr, rgb(0xb0bec5), 0, -22, 0, 22);
     outline(cr, kInk, 2.5);
-    cairo_move_to(cr, -36, -76);
-    cairo_line_to(cr, 36, -76);
-    cairo_line_to(cr, 30, 40);
-    cairo_line_to(cr, 12, 58);
-    cairo_line_to(cr, -12, 58);
-    cairo_line_to(cr, -30, 40);
+    cairo_move_to(cr, 10, -21);
+    cairo_line_to(cr, 100, -18);
+    cairo_line_to(cr, 112, -8);
+    cairo_line_to(cr, 112, 8);
+    cairo_line_to(cr, 100, 18);
+    cairo_line_to(cr, 10, 21);
     cairo_close_path(cr);
-    shade(cr, rgb(0xffffff), -36, 0, 36, 0);
+    shade(cr, rgb(0xffffff), 0, -21, 0, 21);
     outline(cr, kInk, 3);
-    roundedRect(cr, -26, -40, 52, 52, 8);   // the label with a cross
+    roundedRect(cr, 34, -15, 44, 30, 6);   // the label with a cross
     setColor(cr, rgb(0x43a047));
     cairo_fill(cr);
-    roundedRect(cr, -5, -32, 10, 36, 2);
-    roundedRect(cr, -18, -19, 36, 10, 2);
+    roundedRect(cr, 52, -11, 8, 22, 2);
+    roundedRect(cr, 45, -4, 22, 8, 2);
     setColor(cr, rgb(0xffffff));
     cairo_fill(cr);
-    roundedRect(cr, -10, 58, 20, 26, 4);
-    shade(cr, rgb(0x43a047), -10, 0, 10, 0);
-    outline(cr, kInk, 2.5);
+    cairo_move_to(cr, 110, -7);   // the nozzle, narrowing to its tip
+    cairo_line_to(cr, L - 4, -4.5);
+    cairo_arc(cr, L - 4, 0, 4.5, -M_PI / 2, M_PI / 2);
+    cairo_line_to(cr, 110, 7);
+    cairo_close_path(cr);
+    shade(cr, rgb(0x43a047), 0, -8, 0, 8);
+    outline(cr, kInk, 2);
     cairo_restore(cr);
 }
 
@@ -267,11 +277,12 @@ void drawRoll(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-// ---- the injection: 200 x 250, the needle's tip at the probe, image (0, 0) and just past ------
-// Frame 1..3: the plunger pushed in, the medicine going.
+// ---- the injection: 200 x 250, held at its anchor (0.54, 0.4), image (108, 150); the needle's
+// tip at image (8, 10), 100 left of and 140 above the finger: the scene's probe. The thumb rest at
+// the lower right is where the finger pushes. Frame 1..3: the plunger pushed in, the medicine going.
 void drawSyringe(cairo_t* cr, int frame) {
     const double push = (frame - 1) * 22;
-    const double ax = 190, ay = 240, bx = 8, by = 10;   // the plunger's end and the needle's tip
+    const double ax = 178, ay = 226, bx = 8, by = 10;   // the plunger's end and the needle's tip
     const double L = std::hypot(bx - ax, by - ay);
     cairo_save(cr);
     cairo_translate(cr, ax, ay);
@@ -495,16 +506,36 @@ void drawXrayFrame(cairo_t* cr, const AssetEntry& e, int, int) {
     textCentered(cr, "R", 48, 50, 28, rgb(0x9fe3ff), rgb(0x9fe3ff), 0);
 }
 
-// Bone 1: the broken bone (70 x 300), cracked where the fragments lie.
+// The leg's bone, old (bone 1, 70 x 300 at (329.76, 644.58)) and new (bone 5, 60 x 300 at
+// (335.78, 698.73)): both outline the same bone on the X-ray, its shaft at x 336 and its ends at
+// y 554 and 790 in the scene, so the new one covers the old exactly. In each picture's pixels:
+struct BoneSpan {
+    double cx, top, bottom;
+};
+constexpr double kBoneX = 336, kBoneTop = 790, kBoneBottom = 554, kBoneW = 40;
+BoneSpan boneIn(double posX, double posY, double w, double h) {
+    const double left = posX - w / 2, top = posY + h / 2;
+    return {kBoneX - left, top - kBoneTop, top - kBoneBottom};
+}
+
+// Bone 1: the broken bone, greyed and cracked along its middle where the fragments lie.
 void drawBone1(cairo_t* cr, const AssetEntry& e, int, int) {
-    bonePath(cr, e.w / 2.0, 6, e.h - 6, e.w - 20);
-    boneFill(cr, 8, e.w - 8);
-    cairo_move_to(cr, 14, e.h * 0.45);
-    cairo_line_to(cr, 30, e.h * 0.42);
-    cairo_line_to(cr, 40, e.h * 0.5);
-    cairo_line_to(cr, 56, e.h * 0.46);
+    const BoneSpan b = boneIn(329.76, 644.58, e.w, e.h);
+    bonePath(cr, b.cx, b.top, b.bottom, kBoneW);
+    linearGradient(cr, b.cx - 20, 0, b.cx + 20, 0, {{0, rgb(0x7f9fb6)}, {0.45, rgb(0xc4d6e4)}, {1, rgb(0x7393aa)}});
+    cairo_fill_preserve(cr);
+    setColor(cr, rgb(0xffffff), 0.6);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (double y : {0.3, 0.5, 0.7}) {   // the cracks
+        const double cy = b.top + (b.bottom - b.top) * y;
+        cairo_move_to(cr, b.cx - 9, cy - 4);
+        cairo_line_to(cr, b.cx - 2, cy + 3);
+        cairo_line_to(cr, b.cx + 3, cy - 3);
+        cairo_line_to(cr, b.cx + 9, cy + 4);
+    }
     setColor(cr, rgb(0x0d2230));
-    cairo_set_line_width(cr, 5);
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
 }
 
@@ -512,10 +543,12 @@ void drawBone1(cairo_t* cr, const AssetEntry& e, int, int) {
 void drawFragment(cairo_t* cr, const AssetEntry& e, int k, int) {
     Lcg r(k, 31);
     const double w = e.w, h = e.h;
-    std::vector<std::pair<double, double>> pts = {{w * 0.3, 6},          {w * 0.7, 10 + 10 * r()},
-                                                  {w - 6, h * 0.35},     {w * (0.6 + 0.2 * r()), h * 0.6},
+    // Kept below the bone's upper end (the topmost fragment stands highest).
+    const double t = h * 0.22;
+    std::vector<std::pair<double, double>> pts = {{w * 0.3, t},          {w * 0.7, t + 4 + 8 * r()},
+                                                  {w - 6, h * 0.45},     {w * (0.6 + 0.2 * r()), h * 0.65},
                                                   {w - 8, h - 8},        {w * 0.4, h - 12},
-                                                  {6, h * (0.6 + 0.1 * r())}, {w * 0.25, h * 0.35}};
+                                                  {6, h * (0.65 + 0.1 * r())}, {w * 0.25, h * 0.45}};
     polygonPath(cr, pts);
     boneFill(cr, 4, w - 4);
     polygonPath(cr, pts);
@@ -524,19 +557,21 @@ void drawFragment(cairo_t* cr, const AssetEntry& e, int k, int) {
     cairo_stroke(cr);
 }
 
-// Bone 5: the new bone (60 x 300), whole and bright.
+// Bone 5: the new bone, whole and bright, over the old one.
 void drawNewBone(cairo_t* cr, const AssetEntry& e, int, int) {
-    bonePath(cr, e.w / 2.0, 6, e.h - 6, e.w - 16);
-    linearGradient(cr, 8, 0, e.w - 8, 0, {{0, rgb(0xcfe8f7)}, {0.45, rgb(0xffffff)}, {1, rgb(0xbfdcef)}});
+    const BoneSpan b = boneIn(335.78, 698.73, e.w, e.h);
+    bonePath(cr, b.cx, b.top, b.bottom, kBoneW);
+    linearGradient(cr, b.cx - 22, 0, b.cx + 22, 0, {{0, rgb(0xcfe8f7)}, {0.45, rgb(0xffffff)}, {1, rgb(0xbfdcef)}});
     cairo_fill_preserve(cr);
     setColor(cr, rgb(0x6fb7d6));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
 }
 
-// The plate (40 x 200): holes where the scene's screw slots stand, image y 23, 66, 127, 177.
+// The plate (40 x 200): holes where the scene's screw slots stand, image y 23, 66, 127, 177; it
+// ends inside the bone's ends.
 void drawPlate(cairo_t* cr, const AssetEntry& e, int, int) {
-    roundedRect(cr, 8, 4, e.w - 16, e.h - 8, 10);
+    roundedRect(cr, 8, 13, e.w - 16, e.h - 24, 10);
     shade(cr, rgb(0xb0bec5), 8, 0, e.w - 8, 0);
     outline(cr, rgb(0x455a64), 2.5);
     for (double y : {23.0, 66.0, 127.0, 177.0}) {
@@ -564,13 +599,13 @@ void drawScrew(cairo_t* cr, const AssetEntry& e, int k, int) {
     cairo_stroke(cr);
 }
 
-// The screwdriver (300 x 170): the scene puts its tip 140 left of and 75 above its centre,
-// image (10, 10); the handle is down at the right.
+// The screwdriver (300 x 170): it works 140 left of and 80 above the finger at its centre, at
+// image (10, 5), where its tip is; the handle is down at the right.
 void drawScrewdriver(cairo_t* cr) {
-    taper(cr, 150, 85, 12, 12, 12, 5, kSteel, 2);
+    taper(cr, 150, 85, 11, 8, 12, 5, kSteel, 2);
     cairo_save(cr);
     cairo_translate(cr, 150, 85);
-    cairo_rotate(cr, std::atan2(85.0 - 12, 150.0 - 12));
+    cairo_rotate(cr, std::atan2(85.0 - 8, 150.0 - 11));
     roundedRect(cr, -4, -22, 150, 44, 20);
     shade(cr, rgb(0xff7043), 0, -22, 0, 22);
     outline(cr, kInk, 3);
@@ -592,9 +627,10 @@ void drawRepairThumb(cairo_t* cr, const AssetEntry& e, int k, int) {
         case 1:
             p.w = 60, p.h = 300;
             fitted(cr, e, 60, 300, [&](cairo_t* c) {
-                cairo_translate(c, 30, 150);
+                cairo_translate(c, 30, 150);   // turned about the bone's own middle
                 cairo_rotate(c, 0.6);
-                cairo_translate(c, -30, -150);
+                const BoneSpan b = boneIn(335.78, 698.73, 60, 300);
+                cairo_translate(c, -b.cx, -(b.top + b.bottom) / 2);
                 drawNewBone(c, p, 0, 0);
             }, 16);
             break;

@@ -3,9 +3,13 @@
 // dustpan to the heap and to the bin, the mop on the three stains, the 22 furnishings onto their
 // outlines, the watering can, the food bag, the bowl to the puppy, the water bottle and the bowl
 // again. Built from the level's own numbers; gx, gy are the fit margins of the frame the run uses.
+// What the level places by the window's edges stands at most 80 past the canvas (the playable
+// column), so the positions below take the play gaps: the margins, at most that.
 #include "../ActivityPlan.h"
 
 namespace act {
+
+inline float housePlayGap(float margin) { return std::min(margin, 80.0f); }
 
 inline Vec2 housePile(int i, float gx = 0, float gy = 0) {
     const Vec2 p[10] = {{257.09f, 406.63f}, {388.38f, 270.97f},     {396.03f, 98.66f - gy},
@@ -17,7 +21,8 @@ inline Vec2 housePile(int i, float gx = 0, float gy = 0) {
 inline Vec2 houseLeaf(int i, float gx = 0, float gy = 0) {
     const Vec2 p[10] = {{169.34f - gx, 485.2f},  {348.4f, 327.8f},        {504.84f, 395.19f},
                         {352.73f, 470.76f},      {548.64f + gx, 231.53f}, {114.94f, 274.85f},
-                        {510.13f, 109.27f - gy}, {581.37f + gx, 441.88f}, {78.84f - gx, 352.83f},
+                        // the eighth leaf just below where the tool bar slides in (568 - 150 - 25 - 8)
+                        {510.13f, 109.27f - gy}, {581.37f + gx, 385}, {78.84f - gx, 352.83f},
                         {321.92f, 76.05f - gy}};
     return p[i];
 }
@@ -40,10 +45,15 @@ inline Vec2 housePanBinRing(float gy = 0) { return {260, 257 - gy}; }
 inline constexpr Vec2 kHouseHeapRing{440, 400};
 inline constexpr Vec2 kHouseCanRing{270, 420}, kHousePourRing{340, 320}, kHouseBowlRing{302.19f, 433.22f};
 inline constexpr Vec2 kHouseActionThumb{550, 180};   // where the can and the bags stand
+// Where broom, dustpan and mop wait for the child (taken there, by the point they stand on, they
+// are held as the finger goes); the dustpan once it has scooped the heap.
+inline constexpr Vec2 kHouseBroomAt{120, 350}, kHousePanAt{600, 250}, kHouseMopAt{180, 450};
+inline constexpr Vec2 kHouseScoopedPanAt{kHouseHeapRing.x + 185 - 70, kHouseHeapRing.y + 130};
 // The figure layer once the puppy has walked in: at (0, 263.07), scale 0.3 about (0.5, 0.1).
 inline LayerPlace houseFigure() { return {{0, 263.07f}, {0.5f, 0.1f}, 0.3f}; }
 
 inline ActivityPlan housePlaythrough(float gx = 0, float gy = 0) {
+    gx = housePlayGap(gx), gy = housePlayGap(gy);
     ActivityPlan p;
     const Vec2 bin = houseBinRing(gy) + Vec2(15, 15);   // the middle of the bin's drop square
     p.mark("start");
@@ -66,7 +76,7 @@ inline ActivityPlan housePlaythrough(float gx = 0, float gy = 0) {
     p.shot("house_broom");
 
     p.mark("broom: over every leaf");
-    p.down({120, 350});
+    p.down(kHouseBroomAt);
     for (int i = 0; i < 10; ++i) {
         p.slide(ActivityPlan::fingerFor(houseLeaf(i, gx, gy), kHouseProbe[1]), 0.3f);
         p.wait(0.05f);
@@ -75,19 +85,19 @@ inline ActivityPlan housePlaythrough(float gx = 0, float gy = 0) {
     p.wait(0.8f);
 
     p.mark("dustpan: scoop the heap");
-    p.down({560, 230});
+    p.down(kHousePanAt);
     p.slide(kHouseHeapRing + Vec2(55, 45), 0.4f);   // the pan's box over the heap's ring
     p.up();
     p.wait(0.6f);
     p.shot("house_scooped");
     p.mark("dustpan: empty it into the bin");
-    p.down({520, 500});
+    p.down(kHouseScoopedPanAt);
     p.slide(ActivityPlan::fingerFor(housePanBinRing(gy), kHouseProbe[2]), 0.4f);
     p.up();
     p.wait(1.6f);
 
     p.mark("mop: scrub the three stains");
-    p.down({180, 400});
+    p.down(kHouseMopAt);
     for (const Vec2& s : kHouseStains) {
         const Vec2 f = ActivityPlan::fingerFor(s, kHouseProbe[3]);
         p.slide(f, 0.3f);
@@ -123,7 +133,7 @@ inline ActivityPlan housePlaythrough(float gx = 0, float gy = 0) {
     p.down(kHouseActionThumb);
     p.slide(kHousePourRing, 0.4f);
     p.up();
-    p.wait(3.2f);
+    p.wait(3.4f);   // the bowl is full and the bag has gone
 
     p.mark("bowl of food to the puppy");
     p.down(kHouseOutline[22]);

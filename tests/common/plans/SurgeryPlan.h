@@ -1,23 +1,25 @@
 #pragma once
 // The surgery played by a child, tool by tool, from the level's own numbers: the marks each tool
 // is dropped on, the wounds and thorns, the X-ray's bones and screw slots, each tool's probe
-// offset. gx, gy are the fit margins of the frame the run uses.
+// offset. gx, gy are the fit margins of the frame the run uses; what the level places by the
+// window's edges stands at most 80 past the canvas (the playable column), at the play gaps.
 #include "../ActivityPlan.h"
 
 namespace act {
 
-inline constexpr Vec2 kSurgeryWounds[4] = {{96.27f, 747.96f}, {392.2f, 578.94f}, {180.51f, 466.8f},
-                                           {498.32f, 404.44f}};
+// The wounds, moved onto the puppy's outline where they reached past it.
+inline constexpr Vec2 kSurgeryWounds[4] = {{141.27f, 747.96f}, {383.2f, 584.94f}, {186.51f, 463.8f},
+                                           {477.32f, 404.44f}};
 inline constexpr Vec2 kSurgeryThornOff{-23, 13};
 inline constexpr Vec2 kSurgeryMeterRing{323.83f, 332.24f};
 inline constexpr Vec2 kSurgeryHeartRing{316.17f, 432.89f};
 inline constexpr Vec2 kSurgerySwellRing{368.38f, 805.19f};
 inline constexpr Vec2 kSurgeryInjectionRing{347.35f, 388.03f};
 inline constexpr Vec2 kSurgeryInjectionPark{458.94f, 251.83f};
-inline constexpr Vec2 kSurgeryRollRing{389.47f, 317.47f};
-// The meter stands on its ring by its anchor (0.5, 0.8); it is 164 x 407 with the power button
+inline constexpr Vec2 kSurgeryRollRing{389.47f, 322.47f};
+// The meter stands on its ring by its anchor (0.5, 0.8); it is 164 x 300 with the power button
 // at (106.9, 45.83) in it.
-inline constexpr Vec2 kSurgeryPowerButton{323.83f - 82 + 106.9f, 332.24f - 0.8f * 407 + 45.83f};
+inline constexpr Vec2 kSurgeryPowerButton{323.83f - 82 + 106.9f, 332.24f - 0.8f * 300 + 45.83f};
 // The X-ray screen's centre: the machine stands at (320, 300), 580 x 460, with the screen at
 // (260, 230) in it.
 inline constexpr Vec2 kSurgeryXrayScreen{320 - 290 + 260, 300 - 230 + 230};
@@ -35,7 +37,10 @@ inline constexpr Vec2 kSurgeryDriverProbe{-140, 80};
 inline Vec2 surgeryFragmentDrop(float gx, float gy) { return {223 - gx, 170 - gy}; }
 inline Vec2 surgeryThornDrop(float gx, float gy) { return {242.87f - gx, 130.94f - gy}; }
 
+inline float surgeryPlayGap(float margin) { return std::min(margin, 80.0f); }
+
 inline ActivityPlan surgeryPlaythrough(float gx = 0, float gy = 0) {
+    gx = surgeryPlayGap(gx), gy = surgeryPlayGap(gy);
     ActivityPlan p;
     const Vec2 tray{250 - gx, 120 - gy};   // where tools 2..5 stand
     const Vec2 middle{320, 120};           // where tools 1, 6, 9 and 8 stand
