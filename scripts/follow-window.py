@@ -97,6 +97,25 @@ class Finder:
         return best
 
 
+def calm(screen, hand):
+    """The screen as a small grey picture with the hand, wherever it is, blanked out."""
+    shot = screen.grab()
+    f = hand.find(shot)
+    if f:
+        (x, y), _, _ = f
+        x, y = int(x), int(max(0, y))
+        shot[max(0, y - 10):y + hand.h + 10, max(0, x - hand.w):x + 2 * hand.w] = 0
+    return cv2.resize(cv2.cvtColor(shot, cv2.COLOR_BGR2GRAY), (shot.shape[1] // 4, shot.shape[0] // 4),
+                      interpolation=cv2.INTER_AREA).astype(np.float32), f
+
+
+def same_picture(a, b):
+    """Nothing changed between two calm pictures, outside where the hand was in either."""
+    (pa, fa), (pb, fb) = a, b
+    mask = (pa > 0) & (pb > 0)
+    return float(np.abs(pa - pb)[mask].mean()) < 0.8 if mask.any() else True
+
+
 def xdo(disp, *args):
     subprocess.run(["xdotool", *[str(a) for a in args]], env={**os.environ, "DISPLAY": disp}, check=True)
 
@@ -138,7 +157,7 @@ def main():
         screen = Screen(a.display, W, H)
         hand = Finder(os.path.join(a.assets, "Inidication_hand.png"), scale, squash=(1.0, 0.85), mirrored=True)
         popup = Finder(os.path.join(a.assets, "Right-Button.png"), scale)
-        moves = []
+        moves, changed = [], []
         for step in range(a.max_moves):
             if game.poll() is not None:
                 print(f"the game ended (exit {game.returncode})")
@@ -199,6 +218,7 @@ def main():
                 for i, m in enumerate(moves, 1):
                     print(f"  {i}. {m}")
                 return 1
+            before = calm(screen, hand)
             xs = [p[0] for p in path]
             ys = [p[1] for p in path]
             moved = max(np.hypot(x - xs[0], y - ys[0]) for x, y in path)
@@ -214,14 +234,18 @@ def main():
                     time.sleep(0.02)
                 ex, ey = xs[-1], ys[-1]
                 r = 22 * scale
-                for k in range(24):
-                    ang = k * np.pi / 4
+                # A child rubs a while: six small circles, about two seconds.
+                for k in range(72):
+                    ang = k * np.pi / 6
                     xdo(a.display, "mousemove", int(ex + r * np.cos(ang) - r), int(ey + r * np.sin(ang)))
-                    time.sleep(0.05)
+                    time.sleep(0.02)
                 xdo(a.display, "mousemove", int(ex), int(ey), "mouseup", 1)
+            time.sleep(0.6)
+            changed.append(not same_picture(before, calm(screen, hand)))
             moves.append(desc)
-            print(f"{len(moves)}. {desc}", flush=True)
-            if len(moves) >= 3 and moves[-1] == moves[-2] == moves[-3]:
+            print(f"{len(moves)}. {desc}{'' if changed[-1] else ' (nothing changed)'}", flush=True)
+            # Asked three times, and the two before changed nothing on the screen: refused.
+            if len(moves) >= 3 and moves[-1] == moves[-2] == moves[-3] and not changed[-2] and not changed[-3]:
                 print("the hand asked for the same move three times")
                 return 1
             time.sleep(0.3)
