@@ -31,6 +31,8 @@ const Vec2 kTonguePos(294.01f, 411.08f);
 const Vec2 kSyringePark(282.93f, 180.51f);
 const Rect kSprayBox(300.31f, 452.03f, 130, 100);
 const Vec2 kWaterRing(375.35f, 441.4f);
+// The tweezers' probe while they pick a germ and while they carry one.
+const Vec2 kGermPick(-50, 195), kGermCarry(-200, 155);
 constexpr float kTraySpot = 248.28f;   // x of the medicine and the plaster in the tray
 
 }  // namespace
@@ -98,6 +100,8 @@ bool TeethClean::init() {
     uses[6]->setTag(0);
     uses[7]->setAnchorPoint({0.5f, 0.2f});
     uses[8]->setAnchorPoint({0.5f, 0.2f});
+    // Held by the bottle's side, so the nozzle's mouth is where the water goes (the probe).
+    uses[10]->setAnchorPoint({0.28f, 0.44f});
     uses[9]->setTag(0);
     uses[1] = addSprite(this, "Tith_Tool_1.png", {-300, -280});
     uses[11] = addSprite(this, "Tith_Tool_11.png", kUsePark, 3);
@@ -232,12 +236,24 @@ void TeethClean::buildTools() {
     };
 
     kit::ToolRow& t6 = tools.row(6);   // tweezers: seven germs out of the magnifier into the tray
-    t6.probeNow = [this] { return uses[6]->getTag() == kArmed ? Vec2(-200, 155) : Vec2(-50, 195); };
+    t6.probeNow = [this] { return uses[6]->getTag() == kArmed ? kGermCarry : kGermPick; };
     t6.rub = [this] { tweezers(); };
-    t6.hintAt = [this] {
-        for (auto* g : germs)
-            if (g->isVisible()) return g->getPosition();
-        return holder->getPosition();
+    // Take the nearest germ, then carry it to the tray: one move the hand shows whole.
+    t6.hintPath = [this] {
+        std::vector<Vec2> way;
+        const bool loaded = uses[6]->getTag() == kArmed;
+        const Vec2 from = tools.holding() ? uses[6]->getPosition() : thumbs[6]->getPosition();
+        if (!loaded) {
+            const Sprite* best = nullptr;
+            for (const Sprite* g : germs)
+                if (g->isVisible() && (!best || g->getPosition().distance(from + kGermPick) <
+                                                    best->getPosition().distance(from + kGermPick)))
+                    best = g;
+            if (!best) return way;
+            way.push_back(best->getPosition() - kGermPick);
+        }
+        way.push_back(Vec2(dropBox().getMidX(), dropBox().getMidY()) - kGermCarry);
+        return way;
     };
     t6.onRelease = [this] {   // a germ dropped outside goes back to its place
         if (uses[6]->getTag() == kArmed) {
@@ -342,13 +358,13 @@ void TeethClean::SetHand(int step) {
             break;
         }
         case 2:   // tap the parked syringe
-            HandHint->setPosition(kSyringePark);
+            HandHint->setPosition(kit::hand::tipAt(HandHint, kSyringePark));
             kit::hand::tapAsk(HandHint);
             break;
-        case 3: {   // drag the medicine onto the ring
-            const Vec2 m = medicine->getPosition(), r = RingHint->getPosition();
-            kit::hand::dragDemo(HandHint, {m.x + 30, m.y - 30}, {r.x - 30, r.y - 30}, 0.1f, 0.5f,
-                                0.1f, 0.8f);
+        case 3: {   // drag the medicine onto the ring: the fingertip from the bottle into the ring
+            const Vec2 m = medicine->getPosition(), r = trayRing();
+            kit::hand::dragDemo(HandHint, kit::hand::tipAt(HandHint, {m.x + 10, m.y - 10}),
+                                kit::hand::tipAt(HandHint, {r.x - 10, r.y - 10}), 0.1f, 0.5f, 0.1f, 0.8f);
             break;
         }
         default: kit::hand::stop(HandHint); break;
@@ -390,6 +406,7 @@ void TeethClean::touchBegan(const Vec2& p) {
         playEffect("btn_tap.mp3");
         medicine->setLocalZOrder(10);
         kit::showRing(RingHint);
+        grab = medicine->getPosition() - p;   // held where it was touched
         tools.st.CurTool = kMedicine;
         return;
     }
@@ -398,6 +415,7 @@ void TeethClean::touchBegan(const Vec2& p) {
         playEffect("btn_tap.mp3");
         bottle->setVisible(true);
         plasterInHand->setLocalZOrder(10);
+        grab = plasterInHand->getPosition() - p;
         tools.st.CurTool = kPlaster;
         return;
     }
@@ -482,7 +500,7 @@ void TeethClean::tweezers() {
             uses[6]->addChild(copy, -1, 10);
             uses[6]->setRotation(0);
             uses[6]->setTag(kArmed);
-            RingHint->setPosition(300, 200 - mrYMaxGap);
+            RingHint->setPosition(trayRing());
             kit::showRing(RingHint);
             g->setVisible(false);
             heldGerm = i + 1;
@@ -490,9 +508,11 @@ void TeethClean::tweezers() {
         }
         return;
     }
-    // carrying it to the tray
-    const Vec2 r = RingHint->getPosition();
-    if (!tools.probeMeets(Rect(r.x - 80, r.y - 40, 75, 70))) return;
+    // carrying it to the tray: the box by the ring, or anywhere the germ is seen over the basin
+    const Node* held = uses[6]->getChildByTag(10);
+    const bool overBasin =
+        held && trayBasin().containsPoint(convertToNodeSpace(uses[6]->convertToWorldSpace(held->getPosition())));
+    if (!tools.probeMeets(dropBox()) && !overBasin) return;
     int& DoneCount = tools.st.DoneCount;
     uses[6]->setRotation(40);
     kit::hideRing(RingHint);
@@ -508,6 +528,20 @@ void TeethClean::tweezers() {
     if (DoneCount >= 7) tools.finish(6);
 }
 
+Vec2 TeethClean::trayRing() const { return {300, 200 - mrYMaxGap}; }
+
+Rect TeethClean::dropBox() const {
+    const Vec2 r = trayRing();
+    return Rect(r.x - 80, r.y - 40, 75, 70);
+}
+
+// The tray's basin in the picture: all but the rim's ends and the hand under it.
+Rect TeethClean::trayBasin() const {
+    const Rect b = holder->getBoundingBox();
+    return Rect(b.getMinX() + b.size.width * 0.05f, b.getMinY() + b.size.height * 0.32f, b.size.width * 0.9f,
+                b.size.height * 0.63f);
+}
+
 void TeethClean::stopBrushSpin() {
     brushHead->stopAllActions();
     kit::stopLoop(tools.st.LoopSound);
@@ -521,6 +555,8 @@ void TeethClean::syringeToBottle() {
     playEffect(fmt("remove_bandaid%d.mp3", (int)(random32() % 3) + 1));
     uses[9]->setPosition(kSyringePark);
     uses[9]->setTag(kArmed);
+    tools.st.DoneCount = 1;   // at the bottle: its one piece of work while held
+    tools.row(9).done = true;  // what follows is the syringe's tap and the set's pieces
     SetHand(2);
     thumbs[9]->runAction(kit::moveToX(thumbs[9], kit::offLeft(kit::kOutLeft), 0.3f));
     holder->runAction(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.3f));
@@ -549,6 +585,8 @@ void TeethClean::rinse() {
     screenWater->runAction(Sequence::create(DelayTime::create(4.2f), FadeTo::create(1.0f, 255)));
     mouthWater->runAction(FadeTo::create(4.0f, 255));
     kit::hideRing(RingHint);
+    tools.st.DoneCount = 1;   // at the ring: its one piece of work while held
+    tools.row(10).done = true;
     tools.st.CurTool = 0;
 }
 
@@ -566,7 +604,7 @@ void TeethClean::towel() {
 // ---- the medicine and the plaster: pieces of the set, not tools -----------------------------------
 
 void TeethClean::tapSyringe() {
-    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    const float gx = mrXMaxGap;
     kit::hand::stop(HandHint);
     playEffect("btn_tap.mp3");
     Sprite* u = uses[9];
@@ -574,7 +612,7 @@ void TeethClean::tapSyringe() {
     auto* anim = Animation::create({"Tith_ToolUse_9.png", "Tith_ToolUse_9_1.png", "Tith_ToolUse_9_2.png"}, 0.11f);
     // Filled, it backs off the bottle and waits to put the medicine on once the bottle is away.
     u->runAction(Sequence::create(Animate::create(anim), DelayTime::create(0.1f), MoveBy::create(0.2f, {45, -45})));
-    RingHint->setPosition(300, 200 - gy);
+    RingHint->setPosition(trayRing());
     medicine->runAction(SoundAction::create("injection_Push.mp3", 1.72));
     medicine->runAction(Sequence::create(DelayTime::create(0.63f), CallFuncN::create([](Node* m) {
                                              m->setOpacity(kit::kNotYetUsable);
@@ -586,8 +624,11 @@ void TeethClean::tapSyringe() {
 }
 
 void TeethClean::dragMedicine(const Vec2& p) {
-    medicine->setPosition(p);
-    if (medicine->getPosition().distance(RingHint->getPosition()) > 60) return;
+    medicine->setPosition(p + grab);
+    // Into the ring, or anywhere the bottle is seen over the tray's basin.
+    if (medicine->getPosition().distance(RingHint->getPosition()) > 60 &&
+        !trayBasin().containsPoint(medicine->getPosition()))
+        return;
     const float gx = mrXMaxGap;
     kit::hideRing(RingHint);
     medicine->setPosition(kTraySpot, holder->getPositionY() + 150);
@@ -614,8 +655,11 @@ void TeethClean::pushMedicine() {
 }
 
 void TeethClean::dragPlaster(const Vec2& p) {
-    plasterInHand->setPosition(p);
-    if (plasterInHand->getPosition().distance(plasterPiece->getPosition()) > 30) return;
+    plasterInHand->setPosition(p + grab);
+    // Onto its place, or anywhere over the outline the sore shows for it.
+    if (plasterInHand->getPosition().distance(plasterPiece->getPosition()) > 30 &&
+        !bottle->getBoundingBox().containsPoint(plasterInHand->getPosition()))
+        return;
     plasterPiece->setVisible(true);
     plasterInHand->setPosition(-900, -800);
     holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f), DelayTime::create(0.1f),

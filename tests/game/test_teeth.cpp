@@ -618,3 +618,92 @@ TEST_F(TeethTest, AnIdleChildIsShownTheNextMoveAndATouchHidesIt) {
     run(1);
     EXPECT_TRUE(t->idleHint.showing());
 }
+
+// ---- what the hand shows, and drops where the child sees the target ---------------------------------
+
+namespace {
+
+// The fingertip's way through the next hint the hand shows, a point a frame; empty when none
+// comes within `limit` seconds.
+std::vector<Vec2> nextHint(TeethClean* t, GameEnv& g, double limit = 10) {
+    std::vector<Vec2> way;
+    for (int i = 0; i < (int)(limit * 60); ++i) {
+        g.driver.frame();
+        if (t->HandHint->isVisible() && kit::handOnPicture(t->HandHint)) way.push_back(kit::fingertipOf(t->HandHint));
+        else if (!way.empty()) break;
+    }
+    return way;
+}
+
+}  // namespace
+
+TEST_F(TeethTest, EachGermTheHandShowsIsTakenAndCarriedToTheTray) {
+    play("tool 6");
+    run(0.5);
+    for (int k = 1; k <= 7; ++k) {
+        const std::vector<Vec2> way = nextHint(t, *this);
+        ASSERT_FALSE(way.empty()) << "no hint for germ " << k;
+        EXPECT_LT(way.front().distance(t->thumbs[6]->getPosition()), 1) << "from the tweezers in the tray";
+        // The finger goes the hand's way, a frame a point, and lets go at its end.
+        down(way.front());
+        for (const Vec2& p : way) moveTo(p);
+        up();
+        int inTray = 0;
+        for (const Node* c : t->holder->getChildren()) inTray += c->getTag() == 10;
+        EXPECT_EQ(inTray, k) << "germ " << k << " is in the tray";
+        EXPECT_EQ(t->uses[6]->getChildByTag(10), nullptr);
+    }
+    EXPECT_TRUE(t->tools.row(6).done);
+}
+
+TEST_F(TeethTest, DropsAreTakenWhereTheChildSeesTheTray) {
+    play("tool 6");
+    run(0.5);
+    const Rect basin = t->trayBasin();
+    auto heldGerm = [&] {
+        const Node* g = t->uses[6]->getChildByTag(10);
+        return g ? t->convertToNodeSpace(t->uses[6]->convertToWorldSpace(g->getPosition())) : Vec2(-1, -1);
+    };
+    // The germ shown over the middle of the basin, far from the ring's box: taken.
+    hold(6);
+    probeAt(t->germs[0]->getPosition());
+    ASSERT_EQ(t->uses[6]->getTag(), kit::kArmed);
+    const Vec2 middle(basin.getMidX() + 100, basin.getMidY() - 20);
+    moveTo(finger + (middle - heldGerm()));
+    EXPECT_EQ(t->tools.st.DoneCount, 1);
+    up();
+    // Beside the tray: kept, and let go it goes back.
+    hold(6);
+    probeAt(t->germs[1]->getPosition());
+    ASSERT_EQ(t->uses[6]->getTag(), kit::kArmed);
+    moveTo(finger + (Vec2(basin.getMaxX() + 60, basin.getMaxY() + 150) - heldGerm()));
+    EXPECT_EQ(t->tools.st.DoneCount, 1);
+    up();
+    EXPECT_TRUE(t->germs[1]->isVisible());
+}
+
+TEST_F(TeethTest, TheMedicineAndThePlasterStayWhereTheyAreHeldAndDropWhereTheyLook) {
+    play("medicine");
+    run(0.2);
+    ASSERT_EQ(t->medicine->getOpacity(), kit::kNotYetUsable);
+    // Taken by its corner: it does not jump under the finger.
+    const Vec2 at = t->medicine->getPosition(), corner = at + Vec2(40, -50);
+    down(corner);
+    ASSERT_EQ(t->tools.st.CurTool, TeethClean::kMedicine);
+    moveTo(corner + Vec2(5, 5));
+    expectNear(t->medicine->getPosition(), at + Vec2(5, 5), 1e-3f, "moves with the finger");
+    // Over the basin, away from the ring: taken into the tray.
+    const Rect basin = t->trayBasin();
+    moveTo(Vec2(basin.getMinX() + 40, basin.getMidY()) + (corner - at));
+    EXPECT_EQ(t->tools.st.CurTool, 0);
+    up();
+    run(1.4);
+    // The plaster, let go over the sore's outline away from its middle: put on.
+    const Vec2 p0 = t->plasterInHand->getPosition();
+    down(p0 + Vec2(-30, 20));
+    ASSERT_EQ(t->tools.st.CurTool, TeethClean::kPlaster);
+    const Rect sore = t->bottle->getBoundingBox();
+    moveTo(Vec2(sore.getMinX() + 15, sore.getMaxY() - 15) + Vec2(-30, 20));
+    EXPECT_TRUE(t->plasterPiece->isVisible());
+    up();
+}

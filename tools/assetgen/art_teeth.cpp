@@ -865,6 +865,16 @@ void drawTongueCleaner(cairo_t* cr, double topx, double topy, double endx, doubl
     // loop head at the top, handle down to (endx, endy)
     // the loop's centre stays 20 under the top; a loop near the canvas edge is flatter
     double ry = std::min(24.0, topy + 20 - 8);
+    // the scraping pad inside the loop, ridged: what works on the tongue
+    openEllipsePath(cr, topx, topy + 20, 44, ry);
+    setColor(cr, {0.80, 0.90, 0.98}, 0.85);
+    cairo_fill(cr);
+    for (double dx = -30; dx <= 30; dx += 12) {
+        double half = ry * std::sqrt(std::max(0.0, 1 - dx * dx / (44.0 * 44.0)));
+        cairo_move_to(cr, topx + dx, topy + 20 - half + 3);
+        cairo_line_to(cr, topx + dx, topy + 20 + half - 3);
+    }
+    roundStroke(cr, {0.55, 0.70, 0.85}, 2);
     openEllipsePath(cr, topx, topy + 20, 44, ry);
     outline(cr, {0.5, 0.52, 0.6}, 12);
     openEllipsePath(cr, topx, topy + 20, 44, ry);
@@ -1134,8 +1144,8 @@ bool drawTeethPicture(cairo_t* cr, const AssetEntry& e) {
         switch (k) {
         // nozzle at the lower left, 115 left of and 210 below the centre
         case 2: drawTube(cr, w / 2 - 115, h / 2 + 210, w - 20, 24, 96); break;
-        // held just right of the head; bristles 80 left of the finger
-        case 3: drawBrush(cr, w, h, 38, true); break;
+        // held just right of the head; bristles 80 left of the finger, astride its height
+        case 3: drawBrush(cr, w, h, 50, true); break;
         // anchor (0.4, 0.5): tip 40 left and 210 above it
         case 4: drawScraper(cr, w, h, 0.4 * w - 40, 0.5 * h - 210, w * 0.62, h - 10); break;
         // anchor (0.65, 0.45): tips 95 left and 80 above it
@@ -1146,7 +1156,7 @@ bool drawTeethPicture(cairo_t* cr, const AssetEntry& e) {
         case 7: drawTongueCleaner(cr, w / 2, 4, w / 2, h - 6); break;
         // anchor (0.5, 0.2): the round head (a child) sits at the top
         case 8: drawElectricBody(cr, w / 2, 16, h - 4, w * 0.62); break;
-        // centre anchor: nozzle 30 left of and 140 above the finger
+        // anchor (0.28, 0.44): the nozzle's mouth, at (26, 28), 30 left of and 140 above it
         case 10: drawSprayBottle(cr, w, h, {0.40, 0.70, 1.0}, true); break;
         default: done = false;
         }
