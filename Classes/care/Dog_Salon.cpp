@@ -21,6 +21,8 @@ const Vec2 kLongHairs[4] = {{349.75f, 246.56f}, {-45.78f, 872.46f}, {614.84f, 84
 const Vec2 kBurrs[5] = {{110, 300}, {260, 120}, {470, 440}, {200, 470}, {520, 250}};
 const Vec2 kShampooDrops[2] = {{300, 1070}, {480, 350}};
 const Vec2 kOff(-500, -500);
+// The shampoo bottle's nozzle from the finger at its middle.
+const Vec2 kShampooNozzle(-45, 98);
 const Vec2 kUseDone(-900, -800);
 
 // The points of a lattice that fall on the puppy's body or head, in scan order.
@@ -86,6 +88,10 @@ bool Dog_Salon::init() {
         thumbs[n] = addSprite(this, fmt("Salon_Thumb_%d.png", n), {kit::offLeft(-250), y});
         uses[n] = addSprite(this, fmt("Salon_Tool_%d.png", n), kOff);
     }
+    // Held where they work: the shower by its rose, the scissors by their rings (so the blades'
+    // meeting point is the probe, 100 above the finger).
+    uses[4]->setAnchorPoint({0.22f, 0.61f});
+    uses[6]->setAnchorPoint({0.5f, 0.2f});
     shampooHand = addSprite(this, "shampo_Hand.png", kOff);
     const Size u1 = uses[1]->getContentSize();
     brushSparkle = kit::burst(uses[1], "Salon_Brush.plist", {u1.width / 2, 20}, -1);
@@ -100,9 +106,10 @@ bool Dog_Salon::init() {
 
     buildTools();
     idleHint.attach(this, HandHint, [this] {
-        if (foamArmed) {   // rub the foam in
-            const Vec2 at = inScene(foam[kFoamPieces / 2]);
-            kit::hand::showOnce(HandHint, at, at);
+        if (foamArmed) {   // rub the foam in where the fur is still dry
+            const Sprite* dry = firstDryFoam();
+            if (!dry) return false;
+            kit::hand::showOnce(HandHint, inScene(dry), inScene(dry));
             return true;
         }
         return tools.showNextMove(HandHint);
@@ -162,7 +169,9 @@ void Dog_Salon::buildTools() {
     t1.onTargetDone = [this](int) { eng::log("Cnt...%d", tools.st.DoneCount); };
     t1.onRelease = [this] {
         brushSparkle->setVisible(false);
-        SetHand(1);
+        // Let go, the brush is back in the tray: the hand shows taking it to the dirt again (a
+        // sweep over the fur with nothing in hand would ask for what cannot work).
+        SetHand(11);
     };
     t1.ending.before = [this] {
         brushSparkle->setVisible(false);
@@ -175,6 +184,7 @@ void Dog_Salon::buildTools() {
     t2.rings.assign(std::begin(rings), std::end(rings));
 
     kit::ToolRow& t3 = tools.row(3);   // the shampoo, poured once over the fur
+    t3.probe = kShampooNozzle;
     t3.onPick = [this] {
         SetHand(0);
         rings[0]->setPosition(tools.st.home);
@@ -248,6 +258,12 @@ void Dog_Salon::buildTools() {
     t8.targets.assign(std::begin(combedHairs), std::end(combedHairs));
 }
 
+const Sprite* Dog_Salon::firstDryFoam() const {
+    for (const Sprite* f : foam)
+        if (f->getTag() == kDry) return f;
+    return nullptr;
+}
+
 Vec2 Dog_Salon::inScene(const Node* piece) const {
     return convertToNodeSpace(piece->getParent()->convertToWorldSpace(piece->getPosition()));
 }
@@ -273,15 +289,29 @@ void Dog_Salon::SetTool(int N) {
     offered = N;
     tools.st.RubCount = 0;
     tools.offer(N);
-    if (N != 1) SetHand(N + 10);
+    SetHand(N + 10);
 }
 
 // ---- hints -------------------------------------------------------------------------------------
 
 void Dog_Salon::SetHand(int step) {
-    if (step == 1 || step == 2) {   // rub over the fur
-        const Vec2 at = step == 1 ? inScene(dirt[0]) : inScene(foam[kFoamPieces / 2]);
-        kit::hand::rubSweep(HandHint, at + Vec2(60, 100));
+    if (step == 1) {   // rub over the dirt
+        kit::hand::rubSweep(HandHint, inScene(dirt[0]) + Vec2(60, 100));
+        return;
+    }
+    if (step == 2) {   // rub the foam in where the fur is still dry
+        const Sprite* dry = firstDryFoam();
+        if (!dry) {
+            kit::hand::stop(HandHint);
+            return;
+        }
+        const Vec2 at = kit::hand::tipAt(HandHint, inScene(dry));
+        kit::hand::stop(HandHint);
+        HandHint->setScale(1, 1);
+        HandHint->runAction(RepeatForever::create(Sequence::create(
+            Place::create(at), Show::create(), DelayTime::create(0.2f), MoveBy::create(0.2f, {-30, -20}),
+            MoveBy::create(0.2f, {60, 0}), MoveBy::create(0.2f, {-30, 20}), DelayTime::create(0.3f), Hide::create(),
+            DelayTime::create(0.5f))));
         return;
     }
     const int N = step - 10;
@@ -340,11 +370,13 @@ void Dog_Salon::touchEnded(const Vec2&) {
     if (tools.holding()) {
         tools.release();
     } else if (tools.st.CurTool == kFoam) {
-        // The foam stays armed for the next touch; its sound stops with the finger.
+        // The foam stays armed for the next touch; its sound stops with the finger, and the hand
+        // shows where the fur is still dry.
         kit::stopLoop(tools.st.LoopSound);
         shampooHand->setPosition(kOff);
         HitProbe->setScale(1);
         tools.st.CurTool = 0;
+        SetHand(2);
     }
 }
 
@@ -352,7 +384,9 @@ void Dog_Salon::touchEnded(const Vec2&) {
 
 // The bottle over the puppy pours the shampoo; then the foam is to be rubbed in by hand.
 void Dog_Salon::pour() {
-    if (!uses[3]->getBoundingBox().intersectsRect(sceneBox(figure.body))) return;
+    // The nozzle over the puppy, its body or its head.
+    const Vec2 nozzle = inScene(HitProbe);
+    if (!sceneBox(figure.body).containsPoint(nozzle) && !sceneBox(figure.face).containsPoint(nozzle)) return;
     playEffect("shampoo_drop.mp3");
     uses[3]->runAction(Sequence::create(RotateTo::create(0.1f, -40), DelayTime::create(0.3f),
                                         RotateTo::create(0.1f, 0)));
@@ -363,6 +397,8 @@ void Dog_Salon::pour() {
     }
     kit::hideRing(rings[0]);
     tools.st.CurTool = 0;
+    tools.st.DoneCount = 1;    // poured: the shampoo's one piece of work
+    tools.row(3).done = true;  // the foam is rubbed in by hand, with no tool
     // The bottle goes back and the tray leaves; the bar stays for the foam.
     const int N = 3;
     uses[N]->runAction(Sequence::create(DelayTime::create(0.5f), Place::create(kUseDone)));

@@ -28,9 +28,10 @@ const Vec2 kBlanketAt{330, 170};
 const Vec2 kLyingFace{21.33f, 409.36f};
 const Vec2 kOff(-500, -500);
 const Vec2 kUseDone(-900, -800);
-// The spray's mist lands this far from the finger: left of the nozzle, so the bottle stands
-// beside the head, not over it.
-const Vec2 kSprayProbe{-190, 90};
+// The spray works at its nozzle; its mist flies on to the left and lands this far from the
+// nozzle, so the bottle stands beside the head, not over it.
+const Vec2 kSprayProbe{-25, 150};
+const Vec2 kMistReach{-165, -60};
 constexpr float kHeadReach = 90;   // how far from the head's middle the mist still counts
 
 }  // namespace
@@ -135,7 +136,12 @@ void Sleep_View::buildTools() {
     }
 
     kit::ToolRow& t1 = tools.row(1);   // the pillow onto the bed
-    t1.rub = [this] { drop(1, pillow); };
+    // Carried pieces are put down where they are let go: on their place they stay.
+    t1.rub = [] {};
+    t1.onRelease = [this] {
+        kit::hideRing(ring);
+        drop(1, pillow);
+    };
     t1.hintAt = [this] { return pillow->getPosition(); };
     t1.onPick = [this] {
         HandIndication(0);
@@ -152,7 +158,11 @@ void Sleep_View::buildTools() {
     t2.ending.praiseAt = [this] { return inScene(blanket); };
 
     kit::ToolRow& t3 = tools.row(3);   // the music box onto the shelf
-    t3.rub = [this] { drop(3, musicBox); };
+    t3.rub = [] {};
+    t3.onRelease = [this] {
+        kit::hideRing(ring);
+        drop(3, musicBox);
+    };
     t3.hintAt = [this] { return musicBox->getPosition(); };
     t3.onPick = [this] {
         HandIndication(0);
@@ -164,7 +174,7 @@ void Sleep_View::buildTools() {
     kit::ToolRow& t4 = tools.row(4);   // the sleepy mist over the puppy's head
     t4.probe = kSprayProbe;
     t4.rub = [this] { spray(); };
-    t4.hintAt = [this] { return inScene(figure.face); };
+    t4.hintAt = [this] { return inScene(figure.face) - kMistReach; };
     t4.ending.praiseAt = [this] { return inScene(figure.face); };
 }
 
@@ -273,7 +283,7 @@ void Sleep_View::touchEnded(const Vec2&) {
 
 // ---- the tools' own steps ----------------------------------------------------------------------
 
-// A piece carried to its place stays there once the probe is over the place.
+// A piece let go with the probe over its place stays there.
 bool Sleep_View::drop(int N, Node* spot) {
     if (!tools.probeMeets(spot)) return false;
     kit::hideRing(ring);
@@ -306,16 +316,20 @@ void Sleep_View::tuck() {
 // moment between puffs.
 void Sleep_View::spray() {
     Node* bottle = uses[4];
-    // The mist must land on the middle of the head, not anywhere on its box.
-    const Vec2 head = inScene(figure.face);
-    if (bottle->getNumberOfRunningActions() > 0 || !tools.probeMeets(Rect(head.x - kHeadReach, head.y - kHeadReach,
-                                                                          2 * kHeadReach, 2 * kHeadReach)))
-        return;
+    // The mist counts where the child sees it land on the head: near its middle, or anywhere on
+    // the face but the picture's empty corners.
+    const Vec2 head = inScene(figure.face), mist = HitProbe->getPosition() + kMistReach;
+    const float reach = kHeadReach + HitProbe->getContentSize().width / 2;
+    const Rect face = sceneBox(figure.face);
+    const Rect onFace(face.getMinX() + face.size.width * 0.15f, face.getMinY() + face.size.height * 0.15f,
+                      face.size.width * 0.7f, face.size.height * 0.7f);
+    const bool onHead = (std::abs(mist.x - head.x) <= reach && std::abs(mist.y - head.y) <= reach) || onFace.containsPoint(mist);
+    if (bottle->getNumberOfRunningActions() > 0 || !onHead) return;
     playEffect("Spray.mp3");
-    const Vec2 nozzle = bottle->getPosition() + Vec2(-25, 150);
+    const Vec2 nozzle = bottle->getPosition() + kSprayProbe;
     ParticleSystem* jet = kit::burst(this, "sleep_spry2.plist", nozzle, 7);
     jet->runAction(MoveBy::create(0.1f, {-30, 0}));
-    kit::burst(this, "sleep_spry3.plist", bottle->getPosition() + kSprayProbe, 7);
+    kit::burst(this, "sleep_spry3.plist", nozzle + kMistReach, 7);
     bottle->runAction(Sequence::create(RotateTo::create(0.1f, -12), DelayTime::create(0.3f), RotateTo::create(0.1f, 0)));
     ++puffs;
     tools.st.DoneCount = puffs;

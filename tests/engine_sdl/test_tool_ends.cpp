@@ -136,8 +136,6 @@ const std::vector<Level>& levels() {
 // leaves this list when it is.
 const std::set<std::string>& notYetAtTheirEnds() {
     static const std::set<std::string> s = {
-        "Dog_Salon",
-        "Sleep_View",
         "Dog_Eat",
         "Garden_View",
     };
@@ -283,6 +281,7 @@ struct Drop {
 const std::vector<Drop>& drops() {
     static const std::vector<Drop> all = {
         // Each level adds its drop targets here.
+        {"Sleep_View", "tool 1", 0, 1, [](eng::Node* l) -> eng::Node* { return static_cast<Sleep_View*>(l)->pillow; }},
         {"Sleep_View", "tool 3", 0, 3, [](eng::Node* l) -> eng::Node* { return static_cast<Sleep_View*>(l)->musicBox; }},
         {"Dog_Rescue", "tool 3", 0, 3, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->cuts[0]; }},
         {"Dog_Rescue", "tool 5", 0, 5, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->scrapes[0]; }},

@@ -621,33 +621,14 @@ TEST_F(TeethTest, AnIdleChildIsShownTheNextMoveAndATouchHidesIt) {
 
 // ---- what the hand shows, and drops where the child sees the target ---------------------------------
 
-namespace {
-
-// The fingertip's way through the next hint the hand shows, a point a frame; empty when none
-// comes within `limit` seconds.
-std::vector<Vec2> nextHint(TeethClean* t, GameEnv& g, double limit = 10) {
-    std::vector<Vec2> way;
-    for (int i = 0; i < (int)(limit * 60); ++i) {
-        g.driver.frame();
-        if (t->HandHint->isVisible() && kit::handOnPicture(t->HandHint)) way.push_back(kit::fingertipOf(t->HandHint));
-        else if (!way.empty()) break;
-    }
-    return way;
-}
-
-}  // namespace
-
 TEST_F(TeethTest, EachGermTheHandShowsIsTakenAndCarriedToTheTray) {
     play("tool 6");
     run(0.5);
     for (int k = 1; k <= 7; ++k) {
-        const std::vector<Vec2> way = nextHint(t, *this);
+        const std::vector<Vec2> way = nextHint(t->HandHint);
         ASSERT_FALSE(way.empty()) << "no hint for germ " << k;
         EXPECT_LT(way.front().distance(t->thumbs[6]->getPosition()), 1) << "from the tweezers in the tray";
-        // The finger goes the hand's way, a frame a point, and lets go at its end.
-        down(way.front());
-        for (const Vec2& p : way) moveTo(p);
-        up();
+        dragAlong(way);
         int inTray = 0;
         for (const Node* c : t->holder->getChildren()) inTray += c->getTag() == 10;
         EXPECT_EQ(inTray, k) << "germ " << k << " is in the tray";

@@ -16,7 +16,9 @@ inline constexpr Vec2 kBedtimeLamp{585, 660};
 inline constexpr Vec2 kBedtimeBody{399.86f, 291.21f};     // the standing body, in the figure layer
 inline constexpr Vec2 kBedtimeBlanket{330, 170};          // the blanket, in the figure layer
 inline constexpr Vec2 kBedtimeLyingFace{21.33f, 409.36f}; // the head in bed, in the figure layer
-inline constexpr Vec2 kBedtimeSprayProbe{-190, 90};
+// The spray works at its nozzle (the probe); its mist lands further on, this far from the finger.
+inline constexpr Vec2 kBedtimeSprayNozzle{-25, 150};
+inline constexpr Vec2 kBedtimeSprayMist{-190, 90};
 
 inline ActivityPlan bedtimePlaythrough(float gx = 0, float gy = 0) {
     (void)gx;
@@ -61,7 +63,7 @@ inline ActivityPlan bedtimePlaythrough(float gx = 0, float gy = 0) {
     p.shot("bedtime_lullaby");
 
     p.mark("tool 4: three puffs of sleepy mist over the puppy's head");
-    const Vec2 mist = ActivityPlan::fingerFor(bedtimeInBed().toCanvas(kBedtimeLyingFace), kBedtimeSprayProbe);
+    const Vec2 mist = ActivityPlan::fingerFor(bedtimeInBed().toCanvas(kBedtimeLyingFace), kBedtimeSprayMist);
     p.down(thumb(4));
     p.slide(mist, 0.5f);
     p.rub(mist, 4, 2.0f);

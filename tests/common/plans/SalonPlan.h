@@ -19,8 +19,8 @@ inline constexpr Vec2 kSalonLongHair[4] = {{349.75f, 246.56f}, {-45.78f, 872.46f
                                            {262.44f, 803.03f}};
 inline constexpr Vec2 kSalonBurrs[5] = {{110, 300}, {260, 120}, {470, 440}, {200, 470}, {520, 250}};
 
-// The probe offsets of the eight tools (the shampoo pours with the bottle itself).
-inline constexpr Vec2 kSalonProbe[9] = {{0, 0},    {0, 40},   {-190, 0}, {0, 0},  {0, 0},
+// The probe offsets of the eight tools (the shampoo's is its nozzle).
+inline constexpr Vec2 kSalonProbe[9] = {{0, 0},    {0, 40},   {-190, 0}, {-45, 98}, {0, 0},
                                         {-100, 85}, {0, 100}, {0, 180}, {-90, 60}};
 
 inline ActivityPlan salonPlaythrough(float gx = 0, float gy = 0) {
