@@ -25,18 +25,29 @@ void ToolProgress::setPercentage(float p) const {
 }
 float ToolProgress::percentage() const { return bar ? bar->getPercentage() : 0; }
 
+namespace {
+// The bar's slides: a new one replaces one still under way, since moves stack and two at once
+// would leave the bar halfway (a sliver at the window's edge).
+constexpr int kBarSlide = 0x5ba2;
+void slideBar(Node* frame, Action* a) {
+    frame->stopActionByTag(kBarSlide);
+    a->setTag(kBarSlide);
+    frame->runAction(a);
+}
+}  // namespace
+
 void ToolProgress::slideIn(float wait, float dur) const {
     if (!frame) return;
-    frame->runAction(Sequence::create(DelayTime::create(wait), moveToX(frame, inX(), dur)));
+    slideBar(frame, Sequence::create(DelayTime::create(wait), moveToX(frame, inX(), dur)));
 }
 
 void ToolProgress::slideOut(float wait, float dur, std::function<void()> then) const {
     if (!frame) return;
     if (then)
-        frame->runAction(Sequence::create(DelayTime::create(wait), moveToX(frame, outX(), dur),
-                                          CallFunc::create(std::move(then))));
+        slideBar(frame, Sequence::create(DelayTime::create(wait), moveToX(frame, outX(), dur),
+                                         CallFunc::create(std::move(then))));
     else
-        frame->runAction(Sequence::create(DelayTime::create(wait), moveToX(frame, outX(), dur)));
+        slideBar(frame, Sequence::create(DelayTime::create(wait), moveToX(frame, outX(), dur)));
 }
 
 ToolProgress makeToolProgress(Node* parent, int z) {

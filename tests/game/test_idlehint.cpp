@@ -260,3 +260,24 @@ TEST_F(IdleHintTest, NeverShowsOffThePictureAtAnyWindowShape) {
         }
     }
 }
+
+// The tool bar's slides: one that starts while another is under way replaces it, so the bar ends
+// where the last one sends it (moves stack: two at once left the salon's bar as a sliver at the
+// window's edge); a slide out that calls the next tool still calls it.
+TEST_F(IdleHintTest, TheBarEndsWhereItsLastSlideSendsIt) {
+    const kit::ToolProgress& bar = s->tools.bar;
+    run(1);
+    ASSERT_NEAR(bar.frame->getPositionX(), bar.inX(), 1e-3f);
+    bar.slideOut(0.1f, 0.1f);
+    bar.slideIn(0.15f, 0.15f);
+    run(0.5);
+    EXPECT_NEAR(bar.frame->getPositionX(), bar.inX(), 1e-3f);
+    bool called = false;
+    bar.slideOut(0.1f, 0.1f, [&] {
+        called = true;
+        bar.slideIn(0.15f, 0.15f);
+    });
+    run(0.5);
+    EXPECT_TRUE(called);
+    EXPECT_NEAR(bar.frame->getPositionX(), bar.inX(), 1e-3f);
+}
