@@ -14,7 +14,7 @@ namespace {
 
 // Figure-layer places of the fur pieces; the fifth is on the tail tip, clear of the progress bar.
 const Vec2 kTrimHairs[5] = {{333.97f, 240.25f}, {-74.18f, 884.03f}, {628.51f, 863}, {282.42f, 784.1f},
-                            {761, 410}};
+                            {730, 410}};
 const Vec2 kLongHairs[4] = {{349.75f, 246.56f}, {-45.78f, 872.46f}, {614.84f, 845.11f}, {262.44f, 803.03f}};
 // Burrs caught in the fur for the comb: all on the left of the puppy, since the comb works
 // 190 to the left of the finger.
@@ -45,7 +45,8 @@ std::vector<Vec2> Dog_Salon::dropPoints() { return onPuppy(145, {0, 40}, kWaterD
 bool Dog_Salon::init() {
     if (!Layer::init()) return false;
     playVoiceLine();
-    const float W = winW(), H = winH(), gy = mrYMaxGap;
+    // gy: what is placed by the window's bottom edge stays in the playable column.
+    const float W = winW(), H = winH(), gy = playGapY();
 
     background = addSprite(this, "Salon_BG.jpg", {W / 2, H / 2});
     coverBackground(background);
@@ -82,17 +83,21 @@ bool Dog_Salon::init() {
     HitProbe = kit::makeHitProbe(F, kOff, -1);
     HitProbe->setVisible(false);
 
-    holder = addSprite(this, "Salon_Plate.png", {kit::offLeft(-250), 100 - gy});
+    holder = addSprite(this, "Salon_Plate.png", {-250, 100 - gy});
+    kit::park(holder, holder->getPosition());
     for (int n = 1; n <= kTools; ++n) {
         const float y = n == 3 ? 200 - gy : (n == 4 || n == 5) ? 150 - gy : 100 - gy;
-        thumbs[n] = addSprite(this, fmt("Salon_Thumb_%d.png", n), {kit::offLeft(-250), y});
+        thumbs[n] = addSprite(this, fmt("Salon_Thumb_%d.png", n), {-250, y});
+        kit::park(thumbs[n], thumbs[n]->getPosition());
         uses[n] = addSprite(this, fmt("Salon_Tool_%d.png", n), kOff);
     }
     // Held where they work: the shower by its rose, the scissors by their rings (so the blades'
     // meeting point is the probe, 100 above the finger).
     uses[4]->setAnchorPoint({0.22f, 0.61f});
     uses[6]->setAnchorPoint({0.5f, 0.2f});
+    for (int n = 1; n <= kTools; ++n) kit::park(uses[n], kOff);
     shampooHand = addSprite(this, "shampo_Hand.png", kOff);
+    kit::park(shampooHand, kOff);
     const Size u1 = uses[1]->getContentSize();
     brushSparkle = kit::burst(uses[1], "Salon_Brush.plist", {u1.width / 2, 20}, -1);
     brushSparkle->setAutoRemoveOnFinish(false);
@@ -102,7 +107,7 @@ bool Dog_Salon::init() {
     kit::burst(uses[5], "Dryer.plist", {50, u5.height - 110}, -1)->setAutoRemoveOnFinish(false);
     for (auto*& r : rings) r = kit::makeRing(this, kOff, 5);
     ToolProgress = kit::makeToolProgress(this, 2);
-    HandHint = addSprite(this, "Inidication_hand.png", kOff, 10);
+    HandHint = addSprite(this, "Inidication_hand.png", kOff, 10, false);
 
     buildTools();
     idleHint.attach(this, HandHint, [this] {
@@ -373,7 +378,7 @@ void Dog_Salon::touchEnded(const Vec2&) {
         // The foam stays armed for the next touch; its sound stops with the finger, and the hand
         // shows where the fur is still dry.
         kit::stopLoop(tools.st.LoopSound);
-        shampooHand->setPosition(kOff);
+        kit::park(shampooHand, kOff);
         HitProbe->setScale(1);
         tools.st.CurTool = 0;
         SetHand(2);
@@ -401,10 +406,10 @@ void Dog_Salon::pour() {
     tools.row(3).done = true;  // the foam is rubbed in by hand, with no tool
     // The bottle goes back and the tray leaves; the bar stays for the foam.
     const int N = 3;
-    uses[N]->runAction(Sequence::create(DelayTime::create(0.5f), Place::create(kUseDone)));
+    uses[N]->runAction(Sequence::create(DelayTime::create(0.5f), Place::create(outOfSight(uses[N], kUseDone))));
     thumbs[N]->setVisible(true);
-    thumbs[N]->runAction(kit::moveToX(thumbs[N], kit::offLeft(-250), 0.2f));
-    holder->runAction(kit::moveToX(holder, kit::offLeft(-250), 0.2f));
+    thumbs[N]->runAction(kit::moveToX(thumbs[N], kit::offLeft(thumbs[N], -250), 0.2f));
+    holder->runAction(kit::moveToX(holder, kit::offLeft(holder, -250), 0.2f));
     foamArmed = true;
     foamCount = 0;
     ToolProgress.setPercentage(0);
@@ -446,7 +451,7 @@ void Dog_Salon::endFoam() {
     foamArmed = false;
     foamCount = 0;
     kit::stopLoop(tools.st.LoopSound);
-    shampooHand->setPosition(kOff);
+    kit::park(shampooHand, kOff);
     HitProbe->setScale(1);
     tools.st.CurTool = 0;
     ToolProgress.setPercentage(100);

@@ -42,7 +42,8 @@ Vec2 Sleep_View::bedPlace() { return {32, 490}; }
 bool Sleep_View::init() {
     if (!Layer::init()) return false;
     playVoiceLine();
-    const float W = winW(), H = winH(), gy = mrYMaxGap;
+    // gy: what is placed by the window's bottom edge stays in the playable column.
+    const float W = winW(), H = winH(), gy = playGapY();
 
     background = addSprite(this, "Sleep_BG.jpg", {W / 2, H / 2});
     coverBackground(background);
@@ -67,12 +68,16 @@ bool Sleep_View::init() {
     blanket = addSprite(figure.layer, "Sleep_Blanket.png", kBlanketAt, 1);
     blanket->setOpacity(0);
     figure.face->setLocalZOrder(2);   // the head stays above the blanket
+    // It waits out of sight on the right, at any window shape, before it trots in.
+    figure.layer->setPositionX(kit::offRight(figure.layer, figure.layer->getPositionX()));
     HitProbe = kit::makeHitProbe(this, kOff, -1);
     HitProbe->setVisible(false);
 
-    holder = addSprite(this, "Sleep_Basket.png", {kit::offLeft(-250), 105 - gy}, 3);
+    holder = addSprite(this, "Sleep_Basket.png", {-250, 105 - gy}, 3);
+    kit::park(holder, holder->getPosition());
     for (int n = 1; n <= kTools; ++n) {
-        thumbs[n] = addSprite(this, fmt("SleepTool%d.png", n), {kit::offLeft(-250), (n == 4 ? 150 : 125) - gy}, 3);
+        thumbs[n] = addSprite(this, fmt("SleepTool%d.png", n), {-250, (n == 4 ? 150 : 125) - gy}, 3);
+        kit::park(thumbs[n], thumbs[n]->getPosition());
     }
     uses[1] = addSprite(this, "Sleep_Pillow.png", kOff, 6);
     uses[2] = addSprite(this, "SleepTool2.png", kOff, 6);
@@ -80,6 +85,7 @@ bool Sleep_View::init() {
     uses[3] = addSprite(this, "Sleep_MusicBox.png", kOff, 6);
     uses[4] = addSprite(this, "SleepTool4.png", kOff, 6);
     uses[4]->setAnchorPoint({0.5f, 0.2f});
+    for (int n = 1; n <= kTools; ++n) kit::park(uses[n], kOff);
     ring = kit::makeRing(this, kOff, 5);
     ToolProgress = kit::makeToolProgress(this, 2);
     ToolProgress.frame->setPositionY(960);   // up on the wall, clear of the lamp and the puppy

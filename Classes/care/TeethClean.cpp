@@ -41,7 +41,8 @@ bool TeethClean::init() {
     if (!Layer::init()) return false;
     playVoiceLine();
 
-    const float W = winW(), H = winH(), gy = mrYMaxGap;
+    // gy: what is placed by the window's bottom edge stays in the playable column.
+    const float W = winW(), H = winH(), gy = playGapY();
 
     background = addSprite(this, "Teeth_BG.jpg", {W / 2, H / 2});
     coverBackground(background);
@@ -76,22 +77,25 @@ bool TeethClean::init() {
         germs[i] = addSprite(this, fmt("Teeth_magin_germ%d.png", i + 1), kGerms[i], 0, false);
         startGermWobble(germs[i]);
     }
-    holder = addSprite(this, "Teeth_Hand.png", {kit::offLeft(-300), 60 - gy});
+    holder = addSprite(this, "Teeth_Hand.png", {-300, 60 - gy});
+    holder->setPositionX(kit::offLeft(holder, -300));
 
     // Where each thumbnail waits for its turn: the tray's side, or the right for the brush.
     for (int n = 1; n <= kTools; ++n) {
         Vec2 pos;
-        if (n == 1) pos = {kit::offLeft(-300), 280 - gy};
-        else if (n == 2) pos = {kit::offLeft(-300), 190 - gy};
+        if (n == 1) pos = {-300, 280 - gy};
+        else if (n == 2) pos = {-300, 190 - gy};
         else if (n == 3) pos = {W + 600, 300 - gy};
-        else if (n <= 9) pos = {kit::offLeft(-300), 190 - gy};
-        else pos = {kit::offLeft(-300), 250 - gy};
+        else if (n <= 9) pos = {-300, 190 - gy};
+        else pos = {-300, 250 - gy};
         thumbs[n] = addSprite(this, fmt("Tith_Tool_%d.png", n), pos, n == 11 ? 4 : 0);
     }
     thumbs[3]->setAnchorPoint({0.3f, 0.5f});
+    for (int n = 1; n <= kTools; ++n) kit::park(thumbs[n], thumbs[n]->getPosition());
     thumbs[3]->setOpacity(kit::kNotYetUsable);   // until the paste is on it
 
     for (int n = 2; n <= 10; ++n) uses[n] = addSprite(this, fmt("Tith_ToolUse_%d.png", n), kUsePark);
+    // (parked once their anchors are set, below)
     uses[3]->setAnchorPoint({0.3f, 0.5f});
     uses[4]->setAnchorPoint({0.4f, 0.5f});
     uses[5]->setAnchorPoint({0.65f, 0.45f});
@@ -105,17 +109,20 @@ bool TeethClean::init() {
     uses[9]->setTag(0);
     uses[1] = addSprite(this, "Tith_Tool_1.png", {-300, -280});
     uses[11] = addSprite(this, "Tith_Tool_11.png", kUsePark, 3);
+    for (int n = 1; n <= kTools; ++n) kit::park(uses[n], uses[n]->getPosition());
 
     const Size u8 = uses[8]->getContentSize();
     brushHead = addSprite(uses[8], "Tith_ToolUse_Part8.png", {u8.width / 2, u8.height - 10}, -1);
     germInTweezers = addSprite(uses[6], "Teeth_magin_germ7.png", {49.86f, 205.53f}, -1, false);
     germInTweezers->setTag(1);
     HitProbe = kit::makeHitProbe(this, {-300, -280}, -1);
-    plasterInHand = addSprite(this, "Teeth_Dirt_6_3.png", {kit::offLeft(-300), 200 - gy}, 4);
+    plasterInHand = addSprite(this, "Teeth_Dirt_6_3.png", {-300, 200 - gy}, 4);
+    kit::park(plasterInHand, plasterInHand->getPosition());
     pasteStrip = addSprite(thumbs[3], "Tith_ToolUse_2_1.png", {-3.66f, 69.35f});
     pasteStrip->setAnchorPoint({0, 0.5f});
     pasteStrip->setScale(0, 1);
     screenWater = addSprite(this, "screen_water.png", {W / 2, H / 2}, 2);
+    coverBackground(screenWater);   // the water runs down the whole window
     screenWater->setOpacity(0);
     ToolProgress = kit::makeToolProgress(this, 2);
     HandHint = Sprite::create("Inidication_hand.png");
@@ -139,7 +146,7 @@ bool TeethClean::init() {
 // ---- the tool table ----------------------------------------------------------------------------
 
 void TeethClean::buildTools() {
-    const float gx = mrXMaxGap;
+    const float gx = playGapX();
     tools.scene = this;
     tools.holder = holder;
     tools.probe = HitProbe;
@@ -172,7 +179,7 @@ void TeethClean::buildTools() {
     tools.row(2).onPick = [this] { startPaste(); };   // needs no drag
     tools.row(2).hintAt = [this] { return thumbs[2]->getPosition() + tools.probeOffset(2); };
     tools.row(2).onOffer = [this] {
-        thumbs[3]->runAction(kit::moveToX(thumbs[3], winW() - 150 + mrXMaxGap, 0.3f));
+        thumbs[3]->runAction(kit::moveToX(thumbs[3], winW() - 150 + playGapX(), 0.3f));
     };
 
     kit::ToolRow& t3 = tools.row(3);   // the brush wipes the whole mouth
@@ -337,11 +344,11 @@ void TeethClean::buildTools() {
     t11.rub = [this] { towel(); };
     t11.hintAt = [this] { return mouth->getPosition(); };
     t11.finish = [this] {
-        ToolProgress.frame->runAction(Sequence::create(DelayTime::create(0.3f), MoveBy::create(0.2f, {100, 0})));
+        ToolProgress.slideOut(0.3f, 0.2f);   // out of sight at any window width
         mouthWater->setOpacity(0);
         screenWater->setOpacity(0);
-        uses[11]->setPosition(-400, -400);
-        thumbs[11]->setPosition(-400, -400);
+        kit::park(uses[11], {-400, -400});
+        kit::park(thumbs[11], {-400, -400});
         completeScreen->handOff(background, 0.3f);
     };
 }
@@ -452,7 +459,7 @@ void TeethClean::touchEnded(const Vec2& p) {
         medicine->setPosition(bottle->getPosition());
         CurTool = 0;
     } else if (CurTool == kPlaster) {
-        plasterInHand->setPosition(kTraySpot, 200 - mrYMaxGap);
+        plasterInHand->setPosition(kTraySpot, 200 - playGapY());
         bottle->setVisible(false);
         CurTool = 0;
     }
@@ -462,16 +469,16 @@ void TeethClean::touchEnded(const Vec2& p) {
 
 // Tool 2 needs no drag: the paste goes onto the brush by itself.
 void TeethClean::startPaste() {
-    const float W = winW(), gy = mrYMaxGap;
+    const float W = winW(), gy = playGapY();
     tools.st.CurTool = 0;
     playEffect("sc3_kremica.mp3");
     uses[2]->setPosition(595.82f, 499.16f - gy);
-    holder->runAction(kit::moveToX(holder, kit::offLeft(-300), 0.2f));
+    holder->runAction(kit::moveToX(holder, kit::offLeft(holder, -300), 0.2f));
     pasteStrip->runAction(Sequence::create(ScaleTo::create(1.0f, 1, 1), CallFunc::create([this] {
                                                ToolComplete({595.82f, 499.16f});
                                            })));
     uses[2]->runAction(Sequence::create(MoveBy::create(1.0f, {40, 15}),
-                                        MoveTo::create(0.1f, {595.82f + 40, -300})));
+                                        MoveTo::create(0.1f, {595.82f + 40, kit::offBelow(uses[2], -300)})));
     thumbs[3]->runAction(Sequence::create(DelayTime::create(1.4f),
                                           MoveTo::create(0.2f, {W / 2, 200 - gy}),
                                           CallFuncN::create([](Node* n) { n->setOpacity(255); })));
@@ -528,7 +535,7 @@ void TeethClean::tweezers() {
     if (DoneCount >= 7) tools.finish(6);
 }
 
-Vec2 TeethClean::trayRing() const { return {300, 200 - mrYMaxGap}; }
+Vec2 TeethClean::trayRing() const { return {300, 200 - playGapY()}; }
 
 Rect TeethClean::dropBox() const {
     const Vec2 r = trayRing();
@@ -558,8 +565,8 @@ void TeethClean::syringeToBottle() {
     tools.st.DoneCount = 1;   // at the bottle: its one piece of work while held
     tools.row(9).done = true;  // what follows is the syringe's tap and the set's pieces
     SetHand(2);
-    thumbs[9]->runAction(kit::moveToX(thumbs[9], kit::offLeft(kit::kOutLeft), 0.3f));
-    holder->runAction(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.3f));
+    thumbs[9]->runAction(kit::moveToX(thumbs[9], kit::offLeft(thumbs[9], kit::kOutLeft), 0.3f));
+    holder->runAction(kit::moveToX(holder, kit::offLeft(holder, kit::kOutLeft), 0.3f));
     tools.st.CurTool = 0;
 }
 
@@ -578,8 +585,8 @@ void TeethClean::rinse() {
     u->runAction(Sequence::create(shake(), shake(), shake(),
                                   MoveTo::create(0.2f, thumbs[10]->getPosition()), Hide::create()));
     thumbs[10]->runAction(Sequence::create(DelayTime::create(2.6f), Show::create(),
-                                           kit::moveToX(thumbs[10], kit::offLeft(kit::kOutLeft), 0.2f)));
-    holder->runAction(Sequence::create(DelayTime::create(2.6f), kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f)));
+                                           kit::moveToX(thumbs[10], kit::offLeft(thumbs[10], kit::kOutLeft), 0.2f)));
+    holder->runAction(Sequence::create(DelayTime::create(2.6f), kit::moveToX(holder, kit::offLeft(holder, kit::kOutLeft), 0.2f)));
     thumbs[11]->runAction(Sequence::create(DelayTime::create(5.2f), Show::create(),
                                            kit::moveToX(thumbs[11], W / 2, 0.2f)));
     screenWater->runAction(Sequence::create(DelayTime::create(4.2f), FadeTo::create(1.0f, 255)));
@@ -604,7 +611,7 @@ void TeethClean::towel() {
 // ---- the medicine and the plaster: pieces of the set, not tools -----------------------------------
 
 void TeethClean::tapSyringe() {
-    const float gx = mrXMaxGap;
+    const float gx = playGapX();
     kit::hand::stop(HandHint);
     playEffect("btn_tap.mp3");
     Sprite* u = uses[9];
@@ -629,11 +636,11 @@ void TeethClean::dragMedicine(const Vec2& p) {
     if (medicine->getPosition().distance(RingHint->getPosition()) > 60 &&
         !trayBasin().containsPoint(medicine->getPosition()))
         return;
-    const float gx = mrXMaxGap;
+    const float gx = playGapX();
     kit::hideRing(RingHint);
     medicine->setPosition(kTraySpot, holder->getPositionY() + 150);
-    medicine->runAction(kit::moveToX(medicine, kit::offLeft(kit::kOutLeft), 0.2f));
-    holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f),
+    medicine->runAction(kit::moveToX(medicine, kit::offLeft(medicine, kit::kOutLeft), 0.2f));
+    holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(holder, kit::kOutLeft), 0.2f),
                                        MoveTo::create(0.2f, {260 - gx, holder->getPositionY()})));
     pushMedicine();
     plasterInHand->runAction(Sequence::create(DelayTime::create(kPushTime), kit::moveToX(plasterInHand, kTraySpot, 0.2f)));
@@ -648,7 +655,7 @@ void TeethClean::pushMedicine() {
     u->stopAllActions();
     auto* anim = Animation::create({"Tith_ToolUse_9_2.png", "Tith_ToolUse_9_1.png", "Tith_ToolUse_9.png"}, 0.11f);
     u->runAction(Sequence::create(MoveTo::create(0.25f, tip + Vec2(120, -120)), Animate::create(anim),
-                                  DelayTime::create(0.1f), kit::moveToY(u, -300, 0.2f)));
+                                  DelayTime::create(0.1f), kit::moveToY(u, kit::offBelow(u, -300), 0.2f)));
     medicineOnSore->setOpacity(0);
     medicineOnSore->setVisible(true);
     medicineOnSore->runAction(Sequence::create(DelayTime::create(0.3f), FadeIn::create(0.3f)));
@@ -661,8 +668,8 @@ void TeethClean::dragPlaster(const Vec2& p) {
         !bottle->getBoundingBox().containsPoint(plasterInHand->getPosition()))
         return;
     plasterPiece->setVisible(true);
-    plasterInHand->setPosition(-900, -800);
-    holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f), DelayTime::create(0.1f),
+    kit::park(plasterInHand, {-900, -800});
+    holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(holder, kit::kOutLeft), 0.2f), DelayTime::create(0.1f),
                                        CallFunc::create([this] { SetTool(10); })));
     bottle->setVisible(false);
     ToolComplete(bottle->getPosition());

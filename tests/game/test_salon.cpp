@@ -41,7 +41,7 @@ TEST_P(SalonFrameTest, PlacesTheSetAndEveryTargetIsInReach) {
     EXPECT_EQ(t->completeScreen->getLocalZOrder(), 20);
     EXPECT_EQ(t->HandHint->getLocalZOrder(), 10);
     EXPECT_EQ(t->trimHairs[0]->getImageName(), fmt("Salon%d_Trim_Hair1.png", Selected_Charater));
-    const act::LayerPlace fig = act::salonFigure(gy);
+    const act::LayerPlace fig = act::salonFigure(act::playGap(gy));
     for (Vec2 l : {Vec2(0, 0), Vec2(640, 1136), act::kSalonBurrs[2]})
         expectNear(fig.toCanvas(l), t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(l)), 1e-2f);
     for (int i = 0; i < 5; ++i) expectNear(t->trimHairs[i]->getPosition(), act::kSalonTufts[i], 1e-3f);

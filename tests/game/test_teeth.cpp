@@ -63,11 +63,19 @@ TEST_P(TeethBuildTest, BuildsTheSetAsListed) {
         expectNear(act::kTeethFigure.toCanvas(l),
                    t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(l)), 1e-2f, "figure point");
 
-    // Every tool waits out of sight, on a wide window too.
-    const std::map<int, Vec2> thumbAt = {{1, {-300 - gx, 280 - gy}}, {2, {-300 - gx, 190 - gy}}, {3, {W + 600, 300 - gy}},
-                                         {4, {-300 - gx, 190 - gy}}, {9, {-300 - gx, 190 - gy}},
-                                         {10, {-300 - gx, 250 - gy}}, {11, {-300 - gx, 250 - gy}}};
-    for (auto& [n, p] : thumbAt) expectNear(t->thumbs[n]->getPosition(), p, 1e-3f, "thumbnail " + std::to_string(n));
+    // Every tool waits wholly out of sight on its side, on a wide or tall window too, at the
+    // height it comes in at (by the bottom edge, in the playable column).
+    const float py = act::playGap(gy);
+    const std::map<int, float> thumbY = {{1, 280 - py}, {2, 190 - py}, {3, 300 - py}, {4, 190 - py},
+                                         {9, 190 - py}, {10, 250 - py}, {11, 250 - py}};
+    for (auto& [n, y] : thumbY) {
+        EXPECT_TRUE(isOutOfSight(t->thumbs[n])) << "thumbnail " << n;
+        EXPECT_NEAR(t->thumbs[n]->getPositionY(), y, 1e-3f) << "thumbnail " << n;
+        EXPECT_EQ(t->thumbs[n]->getPositionX() > W, n == 3) << "thumbnail " << n << " waits on its side";
+    }
+    for (int n = 1; n <= 11; ++n) EXPECT_TRUE(isOutOfSight(t->uses[n])) << "use " << n;
+    EXPECT_TRUE(isOutOfSight(t->holder));
+    EXPECT_TRUE(isOutOfSight(t->plasterInHand));
     EXPECT_EQ(t->thumbs[3]->getOpacity(), 254);
     EXPECT_EQ(t->thumbs[11]->getLocalZOrder(), 4);
     expectNear(t->thumbs[3]->getAnchorPoint(), {0.3f, 0.5f}, 1e-6f);

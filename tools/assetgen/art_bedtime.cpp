@@ -49,40 +49,50 @@ void quiltPattern(cairo_t* cr, double x, double y, double w, double h, double ce
 
 // ---- the room ----------------------------------------------------------------------------------
 
-void drawRoomBG(cairo_t* cr, double w, double h) {
-    const double floorY = 690;
-    // The wall at night, with faint moons and stars on the paper.
-    cairo_rectangle(cr, 0, 0, w, floorY);
-    linearGradient(cr, 0, 0, 0, floorY, {{0, rgb(0x262a66)}, {1, rgb(0x4b4b98)}});
+// The bedroom: the canvas (640 x 1136) in the middle of the picture, the papered wall and the
+// floor boards running on past it on every side, so a wide or tall window shows more of the room
+// with the bed still under the puppy.
+void drawRoomBG(cairo_t* cr, double W, double H) {
+    const double w = 640, ox = (W - w) / 2, oy = (H - 1136) / 2;
+    const double floorY = oy + 690;
+    // The wall at night, with faint moons and stars on the paper, in step with the canvas's.
+    cairo_rectangle(cr, 0, 0, W, floorY);
+    linearGradient(cr, 0, oy, 0, floorY, {{0, rgb(0x262a66)}, {1, rgb(0x4b4b98)}});
     cairo_fill(cr);
-    Rand rnd(hashName("Sleep_BG"));
-    for (double y = 30; y < floorY - 20; y += 80)
-        for (double x = 30 + (int(y / 80) % 2) * 40; x < w; x += 80) {
+    for (int row = -(int)std::ceil(oy / 80); oy + 30 + row * 80 < floorY - 20; ++row) {
+        const double y = oy + 30 + row * 80;
+        for (double x = ox - 80 * std::ceil(ox / 80) + 30 + ((row % 2 + 2) % 2) * 40 - 80; x < W; x += 80) {
             starPath(cr, x, y, 7, 3, 5);
             setColor(cr, rgb(0xc9c6ff), 0.25);
             cairo_fill(cr);
         }
+    }
     // The skirting and the floor boards.
-    cairo_rectangle(cr, 0, floorY, w, h - floorY);
-    linearGradient(cr, 0, floorY, 0, h, {{0, rgb(0x7a5236)}, {1, rgb(0x5b3a26)}});
+    cairo_rectangle(cr, 0, floorY, W, H - floorY);
+    linearGradient(cr, 0, floorY, 0, oy + 1136, {{0, rgb(0x7a5236)}, {1, rgb(0x5b3a26)}});
     cairo_fill(cr);
     setColor(cr, rgb(0x3e2718), 0.5);
     cairo_set_line_width(cr, 2);
-    for (double y = floorY + 40; y < h; y += 56) {
+    for (double y = floorY + 40; y < H; y += 56) {
         cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, w, y);
+        cairo_line_to(cr, W, y);
     }
     cairo_stroke(cr);
-    for (double y = floorY; y < h; y += 56)
-        for (double x = rnd.range(40, 160); x < w; x += 220) {
-            cairo_move_to(cr, x, y + (y == floorY ? 0 : 0));
-            cairo_line_to(cr, x, std::min(h, y + (y == floorY ? 40 : 56)));
+    Rand boards(hashName("Sleep_BG floor"));
+    for (double y = floorY; y < H; y += 56)
+        for (double x = boards.range(40, 160) - 220 * std::ceil(ox / 220); x < W; x += 220) {
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x, std::min(H, y + (y == floorY ? 40 : 56)));
         }
     cairo_stroke(cr);
-    cairo_rectangle(cr, 0, floorY - 14, w, 18);
+    cairo_rectangle(cr, 0, floorY - 14, W, 18);
     fillShade(cr, rgb(0xe9e2f7), 0, floorY - 14, 0, floorY + 4);
     cairo_fill(cr);
 
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy);
+    const double h = 1136;
+    Rand rnd(hashName("Sleep_BG"));
     // The window with the night sky and the moon (canvas x 62..338, y 770..1040).
     const double wx = 70, wy = 104, ww = 260, wh = 258;
     roundedRect(cr, wx, wy, ww, wh, 14);
@@ -216,6 +226,8 @@ void drawRoomBG(cairo_t* cr, double w, double h) {
     cairo_close_path(cr);
     fillShade(cr, kWood, 500, 440, 500, bottom);
     ink(cr, darken(kWood, 0.5), 4);
+    cairo_restore(cr);
+    (void)w, (void)h;
 }
 
 // ---- the pieces --------------------------------------------------------------------------------

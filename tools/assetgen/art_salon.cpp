@@ -77,15 +77,15 @@ Tone toneOf(int puppy, int k) {
 }
 
 // The box a fur or dirt piece is drawn in. Piece 4 sits between the eyes: it keeps narrow so
-// the eyes stay clear. Piece 5 is a pom-pom on the tail tip, next to the progress bar: it keeps
-// to the left of its image, which the bar covers on the right.
+// the eyes stay clear. Piece 5 is a pom-pom on the tail tip, next to the progress bar: its image
+// is narrow, so that all of it stays clear of the bar.
 struct Box {
     double x, y, w, h;
 };
 Box pieceBox(const AssetEntry& e, int k) {
     const double w = e.w, h = e.h;
     if (k == 4) return {w * 0.17, 0, w * 0.66, h};
-    if (k == 5) return {2, h * 0.04, w * 0.66, h * 0.92};
+    if (k == 5) return {2, h * 0.04, w - 4, h * 0.92};
     return {0, 0, w, h};
 }
 
@@ -947,68 +947,75 @@ void drawPlate(cairo_t* cr, double w, double h) {
 // A grooming parlour: a striped awning over a mint wall of paw prints, a lit mirror, a shelf of
 // shampoos and towels, a tiled wall foot, a chequered floor and the round grooming table the
 // puppy sits on (its feet stand at about y 0.74 h).
-void drawSalonRoom(cairo_t* cr, double w, double h) {
-    const double floorY = h * 0.575;
+// The salon: the canvas (640 x 1136) in the middle of the picture, the wall, its tiles, the
+// floor and the awning running on past it on every side, so a wide or tall window shows more of
+// the room with the table still under the puppy.
+void drawSalonRoom(cairo_t* cr, double W, double H) {
+    const double w = 640, h = 1136, ox = (W - w) / 2, oy = (H - h) / 2;
+    const double floorY = oy + h * 0.575;
     const C mint{0.78, 0.93, 0.90}, pink{0.98, 0.62, 0.76}, wood{0.80, 0.56, 0.34};
-    // the wall, with rows of faint paw prints
-    linearGradient(cr, 0, 0, 0, floorY, {{0, lighten(mint, 0.3)}, {1, mint}});
+    // the wall, with rows of faint paw prints in step with the canvas's
+    linearGradient(cr, 0, oy, 0, floorY, {{0, lighten(mint, 0.3)}, {1, mint}});
     cairo_paint(cr);
-    for (int row = 0; row * 96 < floorY; ++row)
-        for (double x = (row % 2) * 48 + 24; x < w + 48; x += 96)
-            drawPaw(cr, x, 40 + row * 96, 14, darken(mint, 0.1));
+    for (int row = -(int)std::ceil(oy / 96); oy + 40 + row * 96 < floorY; ++row)
+        for (double x = ox - 96 * std::ceil(ox / 96) + ((row % 2 + 2) % 2) * 48 + 24 - 96; x < W + 48; x += 96)
+            drawPaw(cr, x, oy + 40 + row * 96, 14, darken(mint, 0.1));
     // tiles along the foot of the wall
     const double tileY = floorY - h * 0.075;
-    cairo_rectangle(cr, 0, tileY, w, floorY - tileY);
+    cairo_rectangle(cr, 0, tileY, W, floorY - tileY);
     setColor(cr, {1, 1, 1});
     cairo_fill(cr);
     cairo_new_path(cr);
-    for (double x = 0; x <= w; x += 42) {
+    for (double x = ox - 42 * std::ceil(ox / 42); x <= W; x += 42) {
         cairo_move_to(cr, x, tileY);
         cairo_line_to(cr, x, floorY);
     }
     cairo_move_to(cr, 0, (tileY + floorY) / 2);
-    cairo_line_to(cr, w, (tileY + floorY) / 2);
+    cairo_line_to(cr, W, (tileY + floorY) / 2);
     outline(cr, darken(mint, 0.2), 2);
-    cairo_rectangle(cr, 0, tileY - 10, w, 12);
+    cairo_rectangle(cr, -4, tileY - 10, W + 8, 12);
     shadeFill(cr, pink, 0, tileY - 10, 0, tileY + 2);
     outline(cr, darken(pink, 0.5), 2);
-    // the chequered floor, in perspective
-    const double vy = floorY - h * 0.6, cxv = w / 2;
+    // the chequered floor, in perspective from the canvas's middle
+    const double vy = floorY - h * 0.6, cxv = ox + w / 2;
     std::vector<double> rows;
     for (int j = 0;; ++j) {
         const double y = vy + (floorY - vy) / (1 - 0.11 * j);
-        rows.push_back(std::min(y, h + 200));
-        if (y > h) break;
+        rows.push_back(std::min(y, H + 200));
+        if (y > H) break;
     }
     for (size_t j = 0; j + 1 < rows.size(); ++j) {
         const double y0 = rows[j], y1 = rows[j + 1];
         const double f0 = (y0 - vy) / (floorY - vy), f1 = (y1 - vy) / (floorY - vy);
-        for (int i = -8; i < 8; ++i) {
+        const int reach = (int)std::ceil(W / 2 / (80 * f0)) + 1;
+        for (int i = -reach; i < reach; ++i) {
             const double u0 = i * 80.0, u1 = u0 + 80;
             cairo_move_to(cr, cxv + u0 * f0, y0);
             cairo_line_to(cr, cxv + u1 * f0, y0);
             cairo_line_to(cr, cxv + u1 * f1, y1);
             cairo_line_to(cr, cxv + u0 * f1, y1);
             cairo_close_path(cr);
-            setColor(cr, (i + int(j)) % 2 ? C{0.99, 0.97, 0.99} : C{0.80, 0.72, 0.93});
+            setColor(cr, ((i % 2 + 2) % 2 + int(j)) % 2 ? C{0.99, 0.97, 0.99} : C{0.80, 0.72, 0.93});
             cairo_fill(cr);
         }
     }
     linearGradient(cr, 0, floorY, 0, floorY + 60, {{0, {0.3, 0.2, 0.4}, 0.18}, {1, {0.3, 0.2, 0.4}, 0}});
-    cairo_rectangle(cr, 0, floorY, w, 60);
+    cairo_rectangle(cr, 0, floorY, W, 60);
     cairo_fill(cr);
-    // the awning over the top
-    const double aw = 64, ah = h * 0.07;
-    for (int i = 0; i * aw < w; ++i) {
-        const double x = i * aw;
+    // the awning over the top: from the picture's top edge down to its scallops over the canvas
+    const double aw = 64, ah = oy + h * 0.07;
+    for (int i = -(int)std::ceil(ox / aw); ox + i * aw < W; ++i) {
+        const double x = ox + i * aw;
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x + aw, 0);
         cairo_line_to(cr, x + aw, ah);
         cairo_arc(cr, x + aw / 2, ah, aw / 2, 0, M_PI);
         cairo_close_path(cr);
-        shadeFill(cr, i % 2 ? C{1, 1, 1} : pink, 0, 0, 0, ah + aw / 2);
+        shadeFill(cr, ((i % 2) + 2) % 2 ? C{1, 1, 1} : pink, 0, 0, 0, ah + aw / 2);
         outline(cr, darken(pink, 0.5), 2.5);
     }
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy);
     // the mirror with its ring of bulbs, upper right
     const double mx = w * 0.76, my = h * 0.15, mrx = w * 0.13, mry = h * 0.065;
     openEllipsePath(cr, mx, my, mrx + 22, mry + 22);
@@ -1092,6 +1099,7 @@ void drawSalonRoom(cairo_t* cr, double w, double h) {
     setColor(cr, lighten(top, 0.35), 0.7);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 // ---- the rows -----------------------------------------------------------------------------

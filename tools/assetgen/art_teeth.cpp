@@ -1016,21 +1016,42 @@ void drawTowel(cairo_t* cr, double w, double h) {
 }
 
 // ---- bathroom -----------------------------------------------------------------------------
-void drawBathroom(cairo_t* cr, double w, double h) {
-    linearGradient(cr, 0, 0, 0, h, {{0, {0.72, 0.90, 0.96}}, {1, {0.55, 0.80, 0.90}}});
+// The bathroom: the canvas (640 x 1136) in the middle of the picture, the tiled wall and the
+// floor running on past it on every side, so a wide or tall window shows more of the room.
+void drawBathroom(cairo_t* cr, double W, double H) {
+    const double w = 640, h = 1136, ox = (W - w) / 2, oy = (H - h) / 2;
+    linearGradient(cr, 0, oy, 0, oy + h, {{0, {0.72, 0.90, 0.96}}, {1, {0.55, 0.80, 0.90}}});
     cairo_paint(cr);
-    double floorY = h * 0.80;
-    // wall tiles
-    for (double y = 0; y < floorY; y += 64)
-        for (double x = ((int(y) / 64) % 2) * -32; x < w; x += 64) {
+    const double floorY = h * 0.80;
+    // wall tiles, in step with the canvas's rows
+    for (double y = oy - 64 * std::ceil(oy / 64); y < oy + floorY; y += 64) {
+        const int row = (int)std::lround((y - oy) / 64);
+        const double x0 = ox - 64 * std::ceil(ox / 64) + (row % 2 ? -32 : 0) - 64;
+        for (double x = x0; x < W; x += 64) {
             roundedRect(cr, x + 2, y + 2, 60, 60, 6);
             setColor(cr, {1, 1, 1}, 0.22);
             cairo_fill(cr);
         }
+    }
     // a band of darker tiles
-    cairo_rectangle(cr, 0, h * 0.52, w, 26);
+    cairo_rectangle(cr, 0, oy + h * 0.52, W, 26);
     setColor(cr, {0.30, 0.62, 0.80});
     cairo_fill(cr);
+    // the floor
+    cairo_rectangle(cr, 0, oy + floorY, W, H - oy - floorY);
+    shadeFill(cr, {0.95, 0.82, 0.62}, 0, oy + floorY, 0, oy + h);
+    cairo_new_path(cr);
+    for (double y = oy + floorY; y < H; y += 50) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y);
+    }
+    for (double x = ox - 80 * std::ceil((ox + H) / 80); x < W + H; x += 80) {
+        cairo_move_to(cr, x, oy + floorY);
+        cairo_line_to(cr, x - 40 * (H - oy - floorY) / (h - floorY), H);
+    }
+    outline(cr, {0.80, 0.65, 0.45}, 2);
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy);
     // mirror
     roundedRect(cr, w * 0.18, h * 0.05, w * 0.64, h * 0.30, 60);
     shadeFill(cr, {0.95, 0.80, 0.45}, 0, h * 0.05, 0, h * 0.35);
@@ -1065,9 +1086,11 @@ void drawBathroom(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, w * 0.05, h * 0.52, w * 0.18, 10);
     setColor(cr, {1, 1, 1}, 0.8);
     cairo_fill(cr);
-    // sink at the right edge behind the puppy
+    // sink at the right edge behind the puppy, its counter running on to the wall's corner
     cairo_move_to(cr, w * 0.70, h * 0.62);
-    cairo_line_to(cr, w * 1.02, h * 0.62);
+    cairo_line_to(cr, w * 1.18, h * 0.62);
+    cairo_curve_to(cr, w * 1.21, h * 0.62, w * 1.21, h * 0.66, w * 1.18, h * 0.66);
+    cairo_line_to(cr, w * 1.02, h * 0.66);
     cairo_line_to(cr, w * 1.02, h * 0.70);
     cairo_curve_to(cr, w * 0.95, h * 0.74, w * 0.78, h * 0.74, w * 0.72, h * 0.68);
     cairo_close_path(cr);
@@ -1076,23 +1099,11 @@ void drawBathroom(cairo_t* cr, double w, double h) {
     bar(cr, w * 0.84, h * 0.62, w * 0.84, h * 0.57, 12, {0.8, 0.82, 0.9});
     bar(cr, w * 0.84, h * 0.57, w * 0.76, h * 0.57, 12, {0.8, 0.82, 0.9});
     bar(cr, w * 0.86, h * 0.74, w * 0.86, floorY, 40, {0.95, 0.96, 1.0}, 8);
-    // floor
-    cairo_rectangle(cr, 0, floorY, w, h - floorY);
-    shadeFill(cr, {0.95, 0.82, 0.62}, 0, floorY, 0, h);
-    cairo_new_path(cr);
-    for (double y = floorY; y < h; y += 50) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, w, y);
-    }
-    for (double x = 0; x < w; x += 80) {
-        cairo_move_to(cr, x, floorY);
-        cairo_line_to(cr, x - 40, h);
-    }
-    outline(cr, {0.80, 0.65, 0.45}, 2);
     // bath mat
     openEllipsePath(cr, w * 0.5, h * 0.93, w * 0.40, h * 0.05);
     shadeFill(cr, {0.55, 0.85, 0.60}, 0, h * 0.88, 0, h * 0.98);
     outline(cr, {0.3, 0.55, 0.35}, 3);
+    cairo_restore(cr);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ inline constexpr Vec2 kBedtimeSprayNozzle{-25, 150};
 inline constexpr Vec2 kBedtimeSprayMist{-190, 90};
 
 inline ActivityPlan bedtimePlaythrough(float gx = 0, float gy = 0) {
+    gx = playGap(gx), gy = playGap(gy);   // the screen places its tray in the playable column
     (void)gx;
     ActivityPlan p;
     auto thumb = [&](int n) { return Vec2{150, (n == 4 ? 150.f : 125.f) - gy}; };
