@@ -75,7 +75,22 @@ template <class F> void forEachTooth(F f) {
     }
 }
 
-void mouthOpening(cairo_t* cr) { openEllipsePath(cr, MCX, MCY, MRX, MRY); }
+// The opening of the wide-open mouth, grown by `grow` all round: round below, squarer above, so
+// the upper teeth show to the corners of the lips (where two tartar lumps sit).
+void mouthPath(cairo_t* cr, double grow, double dy = 0) {
+    const double rx = MRX + grow, ry = MRY + grow;
+    cairo_new_sub_path(cr);
+    for (int i = 0; i <= 120; ++i) {
+        const double t = 2 * M_PI * i / 120, c = std::cos(t), sn = std::sin(t);
+        const double e = 2 / (sn < 0 ? 3.6 : 2.2);   // y down: sin < 0 is the upper half
+        const double x = MCX + rx * (c < 0 ? -1 : 1) * std::pow(std::abs(c), e);
+        const double y = MCY + dy + ry * (sn < 0 ? -1 : 1) * std::pow(std::abs(sn), e);
+        if (i == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+void mouthOpening(cairo_t* cr) { mouthPath(cr, 0); }
 
 void tonguePath(cairo_t* cr) {
     cairo_move_to(cr, 140, 300);
@@ -130,7 +145,7 @@ void drawSore(cairo_t* cr, double cx, double cy) {
 
 void drawMouth(cairo_t* cr) {
     // soft shadow of the muzzle around the lips
-    openEllipsePath(cr, MCX, MCY + 4, MRX + 10, MRY + 10);
+    mouthPath(cr, 10, 4);
     setColor(cr, {0.3, 0.1, 0.15}, 0.25);
     cairo_fill(cr);
     mouthOpening(cr);
@@ -185,13 +200,13 @@ void drawMouth(cairo_t* cr) {
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
     cairo_new_path(cr);
-    openEllipsePath(cr, MCX, MCY, MRX + 10, MRY + 10);
+    mouthPath(cr, 10);
     outline(cr, {0.45, 0.12, 0.2}, 4);
 }
 
 // Clips to the part of the mouth where teeth show: inside the lips, which cover the opening's rim.
 void clipInsideLips(cairo_t* cr) {
-    openEllipsePath(cr, MCX, MCY, MRX - 10, MRY - 10);
+    mouthPath(cr, -10);
     cairo_clip(cr);
 }
 
