@@ -12,9 +12,10 @@ PC_REGISTER_SCREEN(Dog_Salon);
 
 namespace {
 
-// Figure-layer places of the fur pieces; the fifth is on the tail tip, clear of the progress bar.
+// Figure-layer places of the fur pieces; the fifth is on the haunch: the tail's tip reaches under
+// the tool bar.
 const Vec2 kTrimHairs[5] = {{333.97f, 240.25f}, {-74.18f, 884.03f}, {628.51f, 863}, {282.42f, 784.1f},
-                            {730, 410}};
+                            {610, 255}};
 const Vec2 kLongHairs[4] = {{349.75f, 246.56f}, {-45.78f, 872.46f}, {614.84f, 845.11f}, {262.44f, 803.03f}};
 // Burrs caught in the fur for the comb: all on the left of the puppy, since the comb works
 // 190 to the left of the finger.
@@ -25,22 +26,38 @@ const Vec2 kOff(-500, -500);
 const Vec2 kShampooNozzle(-45, 98);
 const Vec2 kUseDone(-900, -800);
 
-// The points of a lattice that fall on the puppy's body or head, in scan order.
-std::vector<Vec2> onPuppy(float step, Vec2 origin, size_t count) {
-    std::vector<Vec2> out;
-    for (float y = origin.y; y <= 1100 && out.size() < count; y += step)
-        for (float x = origin.x; x <= 900 && out.size() < count; x += step) {
-            const float bx = (x - 420) / 340, by = (y - 290) / 230;
-            const float hx = (x - 270) / 270, hy = (y - 830) / 250;
-            if (bx * bx + by * by <= 1 || hx * hx + hy * hy <= 1) out.push_back({x, y});
-        }
-    return out;
-}
+// The foam's places and the water drops', in the figure layer: the points of a lattice (70 and
+// 140 apart) that lie on the puppy's fur, far enough in from its outline for a piece to stay on
+// it (the body's and the face's pictures, 45 and 25 in), and clear of the eyes. The four
+// puppies share the figure's outline.
+const Vec2 kFoamAt[] = {
+    {250, 120}, {320, 120}, {390, 120}, {460, 120}, {530, 120}, {600, 120},
+    {180, 190}, {250, 190}, {320, 190}, {390, 190}, {460, 190}, {530, 190}, {600, 190},
+    {180, 260}, {250, 260}, {320, 260}, {390, 260}, {460, 260}, {530, 260}, {600, 260},
+    {180, 330}, {250, 330}, {320, 330}, {390, 330}, {460, 330}, {530, 330},
+    {180, 400}, {250, 400}, {320, 400}, {390, 400}, {460, 400},
+    {180, 470}, {250, 470}, {320, 470}, {390, 470},
+    {320, 540}, {390, 540},
+    {40, 610}, {110, 610}, {180, 610}, {250, 610}, {320, 610}, {390, 610}, {460, 610},
+    {40, 680}, {110, 680}, {180, 680}, {250, 680}, {320, 680}, {530, 680},
+    {250, 750}, {530, 750},
+    {250, 820},
+    {250, 890}, {320, 890}, {530, 890},
+    {40, 960}, {110, 960}, {180, 960}, {250, 960}, {320, 960}, {390, 960}, {460, 960},
+    {110, 1030}, {180, 1030}, {250, 1030}, {320, 1030}, {390, 1030}, {460, 1030},
+    {180, 1100},
+};
+const Vec2 kDropAt[] = {
+    {220, 160}, {360, 160}, {500, 160}, {640, 160}, {220, 300}, {360, 300}, {500, 300},
+    {220, 440}, {360, 440}, {80, 580}, {220, 580}, {360, 580}, {500, 580}, {80, 720},
+    {220, 720}, {500, 720}, {220, 860}, {80, 1000}, {220, 1000}, {360, 1000},
+};
 
 }  // namespace
 
-std::vector<Vec2> Dog_Salon::foamPoints() { return onPuppy(78, {-100, -20}, kFoamPieces); }
-std::vector<Vec2> Dog_Salon::dropPoints() { return onPuppy(145, {0, 40}, kWaterDrops); }
+std::vector<Vec2> Dog_Salon::foamPoints() { return {std::begin(kFoamAt), std::end(kFoamAt)}; }
+std::vector<Vec2> Dog_Salon::dropPoints() { return {std::begin(kDropAt), std::end(kDropAt)}; }
+static_assert(std::size(kFoamAt) == Dog_Salon::kFoamPieces && std::size(kDropAt) == Dog_Salon::kWaterDrops);
 
 bool Dog_Salon::init() {
     if (!Layer::init()) return false;

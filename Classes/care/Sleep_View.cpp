@@ -23,7 +23,7 @@ const Vec2 kLampAt{585, 578};          // the lamp stands here on the bedside ta
 const Vec2 kCurtainTop[2] = {{62, 1046}, {338, 1046}};
 constexpr float kCurtainOpen = 0.42f;  // gathered at the window's sides
 // The blanket in the figure layer, over the lying body, under the head.
-const Vec2 kBlanketAt{330, 170};
+const Vec2 kBlanketAt{292.5f, 227.5f};
 // The face of the lying puppy (the lying layout of the face group).
 const Vec2 kLyingFace{21.33f, 409.36f};
 const Vec2 kOff(-500, -500);

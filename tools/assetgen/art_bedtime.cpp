@@ -340,14 +340,21 @@ void drawPillow(cairo_t* cr, double w, double h) {
 }
 
 // The quilt laid over the puppy: a turned-down hem along the top, checks and stars below.
+// The quilt drawn over the lying puppy (figure layer units, 625 x 405): its top follows the
+// puppy's back and rises over the tail so none of it shows through, its end rounds off over the
+// haunch well inside the bed's foot, and it hangs over the mattress's edge below. The sheet is
+// folded back over it along the neck, where the head lies on top.
 void drawBlanket(cairo_t* cr, double w, double h) {
-    const double m = 8, hem = h * 0.2;
+    const double sx = w / 625, sy = h / 405;
     auto shape = [&] {
-        cairo_move_to(cr, m + 30, m + 10);
-        cairo_curve_to(cr, w * 0.35, m, w * 0.65, m + 16, w - m - 20, m + 6);
-        cairo_curve_to(cr, w - m, h * 0.3, w - m, h * 0.7, w - m - 10, h - m);
-        cairo_line_to(cr, m + 10, h - m);
-        cairo_curve_to(cr, m, h * 0.7, m, h * 0.3, m + 30, m + 10);
+        cairo_move_to(cr, 14 * sx, 128 * sy);
+        cairo_curve_to(cr, 80 * sx, 84 * sy, 170 * sx, 56 * sy, 260 * sx, 50 * sy);
+        cairo_curve_to(cr, 350 * sx, 46 * sy, 420 * sx, 60 * sy, 470 * sx, 44 * sy);
+        cairo_curve_to(cr, 510 * sx, 30 * sy, 530 * sx, 8 * sy, 568 * sx, 8 * sy);    // over the tail
+        cairo_curve_to(cr, 600 * sx, 8 * sy, 618 * sx, 40 * sy, 618 * sx, 110 * sy);  // the haunch
+        cairo_curve_to(cr, 620 * sx, 220 * sy, 620 * sx, 320 * sy, 612 * sx, 392 * sy);
+        cairo_curve_to(cr, 440 * sx, 400 * sy, 200 * sx, 400 * sy, 10 * sx, 394 * sy);  // the hanging edge
+        cairo_curve_to(cr, 6 * sx, 300 * sy, 8 * sx, 200 * sy, 14 * sx, 128 * sy);
         cairo_close_path(cr);
     };
     shape();
@@ -355,14 +362,26 @@ void drawBlanket(cairo_t* cr, double w, double h) {
     cairo_save(cr);
     shape();
     cairo_clip(cr);
-    quiltPattern(cr, 0, hem, w, h, 70);
-    cairo_rectangle(cr, 0, 0, w, hem + 6);   // the hem: the sheet folded back over it
-    fillShade(cr, kQuiltLight, 0, 0, 0, hem + 6);
-    cairo_fill(cr);
-    cairo_set_line_width(cr, 4);
+    quiltPattern(cr, 0, 0, w, h, 64 * sx);
+    // soft folds where it drapes over the back and down the side
+    for (const double fx : {200.0, 340.0, 480.0}) {
+        cairo_move_to(cr, fx * sx, 70 * sy);
+        cairo_curve_to(cr, (fx - 20) * sx, 170 * sy, (fx + 15) * sx, 290 * sy, (fx - 5) * sx, 400 * sy);
+        setColor(cr, rgb(0x3f6fb0), 0.25);
+        cairo_set_line_width(cr, 10 * sx);
+        cairo_stroke(cr);
+    }
+    // the hem: the sheet folded back over it along the neck
+    cairo_move_to(cr, 0, 100 * sy);
+    cairo_curve_to(cr, 50 * sx, 84 * sy, 100 * sx, 80 * sy, 118 * sx, 100 * sy);
+    cairo_curve_to(cr, 110 * sx, 200 * sy, 114 * sx, 320 * sy, 110 * sx, 405 * sy);
+    cairo_line_to(cr, 0, 405 * sy);
+    cairo_close_path(cr);
+    fillShade(cr, kQuiltLight, 0, 0, 120 * sx, 0);
+    cairo_move_to(cr, 118 * sx, 100 * sy);
+    cairo_curve_to(cr, 110 * sx, 200 * sy, 114 * sx, 320 * sy, 110 * sx, 405 * sy);
     setColor(cr, rgb(0x9ab6e0));
-    cairo_move_to(cr, 0, hem + 6);
-    cairo_line_to(cr, w, hem + 6);
+    cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     cairo_restore(cr);
     shape();

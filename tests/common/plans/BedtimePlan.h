@@ -14,7 +14,7 @@ inline constexpr Vec2 kBedtimePillow{205, 625};
 inline constexpr Vec2 kBedtimeMusicBox{470, 925};
 inline constexpr Vec2 kBedtimeLamp{585, 660};
 inline constexpr Vec2 kBedtimeBody{399.86f, 291.21f};     // the standing body, in the figure layer
-inline constexpr Vec2 kBedtimeBlanket{330, 170};          // the blanket, in the figure layer
+inline constexpr Vec2 kBedtimeBlanket{292.5f, 227.5f};        // the blanket, in the figure layer
 inline constexpr Vec2 kBedtimeLyingFace{21.33f, 409.36f}; // the head in bed, in the figure layer
 // The spray works at its nozzle (the probe); its mist lands further on, this far from the finger.
 inline constexpr Vec2 kBedtimeSprayNozzle{-25, 150};
