@@ -108,10 +108,10 @@ bool Dog_Salon::init() {
         kit::park(thumbs[n], thumbs[n]->getPosition());
         uses[n] = addSprite(this, fmt("Salon_Tool_%d.png", n), kOff);
     }
-    // Held where they work: the shower by its rose, the scissors by their rings (so the blades'
-    // meeting point is the probe, 100 above the finger).
+    // Held where they work: the shower by its rose; the scissors by the left shank below the
+    // pivot, so the open blade is where the probe is, 100 above the finger.
     uses[4]->setAnchorPoint({0.22f, 0.61f});
-    uses[6]->setAnchorPoint({0.5f, 0.2f});
+    uses[6]->setAnchorPoint({0.394f, 0.387f});
     for (int n = 1; n <= kTools; ++n) kit::park(uses[n], kOff);
     shampooHand = addSprite(this, "shampo_Hand.png", kOff);
     kit::park(shampooHand, kOff);

@@ -30,8 +30,8 @@ const Vec2 kOff(-500, -500);
 const Vec2 kUseDone(-900, -800);
 // The spray works at its nozzle; its mist flies on to the left and lands this far from the
 // nozzle, so the bottle stands beside the head, not over it.
-const Vec2 kSprayProbe{-25, 150};
-const Vec2 kMistReach{-165, -60};
+const Vec2 kSprayProbe{-44, 152};
+const Vec2 kMistReach{-146, -62};
 constexpr float kHeadReach = 90;   // how far from the head's middle the mist still counts
 
 }  // namespace

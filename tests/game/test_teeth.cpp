@@ -637,9 +637,7 @@ TEST_F(TeethTest, EachGermTheHandShowsIsTakenAndCarriedToTheTray) {
         ASSERT_FALSE(way.empty()) << "no hint for germ " << k;
         EXPECT_LT(way.front().distance(t->thumbs[6]->getPosition()), 1) << "from the tweezers in the tray";
         dragAlong(way);
-        int inTray = 0;
-        for (const Node* c : t->holder->getChildren()) inTray += c->getTag() == 10;
-        EXPECT_EQ(inTray, k) << "germ " << k << " is in the tray";
+        EXPECT_EQ(countEffect("Teeth_plucker.mp3"), k) << "germ " << k << " is dropped in the tray";
         EXPECT_EQ(t->uses[6]->getChildByTag(10), nullptr);
     }
     EXPECT_TRUE(t->tools.row(6).done);

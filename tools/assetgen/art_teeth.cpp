@@ -833,10 +833,12 @@ void drawScraper(cairo_t* cr, double w, double h, double tipx, double tipy, doub
     (void)w; (void)h;
 }
 
-void drawPlucker(cairo_t* cr, double tipx, double tipy, double hx, double hy, C grip) {
-    // forceps: two jaws meeting at the tip, hinge, two handles
+void drawPlucker(cairo_t* cr, double tipx, double tipy, double hx, double hy, C grip, double hinge = 0.38,
+                 double spread = 30) {
+    // forceps: two jaws meeting at the tip, hinge (`hinge` of the way to the handles' end), two
+    // handles spreading `spread` apart
     double dx = hx - tipx, dy = hy - tipy, L = std::hypot(dx, dy), ux = dx / L, uy = dy / L, px = -uy, py = ux;
-    double jx = tipx + ux * L * 0.38, jy = tipy + uy * L * 0.38;
+    double jx = tipx + ux * L * hinge, jy = tipy + uy * L * hinge;
     for (int s : {-1, 1}) {
         cairo_move_to(cr, tipx, tipy);
         cairo_curve_to(cr, tipx + ux * 20 + s * px * 8, tipy + uy * 20 + s * py * 8, jx + s * px * 4, jy + s * py * 4, jx, jy);
@@ -844,7 +846,7 @@ void drawPlucker(cairo_t* cr, double tipx, double tipy, double hx, double hy, C 
         cairo_move_to(cr, tipx, tipy);
         cairo_curve_to(cr, tipx + ux * 20 + s * px * 8, tipy + uy * 20 + s * py * 8, jx + s * px * 4, jy + s * py * 4, jx, jy);
         outline(cr, {0.85, 0.87, 0.92}, 4);
-        bar(cr, jx, jy, hx + s * px * 30, hy + s * py * 30, 16, grip);
+        bar(cr, jx, jy, hx + s * px * spread, hy + s * py * spread, 16, grip);
     }
     openEllipsePath(cr, jx, jy, 9, 9);
     radialFill(cr, {0.8, 0.8, 0.85}, jx - 3, jy - 3, 12);
@@ -1174,8 +1176,12 @@ bool drawTeethPicture(cairo_t* cr, const AssetEntry& e) {
         case 3: drawBrush(cr, w, h, 50, true); break;
         // anchor (0.4, 0.5): tip 40 left and 210 above it
         case 4: drawScraper(cr, w, h, 0.4 * w - 40, 0.5 * h - 210, w * 0.62, h - 10); break;
-        // anchor (0.65, 0.45): tips 95 left and 80 above it
-        case 5: drawPlucker(cr, 0.65 * w - 95, 0.55 * h - 80, w - 20, h - 16, {0.95, 0.55, 0.25}); break;
+        // anchor (0.65, 0.45): tips 95 left and 80 above it, held by the hinge there
+        case 5: {
+            const double tx = 0.65 * w - 95, ty = 0.55 * h - 80, L = std::hypot(95.0, 80.0), reach = L + 55;
+            drawPlucker(cr, tx, ty, tx + 95 / L * reach, ty + 80 / L * reach, {0.95, 0.55, 0.25}, L / reach, 20);
+            break;
+        }
         // anchor (0.6, 0.4), shown turned by 40 degrees: tips where the germ is held
         case 6: drawTweezers(cr, kTweezerTip[0], kTweezerTip[1], w - 26, h - 24, {0.55, 0.75, 0.98}); break;
         // anchor (0.5, 0.2): loop 215 above it

@@ -17,7 +17,7 @@ inline constexpr Vec2 kBedtimeBody{399.86f, 291.21f};     // the standing body, 
 inline constexpr Vec2 kBedtimeBlanket{292.5f, 227.5f};        // the blanket, in the figure layer
 inline constexpr Vec2 kBedtimeLyingFace{21.33f, 409.36f}; // the head in bed, in the figure layer
 // The spray works at its nozzle (the probe); its mist lands further on, this far from the finger.
-inline constexpr Vec2 kBedtimeSprayNozzle{-25, 150};
+inline constexpr Vec2 kBedtimeSprayNozzle{-44, 152};
 inline constexpr Vec2 kBedtimeSprayMist{-190, 90};
 
 inline ActivityPlan bedtimePlaythrough(float gx = 0, float gy = 0) {
