@@ -1,5 +1,6 @@
 #include "care/TeethClean.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/WindowFit.h"
@@ -193,6 +194,7 @@ void TeethClean::buildTools() {
     t3.ending.barOut = true;
     t3.ending.next = Ending::Next::Bar;
     t3.ending.praiseAt = at(mouthDirt);
+    t3.hintAt = [this] { return scrubSpot(mouthDirt); };
 
     kit::ToolRow& t4 = tools.row(4);   // the scraper on five stains; its sound runs from the pick
     t4.probe = {-40, 210};
@@ -245,6 +247,7 @@ void TeethClean::buildTools() {
     kit::ToolRow& t6 = tools.row(6);   // tweezers: seven germs out of the magnifier into the tray
     t6.probeNow = [this] { return uses[6]->getTag() == kArmed ? kGermCarry : kGermPick; };
     t6.rub = [this] { tweezers(); };
+    t6.hintRub = false;   // the germ is let go in the tray, not rubbed in
     // Take the nearest germ, then carry it to the tray: one move the hand shows whole.
     t6.hintPath = [this] {
         std::vector<Vec2> way;
@@ -259,7 +262,9 @@ void TeethClean::buildTools() {
             if (!best) return way;
             way.push_back(best->getPosition() - kGermPick);
         }
-        way.push_back(Vec2(dropBox().getMidX(), dropBox().getMidY()) - kGermCarry);
+        // Just into the box's top: the finger is then as high as a drop lets it be, so the hand
+        // (which hangs below its fingertip) stays in the picture above the window's bottom edge.
+        way.push_back(Vec2(dropBox().getMidX(), dropBox().getMaxY() + 15) - kGermCarry);
         return way;
     };
     t6.onRelease = [this] {   // a germ dropped outside goes back to its place
@@ -293,6 +298,7 @@ void TeethClean::buildTools() {
     t7.onOffer = [this] { holder->removeAllChildren(); };   // the germs of the magnifier phase
     t7.ending.delay = 0.1f;
     t7.ending.praiseAt = at(tongueDirt);
+    t7.hintAt = [this] { return scrubSpot(tongueDirt); };
 
     kit::ToolRow& t8 = tools.row(8);   // the electric brush on five spots
     t8.probe = {0, 220};
@@ -342,7 +348,7 @@ void TeethClean::buildTools() {
 
     kit::ToolRow& t11 = tools.row(11);   // the towel dries the screen and the mouth
     t11.rub = [this] { towel(); };
-    t11.hintAt = [this] { return mouth->getPosition(); };
+    t11.hintAt = [this] { return scrubSpot(mouth); };
     t11.finish = [this] {
         ToolProgress.slideOut(0.3f, 0.2f);   // out of sight at any window width
         mouthWater->setOpacity(0);
@@ -533,6 +539,12 @@ void TeethClean::tweezers() {
     ToolProgress.setPercentage((float)(DoneCount * 100 / 7));
     playEffect("Teeth_plucker.mp3");
     if (DoneCount >= 7) tools.finish(6);
+}
+
+Vec2 TeethClean::scrubSpot(const Node* piece) const {
+    static constexpr float kAcross[3] = {0, -0.3f, 0.3f};
+    const int k = std::min(2, tools.st.RubCount * 3 / 235);   // by thirds of the wipe's 235 steps
+    return piece->getPosition() + Vec2(piece->getContentSize().width * kAcross[k], 0);
 }
 
 Vec2 TeethClean::trayRing() const { return {300, 200 - playGapY()}; }

@@ -637,7 +637,7 @@ bool Tools::showNextMove(Node* hand) const {
         if (way.empty()) return false;
         way.insert(way.begin(), holding() ? from - st.grab : from);
         for (Vec2& v : way) v = inHand(v);
-        hand::showPath(hand, way);
+        hand::showPath(hand, way, r.hintRub);
         return true;
     }
     Vec2 at;

@@ -278,6 +278,7 @@ struct ToolRow {
     // For a move of more than one place (take a piece, then carry it): the finger's stops after
     // where the tool is, scene space; the idle hint shows the whole way. Empty: nothing to show.
     std::function<std::vector<eng::Vec2>()> hintPath;
+    bool hintRub = true;                 // the hinted move ends with a little rub (a drop does not)
     Ending ending;
     bool done = false;                   // finished: never picked again
 };

@@ -121,7 +121,7 @@ TEST_P(OnThePuppy, EightyPercentOfEachPieceLiesOnWhatHoldsIt) {
         auto* s = dynamic_cast<eng::Sprite*>(n);
         if (!s || !s->isVisible() || s->getDisplayedOpacity() == 0) continue;
         const artpx::Art& a = artpx::art(s->getImageName());
-        ASSERT_NE(a.s, nullptr) << s->getImageName();
+        ASSERT_TRUE(a.s) << s->getImageName();
         const eng::Size cs = s->getContentSize();
         long mine = 0, over = 0;
         for (int y = 1; y < a.s->h; y += 4)   // every fourth pixel each way is enough to tell

@@ -281,3 +281,24 @@ TEST_F(IdleHintTest, TheBarEndsWhereItsLastSlideSendsIt) {
     EXPECT_TRUE(called);
     EXPECT_NEAR(bar.frame->getPositionX(), bar.inX(), 1e-3f);
 }
+
+// A hinted drop ends where it is let go: no rub that would take the hand past it (off the window's
+// bottom edge, by a tray there).
+TEST_F(IdleHintTest, AHintedDropEndsWithoutARub) {
+    s->tools.finish(1);
+    run(1);
+    const Vec2 via{200, 800}, to{450, 300};
+    s->tools.row(2).hintPath = [&] { return std::vector<Vec2>{via, to}; };
+    s->tools.row(2).hintRub = false;
+    ASSERT_GE(untilShown(), 0);
+    bool arrived = false, strayed = false;
+    for (int i = 0; i < 300 && s->HandHint->isVisible(); ++i) {
+        run(1.0 / 60);
+        if (!s->HandHint->isVisible()) break;
+        const float d = kit::fingertipOf(s->HandHint).distance(to);
+        arrived = arrived || d < 1;
+        strayed = strayed || (arrived && d > 1);
+    }
+    EXPECT_TRUE(arrived);
+    EXPECT_FALSE(strayed) << "it rubbed past the drop";
+}

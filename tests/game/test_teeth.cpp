@@ -694,3 +694,24 @@ TEST_F(TeethTest, TheMedicineAndThePlasterStayWhereTheyAreHeldAndDropWhereTheyLo
     EXPECT_TRUE(t->plasterPiece->isVisible());
     up();
 }
+
+// Every germ, those on the magnifier's rim too, is taken with the tweezers' tips on it (the probe
+// is where the picture's tips are), at every frame; let go, it goes back to its place.
+class TeethGermFrameTest : public AtFrameAndPuppy<TeethTest> {};
+
+TEST_P(TeethGermFrameTest, EveryGermIsTakenWithTheTipsOnIt) {
+    play("tool 6");
+    run(0.5);
+    for (int i = 0; i < 7; ++i) {
+        Sprite* g = t->germs[i];
+        hold(6);
+        ASSERT_EQ(t->tools.st.CurTool, 6);
+        probeAt(g->getPosition());
+        EXPECT_FALSE(g->isVisible()) << "germ " << i + 1 << " at (" << g->getPositionX() << ", " << g->getPositionY() << ")";
+        EXPECT_EQ(t->heldGerm, i + 1) << "germ " << i + 1 << ": the one under the tips, not one on the way";
+        up();
+        EXPECT_TRUE(g->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesAndPuppies, TeethGermFrameTest, fourFramesAndPuppies());
