@@ -271,25 +271,32 @@ Vec2 park(Node* n, const Vec2& at) {
 Vec2 fingertipOf(const Node* hand) {
     const Size hs = hand->getContentSize();
     auto* s = dynamic_cast<const Sprite*>(hand);
-    const float fx = s && s->isFlippedX() ? 0.88f : 0.12f;
-    return hand->getNodeToParentTransform().apply(Vec2(hs.width * fx, hs.height * 0.94f));
+    const float fx = s && s->isFlippedX() ? 0.88f : 0.12f, fy = s && s->isFlippedY() ? 0.06f : 0.94f;
+    return hand->getNodeToParentTransform().apply(Vec2(hs.width * fx, hs.height * fy));
 }
 
 void keepHandInWindow(Node* hand) {
     auto* s = dynamic_cast<Sprite*>(hand);
     if (!s || !s->getParent() || s->getRotation() != 0) return;
     // The picture mirrored about its fingertip: the anchor moves so that the fingertip, and so
-    // every motion written for it, stays where it was.
+    // every motion written for it, stays where it was. By the right edge it turns round; by the
+    // bottom edge (the hand hangs below its fingertip) it turns over and points down.
     const float w = s->getContentSize().width * std::abs(s->getScaleX());
+    const float h = s->getContentSize().height * std::abs(s->getScaleY());
     const float x = s->getPositionX(), y = s->getPositionY();
     auto canvasX = [&](float px) { return worldToCanvas(s->getParent()->convertToWorldSpace({px, y})).x; };
+    auto canvasY = [&](float py) { return worldToCanvas(s->getParent()->convertToWorldSpace({x, py})).y; };
     const Rect v = visibleCanvas();
-    const bool plainFits = canvasX(x + 0.5f * w) <= v.getMaxX();
-    const bool mirroredFits = canvasX(x - 1.26f * w) >= v.getMinX();
-    const bool mirror = !plainFits && mirroredFits;
-    if (mirror == s->isFlippedX()) return;
-    s->setFlippedX(mirror);
-    s->setAnchorPoint({mirror ? 1.26f : 0.5f, s->getAnchorPoint().y});
+    const bool mirror = !(canvasX(x + 0.5f * w) <= v.getMaxX()) && canvasX(x - 1.26f * w) >= v.getMinX();
+    const bool over = !(canvasY(y - 0.5f * h) >= v.getMinY()) && canvasY(y + 1.38f * h) <= v.getMaxY();
+    if (mirror != s->isFlippedX()) {
+        s->setFlippedX(mirror);
+        s->setAnchorPoint({mirror ? 1.26f : 0.5f, s->getAnchorPoint().y});
+    }
+    if (over != s->isFlippedY()) {
+        s->setFlippedY(over);
+        s->setAnchorPoint({s->getAnchorPoint().x, over ? -0.38f : 0.5f});
+    }
 }
 
 bool handOnPicture(const Node* hand) {

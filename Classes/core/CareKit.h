@@ -153,8 +153,8 @@ inline constexpr float kOwnHintGone = 3;
 eng::Vec2 fingertipOf(const eng::Node* hand);
 // The fingertip lies in the visible window.
 bool handOnPicture(const eng::Node* hand);
-// Mirrors the hand about its fingertip where the window's right edge would cut it, and back
-// where it fits again.
+// Mirrors the hand about its fingertip where the window's right edge would cut it, turns it over
+// where the bottom edge would, and back where it fits again.
 void keepHandInWindow(eng::Node* hand);
 
 // The one rule for the pointing hand, on every screen. Whenever the child has made no progress

@@ -302,3 +302,25 @@ TEST_F(IdleHintTest, AHintedDropEndsWithoutARub) {
     EXPECT_TRUE(arrived);
     EXPECT_FALSE(strayed) << "it rubbed past the drop";
 }
+
+// Pointing at something by the bottom edge (a tray there), the hand turns over and points down so
+// that none of it hangs below the window, its fingertip still on the point; higher up it turns
+// back.
+TEST_F(IdleHintTest, TurnsOverByTheBottomEdgeWithItsFingertipInPlace) {
+    const Vec2 byTheEdge(320, 60), middle(320, 600);
+    kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, middle), kit::hand::tipAt(s->HandHint, byTheEdge));
+    bool turned = false;
+    for (int i = 0; i < 90; ++i) {
+        run(1.0 / 60);
+        if (!s->HandHint->isVisible()) continue;
+        const Rect box = s->HandHint->getBoundingBox();
+        EXPECT_GE(box.getMinY(), visibleCanvas().getMinY() - 0.5f) << "cut by the edge at frame " << i;
+        turned = turned || s->HandHint->isFlippedY();
+    }
+    EXPECT_TRUE(turned);
+    EXPECT_LT(kit::fingertipOf(s->HandHint).distance(byTheEdge), 1.5f);
+    kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, byTheEdge), kit::hand::tipAt(s->HandHint, middle));
+    run(0.75);
+    EXPECT_FALSE(s->HandHint->isFlippedY());
+    EXPECT_LT(kit::fingertipOf(s->HandHint).distance(middle), 1.5f);
+}
