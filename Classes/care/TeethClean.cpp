@@ -127,7 +127,8 @@ bool TeethClean::init() {
     screenWater->setOpacity(0);
     ToolProgress = kit::makeToolProgress(this, 2);
     HandHint = Sprite::create("Inidication_hand.png");
-    addChild(HandHint, 2);
+    // Over every piece it points at (the plaster and the towel wait at z 4), under the popup.
+    addChild(HandHint, 6);
     buildTools();
     SetHand(1);
     idleHint.attach(this, HandHint, [this] {
@@ -194,7 +195,7 @@ void TeethClean::buildTools() {
     t3.ending.barOut = true;
     t3.ending.next = Ending::Next::Bar;
     t3.ending.praiseAt = at(mouthDirt);
-    t3.hintAt = [this] { return scrubSpot(mouthDirt); };
+    t3.hintSweep = true;
 
     kit::ToolRow& t4 = tools.row(4);   // the scraper on five stains; its sound runs from the pick
     t4.probe = {-40, 210};
@@ -298,7 +299,7 @@ void TeethClean::buildTools() {
     t7.onOffer = [this] { holder->removeAllChildren(); };   // the germs of the magnifier phase
     t7.ending.delay = 0.1f;
     t7.ending.praiseAt = at(tongueDirt);
-    t7.hintAt = [this] { return scrubSpot(tongueDirt); };
+    t7.hintSweep = true;
 
     kit::ToolRow& t8 = tools.row(8);   // the electric brush on five spots
     t8.probe = {0, 220};
@@ -310,6 +311,7 @@ void TeethClean::buildTools() {
     t8.sparkleSound = "Effect_Teth.mp3";
     t8.sparkle = "Tith_Done.plist";
     t8.stopRingsOnRelease = true;
+    t8.hintSweep = true;   // a spot takes 118 strokes
     t8.onOver = [this] {   // the head spins while it brushes
         if (brushHead->getNumberOfRunningActions() != 0) return;
         brushHead->runAction(RepeatForever::create(RotateBy::create(1.0f, 360)));

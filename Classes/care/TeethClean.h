@@ -29,8 +29,8 @@ public:
     eng::Rect dropBox() const;
     eng::Vec2 trayRing() const;   // where the ring shows the tray, for the germs and the medicine
     eng::Rect trayBasin() const;
-    // Where the hand shows a long scrub next (the brush, the tongue cleaner, the towel): across
-    // the piece, moving on as the work goes, so each hint is a new stroke over a new part.
+    // Where the hand shows the towel's scrub next: across the mouth, moving on as the wipe goes,
+    // so each hint is a new stroke over a new part (the tools with targets have hintSweep).
     eng::Vec2 scrubSpot(const eng::Node* piece) const;
 
     // The step the probe sits from the finger while tool N is held.

@@ -661,6 +661,12 @@ bool Tools::showNextMove(Node* hand) const {
         }
         if (!best) return false;
         at = inScene(best);
+        if (r.hintSweep) {
+            // Each stroke asked for goes over another part of it: its middle, its left, its right.
+            static constexpr float kAcross[3] = {0, -1, 1};
+            const float w = best->getContentSize().width * std::abs(best->getScaleX());
+            at.x += std::max(0.3f * w, 30.0f) * kAcross[r.sweeps++ % 3];
+        }
     }
     Vec2 finger = at - probeOffset(n);
     if (holding()) {   // the finger holds the piece by its grip

@@ -279,6 +279,10 @@ struct ToolRow {
     // where the tool is, scene space; the idle hint shows the whole way. Empty: nothing to show.
     std::function<std::vector<eng::Vec2>()> hintPath;
     bool hintRub = true;                 // the hinted move ends with a little rub (a drop does not)
+    // A target that wears down slowly (many strokes): each stroke the hint asks for goes over
+    // another part of it (its middle, left, right in turn), never the same stroke twice running.
+    bool hintSweep = false;
+    mutable int sweeps = 0;              // strokes asked for so far
     Ending ending;
     bool done = false;                   // finished: never picked again
 };

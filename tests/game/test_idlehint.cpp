@@ -324,3 +324,28 @@ TEST_F(IdleHintTest, TurnsOverByTheBottomEdgeWithItsFingertipInPlace) {
     EXPECT_FALSE(s->HandHint->isFlippedY());
     EXPECT_LT(kit::fingertipOf(s->HandHint).distance(middle), 1.5f);
 }
+
+// A target worn down by many strokes: each stroke the hand asks for goes over another part of it
+// (its middle, then its left, then its right), so no hint is asked for again unchanged.
+TEST_F(IdleHintTest, AStrokeByStrokeTargetIsSweptAcross) {
+    kit::ToolRow& rag = s->tools.row(1);
+    rag.hintSweep = true;
+    Sprite* spot = s->spots[0];
+    const float w = spot->getContentSize().width;
+    auto endOfHint = [&] {
+        EXPECT_TRUE(s->tools.showNextMove(s->HandHint));
+        Vec2 end;   // where it last shows: the rub comes back to the stroke's end and waits there
+        for (int i = 0; i < 300 && s->HandHint->getNumberOfRunningActions(); ++i) {
+            run(1.0 / 60);
+            if (s->HandHint->isVisible()) end = kit::fingertipOf(s->HandHint);
+        }
+        return end;
+    };
+    run(1);
+    std::vector<float> xs;
+    for (int k = 0; k < 4; ++k) xs.push_back(endOfHint().x);
+    const float step = std::max(0.3f * w, 30.0f);
+    EXPECT_NEAR(xs[1], xs[0] - step, 1) << "then its left";
+    EXPECT_NEAR(xs[2], xs[0] + step, 1) << "then its right";
+    EXPECT_NEAR(xs[3], xs[0], 1) << "and again";
+}
