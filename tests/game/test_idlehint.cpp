@@ -214,26 +214,40 @@ TEST_F(IdleHintTest, TakesOverWhenTheScreensOwnHintEndsOrParksTheHand) {
     EXPECT_TRUE(kit::handOnPicture(s->HandHint));
 }
 
-// Pointing at something by the right edge, the hand turns round so that none of it is cut off,
-// its fingertip still on the point; back in the middle it turns back.
-TEST_F(IdleHintTest, TurnsRoundByTheRightEdgeWithItsFingertipInPlace) {
-    const Vec2 byTheEdge(620, 500), middle(320, 500);
-    kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, middle), kit::hand::tipAt(s->HandHint, byTheEdge));
-    bool turned = false;
-    for (int i = 0; i < 90; ++i) {
-        run(1.0 / 60);
-        if (!s->HandHint->isVisible()) continue;
-        const Rect box = s->HandHint->getBoundingBox();
-        EXPECT_LE(box.getMaxX(), visibleCanvas().getMaxX() + 0.5f) << "cut by the edge at frame " << i;
-        turned = turned || s->HandHint->isFlippedX();
+// Pointing at something by the right edge, the hand turns round, and by the bottom edge (a tray
+// there) it turns over and points down, so that none of it is cut off, its fingertip still on the
+// point; back in the middle it turns back.
+TEST_F(IdleHintTest, TurnsRoundOrOverByTheEdgesWithItsFingertipInPlace) {
+    struct Edge {
+        Vec2 byTheEdge, middle;
+        std::function<bool(const Rect&)> inside;
+        std::function<bool(const Sprite*)> turned;
+    };
+    const Rect v = visibleCanvas();
+    const Edge edges[] = {
+        {{620, 500}, {320, 500}, [&](const Rect& b) { return b.getMaxX() <= v.getMaxX() + 0.5f; },
+         [](const Sprite* h) { return h->isFlippedX(); }},
+        {{320, 60}, {320, 600}, [&](const Rect& b) { return b.getMinY() >= v.getMinY() - 0.5f; },
+         [](const Sprite* h) { return h->isFlippedY(); }},
+    };
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(testing::Message() << "pointing at (" << e.byTheEdge.x << ", " << e.byTheEdge.y << ")");
+        kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, e.middle), kit::hand::tipAt(s->HandHint, e.byTheEdge));
+        bool turned = false;
+        for (int i = 0; i < 90; ++i) {
+            run(1.0 / 60);
+            if (!s->HandHint->isVisible()) continue;
+            EXPECT_TRUE(e.inside(s->HandHint->getBoundingBox())) << "cut by the edge at frame " << i;
+            turned = turned || e.turned(s->HandHint);
+        }
+        EXPECT_TRUE(turned);
+        EXPECT_LT(kit::fingertipOf(s->HandHint).distance(e.byTheEdge), 1.5f);
+        kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, e.byTheEdge), kit::hand::tipAt(s->HandHint, e.middle));
+        run(0.75);   // the move has just reached the middle
+        EXPECT_FALSE(e.turned(s->HandHint));
+        EXPECT_LT(kit::fingertipOf(s->HandHint).distance(e.middle), 1.5f);
+        kit::hand::stop(s->HandHint);
     }
-    EXPECT_TRUE(turned);
-    const Vec2 tip = kit::fingertipOf(s->HandHint);
-    EXPECT_LT(tip.distance(byTheEdge), 1.5f) << tip.x << ", " << tip.y;
-    kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, byTheEdge), kit::hand::tipAt(s->HandHint, middle));
-    run(0.75);   // the move has just reached the middle
-    EXPECT_FALSE(s->HandHint->isFlippedX());
-    EXPECT_LT(kit::fingertipOf(s->HandHint).distance(middle), 1.5f);
 }
 
 TEST_F(IdleHintTest, NeverShowsOffThePictureAtAnyWindowShape) {
@@ -303,27 +317,6 @@ TEST_F(IdleHintTest, AHintedDropEndsWithoutARub) {
     EXPECT_FALSE(strayed) << "it rubbed past the drop";
 }
 
-// Pointing at something by the bottom edge (a tray there), the hand turns over and points down so
-// that none of it hangs below the window, its fingertip still on the point; higher up it turns
-// back.
-TEST_F(IdleHintTest, TurnsOverByTheBottomEdgeWithItsFingertipInPlace) {
-    const Vec2 byTheEdge(320, 60), middle(320, 600);
-    kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, middle), kit::hand::tipAt(s->HandHint, byTheEdge));
-    bool turned = false;
-    for (int i = 0; i < 90; ++i) {
-        run(1.0 / 60);
-        if (!s->HandHint->isVisible()) continue;
-        const Rect box = s->HandHint->getBoundingBox();
-        EXPECT_GE(box.getMinY(), visibleCanvas().getMinY() - 0.5f) << "cut by the edge at frame " << i;
-        turned = turned || s->HandHint->isFlippedY();
-    }
-    EXPECT_TRUE(turned);
-    EXPECT_LT(kit::fingertipOf(s->HandHint).distance(byTheEdge), 1.5f);
-    kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, byTheEdge), kit::hand::tipAt(s->HandHint, middle));
-    run(0.75);
-    EXPECT_FALSE(s->HandHint->isFlippedY());
-    EXPECT_LT(kit::fingertipOf(s->HandHint).distance(middle), 1.5f);
-}
 
 // A target worn down by many strokes: each stroke the hand asks for goes over another part of it
 // (its middle, then its left, then its right), so no hint is asked for again unchanged.
