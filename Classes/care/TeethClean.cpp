@@ -181,7 +181,9 @@ void TeethClean::buildTools() {
     tools.row(2).onPick = [this] { startPaste(); };   // needs no drag
     tools.row(2).hintAt = [this] { return thumbs[2]->getPosition() + tools.probeOffset(2); };
     tools.row(2).onOffer = [this] {
-        thumbs[3]->runAction(kit::moveToX(thumbs[3], winW() - 150 + playGapX(), 0.3f));
+        // By the window's right edge, but no further out than the playable column on a wide one.
+        const float reach = thumbs[3]->getContentSize().width * (1 - thumbs[3]->getAnchorPoint().x);
+        thumbs[3]->runAction(kit::moveToX(thumbs[3], std::min(winW() - 150 + playGapX(), winW() + kPlayReach - reach), 0.3f));
     };
 
     kit::ToolRow& t3 = tools.row(3);   // the brush wipes the whole mouth
@@ -264,8 +266,10 @@ void TeethClean::buildTools() {
             way.push_back(best->getPosition() - kGermPick);
         }
         // Just into the box's top: the finger is then as high as a drop lets it be, so the hand
-        // (which hangs below its fingertip) stays in the picture above the window's bottom edge.
-        way.push_back(Vec2(dropBox().getMidX(), dropBox().getMaxY() + 15) - kGermCarry);
+        // (which hangs below its fingertip) stays in the picture above the window's bottom edge;
+        // one germ by the box's middle, the next by its left, the next by its right.
+        static constexpr float kAlong[3] = {0, -30, 30};
+        way.push_back(Vec2(dropBox().getMidX() + kAlong[tools.st.DoneCount % 3], dropBox().getMaxY() + 15) - kGermCarry);
         return way;
     };
     t6.onRelease = [this] {   // a germ dropped outside goes back to its place
