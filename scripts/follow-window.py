@@ -47,22 +47,25 @@ class Finder:
     """Finds a picture of the game, drawn at the window's scale, in a screenshot, on the picture's
     opaque pixels only: roughly at a quarter size, then closely at half size round the best
     place (fast enough to follow the hand's motion). Also squashed (the hand presses down when it
-    asks for a tap) and mirrored (it turns round by the window's right edge) where asked."""
+    asks for a tap), mirrored (it turns round by the window's right edge) and turned over (by the
+    bottom edge) where asked."""
 
     def __init__(self, path, scale, threshold=600, squash=(1.0,), mirrored=False):
         rgba = load_rgba(path)
         self.w = int(round(rgba.shape[1] * scale))   # in screen pixels, unsquashed
         self.h = int(round(rgba.shape[0] * scale))
         self.templates = []
-        for flip in ([False, True] if mirrored else [False]):
+        for flip in ([(False, False), (True, False), (False, True), (True, True)] if mirrored else [(False, False)]):
             for sy in squash:
                 t = {}
                 for f in (2, 4):
                     w = max(4, int(round(rgba.shape[1] * scale / f)))
                     h = max(4, int(round(rgba.shape[0] * scale * sy / f)))
                     img = cv2.resize(rgba, (w, h), interpolation=cv2.INTER_AREA)
-                    if flip:
+                    if flip[0]:
                         img = cv2.flip(img, 1)
+                    if flip[1]:
+                        img = cv2.flip(img, 0)
                     mask = (img[:, :, 3] > 200).astype(np.float32)
                     t[f] = (img[:, :, :3].astype(np.float32), cv2.merge([mask, mask, mask]))
                 self.templates.append((sy, flip, t))
@@ -75,8 +78,8 @@ class Finder:
         return (lo if np.isfinite(lo) else float("inf")), at
 
     def find(self, shot):
-        """Top-left corner (screen pixels) of the picture unsquashed, whether it is mirrored, and the
-        match's score (lower is better), or None."""
+        """Top-left corner (screen pixels) of the picture unsquashed, whether it is mirrored and
+        whether turned over, and the match's score (lower is better), or None."""
         half = cv2.resize(shot, (shot.shape[1] // 2, shot.shape[0] // 2), interpolation=cv2.INTER_AREA).astype(np.float32)
         quarter = cv2.resize(half, (half.shape[1] // 2, half.shape[0] // 2), interpolation=cv2.INTER_AREA)
         best = None
@@ -183,7 +186,7 @@ def main():
                     print(f"    {time.time() - t0:6.2f} {f}", flush=True)
                 if f:
                     (x, y), flip, _ = f
-                    tip = (x + hand.w * (0.88 if flip else 0.12), y + hand.h * 0.06)
+                    tip = (x + hand.w * (0.88 if flip[0] else 0.12), y + hand.h * (0.94 if flip[1] else 0.06))
                     jumped = last is not None and np.hypot(tip[0] - last[0], tip[1] - last[1]) > jump
                     if not started:
                         if seen_before is False or jumped:

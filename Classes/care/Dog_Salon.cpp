@@ -12,38 +12,58 @@ PC_REGISTER_SCREEN(Dog_Salon);
 
 namespace {
 
-// Figure-layer places of the fur pieces; the fifth is on the tail tip, clear of the progress bar.
+// Figure-layer places of the fur pieces; the fifth is on the haunch: the tail's tip reaches under
+// the tool bar.
 const Vec2 kTrimHairs[5] = {{333.97f, 240.25f}, {-74.18f, 884.03f}, {628.51f, 863}, {282.42f, 784.1f},
-                            {761, 410}};
+                            {610, 255}};
 const Vec2 kLongHairs[4] = {{349.75f, 246.56f}, {-45.78f, 872.46f}, {614.84f, 845.11f}, {262.44f, 803.03f}};
 // Burrs caught in the fur for the comb: all on the left of the puppy, since the comb works
 // 190 to the left of the finger.
 const Vec2 kBurrs[5] = {{110, 300}, {260, 120}, {470, 440}, {200, 470}, {520, 250}};
 const Vec2 kShampooDrops[2] = {{300, 1070}, {480, 350}};
 const Vec2 kOff(-500, -500);
+// The shampoo bottle's nozzle from the finger at its middle.
+const Vec2 kShampooNozzle(-45, 98);
 const Vec2 kUseDone(-900, -800);
 
-// The points of a lattice that fall on the puppy's body or head, in scan order.
-std::vector<Vec2> onPuppy(float step, Vec2 origin, size_t count) {
-    std::vector<Vec2> out;
-    for (float y = origin.y; y <= 1100 && out.size() < count; y += step)
-        for (float x = origin.x; x <= 900 && out.size() < count; x += step) {
-            const float bx = (x - 420) / 340, by = (y - 290) / 230;
-            const float hx = (x - 270) / 270, hy = (y - 830) / 250;
-            if (bx * bx + by * by <= 1 || hx * hx + hy * hy <= 1) out.push_back({x, y});
-        }
-    return out;
-}
+// The foam's places and the water drops', in the figure layer: the points of a lattice (70 and
+// 140 apart) that lie on the puppy's fur, far enough in from its outline for a piece to stay on
+// it (the body's and the face's pictures, 45 and 25 in), and clear of the eyes. The four
+// puppies share the figure's outline.
+const Vec2 kFoamAt[] = {
+    {250, 120}, {320, 120}, {390, 120}, {460, 120}, {530, 120}, {600, 120},
+    {180, 190}, {250, 190}, {320, 190}, {390, 190}, {460, 190}, {530, 190}, {600, 190},
+    {180, 260}, {250, 260}, {320, 260}, {390, 260}, {460, 260}, {530, 260}, {600, 260},
+    {180, 330}, {250, 330}, {320, 330}, {390, 330}, {460, 330}, {530, 330},
+    {180, 400}, {250, 400}, {320, 400}, {390, 400}, {460, 400},
+    {180, 470}, {250, 470}, {320, 470}, {390, 470},
+    {320, 540}, {390, 540},
+    {40, 610}, {110, 610}, {180, 610}, {250, 610}, {320, 610}, {390, 610}, {460, 610},
+    {40, 680}, {110, 680}, {180, 680}, {250, 680}, {320, 680}, {530, 680},
+    {250, 750}, {530, 750},
+    {250, 820},
+    {250, 890}, {320, 890}, {530, 890},
+    {40, 960}, {110, 960}, {180, 960}, {250, 960}, {320, 960}, {390, 960}, {460, 960},
+    {110, 1030}, {180, 1030}, {250, 1030}, {320, 1030}, {390, 1030}, {460, 1030},
+    {180, 1100},
+};
+const Vec2 kDropAt[] = {
+    {220, 160}, {360, 160}, {500, 160}, {640, 160}, {220, 300}, {360, 300}, {500, 300},
+    {220, 440}, {360, 440}, {80, 580}, {220, 580}, {360, 580}, {500, 580}, {80, 720},
+    {220, 720}, {500, 720}, {220, 860}, {80, 1000}, {220, 1000}, {360, 1000},
+};
 
 }  // namespace
 
-std::vector<Vec2> Dog_Salon::foamPoints() { return onPuppy(78, {-100, -20}, kFoamPieces); }
-std::vector<Vec2> Dog_Salon::dropPoints() { return onPuppy(145, {0, 40}, kWaterDrops); }
+std::vector<Vec2> Dog_Salon::foamPoints() { return {std::begin(kFoamAt), std::end(kFoamAt)}; }
+std::vector<Vec2> Dog_Salon::dropPoints() { return {std::begin(kDropAt), std::end(kDropAt)}; }
+static_assert(std::size(kFoamAt) == Dog_Salon::kFoamPieces && std::size(kDropAt) == Dog_Salon::kWaterDrops);
 
 bool Dog_Salon::init() {
     if (!Layer::init()) return false;
     playVoiceLine();
-    const float W = winW(), H = winH(), gy = mrYMaxGap;
+    // gy: what is placed by the window's bottom edge stays in the playable column.
+    const float W = winW(), H = winH(), gy = playGapY();
 
     background = addSprite(this, "Salon_BG.jpg", {W / 2, H / 2});
     coverBackground(background);
@@ -80,13 +100,21 @@ bool Dog_Salon::init() {
     HitProbe = kit::makeHitProbe(F, kOff, -1);
     HitProbe->setVisible(false);
 
-    holder = addSprite(this, "Salon_Plate.png", {kit::offLeft(-250), 100 - gy});
+    holder = addSprite(this, "Salon_Plate.png", {-250, 100 - gy});
+    kit::park(holder, holder->getPosition());
     for (int n = 1; n <= kTools; ++n) {
         const float y = n == 3 ? 200 - gy : (n == 4 || n == 5) ? 150 - gy : 100 - gy;
-        thumbs[n] = addSprite(this, fmt("Salon_Thumb_%d.png", n), {kit::offLeft(-250), y});
+        thumbs[n] = addSprite(this, fmt("Salon_Thumb_%d.png", n), {-250, y});
+        kit::park(thumbs[n], thumbs[n]->getPosition());
         uses[n] = addSprite(this, fmt("Salon_Tool_%d.png", n), kOff);
     }
+    // Held where they work: the shower by its rose; the scissors by the left shank below the
+    // pivot, so the open blade is where the probe is, 100 above the finger.
+    uses[4]->setAnchorPoint({0.22f, 0.61f});
+    uses[6]->setAnchorPoint({0.394f, 0.387f});
+    for (int n = 1; n <= kTools; ++n) kit::park(uses[n], kOff);
     shampooHand = addSprite(this, "shampo_Hand.png", kOff);
+    kit::park(shampooHand, kOff);
     const Size u1 = uses[1]->getContentSize();
     brushSparkle = kit::burst(uses[1], "Salon_Brush.plist", {u1.width / 2, 20}, -1);
     brushSparkle->setAutoRemoveOnFinish(false);
@@ -96,13 +124,14 @@ bool Dog_Salon::init() {
     kit::burst(uses[5], "Dryer.plist", {50, u5.height - 110}, -1)->setAutoRemoveOnFinish(false);
     for (auto*& r : rings) r = kit::makeRing(this, kOff, 5);
     ToolProgress = kit::makeToolProgress(this, 2);
-    HandHint = addSprite(this, "Inidication_hand.png", kOff, 10);
+    HandHint = addSprite(this, "Inidication_hand.png", kOff, 10, false);
 
     buildTools();
     idleHint.attach(this, HandHint, [this] {
-        if (foamArmed) {   // rub the foam in
-            const Vec2 at = inScene(foam[kFoamPieces / 2]);
-            kit::hand::showOnce(HandHint, at, at);
+        if (foamArmed) {   // rub the foam in where the fur is still dry
+            const Sprite* dry = firstDryFoam();
+            if (!dry) return false;
+            kit::hand::showOnce(HandHint, inScene(dry), inScene(dry));
             return true;
         }
         return tools.showNextMove(HandHint);
@@ -162,7 +191,9 @@ void Dog_Salon::buildTools() {
     t1.onTargetDone = [this](int) { eng::log("Cnt...%d", tools.st.DoneCount); };
     t1.onRelease = [this] {
         brushSparkle->setVisible(false);
-        SetHand(1);
+        // Let go, the brush is back in the tray: the hand shows taking it to the dirt again (a
+        // sweep over the fur with nothing in hand would ask for what cannot work).
+        SetHand(11);
     };
     t1.ending.before = [this] {
         brushSparkle->setVisible(false);
@@ -175,6 +206,7 @@ void Dog_Salon::buildTools() {
     t2.rings.assign(std::begin(rings), std::end(rings));
 
     kit::ToolRow& t3 = tools.row(3);   // the shampoo, poured once over the fur
+    t3.probe = kShampooNozzle;
     t3.onPick = [this] {
         SetHand(0);
         rings[0]->setPosition(tools.st.home);
@@ -248,6 +280,12 @@ void Dog_Salon::buildTools() {
     t8.targets.assign(std::begin(combedHairs), std::end(combedHairs));
 }
 
+const Sprite* Dog_Salon::firstDryFoam() const {
+    for (const Sprite* f : foam)
+        if (f->getTag() == kDry) return f;
+    return nullptr;
+}
+
 Vec2 Dog_Salon::inScene(const Node* piece) const {
     return convertToNodeSpace(piece->getParent()->convertToWorldSpace(piece->getPosition()));
 }
@@ -273,15 +311,29 @@ void Dog_Salon::SetTool(int N) {
     offered = N;
     tools.st.RubCount = 0;
     tools.offer(N);
-    if (N != 1) SetHand(N + 10);
+    SetHand(N + 10);
 }
 
 // ---- hints -------------------------------------------------------------------------------------
 
 void Dog_Salon::SetHand(int step) {
-    if (step == 1 || step == 2) {   // rub over the fur
-        const Vec2 at = step == 1 ? inScene(dirt[0]) : inScene(foam[kFoamPieces / 2]);
-        kit::hand::rubSweep(HandHint, at + Vec2(60, 100));
+    if (step == 1) {   // rub over the dirt
+        kit::hand::rubSweep(HandHint, inScene(dirt[0]) + Vec2(60, 100));
+        return;
+    }
+    if (step == 2) {   // rub the foam in where the fur is still dry
+        const Sprite* dry = firstDryFoam();
+        if (!dry) {
+            kit::hand::stop(HandHint);
+            return;
+        }
+        const Vec2 at = kit::hand::tipAt(HandHint, inScene(dry));
+        kit::hand::stop(HandHint);
+        HandHint->setScale(1, 1);
+        HandHint->runAction(RepeatForever::create(Sequence::create(
+            Place::create(at), Show::create(), DelayTime::create(0.2f), MoveBy::create(0.2f, {-30, -20}),
+            MoveBy::create(0.2f, {60, 0}), MoveBy::create(0.2f, {-30, 20}), DelayTime::create(0.3f), Hide::create(),
+            DelayTime::create(0.5f))));
         return;
     }
     const int N = step - 10;
@@ -340,11 +392,13 @@ void Dog_Salon::touchEnded(const Vec2&) {
     if (tools.holding()) {
         tools.release();
     } else if (tools.st.CurTool == kFoam) {
-        // The foam stays armed for the next touch; its sound stops with the finger.
+        // The foam stays armed for the next touch; its sound stops with the finger, and the hand
+        // shows where the fur is still dry.
         kit::stopLoop(tools.st.LoopSound);
-        shampooHand->setPosition(kOff);
+        kit::park(shampooHand, kOff);
         HitProbe->setScale(1);
         tools.st.CurTool = 0;
+        SetHand(2);
     }
 }
 
@@ -352,7 +406,9 @@ void Dog_Salon::touchEnded(const Vec2&) {
 
 // The bottle over the puppy pours the shampoo; then the foam is to be rubbed in by hand.
 void Dog_Salon::pour() {
-    if (!uses[3]->getBoundingBox().intersectsRect(sceneBox(figure.body))) return;
+    // The nozzle over the puppy, its body or its head.
+    const Vec2 nozzle = inScene(HitProbe);
+    if (!sceneBox(figure.body).containsPoint(nozzle) && !sceneBox(figure.face).containsPoint(nozzle)) return;
     playEffect("shampoo_drop.mp3");
     uses[3]->runAction(Sequence::create(RotateTo::create(0.1f, -40), DelayTime::create(0.3f),
                                         RotateTo::create(0.1f, 0)));
@@ -363,12 +419,14 @@ void Dog_Salon::pour() {
     }
     kit::hideRing(rings[0]);
     tools.st.CurTool = 0;
+    tools.st.DoneCount = 1;    // poured: the shampoo's one piece of work
+    tools.row(3).done = true;  // the foam is rubbed in by hand, with no tool
     // The bottle goes back and the tray leaves; the bar stays for the foam.
     const int N = 3;
-    uses[N]->runAction(Sequence::create(DelayTime::create(0.5f), Place::create(kUseDone)));
+    uses[N]->runAction(Sequence::create(DelayTime::create(0.5f), Place::create(outOfSight(uses[N], kUseDone))));
     thumbs[N]->setVisible(true);
-    thumbs[N]->runAction(kit::moveToX(thumbs[N], kit::offLeft(-250), 0.2f));
-    holder->runAction(kit::moveToX(holder, kit::offLeft(-250), 0.2f));
+    thumbs[N]->runAction(kit::moveToX(thumbs[N], kit::offLeft(thumbs[N], -250), 0.2f));
+    holder->runAction(kit::moveToX(holder, kit::offLeft(holder, -250), 0.2f));
     foamArmed = true;
     foamCount = 0;
     ToolProgress.setPercentage(0);
@@ -410,7 +468,7 @@ void Dog_Salon::endFoam() {
     foamArmed = false;
     foamCount = 0;
     kit::stopLoop(tools.st.LoopSound);
-    shampooHand->setPosition(kOff);
+    kit::park(shampooHand, kOff);
     HitProbe->setScale(1);
     tools.st.CurTool = 0;
     ToolProgress.setPercentage(100);

@@ -23,8 +23,8 @@ public:
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
 
     void SetTool(int N);
-    // 1: the rub sweep over the dirt; 2: the sweep over the fur for the foam; N + 10: a drag from
-    // tool N's thumbnail to its first piece of work; 0: stop.
+    // 1: the rub sweep over the dirt; 2: a rub where the fur is still dry of foam; N + 10: a drag
+    // from tool N's thumbnail to its first piece of work; 0: stop.
     void SetHand(int step);
     void ToolComplete(const eng::Vec2& point);
     void Eyerotation(const eng::Vec2& p) { figure.Eyerotation(p); }
@@ -35,6 +35,8 @@ public:
     void touchMoved(const eng::Vec2& p);
     void touchEnded(const eng::Vec2& p);
 
+    // The first foam piece (in scan order) not rubbed in yet; null when none.
+    const eng::Sprite* firstDryFoam() const;
     // Figure-layer positions of the foam pieces and the water drops (fixed lists).
     static std::vector<eng::Vec2> foamPoints();
     static std::vector<eng::Vec2> dropPoints();

@@ -23,14 +23,15 @@ const Vec2 kLampAt{585, 578};          // the lamp stands here on the bedside ta
 const Vec2 kCurtainTop[2] = {{62, 1046}, {338, 1046}};
 constexpr float kCurtainOpen = 0.42f;  // gathered at the window's sides
 // The blanket in the figure layer, over the lying body, under the head.
-const Vec2 kBlanketAt{330, 170};
+const Vec2 kBlanketAt{292.5f, 227.5f};
 // The face of the lying puppy (the lying layout of the face group).
 const Vec2 kLyingFace{21.33f, 409.36f};
 const Vec2 kOff(-500, -500);
 const Vec2 kUseDone(-900, -800);
-// The spray's mist lands this far from the finger: left of the nozzle, so the bottle stands
-// beside the head, not over it.
-const Vec2 kSprayProbe{-190, 90};
+// The spray works at its nozzle; its mist flies on to the left and lands this far from the
+// nozzle, so the bottle stands beside the head, not over it.
+const Vec2 kSprayProbe{-44, 152};
+const Vec2 kMistReach{-146, -62};
 constexpr float kHeadReach = 90;   // how far from the head's middle the mist still counts
 
 }  // namespace
@@ -41,7 +42,8 @@ Vec2 Sleep_View::bedPlace() { return {32, 490}; }
 bool Sleep_View::init() {
     if (!Layer::init()) return false;
     playVoiceLine();
-    const float W = winW(), H = winH(), gy = mrYMaxGap;
+    // gy: what is placed by the window's bottom edge stays in the playable column.
+    const float W = winW(), H = winH(), gy = playGapY();
 
     background = addSprite(this, "Sleep_BG.jpg", {W / 2, H / 2});
     coverBackground(background);
@@ -66,12 +68,16 @@ bool Sleep_View::init() {
     blanket = addSprite(figure.layer, "Sleep_Blanket.png", kBlanketAt, 1);
     blanket->setOpacity(0);
     figure.face->setLocalZOrder(2);   // the head stays above the blanket
+    // It waits out of sight on the right, at any window shape, before it trots in.
+    figure.layer->setPositionX(kit::offRight(figure.layer, figure.layer->getPositionX()));
     HitProbe = kit::makeHitProbe(this, kOff, -1);
     HitProbe->setVisible(false);
 
-    holder = addSprite(this, "Sleep_Basket.png", {kit::offLeft(-250), 105 - gy}, 3);
+    holder = addSprite(this, "Sleep_Basket.png", {-250, 105 - gy}, 3);
+    kit::park(holder, holder->getPosition());
     for (int n = 1; n <= kTools; ++n) {
-        thumbs[n] = addSprite(this, fmt("SleepTool%d.png", n), {kit::offLeft(-250), (n == 4 ? 150 : 125) - gy}, 3);
+        thumbs[n] = addSprite(this, fmt("SleepTool%d.png", n), {-250, (n == 4 ? 150 : 125) - gy}, 3);
+        kit::park(thumbs[n], thumbs[n]->getPosition());
     }
     uses[1] = addSprite(this, "Sleep_Pillow.png", kOff, 6);
     uses[2] = addSprite(this, "SleepTool2.png", kOff, 6);
@@ -79,6 +85,7 @@ bool Sleep_View::init() {
     uses[3] = addSprite(this, "Sleep_MusicBox.png", kOff, 6);
     uses[4] = addSprite(this, "SleepTool4.png", kOff, 6);
     uses[4]->setAnchorPoint({0.5f, 0.2f});
+    for (int n = 1; n <= kTools; ++n) kit::park(uses[n], kOff);
     ring = kit::makeRing(this, kOff, 5);
     ToolProgress = kit::makeToolProgress(this, 2);
     ToolProgress.frame->setPositionY(960);   // up on the wall, clear of the lamp and the puppy
@@ -135,7 +142,12 @@ void Sleep_View::buildTools() {
     }
 
     kit::ToolRow& t1 = tools.row(1);   // the pillow onto the bed
-    t1.rub = [this] { drop(1, pillow); };
+    // Carried pieces are put down where they are let go: on their place they stay.
+    t1.rub = [] {};
+    t1.onRelease = [this] {
+        kit::hideRing(ring);
+        drop(1, pillow);
+    };
     t1.hintAt = [this] { return pillow->getPosition(); };
     t1.onPick = [this] {
         HandIndication(0);
@@ -152,7 +164,11 @@ void Sleep_View::buildTools() {
     t2.ending.praiseAt = [this] { return inScene(blanket); };
 
     kit::ToolRow& t3 = tools.row(3);   // the music box onto the shelf
-    t3.rub = [this] { drop(3, musicBox); };
+    t3.rub = [] {};
+    t3.onRelease = [this] {
+        kit::hideRing(ring);
+        drop(3, musicBox);
+    };
     t3.hintAt = [this] { return musicBox->getPosition(); };
     t3.onPick = [this] {
         HandIndication(0);
@@ -164,7 +180,7 @@ void Sleep_View::buildTools() {
     kit::ToolRow& t4 = tools.row(4);   // the sleepy mist over the puppy's head
     t4.probe = kSprayProbe;
     t4.rub = [this] { spray(); };
-    t4.hintAt = [this] { return inScene(figure.face); };
+    t4.hintAt = [this] { return inScene(figure.face) - kMistReach; };
     t4.ending.praiseAt = [this] { return inScene(figure.face); };
 }
 
@@ -273,7 +289,7 @@ void Sleep_View::touchEnded(const Vec2&) {
 
 // ---- the tools' own steps ----------------------------------------------------------------------
 
-// A piece carried to its place stays there once the probe is over the place.
+// A piece let go with the probe over its place stays there.
 bool Sleep_View::drop(int N, Node* spot) {
     if (!tools.probeMeets(spot)) return false;
     kit::hideRing(ring);
@@ -306,16 +322,20 @@ void Sleep_View::tuck() {
 // moment between puffs.
 void Sleep_View::spray() {
     Node* bottle = uses[4];
-    // The mist must land on the middle of the head, not anywhere on its box.
-    const Vec2 head = inScene(figure.face);
-    if (bottle->getNumberOfRunningActions() > 0 || !tools.probeMeets(Rect(head.x - kHeadReach, head.y - kHeadReach,
-                                                                          2 * kHeadReach, 2 * kHeadReach)))
-        return;
+    // The mist counts where the child sees it land on the head: near its middle, or anywhere on
+    // the face but the picture's empty corners.
+    const Vec2 head = inScene(figure.face), mist = HitProbe->getPosition() + kMistReach;
+    const float reach = kHeadReach + HitProbe->getContentSize().width / 2;
+    const Rect face = sceneBox(figure.face);
+    const Rect onFace(face.getMinX() + face.size.width * 0.15f, face.getMinY() + face.size.height * 0.15f,
+                      face.size.width * 0.7f, face.size.height * 0.7f);
+    const bool onHead = (std::abs(mist.x - head.x) <= reach && std::abs(mist.y - head.y) <= reach) || onFace.containsPoint(mist);
+    if (bottle->getNumberOfRunningActions() > 0 || !onHead) return;
     playEffect("Spray.mp3");
-    const Vec2 nozzle = bottle->getPosition() + Vec2(-25, 150);
+    const Vec2 nozzle = bottle->getPosition() + kSprayProbe;
     ParticleSystem* jet = kit::burst(this, "sleep_spry2.plist", nozzle, 7);
     jet->runAction(MoveBy::create(0.1f, {-30, 0}));
-    kit::burst(this, "sleep_spry3.plist", bottle->getPosition() + kSprayProbe, 7);
+    kit::burst(this, "sleep_spry3.plist", nozzle + kMistReach, 7);
     bottle->runAction(Sequence::create(RotateTo::create(0.1f, -12), DelayTime::create(0.3f), RotateTo::create(0.1f, 0)));
     ++puffs;
     tools.st.DoneCount = puffs;

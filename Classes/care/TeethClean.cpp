@@ -1,5 +1,6 @@
 #include "care/TeethClean.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/WindowFit.h"
@@ -31,6 +32,8 @@ const Vec2 kTonguePos(294.01f, 411.08f);
 const Vec2 kSyringePark(282.93f, 180.51f);
 const Rect kSprayBox(300.31f, 452.03f, 130, 100);
 const Vec2 kWaterRing(375.35f, 441.4f);
+// The tweezers' probe while they pick a germ and while they carry one.
+const Vec2 kGermPick(-50, 195), kGermCarry(-200, 155);
 constexpr float kTraySpot = 248.28f;   // x of the medicine and the plaster in the tray
 
 }  // namespace
@@ -39,7 +42,8 @@ bool TeethClean::init() {
     if (!Layer::init()) return false;
     playVoiceLine();
 
-    const float W = winW(), H = winH(), gy = mrYMaxGap;
+    // gy: what is placed by the window's bottom edge stays in the playable column.
+    const float W = winW(), H = winH(), gy = playGapY();
 
     background = addSprite(this, "Teeth_BG.jpg", {W / 2, H / 2});
     coverBackground(background);
@@ -74,22 +78,25 @@ bool TeethClean::init() {
         germs[i] = addSprite(this, fmt("Teeth_magin_germ%d.png", i + 1), kGerms[i], 0, false);
         startGermWobble(germs[i]);
     }
-    holder = addSprite(this, "Teeth_Hand.png", {kit::offLeft(-300), 60 - gy});
+    holder = addSprite(this, "Teeth_Hand.png", {-300, 60 - gy});
+    holder->setPositionX(kit::offLeft(holder, -300));
 
     // Where each thumbnail waits for its turn: the tray's side, or the right for the brush.
     for (int n = 1; n <= kTools; ++n) {
         Vec2 pos;
-        if (n == 1) pos = {kit::offLeft(-300), 280 - gy};
-        else if (n == 2) pos = {kit::offLeft(-300), 190 - gy};
+        if (n == 1) pos = {-300, 280 - gy};
+        else if (n == 2) pos = {-300, 190 - gy};
         else if (n == 3) pos = {W + 600, 300 - gy};
-        else if (n <= 9) pos = {kit::offLeft(-300), 190 - gy};
-        else pos = {kit::offLeft(-300), 250 - gy};
+        else if (n <= 9) pos = {-300, 190 - gy};
+        else pos = {-300, 250 - gy};
         thumbs[n] = addSprite(this, fmt("Tith_Tool_%d.png", n), pos, n == 11 ? 4 : 0);
     }
     thumbs[3]->setAnchorPoint({0.3f, 0.5f});
+    for (int n = 1; n <= kTools; ++n) kit::park(thumbs[n], thumbs[n]->getPosition());
     thumbs[3]->setOpacity(kit::kNotYetUsable);   // until the paste is on it
 
     for (int n = 2; n <= 10; ++n) uses[n] = addSprite(this, fmt("Tith_ToolUse_%d.png", n), kUsePark);
+    // (parked once their anchors are set, below)
     uses[3]->setAnchorPoint({0.3f, 0.5f});
     uses[4]->setAnchorPoint({0.4f, 0.5f});
     uses[5]->setAnchorPoint({0.65f, 0.45f});
@@ -98,24 +105,30 @@ bool TeethClean::init() {
     uses[6]->setTag(0);
     uses[7]->setAnchorPoint({0.5f, 0.2f});
     uses[8]->setAnchorPoint({0.5f, 0.2f});
+    // Held by the bottle's side, so the nozzle's mouth is where the water goes (the probe).
+    uses[10]->setAnchorPoint({0.28f, 0.44f});
     uses[9]->setTag(0);
     uses[1] = addSprite(this, "Tith_Tool_1.png", {-300, -280});
     uses[11] = addSprite(this, "Tith_Tool_11.png", kUsePark, 3);
+    for (int n = 1; n <= kTools; ++n) kit::park(uses[n], uses[n]->getPosition());
 
     const Size u8 = uses[8]->getContentSize();
     brushHead = addSprite(uses[8], "Tith_ToolUse_Part8.png", {u8.width / 2, u8.height - 10}, -1);
     germInTweezers = addSprite(uses[6], "Teeth_magin_germ7.png", {49.86f, 205.53f}, -1, false);
     germInTweezers->setTag(1);
     HitProbe = kit::makeHitProbe(this, {-300, -280}, -1);
-    plasterInHand = addSprite(this, "Teeth_Dirt_6_3.png", {kit::offLeft(-300), 200 - gy}, 4);
+    plasterInHand = addSprite(this, "Teeth_Dirt_6_3.png", {-300, 200 - gy}, 4);
+    kit::park(plasterInHand, plasterInHand->getPosition());
     pasteStrip = addSprite(thumbs[3], "Tith_ToolUse_2_1.png", {-3.66f, 69.35f});
     pasteStrip->setAnchorPoint({0, 0.5f});
     pasteStrip->setScale(0, 1);
     screenWater = addSprite(this, "screen_water.png", {W / 2, H / 2}, 2);
+    coverBackground(screenWater);   // the water runs down the whole window
     screenWater->setOpacity(0);
     ToolProgress = kit::makeToolProgress(this, 2);
     HandHint = Sprite::create("Inidication_hand.png");
-    addChild(HandHint, 2);
+    // Over every piece it points at (the plaster and the towel wait at z 4), under the popup.
+    addChild(HandHint, 6);
     buildTools();
     SetHand(1);
     idleHint.attach(this, HandHint, [this] {
@@ -135,7 +148,7 @@ bool TeethClean::init() {
 // ---- the tool table ----------------------------------------------------------------------------
 
 void TeethClean::buildTools() {
-    const float gx = mrXMaxGap;
+    const float gx = playGapX();
     tools.scene = this;
     tools.holder = holder;
     tools.probe = HitProbe;
@@ -168,7 +181,9 @@ void TeethClean::buildTools() {
     tools.row(2).onPick = [this] { startPaste(); };   // needs no drag
     tools.row(2).hintAt = [this] { return thumbs[2]->getPosition() + tools.probeOffset(2); };
     tools.row(2).onOffer = [this] {
-        thumbs[3]->runAction(kit::moveToX(thumbs[3], winW() - 150 + mrXMaxGap, 0.3f));
+        // By the window's right edge, but no further out than the playable column on a wide one.
+        const float reach = thumbs[3]->getContentSize().width * (1 - thumbs[3]->getAnchorPoint().x);
+        thumbs[3]->runAction(kit::moveToX(thumbs[3], std::min(winW() - 150 + playGapX(), winW() + kPlayReach - reach), 0.3f));
     };
 
     kit::ToolRow& t3 = tools.row(3);   // the brush wipes the whole mouth
@@ -182,6 +197,7 @@ void TeethClean::buildTools() {
     t3.ending.barOut = true;
     t3.ending.next = Ending::Next::Bar;
     t3.ending.praiseAt = at(mouthDirt);
+    t3.hintSweep = true;
 
     kit::ToolRow& t4 = tools.row(4);   // the scraper on five stains; its sound runs from the pick
     t4.probe = {-40, 210};
@@ -232,12 +248,29 @@ void TeethClean::buildTools() {
     };
 
     kit::ToolRow& t6 = tools.row(6);   // tweezers: seven germs out of the magnifier into the tray
-    t6.probeNow = [this] { return uses[6]->getTag() == kArmed ? Vec2(-200, 155) : Vec2(-50, 195); };
+    t6.probeNow = [this] { return uses[6]->getTag() == kArmed ? kGermCarry : kGermPick; };
     t6.rub = [this] { tweezers(); };
-    t6.hintAt = [this] {
-        for (auto* g : germs)
-            if (g->isVisible()) return g->getPosition();
-        return holder->getPosition();
+    t6.hintRub = false;   // the germ is let go in the tray, not rubbed in
+    // Take the nearest germ, then carry it to the tray: one move the hand shows whole.
+    t6.hintPath = [this] {
+        std::vector<Vec2> way;
+        const bool loaded = uses[6]->getTag() == kArmed;
+        const Vec2 from = tools.holding() ? uses[6]->getPosition() : thumbs[6]->getPosition();
+        if (!loaded) {
+            const Sprite* best = nullptr;
+            for (const Sprite* g : germs)
+                if (g->isVisible() && (!best || g->getPosition().distance(from + kGermPick) <
+                                                    best->getPosition().distance(from + kGermPick)))
+                    best = g;
+            if (!best) return way;
+            way.push_back(best->getPosition() - kGermPick);
+        }
+        // Just into the box's top: the finger is then as high as a drop lets it be, so the hand
+        // (which hangs below its fingertip) stays in the picture above the window's bottom edge;
+        // one germ by the box's middle, the next by its left, the next by its right.
+        static constexpr float kAlong[3] = {0, -30, 30};
+        way.push_back(Vec2(dropBox().getMidX() + kAlong[tools.st.DoneCount % 3], dropBox().getMaxY() + 15) - kGermCarry);
+        return way;
     };
     t6.onRelease = [this] {   // a germ dropped outside goes back to its place
         if (uses[6]->getTag() == kArmed) {
@@ -270,6 +303,7 @@ void TeethClean::buildTools() {
     t7.onOffer = [this] { holder->removeAllChildren(); };   // the germs of the magnifier phase
     t7.ending.delay = 0.1f;
     t7.ending.praiseAt = at(tongueDirt);
+    t7.hintSweep = true;
 
     kit::ToolRow& t8 = tools.row(8);   // the electric brush on five spots
     t8.probe = {0, 220};
@@ -281,6 +315,7 @@ void TeethClean::buildTools() {
     t8.sparkleSound = "Effect_Teth.mp3";
     t8.sparkle = "Tith_Done.plist";
     t8.stopRingsOnRelease = true;
+    t8.hintSweep = true;   // a spot takes 118 strokes
     t8.onOver = [this] {   // the head spins while it brushes
         if (brushHead->getNumberOfRunningActions() != 0) return;
         brushHead->runAction(RepeatForever::create(RotateBy::create(1.0f, 360)));
@@ -319,13 +354,13 @@ void TeethClean::buildTools() {
 
     kit::ToolRow& t11 = tools.row(11);   // the towel dries the screen and the mouth
     t11.rub = [this] { towel(); };
-    t11.hintAt = [this] { return mouth->getPosition(); };
+    t11.hintAt = [this] { return scrubSpot(mouth); };
     t11.finish = [this] {
-        ToolProgress.frame->runAction(Sequence::create(DelayTime::create(0.3f), MoveBy::create(0.2f, {100, 0})));
+        ToolProgress.slideOut(0.3f, 0.2f);   // out of sight at any window width
         mouthWater->setOpacity(0);
         screenWater->setOpacity(0);
-        uses[11]->setPosition(-400, -400);
-        thumbs[11]->setPosition(-400, -400);
+        kit::park(uses[11], {-400, -400});
+        kit::park(thumbs[11], {-400, -400});
         completeScreen->handOff(background, 0.3f);
     };
 }
@@ -342,13 +377,13 @@ void TeethClean::SetHand(int step) {
             break;
         }
         case 2:   // tap the parked syringe
-            HandHint->setPosition(kSyringePark);
+            HandHint->setPosition(kit::hand::tipAt(HandHint, kSyringePark));
             kit::hand::tapAsk(HandHint);
             break;
-        case 3: {   // drag the medicine onto the ring
-            const Vec2 m = medicine->getPosition(), r = RingHint->getPosition();
-            kit::hand::dragDemo(HandHint, {m.x + 30, m.y - 30}, {r.x - 30, r.y - 30}, 0.1f, 0.5f,
-                                0.1f, 0.8f);
+        case 3: {   // drag the medicine onto the ring: the fingertip from the bottle into the ring
+            const Vec2 m = medicine->getPosition(), r = trayRing();
+            kit::hand::dragDemo(HandHint, kit::hand::tipAt(HandHint, {m.x + 10, m.y - 10}),
+                                kit::hand::tipAt(HandHint, {r.x - 10, r.y - 10}), 0.1f, 0.5f, 0.1f, 0.8f);
             break;
         }
         default: kit::hand::stop(HandHint); break;
@@ -390,6 +425,7 @@ void TeethClean::touchBegan(const Vec2& p) {
         playEffect("btn_tap.mp3");
         medicine->setLocalZOrder(10);
         kit::showRing(RingHint);
+        grab = medicine->getPosition() - p;   // held where it was touched
         tools.st.CurTool = kMedicine;
         return;
     }
@@ -398,6 +434,7 @@ void TeethClean::touchBegan(const Vec2& p) {
         playEffect("btn_tap.mp3");
         bottle->setVisible(true);
         plasterInHand->setLocalZOrder(10);
+        grab = plasterInHand->getPosition() - p;
         tools.st.CurTool = kPlaster;
         return;
     }
@@ -434,7 +471,7 @@ void TeethClean::touchEnded(const Vec2& p) {
         medicine->setPosition(bottle->getPosition());
         CurTool = 0;
     } else if (CurTool == kPlaster) {
-        plasterInHand->setPosition(kTraySpot, 200 - mrYMaxGap);
+        plasterInHand->setPosition(kTraySpot, 200 - playGapY());
         bottle->setVisible(false);
         CurTool = 0;
     }
@@ -444,16 +481,16 @@ void TeethClean::touchEnded(const Vec2& p) {
 
 // Tool 2 needs no drag: the paste goes onto the brush by itself.
 void TeethClean::startPaste() {
-    const float W = winW(), gy = mrYMaxGap;
+    const float W = winW(), gy = playGapY();
     tools.st.CurTool = 0;
     playEffect("sc3_kremica.mp3");
     uses[2]->setPosition(595.82f, 499.16f - gy);
-    holder->runAction(kit::moveToX(holder, kit::offLeft(-300), 0.2f));
+    holder->runAction(kit::moveToX(holder, kit::offLeft(holder, -300), 0.2f));
     pasteStrip->runAction(Sequence::create(ScaleTo::create(1.0f, 1, 1), CallFunc::create([this] {
                                                ToolComplete({595.82f, 499.16f});
                                            })));
     uses[2]->runAction(Sequence::create(MoveBy::create(1.0f, {40, 15}),
-                                        MoveTo::create(0.1f, {595.82f + 40, -300})));
+                                        MoveTo::create(0.1f, {595.82f + 40, kit::offBelow(uses[2], -300)})));
     thumbs[3]->runAction(Sequence::create(DelayTime::create(1.4f),
                                           MoveTo::create(0.2f, {W / 2, 200 - gy}),
                                           CallFuncN::create([](Node* n) { n->setOpacity(255); })));
@@ -482,7 +519,7 @@ void TeethClean::tweezers() {
             uses[6]->addChild(copy, -1, 10);
             uses[6]->setRotation(0);
             uses[6]->setTag(kArmed);
-            RingHint->setPosition(300, 200 - mrYMaxGap);
+            RingHint->setPosition(trayRing());
             kit::showRing(RingHint);
             g->setVisible(false);
             heldGerm = i + 1;
@@ -490,9 +527,11 @@ void TeethClean::tweezers() {
         }
         return;
     }
-    // carrying it to the tray
-    const Vec2 r = RingHint->getPosition();
-    if (!tools.probeMeets(Rect(r.x - 80, r.y - 40, 75, 70))) return;
+    // carrying it to the tray: the box by the ring, or anywhere the germ is seen over the basin
+    const Node* held = uses[6]->getChildByTag(10);
+    const bool overBasin =
+        held && trayBasin().containsPoint(convertToNodeSpace(uses[6]->convertToWorldSpace(held->getPosition())));
+    if (!tools.probeMeets(dropBox()) && !overBasin) return;
     int& DoneCount = tools.st.DoneCount;
     uses[6]->setRotation(40);
     kit::hideRing(RingHint);
@@ -508,6 +547,26 @@ void TeethClean::tweezers() {
     if (DoneCount >= 7) tools.finish(6);
 }
 
+Vec2 TeethClean::scrubSpot(const Node* piece) const {
+    static constexpr float kAcross[3] = {0, -0.3f, 0.3f};
+    const int k = std::min(2, tools.st.RubCount * 3 / 235);   // by thirds of the wipe's 235 steps
+    return piece->getPosition() + Vec2(piece->getContentSize().width * kAcross[k], 0);
+}
+
+Vec2 TeethClean::trayRing() const { return {300, 200 - playGapY()}; }
+
+Rect TeethClean::dropBox() const {
+    const Vec2 r = trayRing();
+    return Rect(r.x - 80, r.y - 40, 75, 70);
+}
+
+// The tray's basin in the picture: all but the rim's ends and the hand under it.
+Rect TeethClean::trayBasin() const {
+    const Rect b = holder->getBoundingBox();
+    return Rect(b.getMinX() + b.size.width * 0.05f, b.getMinY() + b.size.height * 0.32f, b.size.width * 0.9f,
+                b.size.height * 0.63f);
+}
+
 void TeethClean::stopBrushSpin() {
     brushHead->stopAllActions();
     kit::stopLoop(tools.st.LoopSound);
@@ -521,9 +580,11 @@ void TeethClean::syringeToBottle() {
     playEffect(fmt("remove_bandaid%d.mp3", (int)(random32() % 3) + 1));
     uses[9]->setPosition(kSyringePark);
     uses[9]->setTag(kArmed);
+    tools.st.DoneCount = 1;   // at the bottle: its one piece of work while held
+    tools.row(9).done = true;  // what follows is the syringe's tap and the set's pieces
     SetHand(2);
-    thumbs[9]->runAction(kit::moveToX(thumbs[9], kit::offLeft(kit::kOutLeft), 0.3f));
-    holder->runAction(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.3f));
+    thumbs[9]->runAction(kit::moveToX(thumbs[9], kit::offLeft(thumbs[9], kit::kOutLeft), 0.3f));
+    holder->runAction(kit::moveToX(holder, kit::offLeft(holder, kit::kOutLeft), 0.3f));
     tools.st.CurTool = 0;
 }
 
@@ -542,13 +603,15 @@ void TeethClean::rinse() {
     u->runAction(Sequence::create(shake(), shake(), shake(),
                                   MoveTo::create(0.2f, thumbs[10]->getPosition()), Hide::create()));
     thumbs[10]->runAction(Sequence::create(DelayTime::create(2.6f), Show::create(),
-                                           kit::moveToX(thumbs[10], kit::offLeft(kit::kOutLeft), 0.2f)));
-    holder->runAction(Sequence::create(DelayTime::create(2.6f), kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f)));
+                                           kit::moveToX(thumbs[10], kit::offLeft(thumbs[10], kit::kOutLeft), 0.2f)));
+    holder->runAction(Sequence::create(DelayTime::create(2.6f), kit::moveToX(holder, kit::offLeft(holder, kit::kOutLeft), 0.2f)));
     thumbs[11]->runAction(Sequence::create(DelayTime::create(5.2f), Show::create(),
                                            kit::moveToX(thumbs[11], W / 2, 0.2f)));
     screenWater->runAction(Sequence::create(DelayTime::create(4.2f), FadeTo::create(1.0f, 255)));
     mouthWater->runAction(FadeTo::create(4.0f, 255));
     kit::hideRing(RingHint);
+    tools.st.DoneCount = 1;   // at the ring: its one piece of work while held
+    tools.row(10).done = true;
     tools.st.CurTool = 0;
 }
 
@@ -566,7 +629,7 @@ void TeethClean::towel() {
 // ---- the medicine and the plaster: pieces of the set, not tools -----------------------------------
 
 void TeethClean::tapSyringe() {
-    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    const float gx = playGapX();
     kit::hand::stop(HandHint);
     playEffect("btn_tap.mp3");
     Sprite* u = uses[9];
@@ -574,7 +637,7 @@ void TeethClean::tapSyringe() {
     auto* anim = Animation::create({"Tith_ToolUse_9.png", "Tith_ToolUse_9_1.png", "Tith_ToolUse_9_2.png"}, 0.11f);
     // Filled, it backs off the bottle and waits to put the medicine on once the bottle is away.
     u->runAction(Sequence::create(Animate::create(anim), DelayTime::create(0.1f), MoveBy::create(0.2f, {45, -45})));
-    RingHint->setPosition(300, 200 - gy);
+    RingHint->setPosition(trayRing());
     medicine->runAction(SoundAction::create("injection_Push.mp3", 1.72));
     medicine->runAction(Sequence::create(DelayTime::create(0.63f), CallFuncN::create([](Node* m) {
                                              m->setOpacity(kit::kNotYetUsable);
@@ -586,13 +649,16 @@ void TeethClean::tapSyringe() {
 }
 
 void TeethClean::dragMedicine(const Vec2& p) {
-    medicine->setPosition(p);
-    if (medicine->getPosition().distance(RingHint->getPosition()) > 60) return;
-    const float gx = mrXMaxGap;
+    medicine->setPosition(p + grab);
+    // Into the ring, or anywhere the bottle is seen over the tray's basin.
+    if (medicine->getPosition().distance(RingHint->getPosition()) > 60 &&
+        !trayBasin().containsPoint(medicine->getPosition()))
+        return;
+    const float gx = playGapX();
     kit::hideRing(RingHint);
     medicine->setPosition(kTraySpot, holder->getPositionY() + 150);
-    medicine->runAction(kit::moveToX(medicine, kit::offLeft(kit::kOutLeft), 0.2f));
-    holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f),
+    medicine->runAction(kit::moveToX(medicine, kit::offLeft(medicine, kit::kOutLeft), 0.2f));
+    holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(holder, kit::kOutLeft), 0.2f),
                                        MoveTo::create(0.2f, {260 - gx, holder->getPositionY()})));
     pushMedicine();
     plasterInHand->runAction(Sequence::create(DelayTime::create(kPushTime), kit::moveToX(plasterInHand, kTraySpot, 0.2f)));
@@ -607,18 +673,21 @@ void TeethClean::pushMedicine() {
     u->stopAllActions();
     auto* anim = Animation::create({"Tith_ToolUse_9_2.png", "Tith_ToolUse_9_1.png", "Tith_ToolUse_9.png"}, 0.11f);
     u->runAction(Sequence::create(MoveTo::create(0.25f, tip + Vec2(120, -120)), Animate::create(anim),
-                                  DelayTime::create(0.1f), kit::moveToY(u, -300, 0.2f)));
+                                  DelayTime::create(0.1f), kit::moveToY(u, kit::offBelow(u, -300), 0.2f)));
     medicineOnSore->setOpacity(0);
     medicineOnSore->setVisible(true);
     medicineOnSore->runAction(Sequence::create(DelayTime::create(0.3f), FadeIn::create(0.3f)));
 }
 
 void TeethClean::dragPlaster(const Vec2& p) {
-    plasterInHand->setPosition(p);
-    if (plasterInHand->getPosition().distance(plasterPiece->getPosition()) > 30) return;
+    plasterInHand->setPosition(p + grab);
+    // Onto its place, or anywhere over the outline the sore shows for it.
+    if (plasterInHand->getPosition().distance(plasterPiece->getPosition()) > 30 &&
+        !bottle->getBoundingBox().containsPoint(plasterInHand->getPosition()))
+        return;
     plasterPiece->setVisible(true);
-    plasterInHand->setPosition(-900, -800);
-    holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(kit::kOutLeft), 0.2f), DelayTime::create(0.1f),
+    kit::park(plasterInHand, {-900, -800});
+    holder->runAction(Sequence::create(kit::moveToX(holder, kit::offLeft(holder, kit::kOutLeft), 0.2f), DelayTime::create(0.1f),
                                        CallFunc::create([this] { SetTool(10); })));
     bottle->setVisible(false);
     ToolComplete(bottle->getPosition());

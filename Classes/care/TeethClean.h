@@ -24,6 +24,15 @@ public:
     void Eyerotation(const eng::Vec2& p) { figure.Eyerotation(p); }
     void Stopeyerotion() { figure.Stopeyerotion(); }
 
+    // Where a carried germ is taken: the probe in the box by the ring, or the germ over the basin
+    // (the medicine too).
+    eng::Rect dropBox() const;
+    eng::Vec2 trayRing() const;   // where the ring shows the tray, for the germs and the medicine
+    eng::Rect trayBasin() const;
+    // Where the hand shows the towel's scrub next: across the mouth, moving on as the wipe goes,
+    // so each hint is a new stroke over a new part (the tools with targets have hintSweep).
+    eng::Vec2 scrubSpot(const eng::Node* piece) const;
+
     // The step the probe sits from the finger while tool N is held.
     eng::Vec2 probeOffset(int N) const { return tools.probeOffset(N); }
     // The touch handlers, in the layer's space.
@@ -34,6 +43,7 @@ public:
     // ---- state -------------------------------------------------------------------------------
     kit::Tools tools;          // the table of the eleven tools and the tool in hand
     int heldGerm = 0;          // germ held by the tweezers, 0 = none
+    eng::Vec2 grab;            // the medicine's or plaster's place from the finger that holds it
 
     // ---- the set -----------------------------------------------------------------------------
     DogFigure figure;
@@ -86,4 +96,5 @@ private:
     static constexpr float kPushTime = 0.9f;   // the syringe to the sore, its push, and away
     void dragPlaster(const eng::Vec2& p);
     void startGermWobble(eng::Sprite* germ);
+
 };

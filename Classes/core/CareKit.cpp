@@ -25,18 +25,29 @@ void ToolProgress::setPercentage(float p) const {
 }
 float ToolProgress::percentage() const { return bar ? bar->getPercentage() : 0; }
 
+namespace {
+// The bar's slides: a new one replaces one still under way, since moves stack and two at once
+// would leave the bar halfway (a sliver at the window's edge).
+constexpr int kBarSlide = 0x5ba2;
+void slideBar(Node* frame, Action* a) {
+    frame->stopActionByTag(kBarSlide);
+    a->setTag(kBarSlide);
+    frame->runAction(a);
+}
+}  // namespace
+
 void ToolProgress::slideIn(float wait, float dur) const {
     if (!frame) return;
-    frame->runAction(Sequence::create(DelayTime::create(wait), moveToX(frame, inX(), dur)));
+    slideBar(frame, Sequence::create(DelayTime::create(wait), moveToX(frame, inX(), dur)));
 }
 
 void ToolProgress::slideOut(float wait, float dur, std::function<void()> then) const {
     if (!frame) return;
     if (then)
-        frame->runAction(Sequence::create(DelayTime::create(wait), moveToX(frame, outX(), dur),
-                                          CallFunc::create(std::move(then))));
+        slideBar(frame, Sequence::create(DelayTime::create(wait), moveToX(frame, outX(), dur),
+                                         CallFunc::create(std::move(then))));
     else
-        frame->runAction(Sequence::create(DelayTime::create(wait), moveToX(frame, outX(), dur)));
+        slideBar(frame, Sequence::create(DelayTime::create(wait), moveToX(frame, outX(), dur)));
 }
 
 ToolProgress makeToolProgress(Node* parent, int z) {
@@ -260,25 +271,32 @@ Vec2 park(Node* n, const Vec2& at) {
 Vec2 fingertipOf(const Node* hand) {
     const Size hs = hand->getContentSize();
     auto* s = dynamic_cast<const Sprite*>(hand);
-    const float fx = s && s->isFlippedX() ? 0.88f : 0.12f;
-    return hand->getNodeToParentTransform().apply(Vec2(hs.width * fx, hs.height * 0.94f));
+    const float fx = s && s->isFlippedX() ? 0.88f : 0.12f, fy = s && s->isFlippedY() ? 0.06f : 0.94f;
+    return hand->getNodeToParentTransform().apply(Vec2(hs.width * fx, hs.height * fy));
 }
 
 void keepHandInWindow(Node* hand) {
     auto* s = dynamic_cast<Sprite*>(hand);
     if (!s || !s->getParent() || s->getRotation() != 0) return;
     // The picture mirrored about its fingertip: the anchor moves so that the fingertip, and so
-    // every motion written for it, stays where it was.
+    // every motion written for it, stays where it was. By the right edge it turns round; by the
+    // bottom edge (the hand hangs below its fingertip) it turns over and points down.
     const float w = s->getContentSize().width * std::abs(s->getScaleX());
+    const float h = s->getContentSize().height * std::abs(s->getScaleY());
     const float x = s->getPositionX(), y = s->getPositionY();
     auto canvasX = [&](float px) { return worldToCanvas(s->getParent()->convertToWorldSpace({px, y})).x; };
+    auto canvasY = [&](float py) { return worldToCanvas(s->getParent()->convertToWorldSpace({x, py})).y; };
     const Rect v = visibleCanvas();
-    const bool plainFits = canvasX(x + 0.5f * w) <= v.getMaxX();
-    const bool mirroredFits = canvasX(x - 1.26f * w) >= v.getMinX();
-    const bool mirror = !plainFits && mirroredFits;
-    if (mirror == s->isFlippedX()) return;
-    s->setFlippedX(mirror);
-    s->setAnchorPoint({mirror ? 1.26f : 0.5f, s->getAnchorPoint().y});
+    const bool mirror = !(canvasX(x + 0.5f * w) <= v.getMaxX()) && canvasX(x - 1.26f * w) >= v.getMinX();
+    const bool over = !(canvasY(y - 0.5f * h) >= v.getMinY()) && canvasY(y + 1.38f * h) <= v.getMaxY();
+    if (mirror != s->isFlippedX()) {
+        s->setFlippedX(mirror);
+        s->setAnchorPoint({mirror ? 1.26f : 0.5f, s->getAnchorPoint().y});
+    }
+    if (over != s->isFlippedY()) {
+        s->setFlippedY(over);
+        s->setAnchorPoint({s->getAnchorPoint().x, over ? -0.38f : 0.5f});
+    }
 }
 
 bool handOnPicture(const Node* hand) {
@@ -626,7 +644,7 @@ bool Tools::showNextMove(Node* hand) const {
         if (way.empty()) return false;
         way.insert(way.begin(), holding() ? from - st.grab : from);
         for (Vec2& v : way) v = inHand(v);
-        hand::showPath(hand, way);
+        hand::showPath(hand, way, r.hintRub);
         return true;
     }
     Vec2 at;
@@ -643,6 +661,12 @@ bool Tools::showNextMove(Node* hand) const {
         }
         if (!best) return false;
         at = inScene(best);
+        if (r.hintSweep) {
+            // Each stroke asked for goes over another part of it: its middle, its left, its right.
+            static constexpr float kAcross[3] = {0, -1, 1};
+            const float w = best->getContentSize().width * std::abs(best->getScaleX());
+            at.x += std::max(0.3f * w, 30.0f) * kAcross[r.sweeps++ % 3];
+        }
     }
     Vec2 finger = at - probeOffset(n);
     if (holding()) {   // the finger holds the piece by its grip

@@ -153,8 +153,8 @@ inline constexpr float kOwnHintGone = 3;
 eng::Vec2 fingertipOf(const eng::Node* hand);
 // The fingertip lies in the visible window.
 bool handOnPicture(const eng::Node* hand);
-// Mirrors the hand about its fingertip where the window's right edge would cut it, and back
-// where it fits again.
+// Mirrors the hand about its fingertip where the window's right edge would cut it, turns it over
+// where the bottom edge would, and back where it fits again.
 void keepHandInWindow(eng::Node* hand);
 
 // The one rule for the pointing hand, on every screen. Whenever the child has made no progress
@@ -278,6 +278,11 @@ struct ToolRow {
     // For a move of more than one place (take a piece, then carry it): the finger's stops after
     // where the tool is, scene space; the idle hint shows the whole way. Empty: nothing to show.
     std::function<std::vector<eng::Vec2>()> hintPath;
+    bool hintRub = true;                 // the hinted move ends with a little rub (a drop does not)
+    // A target that wears down slowly (many strokes): each stroke the hint asks for goes over
+    // another part of it (its middle, left, right in turn), never the same stroke twice running.
+    bool hintSweep = false;
+    mutable int sweeps = 0;              // strokes asked for so far
     Ending ending;
     bool done = false;                   // finished: never picked again
 };

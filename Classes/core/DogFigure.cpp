@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/ScreenFrame.h"
+#include "core/WindowFit.h"
 
 using namespace eng;
 
@@ -32,7 +33,8 @@ FigurePlacement figurePlacement(const std::string& scene) {
     } else if (scene == "DreamView") {
         row(FigureLayout::Standing, {-10, 110}, 0.37f);
     } else if (scene == "Dog_Salon") {
-        row(FigureLayout::Standing, {-10, 213.07f - gy}, 0.52f);
+        // By the window's bottom, within the playable column: on its table above the tray.
+        row(FigureLayout::Standing, {-10, 213.07f - playGapY()}, 0.52f);
     } else if (scene == "Dog_Eat") {
         row(FigureLayout::StandingWithTongue, {-10, 313.07f}, 0.5f);
         breath(0.6f, {0.5f, 0.5f}, {0.5f, 0.51f});

@@ -369,6 +369,29 @@ TEST_F(GeneratedAssets, DressListPicturesShowTheirWornItem) {
         }
 }
 
+// Every picture shows something: at least 2 % of its pixels, and no fewer than 60, are seen
+// (alpha > 16). A picture clipped away to nothing (a tartar lump clipped to teeth it does not lie
+// on) fails here.
+TEST_F(GeneratedAssets, NoPictureIsEmptyOrNearlySo) {
+    const json& m = sourceManifest();
+    ASSERT_TRUE(m.is_object());
+    for (const auto& e : m["images"]) {
+        const std::string n = e["name"];
+        if (fs::path(n).extension() != ".png") continue;
+        SDL_Surface* s = IMG_Load((kAssetDir / n).string().c_str());
+        ASSERT_NE(s, nullptr) << n << ": " << IMG_GetError();
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        ASSERT_NE(c, nullptr);
+        const auto* px = static_cast<const unsigned char*>(c->pixels);
+        long seen = 0;
+        for (int y = 0; y < c->h; ++y)
+            for (int x = 0; x < c->w; ++x) seen += px[y * c->pitch + x * 4 + 3] > 16;
+        EXPECT_GE(seen, std::max(60L, (long)c->w * c->h / 50)) << n << " shows only " << seen << " pixels";
+        SDL_FreeSurface(c);
+        SDL_FreeSurface(s);
+    }
+}
+
 // Nothing is cut off at its canvas edge: no opaque pixel (alpha > 16) lies on an image's outer
 // one-pixel border, unless the image is meant to fill its canvas. JPEGs are all backgrounds.
 TEST_F(GeneratedAssets, PicturesFitTheirCanvas) {

@@ -23,6 +23,11 @@ using eng::Vec2;
 constexpr float kFrame = 1.0f / 60;
 constexpr float kCanvasW = 640, kCanvasH = 1136;
 
+// How far past the canvas's edge what the screens place by the window's edges may stand (the
+// game's playable column, kPlayReach): a plan given the fit margins places its taps by these.
+constexpr float kPlayReach = 80;
+inline float playGap(float margin) { return std::clamp(margin, 0.0f, kPlayReach); }
+
 // Driver frames a wait takes: whole frames, at least one.
 inline int waitFrames(float seconds) { return std::max(1, (int)std::lround(seconds * 60)); }
 

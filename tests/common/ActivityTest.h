@@ -6,9 +6,11 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "ActivityPlan.h"
 #include "GameTest.h"
+#include "core/CareKit.h"
 #include "core/Globals.h"
 
 template <class Screen>
@@ -55,6 +57,39 @@ protected:
     // Small moves round a probe point, one a frame.
     void rubAt(eng::Vec2 p, int moves) {
         for (int i = 0; i < moves; ++i) probeAt(p + eng::Vec2((i % 2) ? 2.f : -2.f, 0));
+    }
+
+    // The fingertip's way through the next move the pointing hand shows on the picture, a point a
+    // frame, from its start (one under way is let go by) to where it hides or jumps back to start
+    // again; empty when none comes within `limit` seconds.
+    std::vector<eng::Vec2> nextHint(const eng::Node* hand, double limit = 10) {
+        std::vector<eng::Vec2> way;
+        auto shown = [&] { return hand->isVisible() && kit::handOnPicture(hand); };
+        bool under = shown();
+        eng::Vec2 last = kit::fingertipOf(hand);
+        for (int i = 0; i < (int)(limit * 60); ++i) {
+            driver.frame();
+            const eng::Vec2 tip = kit::fingertipOf(hand);
+            const bool jumped = tip.distance(last) > 40;
+            last = tip;
+            if (!shown()) {
+                if (!way.empty()) break;
+                under = false;
+                continue;
+            }
+            if (under && !jumped) continue;
+            under = false;
+            if (jumped && !way.empty()) break;
+            way.push_back(tip);
+        }
+        return way;
+    }
+    // The finger goes a way, a frame a point, and lets go at its end.
+    void dragAlong(const std::vector<eng::Vec2>& way) {
+        if (way.empty()) return;
+        down(way.front());
+        for (const eng::Vec2& p : way) moveTo(p);
+        up();
     }
 
     // Plays the playthrough up to (not including) the first mark starting with `until`

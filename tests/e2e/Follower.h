@@ -27,12 +27,13 @@ struct P {
 };
 
 // The fingertip of the hand picture: 12 % in from its left, 6 % down from its top (the art's
-// own point), whatever its scale; mirrored when the hand is.
+// own point), whatever its scale; mirrored or turned over when the hand is.
 inline P fingertip(const json& node) {
     const auto& b = node["box"];
     const double x = b[0].get<double>(), y = b[1].get<double>(), w = b[2].get<double>(), h = b[3].get<double>();
     const bool mirrored = (node["scale"][0].get<double>() < 0) != node.value("flipX", false);
-    return {mirrored ? x + w * 0.88 : x + w * 0.12, y + h * 0.94};
+    const bool over = (node["scale"][1].get<double>() < 0) != node.value("flipY", false);   // turned over
+    return {mirrored ? x + w * 0.88 : x + w * 0.12, over ? y + h * 0.06 : y + h * 0.94};
 }
 
 struct Move {

@@ -1,18 +1,27 @@
-// Pieces meant to lie on the puppy (wounds, a swelling, ointment, plasters, a bandage) lie on
-// that puppy, for each of the four: at least 80 % of each piece's opaque pixels are over the
-// figure's opaque pixels. One table; a level adds its rows.
+// Pieces meant to lie on the puppy (wounds, a swelling, ointment, plasters, a bandage, dirt, fur,
+// foam, water, a blanket) lie on that puppy, for each of the four: at least 80 % of each piece's
+// opaque pixels are over the opaque pixels of what holds them (the figure, or the mouth's
+// close-up), the row's other pieces left out. One table; a level adds its rows.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ActivityPlan.h"
 #include "ArtAlpha.h"
 #include "GameTest.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
+#include "plans/BedtimePlan.h"
+#include "plans/SalonPlan.h"
+#include "plans/TeethPlan.h"
 
+#include "care/Dog_Salon.h"
+#include "care/Sleep_View.h"
 #include "care/SurgeryView.h"
+#include "care/TeethClean.h"
 
 using eng::Vec2;
 
@@ -23,21 +32,32 @@ struct Row {
     // The pieces, shown as they are when they lie on the puppy.
     std::function<std::vector<eng::Sprite*>(eng::Node* layer)> pieces;
     std::function<const eng::Node*(eng::Node* layer)> figure;
+    // Where the level is played to first, when the pieces lie on the puppy only then (its plan and
+    // the mark to stop at).
+    std::function<act::ActivityPlan()> plan = {};
+    std::string mark = {};
 };
 
 template <class T, class F>
 std::function<std::vector<eng::Sprite*>(eng::Node*)> piecesOf(F f) {
     return [f](eng::Node* n) { return f(static_cast<T*>(n)); };
 }
-std::vector<eng::Sprite*> shown(eng::Sprite* const (&a)[4], const std::function<void(eng::Sprite*)>& show = {}) {
+template <size_t N>
+std::vector<eng::Sprite*> shown(eng::Sprite* const (&a)[N], const std::function<void(eng::Sprite*)>& show = {}) {
     std::vector<eng::Sprite*> v(std::begin(a), std::end(a));
     for (auto* s : v)
         if (show) show(s);
     return v;
 }
+std::vector<eng::Sprite*> joined(std::initializer_list<std::vector<eng::Sprite*>> parts) {
+    std::vector<eng::Sprite*> v;
+    for (const auto& p : parts) v.insert(v.end(), p.begin(), p.end());
+    return v;
+}
 
 const std::vector<Row>& rows() {
     auto surgeryFigure = [](eng::Node* n) -> const eng::Node* { return static_cast<SurgeryView*>(n)->figure.layer; };
+    auto salonFigure = [](eng::Node* n) -> const eng::Node* { return static_cast<Dog_Salon*>(n)->figure.layer; };
     static const std::vector<Row> all = {
         {"SurgeryView", "wounds", piecesOf<SurgeryView>([](SurgeryView* t) { return shown(t->wounds); }), surgeryFigure},
         {"SurgeryView", "swelling",
@@ -51,6 +71,25 @@ const std::vector<Row>& rows() {
         {"SurgeryView", "bandage strips",
          piecesOf<SurgeryView>([](SurgeryView* t) { return shown(t->strips, [](eng::Sprite* s) { s->setScale(1, 1); }); }),
          surgeryFigure},
+        // The teeth's dirt lies on the mouth's close-up once the mouth is open.
+        {"TeethClean", "dirt",
+         piecesOf<TeethClean>([](TeethClean* t) {
+             return joined({shown(t->stains), shown(t->spots), shown(t->lumps), {t->mouthDirt, t->tongueDirt}});
+         }),
+         [](eng::Node* n) -> const eng::Node* { return static_cast<TeethClean*>(n)->mouth; },
+         [] { return act::teethPlaythrough(); }, "tool 3"},
+        {"Dog_Salon", "dirt and fur", piecesOf<Dog_Salon>([](Dog_Salon* t) {
+             return joined({shown(t->dirt), shown(t->shampooDirt), shown(t->burrs), shown(t->trimHairs),
+                            shown(t->longHairs), shown(t->combedHairs)});
+         }),
+         salonFigure},
+        {"Dog_Salon", "foam", piecesOf<Dog_Salon>([](Dog_Salon* t) { return t->foam; }), salonFigure,
+         [] { return act::salonPlaythrough(); }, "tool 4"},
+        {"Dog_Salon", "water drops", piecesOf<Dog_Salon>([](Dog_Salon* t) { return t->waterDrops; }), salonFigure,
+         [] { return act::salonPlaythrough(); }, "tool 5"},
+        {"Sleep_View", "blanket", piecesOf<Sleep_View>([](Sleep_View* t) { return std::vector<eng::Sprite*>{t->blanket}; }),
+         [](eng::Node* n) -> const eng::Node* { return static_cast<Sleep_View*>(n)->figure.layer; },
+         [] { return act::bedtimePlaythrough(); }, "lamp"},
     };
     return all;
 }
@@ -64,8 +103,20 @@ protected:
     void TearDown() override { tearDown(); }
 };
 
+// The most opaque of what holds the pieces at a world point, the pieces left out.
+int holderAlpha(const eng::Node* n, const Vec2& world, const std::set<const eng::Node*>& pieces) {
+    if (!n->isVisible() || pieces.count(n)) return 0;
+    int a = 0;
+    if (auto* s = dynamic_cast<const eng::Sprite*>(n); s && !s->getImageName().empty() && s->getOpacity() > 0) {
+        const Vec2 p = artpx::pixelOf(s, world);
+        a = artpx::art(s->getImageName()).alpha((int)std::floor(p.x), (int)std::floor(p.y));
+    }
+    for (const eng::Node* c : n->getChildren()) a = std::max(a, holderAlpha(c, world, pieces));
+    return a;
+}
+
 // The share of a piece's opaque pixels that lie over the figure's.
-float coverage(const eng::Sprite* piece, const eng::Node* figure) {
+float coverage(const eng::Sprite* piece, const eng::Node* figure, const std::set<const eng::Node*>& pieces) {
     const artpx::Art& a = artpx::art(piece->getImageName());
     if (!a.s) return 0;
     const eng::Size cs = piece->getContentSize();
@@ -75,7 +126,7 @@ float coverage(const eng::Sprite* piece, const eng::Node* figure) {
             if (a.alpha(x, y) < 128) continue;
             ++n;
             const Vec2 local((x + 0.5f) / a.s->w * cs.width, cs.height - (y + 0.5f) / a.s->h * cs.height);
-            over += artpx::alphaAt(figure, piece->convertToWorldSpace(local), piece, 0) >= 128;
+            over += holderAlpha(figure, piece->convertToWorldSpace(local), pieces) >= 128;
         }
     return n ? (float)over / n : 0;
 }
@@ -92,13 +143,24 @@ TEST_P(OnThePuppy, EveryPieceLiesOnThePuppy) {
     driver.frame();
     eng::Node* layer = runningLayer();
     ASSERT_NE(layer, nullptr);
-    const eng::Node* figure = row.figure(layer);
-    int k = 0;
-    for (const eng::Sprite* p : row.pieces(layer)) {
-        ++k;
-        EXPECT_GE(coverage(p, figure), 0.8f) << row.what << " " << k << " (" << p->getImageName() << ") for puppy "
-                                             << puppy << " at (" << p->getPositionX() << ", " << p->getPositionY() << ")";
+    if (row.plan) {
+        ASSERT_TRUE(act::play(driver, row.plan(), row.mark).atMark) << "no mark " << row.mark;
+        driver.advance(0.5);
     }
+    const eng::Node* figure = row.figure(layer);
+    const std::vector<eng::Sprite*> pieces = row.pieces(layer);
+    const std::set<const eng::Node*> skip(pieces.begin(), pieces.end());
+    int k = 0, looked = 0;
+    for (const eng::Sprite* p : pieces) {
+        ++k;
+        // A piece not shown at that moment (a drop not yet fallen, a patch of foam not rubbed in)
+        // is not looked at.
+        if (!p->isVisible() || p->getDisplayedOpacity() == 0) continue;
+        ++looked;
+        EXPECT_GE(coverage(p, figure, skip), 0.8f) << row.what << " " << k << " (" << p->getImageName() << ") for puppy "
+                                                   << puppy << " at (" << p->getPositionX() << ", " << p->getPositionY() << ")";
+    }
+    EXPECT_GT(looked, 0) << row.what << ": none shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPuppy, OnThePuppy, ::testing::Combine(::testing::ValuesIn(rows()), ::testing::Values(1, 2, 3, 4)),

@@ -109,7 +109,9 @@ std::map<std::string, std::string> houseItemsPlacedByThemselves() {
 const std::vector<Level>& levels() {
     static const std::vector<Level> all = {
         {"TeethClean", [](float gx, float gy) { return act::teethPlaythrough(gx, gy); },
-         tablesOf<TeethClean>([](TeethClean* t) { return std::vector<kit::Tools*>{&t->tools}; }), {}},
+         tablesOf<TeethClean>([](TeethClean* t) { return std::vector<kit::Tools*>{&t->tools}; }),
+         {{"0/2", "a tap: the paste goes onto the brush by itself"},
+          {"0/9", "the bottle is within the syringe's reach from the tray: it fills at the first touch"}}},
         {"Dog_Salon", [](float gx, float gy) { return act::salonPlaythrough(gx, gy); },
          tablesOf<Dog_Salon>([](Dog_Salon* t) { return std::vector<kit::Tools*>{&t->tools}; }), {}},
         {"Sleep_View", [](float gx, float gy) { return act::bedtimePlaythrough(gx, gy); },
@@ -134,9 +136,6 @@ const std::vector<Level>& levels() {
 // leaves this list when it is.
 const std::set<std::string>& notYetAtTheirEnds() {
     static const std::set<std::string> s = {
-        "TeethClean",
-        "Dog_Salon",
-        "Sleep_View",
         "Dog_Eat",
         "Garden_View",
     };
@@ -225,8 +224,10 @@ TEST_P(ToolEnds, EveryToolWorksWhereItsPictureEnds) {
             const Use now = useNow(*tables[ti]);
             const uint64_t m = tables[ti]->progressMark();
             if (m != marks[ti]) {
-                // Work done while held, or as it was let go (a drop): the last frame it was held.
-                const Use& u = now.valid ? now : before[ti];
+                // The last frame it was held before the work: the work may turn the picture (the
+                // tweezers open as they let a germ go) after the probe has done it; the frame of
+                // the work itself when it came with the pick.
+                const Use& u = before[ti].valid && before[ti].tool == now.tool ? before[ti] : now.valid ? now : before[ti];
                 if (u.valid && !seen.count(key(ti, u.tool))) seen[key(ti, u.tool)] = u;
                 marks[ti] = m;
             }
@@ -280,6 +281,7 @@ struct Drop {
 const std::vector<Drop>& drops() {
     static const std::vector<Drop> all = {
         // Each level adds its drop targets here.
+        {"Sleep_View", "tool 1", 0, 1, [](eng::Node* l) -> eng::Node* { return static_cast<Sleep_View*>(l)->pillow; }},
         {"Sleep_View", "tool 3", 0, 3, [](eng::Node* l) -> eng::Node* { return static_cast<Sleep_View*>(l)->musicBox; }},
         {"Dog_Rescue", "tool 3", 0, 3, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->cuts[0]; }},
         {"Dog_Rescue", "tool 5", 0, 5, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Rescue*>(l)->scrapes[0]; }},

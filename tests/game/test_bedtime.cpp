@@ -20,7 +20,10 @@ protected:
         start();
     }
     act::ActivityPlan playthrough() const override { return act::bedtimePlaythrough(mrXMaxGap, mrYMaxGap); }
-    Vec2 probe() const override { return t->probeOffset(t->tools.st.CurTool); }
+    // Where the held tool works: the spray's mist lands past its nozzle.
+    Vec2 probe() const override {
+        return t->tools.st.CurTool == 4 ? act::kBedtimeSprayMist : t->probeOffset(t->tools.st.CurTool);
+    }
 
     void hold(int n) { down(t->thumbs[n]->getPosition()); }
     int loopsRunning() const {
@@ -60,7 +63,7 @@ TEST_P(BedtimeFrameTest, EveryStepIsInReachAndItsHintPointsAtIt) {
     expectNear(t->pillow->getPosition(), act::kBedtimePillow, 1e-3f);
     expectNear(t->musicBox->getPosition(), act::kBedtimeMusicBox, 1e-3f);
     expectNear(t->blanket->getPosition(), act::kBedtimeBlanket, 1e-3f);
-    expectNear(t->probeOffset(4), act::kBedtimeSprayProbe, 1e-6f);
+    expectNear(t->probeOffset(4), act::kBedtimeSprayNozzle, 1e-6f);
 
     // Where each step's hint must end: the spot less the probe, or the spot tapped.
     const std::map<Sleep_View::Phase, Vec2> want = {
@@ -68,7 +71,7 @@ TEST_P(BedtimeFrameTest, EveryStepIsInReachAndItsHintPointsAtIt) {
         {Sleep_View::kLieDown, act::bedtimeStanding().toCanvas(act::kBedtimeBody)},
         {Sleep_View::kBlanket, act::bedtimeInBed().toCanvas(act::kBedtimeBlanket)},
         {Sleep_View::kMusic, act::kBedtimeMusicBox},
-        {Sleep_View::kSpray, act::bedtimeInBed().toCanvas(act::kBedtimeLyingFace) - act::kBedtimeSprayProbe},
+        {Sleep_View::kSpray, act::bedtimeInBed().toCanvas(act::kBedtimeLyingFace) - act::kBedtimeSprayMist},
         {Sleep_View::kLamp, t->lamp->getPosition() + Vec2(0, 60)},
     };
     std::map<Sleep_View::Phase, std::vector<Vec2>> seen;
@@ -124,12 +127,19 @@ TEST_F(BedtimeTest, APillowLetGoOffTheBedGoesBackAndOneOnItStays) {
     EXPECT_EQ(t->pillow->getOpacity(), 0);
     EXPECT_TRUE(t->thumbs[1]->isVisible());
     EXPECT_EQ(t->phase, Sleep_View::kPillow);
+    // Carried across the bed and let go beside it: still not put down.
     hold(1);
     moveTo(act::kBedtimePillow);
+    moveTo({560, 300});
+    up();
+    EXPECT_EQ(t->pillow->getOpacity(), 0);
+    hold(1);
+    moveTo(act::kBedtimePillow);
+    EXPECT_EQ(t->pillow->getOpacity(), 0) << "put down when let go";
+    up();
     EXPECT_EQ(t->pillow->getOpacity(), 255);
     EXPECT_EQ(t->tools.st.CurTool, 0);
     EXPECT_EQ(countEffect("Complete.mp3"), 1);
-    up();
     run(1.0);
     EXPECT_EQ(t->phase, Sleep_View::kLieDown);
     EXPECT_EQ(t->offered, 0) << "no tool before the puppy is in bed";
@@ -269,4 +279,19 @@ TEST_F(BedtimeTest, RandomFingersAtEveryStepLeaveNothingHeld) {
             EXPECT_EQ(loopsRunning(), 0);
         }
     }
+}
+
+// The mist counts where the child sees it land on the head, also away from its middle; beside
+// the head it does not.
+TEST_F(BedtimeTest, TheMistCountsAnywhereOnTheFaceAndNotBesideIt) {
+    play("tool 4");
+    const Rect face = t->sceneBox(t->figure.face);
+    const Vec2 mid(face.getMidX(), face.getMidY());
+    hold(4);
+    rubAt(Vec2(mid.x - face.size.width * 0.3f, mid.y + face.size.height * 0.25f), 4);   // an ear's root
+    EXPECT_EQ(t->puffs, 1);
+    run(0.6);
+    rubAt(Vec2(face.getMinX() - 60, mid.y), 4);
+    EXPECT_EQ(t->puffs, 1) << "beside the head";
+    up();
 }

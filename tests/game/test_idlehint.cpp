@@ -214,26 +214,40 @@ TEST_F(IdleHintTest, TakesOverWhenTheScreensOwnHintEndsOrParksTheHand) {
     EXPECT_TRUE(kit::handOnPicture(s->HandHint));
 }
 
-// Pointing at something by the right edge, the hand turns round so that none of it is cut off,
-// its fingertip still on the point; back in the middle it turns back.
-TEST_F(IdleHintTest, TurnsRoundByTheRightEdgeWithItsFingertipInPlace) {
-    const Vec2 byTheEdge(620, 500), middle(320, 500);
-    kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, middle), kit::hand::tipAt(s->HandHint, byTheEdge));
-    bool turned = false;
-    for (int i = 0; i < 90; ++i) {
-        run(1.0 / 60);
-        if (!s->HandHint->isVisible()) continue;
-        const Rect box = s->HandHint->getBoundingBox();
-        EXPECT_LE(box.getMaxX(), visibleCanvas().getMaxX() + 0.5f) << "cut by the edge at frame " << i;
-        turned = turned || s->HandHint->isFlippedX();
+// Pointing at something by the right edge, the hand turns round, and by the bottom edge (a tray
+// there) it turns over and points down, so that none of it is cut off, its fingertip still on the
+// point; back in the middle it turns back.
+TEST_F(IdleHintTest, TurnsRoundOrOverByTheEdgesWithItsFingertipInPlace) {
+    struct Edge {
+        Vec2 byTheEdge, middle;
+        std::function<bool(const Rect&)> inside;
+        std::function<bool(const Sprite*)> turned;
+    };
+    const Rect v = visibleCanvas();
+    const Edge edges[] = {
+        {{620, 500}, {320, 500}, [&](const Rect& b) { return b.getMaxX() <= v.getMaxX() + 0.5f; },
+         [](const Sprite* h) { return h->isFlippedX(); }},
+        {{320, 60}, {320, 600}, [&](const Rect& b) { return b.getMinY() >= v.getMinY() - 0.5f; },
+         [](const Sprite* h) { return h->isFlippedY(); }},
+    };
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(testing::Message() << "pointing at (" << e.byTheEdge.x << ", " << e.byTheEdge.y << ")");
+        kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, e.middle), kit::hand::tipAt(s->HandHint, e.byTheEdge));
+        bool turned = false;
+        for (int i = 0; i < 90; ++i) {
+            run(1.0 / 60);
+            if (!s->HandHint->isVisible()) continue;
+            EXPECT_TRUE(e.inside(s->HandHint->getBoundingBox())) << "cut by the edge at frame " << i;
+            turned = turned || e.turned(s->HandHint);
+        }
+        EXPECT_TRUE(turned);
+        EXPECT_LT(kit::fingertipOf(s->HandHint).distance(e.byTheEdge), 1.5f);
+        kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, e.byTheEdge), kit::hand::tipAt(s->HandHint, e.middle));
+        run(0.75);   // the move has just reached the middle
+        EXPECT_FALSE(e.turned(s->HandHint));
+        EXPECT_LT(kit::fingertipOf(s->HandHint).distance(e.middle), 1.5f);
+        kit::hand::stop(s->HandHint);
     }
-    EXPECT_TRUE(turned);
-    const Vec2 tip = kit::fingertipOf(s->HandHint);
-    EXPECT_LT(tip.distance(byTheEdge), 1.5f) << tip.x << ", " << tip.y;
-    kit::hand::dragDemo(s->HandHint, kit::hand::tipAt(s->HandHint, byTheEdge), kit::hand::tipAt(s->HandHint, middle));
-    run(0.75);   // the move has just reached the middle
-    EXPECT_FALSE(s->HandHint->isFlippedX());
-    EXPECT_LT(kit::fingertipOf(s->HandHint).distance(middle), 1.5f);
 }
 
 TEST_F(IdleHintTest, NeverShowsOffThePictureAtAnyWindowShape) {
@@ -259,4 +273,72 @@ TEST_F(IdleHintTest, NeverShowsOffThePictureAtAnyWindowShape) {
             }
         }
     }
+}
+
+// The tool bar's slides: one that starts while another is under way replaces it, so the bar ends
+// where the last one sends it (moves stack: two at once left the salon's bar as a sliver at the
+// window's edge); a slide out that calls the next tool still calls it.
+TEST_F(IdleHintTest, TheBarEndsWhereItsLastSlideSendsIt) {
+    const kit::ToolProgress& bar = s->tools.bar;
+    run(1);
+    ASSERT_NEAR(bar.frame->getPositionX(), bar.inX(), 1e-3f);
+    bar.slideOut(0.1f, 0.1f);
+    bar.slideIn(0.15f, 0.15f);
+    run(0.5);
+    EXPECT_NEAR(bar.frame->getPositionX(), bar.inX(), 1e-3f);
+    bool called = false;
+    bar.slideOut(0.1f, 0.1f, [&] {
+        called = true;
+        bar.slideIn(0.15f, 0.15f);
+    });
+    run(0.5);
+    EXPECT_TRUE(called);
+    EXPECT_NEAR(bar.frame->getPositionX(), bar.inX(), 1e-3f);
+}
+
+// A hinted drop ends where it is let go: no rub that would take the hand past it (off the window's
+// bottom edge, by a tray there).
+TEST_F(IdleHintTest, AHintedDropEndsWithoutARub) {
+    s->tools.finish(1);
+    run(1);
+    const Vec2 via{200, 800}, to{450, 300};
+    s->tools.row(2).hintPath = [&] { return std::vector<Vec2>{via, to}; };
+    s->tools.row(2).hintRub = false;
+    ASSERT_GE(untilShown(), 0);
+    bool arrived = false, strayed = false;
+    for (int i = 0; i < 300 && s->HandHint->isVisible(); ++i) {
+        run(1.0 / 60);
+        if (!s->HandHint->isVisible()) break;
+        const float d = kit::fingertipOf(s->HandHint).distance(to);
+        arrived = arrived || d < 1;
+        strayed = strayed || (arrived && d > 1);
+    }
+    EXPECT_TRUE(arrived);
+    EXPECT_FALSE(strayed) << "it rubbed past the drop";
+}
+
+
+// A target worn down by many strokes: each stroke the hand asks for goes over another part of it
+// (its middle, then its left, then its right), so no hint is asked for again unchanged.
+TEST_F(IdleHintTest, AStrokeByStrokeTargetIsSweptAcross) {
+    kit::ToolRow& rag = s->tools.row(1);
+    rag.hintSweep = true;
+    Sprite* spot = s->spots[0];
+    const float w = spot->getContentSize().width;
+    auto endOfHint = [&] {
+        EXPECT_TRUE(s->tools.showNextMove(s->HandHint));
+        Vec2 end;   // where it last shows: the rub comes back to the stroke's end and waits there
+        for (int i = 0; i < 300 && s->HandHint->getNumberOfRunningActions(); ++i) {
+            run(1.0 / 60);
+            if (s->HandHint->isVisible()) end = kit::fingertipOf(s->HandHint);
+        }
+        return end;
+    };
+    run(1);
+    std::vector<float> xs;
+    for (int k = 0; k < 4; ++k) xs.push_back(endOfHint().x);
+    const float step = std::max(0.3f * w, 30.0f);
+    EXPECT_NEAR(xs[1], xs[0] - step, 1) << "then its left";
+    EXPECT_NEAR(xs[2], xs[0] + step, 1) << "then its right";
+    EXPECT_NEAR(xs[3], xs[0], 1) << "and again";
 }

@@ -41,7 +41,7 @@ TEST_P(SalonFrameTest, PlacesTheSetAndEveryTargetIsInReach) {
     EXPECT_EQ(t->completeScreen->getLocalZOrder(), 20);
     EXPECT_EQ(t->HandHint->getLocalZOrder(), 10);
     EXPECT_EQ(t->trimHairs[0]->getImageName(), fmt("Salon%d_Trim_Hair1.png", Selected_Charater));
-    const act::LayerPlace fig = act::salonFigure(gy);
+    const act::LayerPlace fig = act::salonFigure(act::playGap(gy));
     for (Vec2 l : {Vec2(0, 0), Vec2(640, 1136), act::kSalonBurrs[2]})
         expectNear(fig.toCanvas(l), t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(l)), 1e-2f);
     for (int i = 0; i < 5; ++i) expectNear(t->trimHairs[i]->getPosition(), act::kSalonTufts[i], 1e-3f);
@@ -235,4 +235,55 @@ TEST_F(SalonTest, TheIdleHintWaitsForTheToolsOwnHintThenShowsTheNextMove) {
         if (onCanvas(t->burrs[i]).distance(comb) < onCanvas(t->burrs[nearest]).distance(comb)) nearest = i;
     expectNear(t->HandHint->getPosition(),
                kit::hand::tipAt(t->HandHint, onCanvas(t->burrs[nearest]) - t->probeOffset(2)), 1e-2f, "at the nearest burr");
+}
+
+// What the hand shows the child is a move that works: the brush from the tray to a dirt patch,
+// at the start and after it is let go (never a sweep with nothing in hand); the foam where the
+// fur is still dry, somewhere new after each rub.
+TEST_F(SalonTest, EveryHintTheSalonShowsIsAMoveThatWorks) {
+    run(0.5);
+    auto dirtLeft = [&] {
+        int n = 0;
+        for (auto* d : t->dirt) n += d->getOpacity();
+        return n;
+    };
+    for (int k = 0; k < 2; ++k) {
+        const std::vector<Vec2> way = nextHint(t->HandHint, 3);
+        ASSERT_FALSE(way.empty()) << "the salon's own hint shows at once";
+        EXPECT_LT(way.front().distance(t->thumbs[1]->getPosition()), 1) << "from the brush in the tray";
+        const int before = dirtLeft();
+        down(way.front());
+        for (const Vec2& p : way) moveTo(p);
+        rubAt(way.back() + t->probeOffset(1), 40);
+        up();
+        EXPECT_LT(dirtLeft(), before) << "hint " << k << " led to dirt";
+    }
+    play("foam");
+    ASSERT_TRUE(t->foamArmed);
+    const Sprite* firstDry = t->firstDryFoam();
+    std::vector<Vec2> way = nextHint(t->HandHint, 3);
+    ASSERT_FALSE(way.empty());
+    EXPECT_LT(way.front().distance(onCanvas(firstDry)), 1);
+    dragAlong(way);
+    EXPECT_NE(firstDry->getTag(), Dog_Salon::kDry) << "rubbed in where the hand showed";
+    way = nextHint(t->HandHint, 3);
+    ASSERT_FALSE(way.empty());
+    EXPECT_LT(way.front().distance(onCanvas(t->firstDryFoam())), 1) << "then where the fur is still dry";
+}
+
+// The shampoo pours when its nozzle is over the puppy, not when a corner of the bottle's box
+// touches the body's.
+TEST_F(SalonTest, TheShampooPoursFromItsNozzleOverThePuppy) {
+    play("tool 3");
+    run(0.5);
+    hold(3);
+    const Rect body = t->figure.body->getBoundingBox();
+    const Vec2 lo = t->convertToNodeSpace(t->figure.layer->convertToWorldSpace({body.getMinX(), body.getMinY()}));
+    // The bottle's box reaches over the body's corner, its nozzle not.
+    probeAt(lo + Vec2(-20, -20));
+    EXPECT_FALSE(t->foamArmed);
+    probeAt(onCanvas(t->figure.body));
+    EXPECT_TRUE(t->foamArmed);
+    EXPECT_TRUE(played("shampoo_drop.mp3"));
+    up();
 }

@@ -63,11 +63,19 @@ TEST_P(TeethBuildTest, BuildsTheSetAsListed) {
         expectNear(act::kTeethFigure.toCanvas(l),
                    t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(l)), 1e-2f, "figure point");
 
-    // Every tool waits out of sight, on a wide window too.
-    const std::map<int, Vec2> thumbAt = {{1, {-300 - gx, 280 - gy}}, {2, {-300 - gx, 190 - gy}}, {3, {W + 600, 300 - gy}},
-                                         {4, {-300 - gx, 190 - gy}}, {9, {-300 - gx, 190 - gy}},
-                                         {10, {-300 - gx, 250 - gy}}, {11, {-300 - gx, 250 - gy}}};
-    for (auto& [n, p] : thumbAt) expectNear(t->thumbs[n]->getPosition(), p, 1e-3f, "thumbnail " + std::to_string(n));
+    // Every tool waits wholly out of sight on its side, on a wide or tall window too, at the
+    // height it comes in at (by the bottom edge, in the playable column).
+    const float py = act::playGap(gy);
+    const std::map<int, float> thumbY = {{1, 280 - py}, {2, 190 - py}, {3, 300 - py}, {4, 190 - py},
+                                         {9, 190 - py}, {10, 250 - py}, {11, 250 - py}};
+    for (auto& [n, y] : thumbY) {
+        EXPECT_TRUE(isOutOfSight(t->thumbs[n])) << "thumbnail " << n;
+        EXPECT_NEAR(t->thumbs[n]->getPositionY(), y, 1e-3f) << "thumbnail " << n;
+        EXPECT_EQ(t->thumbs[n]->getPositionX() > W, n == 3) << "thumbnail " << n << " waits on its side";
+    }
+    for (int n = 1; n <= 11; ++n) EXPECT_TRUE(isOutOfSight(t->uses[n])) << "use " << n;
+    EXPECT_TRUE(isOutOfSight(t->holder));
+    EXPECT_TRUE(isOutOfSight(t->plasterInHand));
     EXPECT_EQ(t->thumbs[3]->getOpacity(), 254);
     EXPECT_EQ(t->thumbs[11]->getLocalZOrder(), 4);
     expectNear(t->thumbs[3]->getAnchorPoint(), {0.3f, 0.5f}, 1e-6f);
@@ -618,3 +626,92 @@ TEST_F(TeethTest, AnIdleChildIsShownTheNextMoveAndATouchHidesIt) {
     run(1);
     EXPECT_TRUE(t->idleHint.showing());
 }
+
+// ---- what the hand shows, and drops where the child sees the target ---------------------------------
+
+TEST_F(TeethTest, EachGermTheHandShowsIsTakenAndCarriedToTheTray) {
+    play("tool 6");
+    run(0.5);
+    for (int k = 1; k <= 7; ++k) {
+        const std::vector<Vec2> way = nextHint(t->HandHint);
+        ASSERT_FALSE(way.empty()) << "no hint for germ " << k;
+        EXPECT_LT(way.front().distance(t->thumbs[6]->getPosition()), 1) << "from the tweezers in the tray";
+        dragAlong(way);
+        EXPECT_EQ(countEffect("Teeth_plucker.mp3"), k) << "germ " << k << " is dropped in the tray";
+        EXPECT_EQ(t->uses[6]->getChildByTag(10), nullptr);
+    }
+    EXPECT_TRUE(t->tools.row(6).done);
+}
+
+TEST_F(TeethTest, DropsAreTakenWhereTheChildSeesTheTray) {
+    play("tool 6");
+    run(0.5);
+    const Rect basin = t->trayBasin();
+    auto heldGerm = [&] {
+        const Node* g = t->uses[6]->getChildByTag(10);
+        return g ? t->convertToNodeSpace(t->uses[6]->convertToWorldSpace(g->getPosition())) : Vec2(-1, -1);
+    };
+    // The germ shown over the middle of the basin, far from the ring's box: taken.
+    hold(6);
+    probeAt(t->germs[0]->getPosition());
+    ASSERT_EQ(t->uses[6]->getTag(), kit::kArmed);
+    const Vec2 middle(basin.getMidX() + 100, basin.getMidY() - 20);
+    moveTo(finger + (middle - heldGerm()));
+    EXPECT_EQ(t->tools.st.DoneCount, 1);
+    up();
+    // Beside the tray: kept, and let go it goes back.
+    hold(6);
+    probeAt(t->germs[1]->getPosition());
+    ASSERT_EQ(t->uses[6]->getTag(), kit::kArmed);
+    moveTo(finger + (Vec2(basin.getMaxX() + 60, basin.getMaxY() + 150) - heldGerm()));
+    EXPECT_EQ(t->tools.st.DoneCount, 1);
+    up();
+    EXPECT_TRUE(t->germs[1]->isVisible());
+}
+
+TEST_F(TeethTest, TheMedicineAndThePlasterStayWhereTheyAreHeldAndDropWhereTheyLook) {
+    play("medicine");
+    run(0.2);
+    ASSERT_EQ(t->medicine->getOpacity(), kit::kNotYetUsable);
+    // Taken by its corner: it does not jump under the finger.
+    const Vec2 at = t->medicine->getPosition(), corner = at + Vec2(40, -50);
+    down(corner);
+    ASSERT_EQ(t->tools.st.CurTool, TeethClean::kMedicine);
+    moveTo(corner + Vec2(5, 5));
+    expectNear(t->medicine->getPosition(), at + Vec2(5, 5), 1e-3f, "moves with the finger");
+    // Over the basin, away from the ring: taken into the tray.
+    const Rect basin = t->trayBasin();
+    moveTo(Vec2(basin.getMinX() + 40, basin.getMidY()) + (corner - at));
+    EXPECT_EQ(t->tools.st.CurTool, 0);
+    up();
+    run(1.4);
+    // The plaster, let go over the sore's outline away from its middle: put on.
+    const Vec2 p0 = t->plasterInHand->getPosition();
+    down(p0 + Vec2(-30, 20));
+    ASSERT_EQ(t->tools.st.CurTool, TeethClean::kPlaster);
+    const Rect sore = t->bottle->getBoundingBox();
+    moveTo(Vec2(sore.getMinX() + 15, sore.getMaxY() - 15) + Vec2(-30, 20));
+    EXPECT_TRUE(t->plasterPiece->isVisible());
+    up();
+}
+
+// Every germ, those on the magnifier's rim too, is taken with the tweezers' tips on it (the probe
+// is where the picture's tips are), at every frame; let go, it goes back to its place.
+class TeethGermFrameTest : public AtFrameAndPuppy<TeethTest> {};
+
+TEST_P(TeethGermFrameTest, EveryGermIsTakenWithTheTipsOnIt) {
+    play("tool 6");
+    run(0.5);
+    for (int i = 0; i < 7; ++i) {
+        Sprite* g = t->germs[i];
+        hold(6);
+        ASSERT_EQ(t->tools.st.CurTool, 6);
+        probeAt(g->getPosition());
+        EXPECT_FALSE(g->isVisible()) << "germ " << i + 1 << " at (" << g->getPositionX() << ", " << g->getPositionY() << ")";
+        EXPECT_EQ(t->heldGerm, i + 1) << "germ " << i + 1 << ": the one under the tips, not one on the way";
+        up();
+        EXPECT_TRUE(g->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesAndPuppies, TeethGermFrameTest, fourFramesAndPuppies());

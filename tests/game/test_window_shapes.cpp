@@ -79,7 +79,10 @@ const std::vector<Row>& rows() {
                  p->runAction(Sequence::create(DelayTime::create(1), CallFunc::create([p] { p->ShowComplete(); })));
          },
          {}, [](Node* s) -> Node* { return popupOf(s); }},
-        {"TeethClean", 1, [](Node*) { return act::teethPlaythrough(mrXMaxGap, mrYMaxGap); }},
+        // The tray is held up by a hand that comes in from the window's bottom edge; the puppy,
+        // drawn large, reaches past the canvas's right side with its haunch and tail.
+        {"TeethClean", 1, [](Node*) { return act::teethPlaythrough(mrXMaxGap, mrYMaxGap); }, {},
+         {"Teeth_Hand.png", "Dog%d_Tail.png", "Dog%d_Leg_Back.png"}},
         {"DressUp", 2, [](Node*) { return act::dressUpPlaythrough(mrXMaxGap, mrYMaxGap, mrYGap); }},
         {"DreamView", 3, [](Node*) { return act::dreamsPlaythrough(DreamObj); }},
         {"Dog_Salon", 4, [](Node*) { return act::salonPlaythrough(mrXMaxGap, mrYMaxGap); }},
@@ -101,7 +104,7 @@ const std::vector<Row>& rows() {
 // (PC_FIT_ALL=1 runs them anyway, to see what is left).
 const std::set<std::string>& notYetFitted() {
     static const std::set<std::string> s = {
-        "TeethClean", "Dog_Salon", "Sleep_View", "Dog_Eat", "Garden_View", "Dog_Rescue",
+        "Dog_Eat", "Garden_View", "Dog_Rescue",
         "DrawingView", "UserDrwing",
     };
     return s;

@@ -49,40 +49,50 @@ void quiltPattern(cairo_t* cr, double x, double y, double w, double h, double ce
 
 // ---- the room ----------------------------------------------------------------------------------
 
-void drawRoomBG(cairo_t* cr, double w, double h) {
-    const double floorY = 690;
-    // The wall at night, with faint moons and stars on the paper.
-    cairo_rectangle(cr, 0, 0, w, floorY);
-    linearGradient(cr, 0, 0, 0, floorY, {{0, rgb(0x262a66)}, {1, rgb(0x4b4b98)}});
+// The bedroom: the canvas (640 x 1136) in the middle of the picture, the papered wall and the
+// floor boards running on past it on every side, so a wide or tall window shows more of the room
+// with the bed still under the puppy.
+void drawRoomBG(cairo_t* cr, double W, double H) {
+    const double w = 640, ox = (W - w) / 2, oy = (H - 1136) / 2;
+    const double floorY = oy + 690;
+    // The wall at night, with faint moons and stars on the paper, in step with the canvas's.
+    cairo_rectangle(cr, 0, 0, W, floorY);
+    linearGradient(cr, 0, oy, 0, floorY, {{0, rgb(0x262a66)}, {1, rgb(0x4b4b98)}});
     cairo_fill(cr);
-    Rand rnd(hashName("Sleep_BG"));
-    for (double y = 30; y < floorY - 20; y += 80)
-        for (double x = 30 + (int(y / 80) % 2) * 40; x < w; x += 80) {
+    for (int row = -(int)std::ceil(oy / 80); oy + 30 + row * 80 < floorY - 20; ++row) {
+        const double y = oy + 30 + row * 80;
+        for (double x = ox - 80 * std::ceil(ox / 80) + 30 + ((row % 2 + 2) % 2) * 40 - 80; x < W; x += 80) {
             starPath(cr, x, y, 7, 3, 5);
             setColor(cr, rgb(0xc9c6ff), 0.25);
             cairo_fill(cr);
         }
+    }
     // The skirting and the floor boards.
-    cairo_rectangle(cr, 0, floorY, w, h - floorY);
-    linearGradient(cr, 0, floorY, 0, h, {{0, rgb(0x7a5236)}, {1, rgb(0x5b3a26)}});
+    cairo_rectangle(cr, 0, floorY, W, H - floorY);
+    linearGradient(cr, 0, floorY, 0, oy + 1136, {{0, rgb(0x7a5236)}, {1, rgb(0x5b3a26)}});
     cairo_fill(cr);
     setColor(cr, rgb(0x3e2718), 0.5);
     cairo_set_line_width(cr, 2);
-    for (double y = floorY + 40; y < h; y += 56) {
+    for (double y = floorY + 40; y < H; y += 56) {
         cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, w, y);
+        cairo_line_to(cr, W, y);
     }
     cairo_stroke(cr);
-    for (double y = floorY; y < h; y += 56)
-        for (double x = rnd.range(40, 160); x < w; x += 220) {
-            cairo_move_to(cr, x, y + (y == floorY ? 0 : 0));
-            cairo_line_to(cr, x, std::min(h, y + (y == floorY ? 40 : 56)));
+    Rand boards(hashName("Sleep_BG floor"));
+    for (double y = floorY; y < H; y += 56)
+        for (double x = boards.range(40, 160) - 220 * std::ceil(ox / 220); x < W; x += 220) {
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x, std::min(H, y + (y == floorY ? 40 : 56)));
         }
     cairo_stroke(cr);
-    cairo_rectangle(cr, 0, floorY - 14, w, 18);
+    cairo_rectangle(cr, 0, floorY - 14, W, 18);
     fillShade(cr, rgb(0xe9e2f7), 0, floorY - 14, 0, floorY + 4);
     cairo_fill(cr);
 
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy);
+    const double h = 1136;
+    Rand rnd(hashName("Sleep_BG"));
     // The window with the night sky and the moon (canvas x 62..338, y 770..1040).
     const double wx = 70, wy = 104, ww = 260, wh = 258;
     roundedRect(cr, wx, wy, ww, wh, 14);
@@ -216,6 +226,8 @@ void drawRoomBG(cairo_t* cr, double w, double h) {
     cairo_close_path(cr);
     fillShade(cr, kWood, 500, 440, 500, bottom);
     ink(cr, darken(kWood, 0.5), 4);
+    cairo_restore(cr);
+    (void)w, (void)h;
 }
 
 // ---- the pieces --------------------------------------------------------------------------------
@@ -328,14 +340,21 @@ void drawPillow(cairo_t* cr, double w, double h) {
 }
 
 // The quilt laid over the puppy: a turned-down hem along the top, checks and stars below.
+// The quilt drawn over the lying puppy (figure layer units, 625 x 405): its top follows the
+// puppy's back and rises over the tail so none of it shows through, its end rounds off over the
+// haunch well inside the bed's foot, and it hangs over the mattress's edge below. The sheet is
+// folded back over it along the neck, where the head lies on top.
 void drawBlanket(cairo_t* cr, double w, double h) {
-    const double m = 8, hem = h * 0.2;
+    const double sx = w / 625, sy = h / 405;
     auto shape = [&] {
-        cairo_move_to(cr, m + 30, m + 10);
-        cairo_curve_to(cr, w * 0.35, m, w * 0.65, m + 16, w - m - 20, m + 6);
-        cairo_curve_to(cr, w - m, h * 0.3, w - m, h * 0.7, w - m - 10, h - m);
-        cairo_line_to(cr, m + 10, h - m);
-        cairo_curve_to(cr, m, h * 0.7, m, h * 0.3, m + 30, m + 10);
+        cairo_move_to(cr, 14 * sx, 128 * sy);
+        cairo_curve_to(cr, 80 * sx, 84 * sy, 170 * sx, 56 * sy, 260 * sx, 50 * sy);
+        cairo_curve_to(cr, 350 * sx, 46 * sy, 420 * sx, 60 * sy, 470 * sx, 44 * sy);
+        cairo_curve_to(cr, 510 * sx, 30 * sy, 530 * sx, 8 * sy, 568 * sx, 8 * sy);    // over the tail
+        cairo_curve_to(cr, 600 * sx, 8 * sy, 618 * sx, 40 * sy, 618 * sx, 110 * sy);  // the haunch
+        cairo_curve_to(cr, 620 * sx, 220 * sy, 620 * sx, 320 * sy, 612 * sx, 392 * sy);
+        cairo_curve_to(cr, 440 * sx, 400 * sy, 200 * sx, 400 * sy, 10 * sx, 394 * sy);  // the hanging edge
+        cairo_curve_to(cr, 6 * sx, 300 * sy, 8 * sx, 200 * sy, 14 * sx, 128 * sy);
         cairo_close_path(cr);
     };
     shape();
@@ -343,14 +362,26 @@ void drawBlanket(cairo_t* cr, double w, double h) {
     cairo_save(cr);
     shape();
     cairo_clip(cr);
-    quiltPattern(cr, 0, hem, w, h, 70);
-    cairo_rectangle(cr, 0, 0, w, hem + 6);   // the hem: the sheet folded back over it
-    fillShade(cr, kQuiltLight, 0, 0, 0, hem + 6);
-    cairo_fill(cr);
-    cairo_set_line_width(cr, 4);
+    quiltPattern(cr, 0, 0, w, h, 64 * sx);
+    // soft folds where it drapes over the back and down the side
+    for (const double fx : {200.0, 340.0, 480.0}) {
+        cairo_move_to(cr, fx * sx, 70 * sy);
+        cairo_curve_to(cr, (fx - 20) * sx, 170 * sy, (fx + 15) * sx, 290 * sy, (fx - 5) * sx, 400 * sy);
+        setColor(cr, rgb(0x3f6fb0), 0.25);
+        cairo_set_line_width(cr, 10 * sx);
+        cairo_stroke(cr);
+    }
+    // the hem: the sheet folded back over it along the neck
+    cairo_move_to(cr, 0, 100 * sy);
+    cairo_curve_to(cr, 50 * sx, 84 * sy, 100 * sx, 80 * sy, 118 * sx, 100 * sy);
+    cairo_curve_to(cr, 110 * sx, 200 * sy, 114 * sx, 320 * sy, 110 * sx, 405 * sy);
+    cairo_line_to(cr, 0, 405 * sy);
+    cairo_close_path(cr);
+    fillShade(cr, kQuiltLight, 0, 0, 120 * sx, 0);
+    cairo_move_to(cr, 118 * sx, 100 * sy);
+    cairo_curve_to(cr, 110 * sx, 200 * sy, 114 * sx, 320 * sy, 110 * sx, 405 * sy);
     setColor(cr, rgb(0x9ab6e0));
-    cairo_move_to(cr, 0, hem + 6);
-    cairo_line_to(cr, w, hem + 6);
+    cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     cairo_restore(cr);
     shape();

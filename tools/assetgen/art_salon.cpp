@@ -53,7 +53,7 @@ Coat coatOf(int puppy) {
     }
 }
 
-// The fur where piece k (1 chest, 2 left ear, 3 right ear, 4 crown, 5 tail tip) lies on the
+// The fur where piece k (1 chest, 2 left ear, 3 right ear, 4 crown, 5 haunch) lies on the
 // puppy: main colour, the colour of the outer locks, the outline, and dalmatian spots.
 struct Tone {
     C main, side, line;
@@ -70,22 +70,31 @@ Tone toneOf(int puppy, int k) {
         case 4:   // the forehead: the blaze of puppy 2 and the mask of puppy 3 are white
             if (puppy == 2 || puppy == 3) return {c.light, c.fur, c.line, false, {}};
             return {c.fur, c.fur, c.line, dalmatian, c.spot};
-        default:  // the tail tip: white on puppies 2 and 3
-            if (puppy == 2 || puppy == 3) return {c.light, c.light, c.line, false, {}};
+        default:  // the haunch
             return {c.fur, c.fur, c.line, dalmatian, c.spot};
     }
 }
 
 // The box a fur or dirt piece is drawn in. Piece 4 sits between the eyes: it keeps narrow so
-// the eyes stay clear. Piece 5 is a pom-pom on the tail tip, next to the progress bar: it keeps
-// to the left of its image, which the bar covers on the right.
+// the eyes stay clear. Pieces 2 and 3 hang from the ears, whose outer edges run through their
+// images: they keep to the part over the ear, so nothing of them floats beside the head. Piece 5
+// sits on the haunch. The pieces' middles (figure x; trimmed, combed and dirt alike, the long
+// hair a little apart) and the ears' outer edges are the figure's.
 struct Box {
     double x, y, w, h;
 };
-Box pieceBox(const AssetEntry& e, int k) {
+constexpr double kPieceX[2][6] = {{0, 333.97, -74.18, 628.51, 282.42, 610},
+                                  {0, 349.75, -45.78, 614.84, 262.44, 610}};
+constexpr double kLeftEarOuter = -47, kRightEarOuter = 625;
+Box pieceBox(const AssetEntry& e, int k, bool longHair = false) {
     const double w = e.w, h = e.h;
     if (k == 4) return {w * 0.17, 0, w * 0.66, h};
-    if (k == 5) return {2, h * 0.04, w * 0.66, h * 0.92};
+    const double left = kPieceX[longHair ? 1 : 0][std::clamp(k, 0, 5)] - w / 2;   // the image's left edge
+    if (k == 2) {
+        const double x0 = std::clamp(kLeftEarOuter - left, 0.0, w * 0.7);
+        return {x0, 0, w - x0, h};
+    }
+    if (k == 3) return {0, 0, std::clamp(kRightEarOuter - left, w * 0.3, w), h};
     return {0, 0, w, h};
 }
 
@@ -335,7 +344,7 @@ void lumpPath(cairo_t* cr, Lcg& r, double cx, double cy, double rx, double ry, i
 void drawMud(cairo_t* cr, Box b, int k) {
     Lcg r(100 + k, kRngSalt);
     const C mud{0.45, 0.29, 0.13};
-    double cx = b.x + b.w * 0.5, cy = b.y + b.h * 0.5, rx = b.w * 0.3, ry = b.h * 0.3;
+    double cx = b.x + b.w * 0.5, cy = b.y + b.h * 0.5, rx = b.w * 0.36, ry = b.h * 0.34;
     cairo_push_group(cr);
     for (int i = 0; i < 5; ++i) {   // splashes round the edge
         double a = 2 * M_PI * (i + r() * 0.5) / 5, d = 1.2 + 0.25 * r(), s = std::min(b.w, b.h) * (0.05 + 0.04 * r());
@@ -414,17 +423,28 @@ void bubble(cairo_t* cr, double x, double y, double rr, double lw) {
 
 // A clump of lather filling its image: a soft white cloud with a cool shade underneath and a
 // few bubbles on it. No dark rim, so that neighbouring clumps run together into one lather.
+// A round dab of foam: soapy bubbles heaped into a disc (no corners), so that seventy of them
+// side by side lather the fur as one mass and keep to the puppy's outline.
 void drawFoam(cairo_t* cr, double w, double h, unsigned seed) {
     Lcg r(seed, kRngSalt);
-    const double cx = w / 2, cy = h / 2;
-    cloudPath(cr, cx, cy, w * 0.84, h * 0.9);
+    const double cx = w / 2, cy = h / 2, R = std::min(w, h) * 0.45;
+    // the heap: a ring of round bubbles and one in the middle, merged
+    const int n = 8;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * (i + 0.3 * r()) / n, d = R * (0.55 + 0.08 * r()), rr = R * (0.40 + 0.06 * r());
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, rr, 0, 2 * M_PI);
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, R * 0.62, 0, 2 * M_PI);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    linearGradient(cr, 0, h * 0.2, 0, h, {{0, {1, 1, 1}}, {0.65, {0.99, 0.99, 1}}, {1, {0.88, 0.92, 0.98}}});
+    radialGradient(cr, cx - R * 0.3, cy - R * 0.35, R * 0.1, cx, cy, R * 1.05,
+                   {{0, {1, 1, 1}}, {0.7, {0.98, 0.99, 1}}, {1, {0.86, 0.91, 0.98}}});
     cairo_fill(cr);
     // a few bubbles with thin, light rims
-    const double bx[4][3] = {{0.36, 0.40, 0.12}, {0.63, 0.36, 0.09}, {0.52, 0.64, 0.11}, {0.27, 0.64, 0.07}};
-    for (auto& q : bx) {
-        const double x = w * (q[0] + (r() - 0.5) * 0.06), y = h * q[1], rr = w * q[2];
+    for (int i = 0; i < 5; ++i) {
+        const double a = 2 * M_PI * r(), d = R * 0.55 * r(), rr = R * (0.10 + 0.10 * r());
+        const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
         openEllipsePath(cr, x, y, rr, rr);
         setColor(cr, {0.70, 0.82, 0.95}, 0.8);
         cairo_set_line_width(cr, 1.3);
@@ -947,68 +967,75 @@ void drawPlate(cairo_t* cr, double w, double h) {
 // A grooming parlour: a striped awning over a mint wall of paw prints, a lit mirror, a shelf of
 // shampoos and towels, a tiled wall foot, a chequered floor and the round grooming table the
 // puppy sits on (its feet stand at about y 0.74 h).
-void drawSalonRoom(cairo_t* cr, double w, double h) {
-    const double floorY = h * 0.575;
+// The salon: the canvas (640 x 1136) in the middle of the picture, the wall, its tiles, the
+// floor and the awning running on past it on every side, so a wide or tall window shows more of
+// the room with the table still under the puppy.
+void drawSalonRoom(cairo_t* cr, double W, double H) {
+    const double w = 640, h = 1136, ox = (W - w) / 2, oy = (H - h) / 2;
+    const double floorY = oy + h * 0.575;
     const C mint{0.78, 0.93, 0.90}, pink{0.98, 0.62, 0.76}, wood{0.80, 0.56, 0.34};
-    // the wall, with rows of faint paw prints
-    linearGradient(cr, 0, 0, 0, floorY, {{0, lighten(mint, 0.3)}, {1, mint}});
+    // the wall, with rows of faint paw prints in step with the canvas's
+    linearGradient(cr, 0, oy, 0, floorY, {{0, lighten(mint, 0.3)}, {1, mint}});
     cairo_paint(cr);
-    for (int row = 0; row * 96 < floorY; ++row)
-        for (double x = (row % 2) * 48 + 24; x < w + 48; x += 96)
-            drawPaw(cr, x, 40 + row * 96, 14, darken(mint, 0.1));
+    for (int row = -(int)std::ceil(oy / 96); oy + 40 + row * 96 < floorY; ++row)
+        for (double x = ox - 96 * std::ceil(ox / 96) + ((row % 2 + 2) % 2) * 48 + 24 - 96; x < W + 48; x += 96)
+            drawPaw(cr, x, oy + 40 + row * 96, 14, darken(mint, 0.1));
     // tiles along the foot of the wall
     const double tileY = floorY - h * 0.075;
-    cairo_rectangle(cr, 0, tileY, w, floorY - tileY);
+    cairo_rectangle(cr, 0, tileY, W, floorY - tileY);
     setColor(cr, {1, 1, 1});
     cairo_fill(cr);
     cairo_new_path(cr);
-    for (double x = 0; x <= w; x += 42) {
+    for (double x = ox - 42 * std::ceil(ox / 42); x <= W; x += 42) {
         cairo_move_to(cr, x, tileY);
         cairo_line_to(cr, x, floorY);
     }
     cairo_move_to(cr, 0, (tileY + floorY) / 2);
-    cairo_line_to(cr, w, (tileY + floorY) / 2);
+    cairo_line_to(cr, W, (tileY + floorY) / 2);
     outline(cr, darken(mint, 0.2), 2);
-    cairo_rectangle(cr, 0, tileY - 10, w, 12);
+    cairo_rectangle(cr, -4, tileY - 10, W + 8, 12);
     shadeFill(cr, pink, 0, tileY - 10, 0, tileY + 2);
     outline(cr, darken(pink, 0.5), 2);
-    // the chequered floor, in perspective
-    const double vy = floorY - h * 0.6, cxv = w / 2;
+    // the chequered floor, in perspective from the canvas's middle
+    const double vy = floorY - h * 0.6, cxv = ox + w / 2;
     std::vector<double> rows;
     for (int j = 0;; ++j) {
         const double y = vy + (floorY - vy) / (1 - 0.11 * j);
-        rows.push_back(std::min(y, h + 200));
-        if (y > h) break;
+        rows.push_back(std::min(y, H + 200));
+        if (y > H) break;
     }
     for (size_t j = 0; j + 1 < rows.size(); ++j) {
         const double y0 = rows[j], y1 = rows[j + 1];
         const double f0 = (y0 - vy) / (floorY - vy), f1 = (y1 - vy) / (floorY - vy);
-        for (int i = -8; i < 8; ++i) {
+        const int reach = (int)std::ceil(W / 2 / (80 * f0)) + 1;
+        for (int i = -reach; i < reach; ++i) {
             const double u0 = i * 80.0, u1 = u0 + 80;
             cairo_move_to(cr, cxv + u0 * f0, y0);
             cairo_line_to(cr, cxv + u1 * f0, y0);
             cairo_line_to(cr, cxv + u1 * f1, y1);
             cairo_line_to(cr, cxv + u0 * f1, y1);
             cairo_close_path(cr);
-            setColor(cr, (i + int(j)) % 2 ? C{0.99, 0.97, 0.99} : C{0.80, 0.72, 0.93});
+            setColor(cr, ((i % 2 + 2) % 2 + int(j)) % 2 ? C{0.99, 0.97, 0.99} : C{0.80, 0.72, 0.93});
             cairo_fill(cr);
         }
     }
     linearGradient(cr, 0, floorY, 0, floorY + 60, {{0, {0.3, 0.2, 0.4}, 0.18}, {1, {0.3, 0.2, 0.4}, 0}});
-    cairo_rectangle(cr, 0, floorY, w, 60);
+    cairo_rectangle(cr, 0, floorY, W, 60);
     cairo_fill(cr);
-    // the awning over the top
-    const double aw = 64, ah = h * 0.07;
-    for (int i = 0; i * aw < w; ++i) {
-        const double x = i * aw;
+    // the awning over the top: from the picture's top edge down to its scallops over the canvas
+    const double aw = 64, ah = oy + h * 0.07;
+    for (int i = -(int)std::ceil(ox / aw); ox + i * aw < W; ++i) {
+        const double x = ox + i * aw;
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x + aw, 0);
         cairo_line_to(cr, x + aw, ah);
         cairo_arc(cr, x + aw / 2, ah, aw / 2, 0, M_PI);
         cairo_close_path(cr);
-        shadeFill(cr, i % 2 ? C{1, 1, 1} : pink, 0, 0, 0, ah + aw / 2);
+        shadeFill(cr, ((i % 2) + 2) % 2 ? C{1, 1, 1} : pink, 0, 0, 0, ah + aw / 2);
         outline(cr, darken(pink, 0.5), 2.5);
     }
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy);
     // the mirror with its ring of bulbs, upper right
     const double mx = w * 0.76, my = h * 0.15, mrx = w * 0.13, mry = h * 0.065;
     openEllipsePath(cr, mx, my, mrx + 22, mry + 22);
@@ -1092,12 +1119,13 @@ void drawSalonRoom(cairo_t* cr, double w, double h) {
     setColor(cr, lighten(top, 0.35), 0.7);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 // ---- the rows -----------------------------------------------------------------------------
 void furRow(cairo_t* cr, const AssetEntry& e, int puppy, int k, int style) {
     const Tone t = toneOf(puppy, k);
-    const Box b = pieceBox(e, k);
+    const Box b = pieceBox(e, k, style == 1);
     const unsigned seed = puppy * 10 + k;
     if (style == 0) drawTrimHair(cr, b, t, seed);
     else if (style == 1) drawLongHair(cr, b, t, seed);
@@ -1115,12 +1143,12 @@ const ArtRule kRules[] = {
     {"Salon%d_Trim_Hair%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int k) { furRow(cr, e, a, k, 0); }, 1, 4},
     {"Salon%d_hair%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int k) { furRow(cr, e, a, k, 1); }, 1, 4},
     {"Salon%d_Cmb_Hair%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int k) { furRow(cr, e, a, k, 2); }, 1, 4},
-    // The mud keeps to the lower left of its spot and the grime to the upper right, so both
-    // read apart over the fur they sit on.
+    // The mud, the brush's work, caked over most of its spot, so brushing it off shows; the
+    // grime keeps to the upper right, over it, for the shampoo.
     {"Salon_Dirt%d.png",
      [](cairo_t* cr, const AssetEntry& e, int k, int) {
          const Box p = pieceBox(e, k);
-         drawMud(cr, {p.x, p.y + p.h * 0.3, p.w * 0.64, p.h * 0.7}, k);
+         drawMud(cr, {p.x, p.y + p.h * 0.08, p.w * 0.92, p.h * 0.92}, k);
      }, 1, 5},
     {"Salon_Sham_Dirt%d.png",
      [](cairo_t* cr, const AssetEntry& e, int k, int) {

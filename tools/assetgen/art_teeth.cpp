@@ -75,7 +75,22 @@ template <class F> void forEachTooth(F f) {
     }
 }
 
-void mouthOpening(cairo_t* cr) { openEllipsePath(cr, MCX, MCY, MRX, MRY); }
+// The opening of the wide-open mouth, grown by `grow` all round: round below, squarer above, so
+// the upper teeth show to the corners of the lips (where two tartar lumps sit).
+void mouthPath(cairo_t* cr, double grow, double dy = 0) {
+    const double rx = MRX + grow, ry = MRY + grow;
+    cairo_new_sub_path(cr);
+    for (int i = 0; i <= 120; ++i) {
+        const double t = 2 * M_PI * i / 120, c = std::cos(t), sn = std::sin(t);
+        const double e = 2 / (sn < 0 ? 3.6 : 2.2);   // y down: sin < 0 is the upper half
+        const double x = MCX + rx * (c < 0 ? -1 : 1) * std::pow(std::abs(c), e);
+        const double y = MCY + dy + ry * (sn < 0 ? -1 : 1) * std::pow(std::abs(sn), e);
+        if (i == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+void mouthOpening(cairo_t* cr) { mouthPath(cr, 0); }
 
 void tonguePath(cairo_t* cr) {
     cairo_move_to(cr, 140, 300);
@@ -130,7 +145,7 @@ void drawSore(cairo_t* cr, double cx, double cy) {
 
 void drawMouth(cairo_t* cr) {
     // soft shadow of the muzzle around the lips
-    openEllipsePath(cr, MCX, MCY + 4, MRX + 10, MRY + 10);
+    mouthPath(cr, 10, 4);
     setColor(cr, {0.3, 0.1, 0.15}, 0.25);
     cairo_fill(cr);
     mouthOpening(cr);
@@ -185,13 +200,13 @@ void drawMouth(cairo_t* cr) {
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
     cairo_new_path(cr);
-    openEllipsePath(cr, MCX, MCY, MRX + 10, MRY + 10);
+    mouthPath(cr, 10);
     outline(cr, {0.45, 0.12, 0.2}, 4);
 }
 
 // Clips to the part of the mouth where teeth show: inside the lips, which cover the opening's rim.
 void clipInsideLips(cairo_t* cr) {
-    openEllipsePath(cr, MCX, MCY, MRX - 10, MRY - 10);
+    mouthPath(cr, -10);
     cairo_clip(cr);
 }
 
@@ -818,10 +833,12 @@ void drawScraper(cairo_t* cr, double w, double h, double tipx, double tipy, doub
     (void)w; (void)h;
 }
 
-void drawPlucker(cairo_t* cr, double tipx, double tipy, double hx, double hy, C grip) {
-    // forceps: two jaws meeting at the tip, hinge, two handles
+void drawPlucker(cairo_t* cr, double tipx, double tipy, double hx, double hy, C grip, double hinge = 0.38,
+                 double spread = 30) {
+    // forceps: two jaws meeting at the tip, hinge (`hinge` of the way to the handles' end), two
+    // handles spreading `spread` apart
     double dx = hx - tipx, dy = hy - tipy, L = std::hypot(dx, dy), ux = dx / L, uy = dy / L, px = -uy, py = ux;
-    double jx = tipx + ux * L * 0.38, jy = tipy + uy * L * 0.38;
+    double jx = tipx + ux * L * hinge, jy = tipy + uy * L * hinge;
     for (int s : {-1, 1}) {
         cairo_move_to(cr, tipx, tipy);
         cairo_curve_to(cr, tipx + ux * 20 + s * px * 8, tipy + uy * 20 + s * py * 8, jx + s * px * 4, jy + s * py * 4, jx, jy);
@@ -829,7 +846,7 @@ void drawPlucker(cairo_t* cr, double tipx, double tipy, double hx, double hy, C 
         cairo_move_to(cr, tipx, tipy);
         cairo_curve_to(cr, tipx + ux * 20 + s * px * 8, tipy + uy * 20 + s * py * 8, jx + s * px * 4, jy + s * py * 4, jx, jy);
         outline(cr, {0.85, 0.87, 0.92}, 4);
-        bar(cr, jx, jy, hx + s * px * 30, hy + s * py * 30, 16, grip);
+        bar(cr, jx, jy, hx + s * px * spread, hy + s * py * spread, 16, grip);
     }
     openEllipsePath(cr, jx, jy, 9, 9);
     radialFill(cr, {0.8, 0.8, 0.85}, jx - 3, jy - 3, 12);
@@ -865,6 +882,16 @@ void drawTongueCleaner(cairo_t* cr, double topx, double topy, double endx, doubl
     // loop head at the top, handle down to (endx, endy)
     // the loop's centre stays 20 under the top; a loop near the canvas edge is flatter
     double ry = std::min(24.0, topy + 20 - 8);
+    // the scraping pad inside the loop, ridged: what works on the tongue
+    openEllipsePath(cr, topx, topy + 20, 44, ry);
+    setColor(cr, {0.80, 0.90, 0.98}, 0.85);
+    cairo_fill(cr);
+    for (double dx = -30; dx <= 30; dx += 12) {
+        double half = ry * std::sqrt(std::max(0.0, 1 - dx * dx / (44.0 * 44.0)));
+        cairo_move_to(cr, topx + dx, topy + 20 - half + 3);
+        cairo_line_to(cr, topx + dx, topy + 20 + half - 3);
+    }
+    roundStroke(cr, {0.55, 0.70, 0.85}, 2);
     openEllipsePath(cr, topx, topy + 20, 44, ry);
     outline(cr, {0.5, 0.52, 0.6}, 12);
     openEllipsePath(cr, topx, topy + 20, 44, ry);
@@ -1006,21 +1033,42 @@ void drawTowel(cairo_t* cr, double w, double h) {
 }
 
 // ---- bathroom -----------------------------------------------------------------------------
-void drawBathroom(cairo_t* cr, double w, double h) {
-    linearGradient(cr, 0, 0, 0, h, {{0, {0.72, 0.90, 0.96}}, {1, {0.55, 0.80, 0.90}}});
+// The bathroom: the canvas (640 x 1136) in the middle of the picture, the tiled wall and the
+// floor running on past it on every side, so a wide or tall window shows more of the room.
+void drawBathroom(cairo_t* cr, double W, double H) {
+    const double w = 640, h = 1136, ox = (W - w) / 2, oy = (H - h) / 2;
+    linearGradient(cr, 0, oy, 0, oy + h, {{0, {0.72, 0.90, 0.96}}, {1, {0.55, 0.80, 0.90}}});
     cairo_paint(cr);
-    double floorY = h * 0.80;
-    // wall tiles
-    for (double y = 0; y < floorY; y += 64)
-        for (double x = ((int(y) / 64) % 2) * -32; x < w; x += 64) {
+    const double floorY = h * 0.80;
+    // wall tiles, in step with the canvas's rows
+    for (double y = oy - 64 * std::ceil(oy / 64); y < oy + floorY; y += 64) {
+        const int row = (int)std::lround((y - oy) / 64);
+        const double x0 = ox - 64 * std::ceil(ox / 64) + (row % 2 ? -32 : 0) - 64;
+        for (double x = x0; x < W; x += 64) {
             roundedRect(cr, x + 2, y + 2, 60, 60, 6);
             setColor(cr, {1, 1, 1}, 0.22);
             cairo_fill(cr);
         }
+    }
     // a band of darker tiles
-    cairo_rectangle(cr, 0, h * 0.52, w, 26);
+    cairo_rectangle(cr, 0, oy + h * 0.52, W, 26);
     setColor(cr, {0.30, 0.62, 0.80});
     cairo_fill(cr);
+    // the floor
+    cairo_rectangle(cr, 0, oy + floorY, W, H - oy - floorY);
+    shadeFill(cr, {0.95, 0.82, 0.62}, 0, oy + floorY, 0, oy + h);
+    cairo_new_path(cr);
+    for (double y = oy + floorY; y < H; y += 50) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y);
+    }
+    for (double x = ox - 80 * std::ceil((ox + H) / 80); x < W + H; x += 80) {
+        cairo_move_to(cr, x, oy + floorY);
+        cairo_line_to(cr, x - 40 * (H - oy - floorY) / (h - floorY), H);
+    }
+    outline(cr, {0.80, 0.65, 0.45}, 2);
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy);
     // mirror
     roundedRect(cr, w * 0.18, h * 0.05, w * 0.64, h * 0.30, 60);
     shadeFill(cr, {0.95, 0.80, 0.45}, 0, h * 0.05, 0, h * 0.35);
@@ -1055,9 +1103,11 @@ void drawBathroom(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, w * 0.05, h * 0.52, w * 0.18, 10);
     setColor(cr, {1, 1, 1}, 0.8);
     cairo_fill(cr);
-    // sink at the right edge behind the puppy
+    // sink at the right edge behind the puppy, its counter running on to the wall's corner
     cairo_move_to(cr, w * 0.70, h * 0.62);
-    cairo_line_to(cr, w * 1.02, h * 0.62);
+    cairo_line_to(cr, w * 1.18, h * 0.62);
+    cairo_curve_to(cr, w * 1.21, h * 0.62, w * 1.21, h * 0.66, w * 1.18, h * 0.66);
+    cairo_line_to(cr, w * 1.02, h * 0.66);
     cairo_line_to(cr, w * 1.02, h * 0.70);
     cairo_curve_to(cr, w * 0.95, h * 0.74, w * 0.78, h * 0.74, w * 0.72, h * 0.68);
     cairo_close_path(cr);
@@ -1066,23 +1116,11 @@ void drawBathroom(cairo_t* cr, double w, double h) {
     bar(cr, w * 0.84, h * 0.62, w * 0.84, h * 0.57, 12, {0.8, 0.82, 0.9});
     bar(cr, w * 0.84, h * 0.57, w * 0.76, h * 0.57, 12, {0.8, 0.82, 0.9});
     bar(cr, w * 0.86, h * 0.74, w * 0.86, floorY, 40, {0.95, 0.96, 1.0}, 8);
-    // floor
-    cairo_rectangle(cr, 0, floorY, w, h - floorY);
-    shadeFill(cr, {0.95, 0.82, 0.62}, 0, floorY, 0, h);
-    cairo_new_path(cr);
-    for (double y = floorY; y < h; y += 50) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, w, y);
-    }
-    for (double x = 0; x < w; x += 80) {
-        cairo_move_to(cr, x, floorY);
-        cairo_line_to(cr, x - 40, h);
-    }
-    outline(cr, {0.80, 0.65, 0.45}, 2);
     // bath mat
     openEllipsePath(cr, w * 0.5, h * 0.93, w * 0.40, h * 0.05);
     shadeFill(cr, {0.55, 0.85, 0.60}, 0, h * 0.88, 0, h * 0.98);
     outline(cr, {0.3, 0.55, 0.35}, 3);
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -1134,19 +1172,23 @@ bool drawTeethPicture(cairo_t* cr, const AssetEntry& e) {
         switch (k) {
         // nozzle at the lower left, 115 left of and 210 below the centre
         case 2: drawTube(cr, w / 2 - 115, h / 2 + 210, w - 20, 24, 96); break;
-        // held just right of the head; bristles 80 left of the finger
-        case 3: drawBrush(cr, w, h, 38, true); break;
+        // held just right of the head; bristles 80 left of the finger, astride its height
+        case 3: drawBrush(cr, w, h, 50, true); break;
         // anchor (0.4, 0.5): tip 40 left and 210 above it
         case 4: drawScraper(cr, w, h, 0.4 * w - 40, 0.5 * h - 210, w * 0.62, h - 10); break;
-        // anchor (0.65, 0.45): tips 95 left and 80 above it
-        case 5: drawPlucker(cr, 0.65 * w - 95, 0.55 * h - 80, w - 20, h - 16, {0.95, 0.55, 0.25}); break;
+        // anchor (0.65, 0.45): tips 95 left and 80 above it, held by the hinge there
+        case 5: {
+            const double tx = 0.65 * w - 95, ty = 0.55 * h - 80, L = std::hypot(95.0, 80.0), reach = L + 55;
+            drawPlucker(cr, tx, ty, tx + 95 / L * reach, ty + 80 / L * reach, {0.95, 0.55, 0.25}, L / reach, 20);
+            break;
+        }
         // anchor (0.6, 0.4), shown turned by 40 degrees: tips where the germ is held
         case 6: drawTweezers(cr, kTweezerTip[0], kTweezerTip[1], w - 26, h - 24, {0.55, 0.75, 0.98}); break;
         // anchor (0.5, 0.2): loop 215 above it
         case 7: drawTongueCleaner(cr, w / 2, 4, w / 2, h - 6); break;
         // anchor (0.5, 0.2): the round head (a child) sits at the top
         case 8: drawElectricBody(cr, w / 2, 16, h - 4, w * 0.62); break;
-        // centre anchor: nozzle 30 left of and 140 above the finger
+        // anchor (0.28, 0.44): the nozzle's mouth, at (26, 28), 30 left of and 140 above it
         case 10: drawSprayBottle(cr, w, h, {0.40, 0.70, 1.0}, true); break;
         default: done = false;
         }

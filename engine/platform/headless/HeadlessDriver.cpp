@@ -99,6 +99,7 @@ nlohmann::json dumpNode(const Node* node, const std::function<Vec2(const Vec2&)>
     if (auto* s = dynamic_cast<const Sprite*>(node)) {
         j["image"] = s->getImageName();
         if (s->isFlippedX()) j["flipX"] = true;
+        if (s->isFlippedY()) j["flipY"] = true;
     }
     else if (auto* p = dynamic_cast<const ProgressTimer*>(node)) j["image"] = p->getSprite() ? p->getSprite()->getImageName() : "";
     if (auto* l = dynamic_cast<const Label*>(node)) j["text"] = l->getString();

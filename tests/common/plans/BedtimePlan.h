@@ -14,11 +14,14 @@ inline constexpr Vec2 kBedtimePillow{205, 625};
 inline constexpr Vec2 kBedtimeMusicBox{470, 925};
 inline constexpr Vec2 kBedtimeLamp{585, 660};
 inline constexpr Vec2 kBedtimeBody{399.86f, 291.21f};     // the standing body, in the figure layer
-inline constexpr Vec2 kBedtimeBlanket{330, 170};          // the blanket, in the figure layer
+inline constexpr Vec2 kBedtimeBlanket{292.5f, 227.5f};        // the blanket, in the figure layer
 inline constexpr Vec2 kBedtimeLyingFace{21.33f, 409.36f}; // the head in bed, in the figure layer
-inline constexpr Vec2 kBedtimeSprayProbe{-190, 90};
+// The spray works at its nozzle (the probe); its mist lands further on, this far from the finger.
+inline constexpr Vec2 kBedtimeSprayNozzle{-44, 152};
+inline constexpr Vec2 kBedtimeSprayMist{-190, 90};
 
 inline ActivityPlan bedtimePlaythrough(float gx = 0, float gy = 0) {
+    gx = playGap(gx), gy = playGap(gy);   // the screen places its tray in the playable column
     (void)gx;
     ActivityPlan p;
     auto thumb = [&](int n) { return Vec2{150, (n == 4 ? 150.f : 125.f) - gy}; };
@@ -61,7 +64,7 @@ inline ActivityPlan bedtimePlaythrough(float gx = 0, float gy = 0) {
     p.shot("bedtime_lullaby");
 
     p.mark("tool 4: three puffs of sleepy mist over the puppy's head");
-    const Vec2 mist = ActivityPlan::fingerFor(bedtimeInBed().toCanvas(kBedtimeLyingFace), kBedtimeSprayProbe);
+    const Vec2 mist = ActivityPlan::fingerFor(bedtimeInBed().toCanvas(kBedtimeLyingFace), kBedtimeSprayMist);
     p.down(thumb(4));
     p.slide(mist, 0.5f);
     p.rub(mist, 4, 2.0f);

@@ -14,16 +14,17 @@ inline LayerPlace salonFigure(float gy = 0) { return {{-10, 213.07f - gy}, {0.5f
 
 // Figure-layer places of the pieces each tool works on.
 inline constexpr Vec2 kSalonTufts[5] = {{333.97f, 240.25f}, {-74.18f, 884.03f}, {628.51f, 863},
-                                        {282.42f, 784.1f}, {761, 410}};
+                                        {282.42f, 784.1f}, {610, 255}};
 inline constexpr Vec2 kSalonLongHair[4] = {{349.75f, 246.56f}, {-45.78f, 872.46f}, {614.84f, 845.11f},
                                            {262.44f, 803.03f}};
 inline constexpr Vec2 kSalonBurrs[5] = {{110, 300}, {260, 120}, {470, 440}, {200, 470}, {520, 250}};
 
-// The probe offsets of the eight tools (the shampoo pours with the bottle itself).
-inline constexpr Vec2 kSalonProbe[9] = {{0, 0},    {0, 40},   {-190, 0}, {0, 0},  {0, 0},
+// The probe offsets of the eight tools (the shampoo's is its nozzle).
+inline constexpr Vec2 kSalonProbe[9] = {{0, 0},    {0, 40},   {-190, 0}, {-45, 98}, {0, 0},
                                         {-100, 85}, {0, 100}, {0, 180}, {-90, 60}};
 
 inline ActivityPlan salonPlaythrough(float gx = 0, float gy = 0) {
+    gx = playGap(gx), gy = playGap(gy);   // the screen places its tray in the playable column
     (void)gx;
     ActivityPlan p;
     const LayerPlace fig = salonFigure(gy);

@@ -14,6 +14,7 @@ constexpr Vec2 kTeethLips{248.89f, 595.35f};   // in the figure layer
 
 // The whole level, with releases halfway through some wipes.
 inline ActivityPlan teethPlaythrough(float gx = 0, float gy = 0) {
+    gx = playGap(gx), gy = playGap(gy);   // the screen places its tray in the playable column
     const float W = kCanvasW;
     ActivityPlan p;
     auto thumb = [&](float y) { return Vec2{300 - gx, y - gy}; };   // a thumbnail standing in the tray
