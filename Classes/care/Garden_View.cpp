@@ -1,6 +1,7 @@
 #include "care/Garden_View.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Globals.h"
 #include "core/Navigation.h"
@@ -86,6 +87,7 @@ bool Garden_View::init() {
     buildGarden();
     if (!completeScreen) return false;
     buildTools();
+    idleHint.attach(this, HandHint, [this] { return nextMove(); }, [this] { return progressMark(); });
     registerScreenListeners(this);
     scaleToFit(this);
     SetHand(1);
@@ -335,10 +337,13 @@ int Garden_View::firstFreeSlot() const {
 
 // ---- hints -------------------------------------------------------------------------------------
 
+// The hints place the hand by its fingertip, so that a child who puts a finger where the hand
+// points takes the piece and drops it where it counts.
 void Garden_View::pathHint(const Vec2& from, std::vector<FiniteTimeAction*> moves) {
     kit::hand::stop(HandHint);
     HandHint->setScale(1);
-    std::vector<FiniteTimeAction*> seq = {Place::create(from), Show::create(), DelayTime::create(0.2f)};
+    std::vector<FiniteTimeAction*> seq = {Place::create(kit::hand::tipAt(HandHint, from)), Show::create(),
+                                          DelayTime::create(0.2f)};
     seq.insert(seq.end(), moves.begin(), moves.end());
     seq.push_back(Hide::create());
     HandHint->runAction(RepeatForever::create(Sequence::create(seq)));
@@ -346,27 +351,26 @@ void Garden_View::pathHint(const Vec2& from, std::vector<FiniteTimeAction*> move
 
 void Garden_View::tapHint(const Vec2& at) {
     kit::hand::stop(HandHint);
-    HandHint->setPosition(at);
+    HandHint->setPosition(kit::hand::tipAt(HandHint, at));
     kit::hand::tapAsk(HandHint);
 }
 
 void Garden_View::SetHand(int n) {
-    auto sweep = [](const Vec2&) -> std::vector<FiniteTimeAction*> {
+    auto sweep = []() -> std::vector<FiniteTimeAction*> {
         return {MoveTo::create(1.0f, {400, 600}), DelayTime::create(0.1f), MoveBy::create(1.0f, {200, -200}),
                 MoveBy::create(1.3f, {-300, -100}), DelayTime::create(0.1f)};
     };
-    auto drag = [](const Vec2& to) -> std::vector<FiniteTimeAction*> {
-        return {MoveTo::create(1.0f, to), DelayTime::create(0.1f)};
+    auto drag = [this](const Vec2& to) -> std::vector<FiniteTimeAction*> {
+        return {MoveTo::create(1.0f, kit::hand::tipAt(HandHint, to)), DelayTime::create(0.1f)};
     };
-    const Vec2 tip(30, -40);   // the fingertip sits at the hand's top left
     switch (n) {
-        case 1: pathHint(mower->getPosition() - Vec2(100, 100), sweep({})); break;
-        case 2: pathHint(blower->getPosition() - Vec2(100, 40), sweep({})); break;
-        case 3: tapHint(fenceHotspot->getPosition() + tip); break;
+        case 1: pathHint(mower->getPosition(), sweep()); break;
+        case 2: pathHint(blower->getPosition(), sweep()); break;
+        case 3: tapHint(fenceHotspot->getPosition()); break;
         case 4:   // the next broken board to take away
             for (auto* b : brokenBoards)
                 if (b->getOpacity() == 255) {
-                    tapHint(b->getPosition() + Vec2(30, -60));
+                    tapHint(b->getPosition());
                     break;
                 }
             break;
@@ -374,35 +378,152 @@ void Garden_View::SetHand(int n) {
             Sprite* from = boardThumbs[0]->isVisible() ? boardThumbs[0] : boardThumbs[1];
             Sprite* to = newBoards[0]->getTag() == kFitted ? newBoards[1] : newBoards[0];
             if (!from->isVisible() || to->getTag() == kFitted) break;
-            pathHint(from->getPosition() - Vec2(40, 40), drag(to->getPosition() + tip));
+            pathHint(from->getPosition(), drag(to->getPosition()));
             break;
         }
         case 6: {   // a tray nail to the next free slot
             const int slot = firstFreeSlot();
             for (auto* nail : trayNails)
                 if (slot && nail->isVisible()) {
-                    pathHint(nail->getPosition() - Vec2(40, 40), drag(nailSlots[slot - 1]->getPosition() + tip));
+                    pathHint(nail->getPosition(), drag(nailSlots[slot - 1]->getPosition()));
                     break;
                 }
             break;
         }
-        case 7:
+        case 7:   // the hammer's head onto the first nail not yet driven in
             for (auto* s : nailSlots)
                 if (s->getTag() != kHammered) {
-                    pathHint(hammer->getPosition() + Vec2(30, -20), drag(s->getPosition() + Vec2(40, -20)));
+                    pathHint(hammer->getPosition(), drag(s->getPosition() - kHammerProbe));
                     break;
                 }
             break;
         case 8:   // the part offered now to its own place
             if (FountainCnt >= 1 && FountainCnt <= 4)
-                pathHint(fountainThumbs[FountainCnt - 1]->getPosition() - Vec2(40, 40),
-                         drag(fountainParts[FountainCnt - 1]->getPosition() + Vec2(40, -40)));
+                pathHint(fountainThumbs[FountainCnt - 1]->getPosition(), drag(fountainParts[FountainCnt - 1]->getPosition()));
             break;
-        case 9: tapHint(fountainParts[3]->getPosition() + tip); break;
-        case 10: tapHint(pipes[1]->getPosition() + tip); break;
-        case 11: tapHint(valve->getPosition() + tip); break;
+        case 9: tapHint(fountainParts[3]->getPosition()); break;
+        case 10:   // the first piece still to turn right
+            for (int k = 2; k <= 10; ++k)
+                if (pipes[k - 1]->getOpacity() == 255) {
+                    tapHint(pipes[k - 1]->getPosition());
+                    break;
+                }
+            break;
+        case 11: tapHint(valve->getPosition()); break;
         default: break;
     }
+}
+
+Vec2 Garden_View::inWindow(const Vec2& p) {
+    const Rect w = visibleCanvas();
+    const float m = 12;
+    return {std::clamp(p.x, w.getMinX() + m, w.getMaxX() - m), std::clamp(p.y, w.getMinY() + m, w.getMaxY() - m)};
+}
+
+// Along the nearest row of grass still standing, from one end to the other: one sweep mows it.
+bool Garden_View::mowMove() {
+    const Vec2 probeAt = mower->getPosition() + kMowerProbe;
+    int row = -1;
+    float best = 0;
+    for (int n = 0; n < kTufts; ++n) {
+        if (!tufts[n]->isVisible()) continue;
+        const float d = std::fabs(tufts[n]->getPositionY() - probeAt.y);
+        if (row < 0 || d < best) row = n / 5, best = d;
+    }
+    if (row < 0) return false;
+    std::vector<Vec2> ends;
+    for (int n = row * 5; n < row * 5 + 5; ++n)
+        if (tufts[n]->isVisible()) {
+            const Rect b = tufts[n]->getBoundingBox();
+            ends.push_back(inWindow(Vec2(b.getMidX(), b.getMidY()) - kMowerProbe));
+        }
+    if (ends.back().distance(mower->getPosition()) < ends.front().distance(mower->getPosition()))
+        std::reverse(ends.begin(), ends.end());
+    std::vector<Vec2> path = {mower->getPosition(), ends.front()};
+    if (ends.size() > 1) path.push_back(ends.back());
+    kit::hand::showPath(HandHint, path, false);
+    return true;
+}
+
+// To the nearest piece still lying, turning the blower round first where it must blow the
+// other way (a piece by the right-hand edge is reached only facing back).
+bool Garden_View::blowMove() {
+    const Vec2 at = blower->getPosition();
+    const Vec2 probeAt = at + tools.probeOffset(kBlower);
+    Sprite* best = nullptr;
+    for (int k = 0; k < kLeaves; ++k)
+        for (Sprite* s : {cutGrass[k], leaves[k]})
+            if (s->isVisible() && (!best || s->getPosition().distance(probeAt) < best->getPosition().distance(probeAt)))
+                best = s;
+    if (!best) return false;
+    const Rect b = best->getBoundingBox();
+    const Vec2 c(b.getMidX(), b.getMidY());
+    const float gx = mrXMaxGap;
+    std::vector<Vec2> path = {at};
+    const Vec2 normal = c + Vec2(170, 10), back = c - Vec2(170, -10);
+    if (normal.x <= 600 + gx && inWindow(normal).x >= normal.x - 1) {
+        if (facing) path.push_back(inWindow({190 - gx, at.y}));   // turn it back first
+        path.push_back(inWindow(normal));
+    } else {
+        if (!facing) path.push_back(inWindow({620 + gx, at.y}));   // turn it round first
+        path.push_back(inWindow(back));
+    }
+    kit::hand::showPath(HandHint, path, false);
+    return true;
+}
+
+bool Garden_View::nextMove() {
+    if (completeScreen->isShown() || RepairMode == 3) return false;
+    auto drag = [this](const Vec2& from, const Vec2& to) {
+        kit::hand::showOnce(HandHint, inWindow(from), inWindow(to), false);
+        return true;
+    };
+    auto tap = [this](const Vec2& at) {
+        kit::hand::tapOnce(HandHint, inWindow(at));
+        return true;
+    };
+    auto standing = [](const Node* n) { return n->isVisible() && n->getNumberOfRunningActions() == 0; };
+    if (RepairMode == 0) {
+        if (!tools.row(kMower).done) return standing(mower) && mowMove();
+        if (!tools.row(kBlower).done) return standing(blower) && blowMove();
+        if (fenceHotspot->getOpacity() == kArmedHotspot) return tap(fenceHotspot->getPosition());
+        if (FountainCnt >= 1 && FountainCnt <= 4) {
+            Sprite* th = fountainThumbs[FountainCnt - 1];
+            return standing(th) && th->getPositionX() > -100 && drag(th->getPosition(), fountainParts[FountainCnt - 1]->getPosition());
+        }
+        Sprite* last = fountainParts[3];
+        return last->isVisible() && last->getOpacity() == 255 && tap(last->getPosition());
+    }
+    if (RepairMode == 1) {
+        for (auto* b : brokenBoards)
+            if (b->getOpacity() == 255) return tap(b->getPosition());
+        if (!tools.row(kBoard).done) {
+            Sprite* to = newBoards[0]->getTag() == kFitted ? newBoards[1] : newBoards[0];
+            for (auto* th : boardThumbs)
+                if (standing(th)) return drag(th->getPosition(), to->getPosition());
+            return false;
+        }
+        if (!tools.row(kNail).done) {
+            const int slot = firstFreeSlot();
+            for (auto* n : trayNails)
+                if (slot && standing(n)) return drag(n->getPosition(), nailSlots[slot - 1]->getPosition());
+            return false;
+        }
+        if (!standing(hammer)) return false;
+        for (auto* s : nailSlots)
+            if (s->getTag() != kHammered) return drag(hammer->getPosition(), s->getPosition() - kHammerProbe);
+        return false;
+    }
+    for (int k = 2; k <= 10; ++k)
+        if (pipes[k - 1]->getOpacity() == 255) return standing(pipes[k - 1]) && tap(pipes[k - 1]->getPosition());
+    return valve->getOpacity() == 255 && tap(valve->getPosition());
+}
+
+uint64_t Garden_View::progressMark() const {
+    uint64_t m = tools.progressMark() * 31 + (uint64_t)RepairMode * 7 + (uint64_t)FountainCnt * 131 + (uint64_t)PipesDone;
+    for (const Sprite* p : pipes) m = m * 5 + (uint64_t)(p->getRotation() / 90);
+    for (const Sprite* b : brokenBoards) m = m * 2 + (b->getOpacity() == 255);
+    return m * 3 + (uint64_t)(fenceHotspot->getOpacity() & 1);
 }
 
 void Garden_View::SetComplete(const Vec2& point) { kit::ToolComplete(this, point); }
@@ -711,6 +832,8 @@ void Garden_View::Chech(int k) {
         valve->setOpacity(255);
         PipesDone = 10;
         SetHand(11);
+    } else if (PipesDone < 9) {
+        SetHand(10);
     }
 }
 

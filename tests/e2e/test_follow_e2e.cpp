@@ -36,8 +36,6 @@ const std::set<std::string>& notYetGuided() {
     static const std::set<std::string> s = {
         "TeethClean",
         "Dog_Salon",
-        "Dog_Eat",
-        "Garden_View",
     };
     return s;
 }

@@ -421,6 +421,93 @@ TEST_F(GardenTest, EighteenTapsOfferTheValveAndTheFountainPlaysOnToThePopup) {
     for (auto* part : t->fountainParts) EXPECT_TRUE(part->isVisible()) << "the fountain went with its water";
 }
 
+// ---- following only the hand ------------------------------------------------------------------
+
+namespace {
+
+class GardenHandTest : public GardenTest {
+protected:
+    // Waits for the hand on the picture (the step's own hint, or the idle one), follows its
+    // fingertip until it hides or jumps, and does the same: a tap where it presses, else a drag
+    // along its path. False when no hint came in 9 s.
+    bool followHand() {
+        // A drag already under way is let go by to its next start (a jump or a new showing);
+        // a hand that stands still presses where it asks for a tap.
+        if (t->HandHint->isVisible()) {
+            const Vec2 first = kit::fingertipOf(t->HandHint);
+            for (int i = 0; i < 5 * 60; ++i) {
+                const Vec2 tip = kit::fingertipOf(t->HandHint);
+                driver.frame();
+                if (!t->HandHint->isVisible() || kit::fingertipOf(t->HandHint).distance(tip) > 40) break;
+                if (i == 36 && kit::fingertipOf(t->HandHint).distance(first) < 12) break;
+            }
+        }
+        for (int i = 0; i < 9 * 60 && !(t->HandHint->isVisible() && kit::handOnPicture(t->HandHint)); ++i) driver.frame();
+        if (!t->HandHint->isVisible()) return false;
+        std::vector<Vec2> path;
+        float tallest = 0;
+        Vec2 tapAt;
+        while (t->HandHint->isVisible() && path.size() < 5 * 60) {
+            const Vec2 tip = kit::fingertipOf(t->HandHint);
+            if (!path.empty() && tip.distance(path.back()) > 40) break;   // it jumped back to the start
+            path.push_back(tip);
+            if (t->HandHint->getScaleY() > tallest + 0.01f) tallest = t->HandHint->getScaleY(), tapAt = tip;
+            driver.frame();
+        }
+        float moved = 0;
+        for (const Vec2& p : path) moved = std::max(moved, p.distance(path.front()));
+        if (moved < 12) {
+            down(tapAt);
+            up();
+            return true;
+        }
+        down(path.front());
+        for (size_t i = 3; i < path.size(); i += 3) moveTo(path[i]);
+        moveTo(path.back());
+        up();
+        return true;
+    }
+};
+
+}  // namespace
+
+// Each step of the garden asks for its moves one after the other, and the moves it asks for do
+// the work: the mowing row by row after the first touch, the blower turned for the right-hand
+// litter, the hammer's head onto the nails, every pipe piece after the second.
+TEST_F(GardenHandTest, EveryStepIsLedByTheHandToItsEnd) {
+    struct Stage {
+        const char* mark;
+        std::function<bool()> done;
+        int atMost;
+    };
+    const std::vector<Stage> stages = {
+        {"mowing", [this] { return t->tools.row(Garden_View::kMower).done; }, 14},
+        {"blowing", [this] { return t->tools.row(Garden_View::kBlower).done; }, 22},
+        {"hammer", [this] { return t->tools.row(Garden_View::kHammer).done; }, 4},
+        {"pipes", [this] { return t->PipesDone == 10; }, 20},
+    };
+    for (const Stage& st : stages) {
+        SCOPED_TRACE(st.mark);
+        ASSERT_NO_FATAL_FAILURE(startAgain());
+        play(st.mark);
+        if (std::string(st.mark) == "mowing") {   // one short drag first: the hand must come back
+            down(t->mower->getPosition());
+            moveTo(t->mower->getPosition() + Vec2(0, 30));
+            up();
+        }
+        int moves = 0;
+        while (!st.done() && moves < st.atMost + 5) {
+            const uint64_t before = t->progressMark();
+            ASSERT_TRUE(followHand()) << "no hint after " << moves << " moves";
+            ++moves;
+            run(0.4);
+            EXPECT_NE(t->progressMark(), before) << "move " << moves << " did nothing";
+        }
+        EXPECT_TRUE(st.done());
+        EXPECT_LE(moves, st.atMost);
+    }
+}
+
 TEST_F(GardenTest, TheBackKeyLeavesForTheLevelScreen) {
     play("fence");
     ASSERT_TRUE(backKeyAnswered(true));

@@ -1,6 +1,7 @@
 // The kitchen: built headless and played by touches and time; its own rules, the mends of the
 // bowls, the pan, the shakers and the hints, and the whole level on four frames, played once by
 // the plan and once by a child who only follows the pointing hand.
+#include <functional>
 #include <tuple>
 
 #include "ActivityTest.h"
@@ -149,6 +150,37 @@ TEST_P(KitchenFrameTest, FollowingTheHandPlaysTheLevelToThePopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, KitchenFrameTest, fourFramesAndPuppies());
+
+// A drop that misses: the hand comes back after the idle wait, every time, and shows the same
+// move again, for a sandwich layer, the pan and the egg.
+TEST_F(KitchenTest, TheHandComesBackAfterEveryMissedDrop) {
+    struct Miss {
+        const char* mark;
+        std::function<Vec2()> from;
+        Vec2 missAt;
+    };
+    const std::vector<Miss> misses = {
+        {"layers", [this] { return t->layerThumbs[1]->getPosition(); }, {600, 1000}},
+        {"soup: the pan onto", [this] { return t->pan->getPosition(); }, {620, 150}},
+        {"eggs: crack", [this] { return t->eggThumb->getPosition(); }, {600, 1000}},
+    };
+    for (const Miss& m : misses) {
+        SCOPED_TRACE(m.mark);
+        ASSERT_NO_FATAL_FAILURE(startAgain());
+        play(m.mark);
+        run(0.5);
+        for (int time = 0; time < 2; ++time) {
+            drag(m.from(), m.missAt);
+            EXPECT_EQ(t->CurTool(), 0);
+            EXPECT_FALSE(t->HandHint->isVisible());
+            int frames = 0;
+            while (frames < (kit::kIdleWait + 1) * 60 && !t->HandHint->isVisible()) run(1.0 / 60), ++frames;
+            EXPECT_TRUE(t->HandHint->isVisible()) << "no hand after miss " << time + 1;
+            // It starts on the piece the child must take again.
+            EXPECT_LT(kit::fingertipOf(t->HandHint).distance(m.from()), 2) << "miss " << time + 1;
+        }
+    }
+}
 
 // ---- feeding ------------------------------------------------------------------------------------
 
