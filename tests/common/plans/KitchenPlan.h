@@ -10,8 +10,8 @@ namespace act {
 inline constexpr Vec2 kKitchenFoods[5] = {{321.92f, 167.4f}, {135.64f, 86.53f}, {504.36f, 96.53f},
                                           {504.36f, 266.16f}, {135.64f, 286.16f}};
 inline constexpr Vec2 kKitchenMouth{262.72f, 654.16f};
-inline constexpr Vec2 kKitchenSilhouettes[7] = {{0, 0},     {185, 395}, {205, 420}, {205, 425},
-                                                {205, 430}, {205, 435}, {185, 450}};
+inline constexpr Vec2 kKitchenSilhouettes[7] = {{0, 0},     {185, 395}, {185, 420}, {185, 425},
+                                                {185, 430}, {185, 435}, {185, 450}};
 // Where the layer thumbnails stand once in (the tray's place).
 inline constexpr Vec2 kKitchenLayerThumbs[7] = {{0, 0},     {550, 275}, {555, 255}, {555, 255},
                                                 {555, 255}, {555, 360}, {550, 275}};
