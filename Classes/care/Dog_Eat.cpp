@@ -23,7 +23,9 @@ const Vec2 kMouth(262.72f, 654.16f);
 // The fillings lie on the bread (185), as they do in the finished sandwich, not 20 to its right.
 const Vec2 kSilhouettes[7] = {{0, 0}, {185, 395}, {185, 420}, {185, 425}, {185, 430}, {185, 435}, {185, 450}};
 const Vec2 kLayerThumbs[7] = {{0, 0}, {1050, 275}, {1055, 255}, {1055, 255}, {1055, 255}, {1055, 360}, {1050, 275}};
-const Vec2 kPanOnStove(123.08f, 480.48f);
+// The pan stands on the stove 37 right of where it first stood (123.08): its handle then ends at
+// the playable column's edge instead of past it.
+const Vec2 kPanOnStove(160, 480.48f);
 const Vec2 kPourAt(396.03f, 658.8f);        // the pouring jug, the salt's shake, the pan's pour
 const Vec2 kPanPour(287.73f, 605.74f);
 const Vec2 kRingStart(230, 480.48f);
@@ -31,7 +33,7 @@ const Vec2 kEggRing(230, 560.48f), kMixRing(367.59f, 583.86f), kSpoonRing(280, 4
 // Where each held thing works, from the centre of its picture (the art's table marks the same
 // points): the pan pours from its right lip, the jug from its spout, the shakers from their
 // holes, the spoon with its bowl; foods, layers and the egg are what they carry.
-const Vec2 kPanLip(220, -5), kSpout(-48, 57), kHoles(0, 36), kSpoonBowl(0, 50);
+const Vec2 kPanLip(180, -5), kSpout(-48, 57), kHoles(0, 36), kSpoonBowl(0, 50);
 
 Sequence* shake4() {
     std::vector<FiniteTimeAction*> s;
@@ -373,7 +375,11 @@ void Dog_Eat::buildTables() {
             kit::showRing(RingHint);
         };
         r.rub = [this, n] {
-            if (ingDrags[n]->getBoundingBox().intersectsRect(ringBox(40)) || workOver(pan)) soupDrop(n);
+            // The ring box met by what the finger carries (the pieces' 200 x 60 middle: the pan
+            // contents' pictures are wider, drawn to lie in the pan), or the pieces over the pan.
+            const Vec2 c = ingDrags[n]->getPosition();
+            const Rect carried = n >= 3 && n <= 6 ? Rect(c.x - 100, c.y - 30, 200, 60) : ingDrags[n]->getBoundingBox();
+            if (carried.intersectsRect(ringBox(40)) || workOver(pan)) soupDrop(n);
         };
         r.onRelease = [this] { kit::hideRing(RingHint); };
     }

@@ -111,6 +111,10 @@ private:
     void turnPipe(const eng::Vec2& p);
     void openValve(const eng::Vec2& p);
     eng::Vec2 hammerHome() const;
+    // Where the fountain's tray waits out of sight, and where it stands in.
+    float trayOut() const;
+    static float trayIn();
+    static float trayY();
     // The idle hint's move for the step in hand.
     bool nextMove();
     bool mowMove();

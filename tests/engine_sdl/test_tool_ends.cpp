@@ -138,7 +138,6 @@ const std::set<std::string>& notYetAtTheirEnds() {
         "TeethClean",
         "Dog_Salon",
         "Sleep_View",
-        "Garden_View",
     };
     return s;
 }
@@ -298,6 +297,9 @@ const std::vector<Drop>& drops() {
         {"Dog_Eat", "soup: pour", 2, Dog_Eat::kPan, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Eat*>(l)->cookBowl; }},
         {"Dog_Eat", "eggs: crack", 3, Dog_Eat::kEgg, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Eat*>(l)->mixBowl; }},
         {"Dog_Eat", "eggs: water", 3, Dog_Eat::kEggJug, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Eat*>(l)->mixBowl; }},
+        // The garden: a new board onto the place that blinks, a fountain part onto its own.
+        {"Garden_View", "boards", 0, Garden_View::kBoard, [](eng::Node* l) -> eng::Node* { return static_cast<Garden_View*>(l)->newBoards[0]; }},
+        {"Garden_View", "fountain", 0, Garden_View::kPart, [](eng::Node* l) -> eng::Node* { return static_cast<Garden_View*>(l)->fountainParts[0]; }},
     };
     return all;
 }
@@ -374,7 +376,12 @@ protected:
         if (t->usableTool() != d.tool) return why = "the tool is not offered at the mark", false;
         const kit::ToolRow& r = t->row(d.tool);
         const uint64_t before = t->progressMark();
-        const Vec2 from = worldToCanvas(worldOf(r.thumb));
+        // A tool of like pieces (boards, nails, parts) is taken by the first that waits.
+        const eng::Node* thumb = r.thumb;
+        for (const eng::Sprite* t : r.thumbs)
+            if (!thumb && t->isVisible()) thumb = t;
+        if (!thumb) return why = "nothing of the tool waits", false;
+        const Vec2 from = worldToCanvas(worldOf(thumb));
         const Vec2 finger = at - t->probeOffset(d.tool);
         driver.touchDown(from);
         driver.frame();

@@ -5,6 +5,7 @@
 
 #include "ActivityTest.h"
 #include "care/Garden_View.h"
+#include "core/WindowFit.h"
 #include "menus/Complete_Screen.h"
 #include "plans/GardenPlan.h"
 
@@ -96,9 +97,11 @@ TEST_P(GardenFrameTest, EveryPieceIsInReachAndThePlayEndsAtThePopup) {
             const bool right = b.getMidX() - 170 >= 200 - gx && reachable(s, act::kGardenBlowRight, {1, 1});
             EXPECT_TRUE(left || right) << "litter " << k + 1;
         }
+    // The pipes of the line stand on the canvas; those that run on beyond it wait out of sight.
     for (int k = 1; k <= Garden_View::kPipes; ++k) {
         const Rect b = t->pipes[k - 1]->getBoundingBox();
-        EXPECT_TRUE(b.getMinX() >= 0 && b.getMaxX() <= 640) << "pipe " << k << " beside the canvas";
+        if (k >= 15 && k <= 17) EXPECT_TRUE(isOutOfSight(t->pipes[k - 1])) << "pipe " << k;
+        else EXPECT_TRUE(b.getMinX() >= 0 && b.getMaxX() <= 640 && b.getMaxY() <= 1136) << "pipe " << k << " beside the canvas";
     }
 
     // The hints the set can show from the start point at what they ask for.
@@ -285,7 +288,7 @@ TEST_F(GardenTest, ANailOnAnotherFreeSlotIsSetThereAndTheBlinkingSlotGoesDark) {
 TEST_F(GardenTest, TheHammerIsLockedWhileItSwings) {
     play("hammer");
     const Vec2 home = t->hammer->getPosition();
-    down(home + Vec2(-30, 40));
+    down(home);
     ASSERT_EQ(t->tools.st.CurTool, Garden_View::kHammer);
     probeAt(act::kGardenSlots[0]);
     EXPECT_EQ(t->nailSlots[0]->getTag(), Garden_View::kHammered);
@@ -302,7 +305,7 @@ TEST_F(GardenTest, TheHammerIsLockedWhileItSwings) {
     expectNear(t->hammer->getPosition(), home, 1e-3f);
     EXPECT_TRUE(t->drivenNails[0]->isVisible());
     EXPECT_FALSE(t->standingNails[0]->isVisible());
-    down(home + Vec2(-30, 40));
+    down(home);
     EXPECT_EQ(t->tools.st.CurTool, Garden_View::kHammer);
     up();
 }

@@ -326,7 +326,7 @@ TEST_F(KitchenTest, AnIngredientLetGoOffTheRingGoesBackAndTheShakersLeadToTheNex
 // and a finger held through the change of mode holds nothing in the next.
 TEST_F(KitchenTest, ThePouredPanIsNotTakenAgainAndNothingIsHeldIntoFeeding) {
     play("soup: pour");
-    drag({123.08f, 480.48f}, act::kKitchenPourAt + Vec2(15, 15));
+    drag(act::kKitchenPanOnStove, act::kKitchenPourAt + Vec2(15, 15));
     run(3.55);
     EXPECT_FALSE(t->pan->isVisible());
     down(t->pan->getPosition());

@@ -101,7 +101,7 @@ const std::vector<Row>& rows() {
 // (PC_FIT_ALL=1 runs them anyway, to see what is left).
 const std::set<std::string>& notYetFitted() {
     static const std::set<std::string> s = {
-        "TeethClean", "Dog_Salon", "Sleep_View", "Dog_Eat", "Garden_View", "Dog_Rescue",
+        "TeethClean", "Dog_Salon", "Sleep_View", "Dog_Rescue",
         "DrawingView", "UserDrwing",
     };
     return s;

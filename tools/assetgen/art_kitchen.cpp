@@ -20,7 +20,7 @@ const RGB kBread = rgb(0xf3c982), kCrust = rgb(0xb8742f), kLettuce = rgb(0x6cc24
           kPea = rgb(0x5cbf3a), kPotato = rgb(0xe9c77c), kWood = rgb(0xc98a4b), kWater = rgb(0x6cc8ff);
 
 struct Opening {
-    double x = 330, y = 138, rx = 128, ry = 34;   // pan space, y up
+    double x = 290, y = 138, rx = 128, ry = 34;   // pan space, y up
 };
 constexpr Opening kOpening;
 double lineW(const AssetEntry& e) { return std::max(2.0, std::min(e.w, e.h) * 0.03); }
@@ -296,7 +296,7 @@ void stove(cairo_t* cr, const AssetEntry& e, int, int) {
     double w = e.w, h = e.h, lw = 3;
     // It stands 13 past the canvas's left edge: the body starts 18 in, so none of it is cut.
     roundedRect(cr, 20, 120, w - 26, h - 126, 18); fillOut(cr, rgb(0xf4f6f8), lw * 1.5);
-    roundedRect(cr, 16, 70, w - 18, 60, 14); fillOut(cr, kDark, lw);
+    roundedRect(cr, 16, 70, w - 20, 60, 14); fillOut(cr, kDark, lw);
     ellipsePath(cr, 220, 100, 110, 22); setColor(cr, rgb(0x111820)); cairo_fill(cr);
     ellipsePath(cr, 220, 100, 80, 15); setColor(cr, rgb(0x59636e)); cairo_set_line_width(cr, 5); cairo_stroke(cr);
     ellipsePath(cr, 390, 100, 45, 12); setColor(cr, rgb(0x59636e)); cairo_stroke(cr);
@@ -329,21 +329,21 @@ void stoveSwitch(cairo_t* cr, const AssetEntry& e, int, int) {
     roundedRect(cr, w * 0.42, h * 0.06, w * 0.16, h * 0.46, 3); setColor(cr, rgb(0xff4d5e)); cairo_fill(cr);
 }
 
-// 480 x 290. On the stove it stands 117 past the canvas's left edge, so its handle starts 125
-// in. Its opening (in the pan's own space, y up) is the ellipse kOpening: what goes in is drawn
-// only there, wherever the scene slides it; its bottom, at y 215 of the picture, sits on the
-// burner; the right lip, where it pours, at (460, 152).
+// 480 x 290. On the stove it stands 80 past the canvas's left edge (no further than the playable
+// column), so its handle starts 88 in. Its opening (in the pan's own space, y up) is the ellipse
+// kOpening, over the burner: what goes in is drawn only there, wherever the scene slides it; its
+// bottom, at y 215 of the picture, sits on the burner; the right lip, where it pours, at (420, 150).
 constexpr double kPanH = 290, kRimRx = 140, kRimRy = 42, kPanBottom = 215;
 
 void pan(cairo_t* cr, const AssetEntry& e, int, int) {
     const double bx = kOpening.x, rim = kPanH - kOpening.y, rx = kRimRx, ry = kRimRy;
     if (e.name != "Stove_Panfront.png") {
         // The handle, rising a little to the left, riveted to the body.
-        cairo_move_to(cr, 128, rim - 10); cairo_line_to(cr, bx - rx + 12, rim + 2);
-        cairo_line_to(cr, bx - rx + 12, rim + 24); cairo_line_to(cr, 132, rim + 14);
-        cairo_curve_to(cr, 122, rim + 12, 120, rim - 8, 128, rim - 10); cairo_close_path(cr);
+        cairo_move_to(cr, 96, rim - 10); cairo_line_to(cr, bx - rx + 12, rim + 2);
+        cairo_line_to(cr, bx - rx + 12, rim + 24); cairo_line_to(cr, 100, rim + 14);
+        cairo_curve_to(cr, 90, rim + 12, 88, rim - 8, 96, rim - 10); cairo_close_path(cr);
         fillOut(cr, rgb(0x2b2b2b), 3);
-        cairo_arc(cr, 150, rim + 2, 5, 0, 2 * M_PI); setColor(cr, rgb(0x8a96a3)); cairo_fill(cr);
+        cairo_arc(cr, 118, rim + 2, 5, 0, 2 * M_PI); setColor(cr, rgb(0x8a96a3)); cairo_fill(cr);
         ellipsePath(cr, bx, rim, rx, ry); fillOut(cr, rgb(0x4a5560), 3);
         ellipsePath(cr, bx, rim + 2, kOpening.rx, kOpening.ry); setColor(cr, rgb(0x1f262d)); cairo_fill(cr);
         return;
@@ -397,7 +397,7 @@ void panItem(cairo_t* cr, const AssetEntry& e, int k, int) {
     const int n = k == 3 ? 12 : k <= 5 ? 7 : 40;
     for (int tries = 0; (int)at.size() < n && tries < 4000; ++tries) {
         const double u = rnd.range(0, w), v = rnd.range(0, h);
-        if (!inOpening(k, w, h, u, v, r + 3)) continue;
+        if (!inOpening(k, w, h, u, v, r + 3) || u < r + 3 || v < r + 3 || u > w - r - 3 || v > h - r - 3) continue;
         // The pepper also seasons the egg bowl, centred there on the 200 x 110 bowl's middle: it
         // keeps inside that bowl's inside too (centred 21 above, 80 x 15).
         if (k == 7 && std::pow((u - w / 2) / 74, 2) + std::pow((v - (h / 2 - 21)) / 11, 2) > 1) continue;
@@ -646,6 +646,8 @@ void fanWing(cairo_t* cr, const AssetEntry& e, int, int) {
     }
 }
 
+// The pan, its contents, the egg, the bowls, the stove and the oven are drawn to the places the
+// scene puts things at in them (the flame, the switch, the racks, the opening), so none is fitted.
 const ArtRule kRules[] = {
     filling("Eatting_Bg.jpg", diningRoom),
     filling("Food_MakingBG.jpg", cookingRoom),
@@ -661,11 +663,11 @@ const ArtRule kRules[] = {
     {"Egg_Bowl_s.png", shadow},
     {"Eat_Bowl.png", soupBowlArt},
     {"Eat_BowlFront.png", soupBowlArt},
-    {"Egg_Bowl.png", eggBowlArt},
-    {"Egg_BowlFront.png", eggBowlArt},
+    filling("Egg_Bowl.png", eggBowlArt),
+    filling("Egg_BowlFront.png", eggBowlArt),
     {"Eat_Bowl_Soup.png", soupTop},
-    {"Soap_Pan%d.png", soupTop},
-    {"Soap_Pan.png", soupTop},
+    filling("Soap_Pan%d.png", soupTop),
+    filling("Soap_Pan.png", soupTop),
     {"Soap_Pan_flow%d.png", soupFlow},
     {"Eat_Food5_Back.png", cup},
     {"Eat_Food5_Front.png", cup},
@@ -674,13 +676,13 @@ const ArtRule kRules[] = {
     {"Send_Use%d.png", layer, 1, 5},
     {"Sen_Thumb_5.png", sauceBottle},
     {"Sen_Thumb_%d.png", layerThumb, 1, 4},
-    {"Eat_Stove.png", stove},
+    filling("Eat_Stove.png", stove),
     {"Eat_Flame1.png", flame},
     {"Eat_Flame2.png", flame},
     {"Stove_Switch.png", stoveSwitch},
-    {"Stove_Pan.png", pan},
-    {"Stove_Panfront.png", pan},
-    {"Pan_Item%d.png", panItem, 1, 7},
+    filling("Stove_Pan.png", pan),
+    filling("Stove_Panfront.png", pan),
+    {"Pan_Item%d.png", panItem, 1, 7, true},
     {"Soup_Thumb%d.png", soupThumb, 1, 4},
     {"Soup_Slt_thumb.png", shaker},
     {"Soup_Bpr_thumb.png", shaker},
@@ -691,9 +693,9 @@ const ArtRule kRules[] = {
     {"Egg_Anim%d.png", batter},
     {"Egg_Eat.png", bakedEgg},
     {"Egg_Water.png", bowlWater},
-    {"Egg_%d.png", egg, 0, 5},
+    {"Egg_%d.png", egg, 0, 5, true},
     {"EggThumb.png", eggThumb},
-    {"OvenBody.png", ovenBody},
+    filling("OvenBody.png", ovenBody),
     {"Oven_CloseDoor.png", ovenClosedDoor},
     {"Oven_OpenDoor.png", ovenOpenDoor},
     {"Oven_ButtonGreen.png", ovenButton},
