@@ -1,9 +1,11 @@
 // The garden: built headless and played by touches and time; its own rules, the reach of every
 // tuft and piece at several frames, and the mends of the tools' turns, the nails, the fountain's
 // sound, the hints and the pipe pieces.
+#include <map>
 #include <tuple>
 
 #include "ActivityTest.h"
+#include "ArtPixels.h"
 #include "care/Garden_View.h"
 #include "core/WindowFit.h"
 #include "menus/Complete_Screen.h"
@@ -516,4 +518,54 @@ TEST_F(GardenTest, TheBackKeyLeavesForTheLevelScreen) {
     ASSERT_TRUE(backKeyAnswered(true));
     run(0.5);
     EXPECT_EQ(runningClass(), "LevelScreen");
+}
+
+// ---- what stands on what ----------------------------------------------------------------------------
+
+// The fountain's parts stand on each other; and with every piece right, the pipes join into one
+// line: each open end of a piece meets the facing end of its neighbour, from the valve (fed from
+// above) through every piece on the canvas to the outlet under piece 7. Read from the pictures.
+TEST_F(GardenTest, TheFountainStandsTogetherAndThePipesJoinIntoOneLine) {
+    play("pipes");
+    for (int k = 1; k < 4; ++k)
+        EXPECT_TRUE(artpx::touches(t->fountainParts[k], t->fountainParts[k - 1])) << "fountain part " << k + 1 << " floats";
+    down(act::kGardenFountainParts[3]);
+    up();
+    playBetween("pipes", "valve");
+    ASSERT_EQ(t->PipesDone, 10);
+    // The pieces of the line and where they stand; an end is open where its picture is opaque
+    // at the middle of that side.
+    std::vector<Sprite*> line;
+    for (int k = 1; k <= Garden_View::kPipes; ++k)
+        if (k < 15 || k > 17) line.push_back(t->pipes[k - 1]);
+    const Vec2 sides[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    auto open = [](Sprite* p, Vec2 d, float out) {
+        return artpx::ownAlphaAt(p, artpx::worldOf(p) + d * out, 1) >= 128;
+    };
+    std::map<Sprite*, int> reached = {{t->pipes[0], 0}};
+    std::vector<Sprite*> todo = {t->pipes[0]};
+    int loose = 0;
+    while (!todo.empty()) {
+        Sprite* p = todo.back();
+        todo.pop_back();
+        for (const Vec2& d : sides) {
+            if (!open(p, d, 76)) continue;
+            if (p == t->pipes[0] && d.y > 0) continue;    // the supply, from above
+            if (p == t->pipes[6] && d.y < 0) continue;    // the outlet
+            Sprite* next = nullptr;
+            for (Sprite* q : line)
+                if (q != p && (artpx::worldOf(q) - artpx::worldOf(p) - d * 160).length() < 2 && open(q, d * -1, 76)) next = q;
+            if (!next) {
+                ++loose;
+                ADD_FAILURE() << "an open end of " << p->getImageName() << " at " << p->getPositionX() << ", "
+                              << p->getPositionY() << " leads nowhere";
+                continue;
+            }
+            if (!reached.count(next)) reached[next] = 1, todo.push_back(next);
+        }
+    }
+    EXPECT_EQ(loose, 0);
+    EXPECT_EQ(reached.size(), line.size()) << "pieces off the line";
+    // The water falls from the outlet's end.
+    EXPECT_LT((t->pipeWater->getPosition() - (t->pipes[6]->getPosition() - Vec2(0, 80))).length(), 2);
 }

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "ActivityTest.h"
+#include "ArtPixels.h"
 #include "care/Dog_Eat.h"
 #include "core/WindowFit.h"
 #include "menus/Complete_Screen.h"
@@ -401,4 +402,40 @@ TEST_F(KitchenTest, RandomFingersAtEveryStageLeaveNothingHeld) {
         }
         run(8);
     }
+}
+
+// ---- what lies in or on something ---------------------------------------------------------------
+
+// What goes in the pan lies in it, wherever it slides; the cracked egg leaves its yolk in the
+// bowl; the bowl stands on the oven's rack once put in: read from the pictures as shown.
+TEST_F(KitchenTest, WhatGoesInThePanOrBowlLiesInItAndTheBowlStandsOnTheRack) {
+    play("soup: stir with the spoon");   // four ingredients, salt and pepper in
+    run(0.5);
+    for (int d = 2; d <= 7; ++d) {
+        Sprite* item = t->panItems[d];
+        ASSERT_TRUE(item->isVisible()) << item->getImageName();
+        EXPECT_GE(artpx::shareOver(item, t->pan), 0.97) << item->getImageName() << " lies outside the pan";
+    }
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    play("soup: the switch off");   // stirred: the soup's surface
+    EXPECT_GE(artpx::shareOver(t->soupSurface, t->pan), 0.97) << "the soup spills past the pan";
+
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    play("eggs: water");   // the egg cracked
+    ASSERT_EQ(t->crackedEgg->getImageName(), "Egg_5.png");
+    EXPECT_GE(artpx::shareOver(t->crackedEgg, t->mixBowl), 0.97) << "the egg hangs outside the bowl";
+    EXPECT_GE(artpx::shareOver(t->bowlSalt, t->mixBowl), 0.97) << "the pepper lies outside the bowl";
+
+    play("the eggs bake");   // in the oven, the door shut
+    // The bowl's lowest opaque point, and straight below it the oven's rack (its light steel).
+    float lowest = 1e9f, x = 0;
+    for (const Vec2& p : artpx::opaquePoints(t->mixBowl))
+        if (p.y < lowest) lowest = p.y, x = p.x;
+    float gap = 99;
+    for (float d = 0; d <= 8 && gap > 8; d += 0.5f) {
+        const Vec2 at = artpx::pixelOf(t->oven, {x, lowest - d});
+        const artpx::Art& a = artpx::art(t->oven->getImageName());
+        if (artpx::channelAt(a, (int)at.x, (int)at.y, 0) > 180 && artpx::channelAt(a, (int)at.x, (int)at.y, 2) > 180) gap = d;
+    }
+    EXPECT_LE(gap, 3) << "the bowl floats above the rack";
 }
