@@ -28,12 +28,14 @@ double lineW(const AssetEntry& e) { return std::max(2.0, std::min(e.w, e.h) * 0.
 void fillOut(cairo_t* cr, RGB c, double lw) { shadedFill(cr, c, lw); }
 
 // ---- rooms ---------------------------------------------------------------------------------
+// Both rooms go on past the canvas (L..R, T..B, the bleed): a window of another shape sees more
+// tiles, table and cabinets, not their edge colours.
 
-void tiles(cairo_t* cr, double w, double h, double step, RGB a, RGB b) {
-    for (double y = 0; y < h; y += step)
-        for (double x = 0; x < w; x += step) {
+void tiles(cairo_t* cr, double x0, double y0, double x1, double y1, double step, RGB a, RGB b) {
+    for (double y = std::floor(y0 / step) * step; y < y1; y += step)
+        for (double x = std::floor(x0 / step) * step; x < x1; x += step) {
             cairo_rectangle(cr, x + 2, y + 2, step - 4, step - 4);
-            setColor(cr, ((int)(x / step) + (int)(y / step)) % 2 ? a : b);
+            setColor(cr, ((int)std::floor(x / step) + (int)std::floor(y / step)) % 2 ? a : b);
             cairo_fill(cr);
         }
 }
@@ -49,8 +51,9 @@ void window(cairo_t* cr, double x, double y, double w, double h) {
 
 // The dining room: a tiled wall with a window and a shelf of jars, the table for the plates.
 void diningRoom(cairo_t* cr, const AssetEntry& e, int, int) {
-    double w = e.w, h = e.h, top = 740;   // the table's back edge (canvas y 396)
-    tiles(cr, w, top, 64, rgb(0xfff1c9), rgb(0xffe3a0));
+    const double w = e.w, top = 740;   // the table's back edge (canvas y 396)
+    const double L = -e.bleedX, R = w + e.bleedX, T = -e.bleedY, B = e.h + e.bleedY;
+    tiles(cr, L, T, R, top, 64, rgb(0xfff1c9), rgb(0xffe3a0));
     window(cr, 60, 90, 250, 300);
     roundedRect(cr, 380, 250, 220, 18, 6); fillOut(cr, kWood, 3);
     const RGB jars[3] = {rgb(0xff7aa8), rgb(0x7ad0ff), rgb(0x9be06a)};
@@ -59,22 +62,24 @@ void diningRoom(cairo_t* cr, const AssetEntry& e, int, int) {
         roundedRect(cr, 391 + i * 70, 160, 60, 18, 5); fillOut(cr, jars[i], 3);
         drawBone(cr, 421 + i * 70, 212, 30, 12, 0, rgb(0xfff6e0));
     }
-    // The table: a checked cloth over it.
-    cairo_rectangle(cr, 0, top, w, h - top);
-    linearGradient(cr, 0, top, 0, h, {{0, rgb(0xffffff)}, {1, rgb(0xf0e4e4)}}); cairo_fill(cr);
-    for (double x = 0; x < w; x += 80) {
-        cairo_rectangle(cr, x, top, 40, h - top); setColor(cr, rgb(0xff6b6b), 0.35); cairo_fill(cr);
+    // The table: a checked cloth over it, on as far as the window sees.
+    cairo_rectangle(cr, L, top, R - L, B - top);
+    linearGradient(cr, 0, top, 0, e.h, {{0, rgb(0xffffff)}, {1, rgb(0xf0e4e4)}}); cairo_fill(cr);
+    for (double x = std::floor(L / 80) * 80; x < R; x += 80) {
+        cairo_rectangle(cr, x, top, 40, B - top); setColor(cr, rgb(0xff6b6b), 0.35); cairo_fill(cr);
     }
-    for (double y = top; y < h; y += 80) {
-        cairo_rectangle(cr, 0, y, w, 40); setColor(cr, rgb(0xff6b6b), 0.35); cairo_fill(cr);
+    for (double y = top; y < B; y += 80) {
+        cairo_rectangle(cr, L, y, R - L, 40); setColor(cr, rgb(0xff6b6b), 0.35); cairo_fill(cr);
     }
-    cairo_rectangle(cr, 0, top - 10, w, 16); fillOut(cr, rgb(0xd94c4c), 3);
+    cairo_rectangle(cr, L, top - 10, R - L, 16); fillOut(cr, rgb(0xd94c4c), 3);
 }
 
-// The cooking kitchen: a blue tiled wall, a hood, the worktop the stove and the oven stand on.
+// The cooking kitchen: a blue tiled wall, hanging spoons, the worktop the stove and the oven stand
+// on, the cabinets under it.
 void cookingRoom(cairo_t* cr, const AssetEntry& e, int, int) {
-    double w = e.w, h = e.h, top = 770;   // the worktop (canvas y 366): the mixing bowl stands on it
-    tiles(cr, w, top, 56, rgb(0xdff3ff), rgb(0xc2e6fb));
+    const double w = e.w, top = 770;   // the worktop (canvas y 366): the mixing bowl stands on it
+    const double L = -e.bleedX, R = w + e.bleedX, T = -e.bleedY, B = e.h + e.bleedY;
+    tiles(cr, L, T, R, top, 56, rgb(0xdff3ff), rgb(0xc2e6fb));
     window(cr, 360, 80, 220, 240);
     for (int i = 0; i < 4; ++i) {   // hanging utensils
         double x = 70 + i * 60;
@@ -82,11 +87,11 @@ void cookingRoom(cairo_t* cr, const AssetEntry& e, int, int) {
         ellipsePath(cr, x, 220, 18, 26); fillOut(cr, i % 2 ? kWood : kSteel, 3);
     }
     roundedRect(cr, 40, 110, 250, 12, 6); fillOut(cr, kWood, 3);
-    cairo_rectangle(cr, 0, top, w, 40); fillOut(cr, rgb(0xe9d4b5), 3);
-    cairo_rectangle(cr, 0, top + 40, w, h - top - 40);
-    linearGradient(cr, 0, top + 40, 0, h, {{0, rgb(0x8fd0b0)}, {1, rgb(0x5fae8c)}}); cairo_fill(cr);
-    for (double x = 10; x < w; x += 160) {
-        roundedRect(cr, x, top + 70, 140, h - top - 100, 14); setColor(cr, rgb(0xffffff), 0.25); cairo_fill(cr);
+    cairo_rectangle(cr, L, top, R - L, 40); fillOut(cr, rgb(0xe9d4b5), 3);
+    cairo_rectangle(cr, L, top + 40, R - L, B - top - 40);
+    linearGradient(cr, 0, top + 40, 0, e.h, {{0, rgb(0x8fd0b0)}, {1, rgb(0x5fae8c)}}); cairo_fill(cr);
+    for (double x = 10 + std::floor((L - 10) / 160) * 160; x < R; x += 160) {
+        roundedRect(cr, x, top + 70, 140, e.h - top - 100, 14); setColor(cr, rgb(0xffffff), 0.25); cairo_fill(cr);
         roundedRect(cr, x + 50, top + 90, 40, 12, 6); fillOut(cr, kSteel, 2);
     }
 }
