@@ -323,6 +323,22 @@ TEST_F(KitchenTest, AnIngredientLetGoOffTheRingGoesBackAndTheShakersLeadToTheNex
     EXPECT_EQ(logCount("FoodNo 2 Thumb...8"), 1);
 }
 
+// The pour's ring shows on the bowl the soup goes into as soon as the pan is taken, and the pan
+// let go with its lip over that bowl pours.
+TEST_F(KitchenTest, ThePoursRingIsOnTheBowlFromThePickAndTheBowlTakesThePour) {
+    play("soup: pour");
+    down(act::kKitchenPanOnStove);
+    ASSERT_EQ(t->CurTool(), Dog_Eat::kPan);
+    EXPECT_TRUE(t->RingHint->isVisible());
+    EXPECT_TRUE(t->cookBowl->getBoundingBox().containsPoint(t->RingHint->getPosition())) << "the ring is not on the bowl";
+    const Vec2 lipOverBowl = t->cookBowl->getPosition() - t->soup.probeOffset(Dog_Eat::kPan);
+    for (int i = 1; i <= 10; ++i) moveTo(act::kKitchenPanOnStove + (lipOverBowl - act::kKitchenPanOnStove) * (i / 10.0f));
+    up();
+    run(0.5);
+    EXPECT_TRUE(t->soup.row(Dog_Eat::kPan).done) << "the pan let go over the bowl did not pour";
+    EXPECT_FALSE(t->RingHint->isVisible());
+}
+
 // The poured pan hides before the soup goes to the puppy: it is not taken (nor poured) again,
 // and a finger held through the change of mode holds nothing in the next.
 TEST_F(KitchenTest, ThePouredPanIsNotTakenAgainAndNothingIsHeldIntoFeeding) {
