@@ -378,6 +378,16 @@ float Garden_View::trayY() {
     return mrYMaxGap > playGapY() ? std::max(80.0f, -playGapY() + half) : 80.0f;
 }
 
+// The hand goes round the loose pieces, one after the one turned last, so that a piece that needs
+// more turns is shown again only once the others have had theirs.
+int Garden_View::loosePipe() const {
+    for (int i = 1; i <= 9; ++i) {
+        const int k = 2 + (lastTurned - 2 + i) % 9;
+        if (pipes[k - 1]->getOpacity() == 255) return k;
+    }
+    return 0;
+}
+
 int Garden_View::firstFreeSlot() const {
     for (int i = 0; i < 4; ++i)
         if (!standingNails[i]->isVisible()) return i + 1;
@@ -394,7 +404,9 @@ void Garden_View::pathHint(const Vec2& from, std::vector<FiniteTimeAction*> move
     std::vector<FiniteTimeAction*> seq = {Place::create(kit::hand::tipAt(HandHint, from)), Show::create(),
                                           DelayTime::create(0.2f)};
     seq.insert(seq.end(), moves.begin(), moves.end());
+    // Hidden a moment before it starts over, so that a child sees where the move begins.
     seq.push_back(Hide::create());
+    seq.push_back(DelayTime::create(0.3f));
     HandHint->runAction(RepeatForever::create(Sequence::create(seq)));
 }
 
@@ -451,12 +463,8 @@ void Garden_View::SetHand(int n) {
                 pathHint(fountainThumbs[FountainCnt - 1]->getPosition(), drag(fountainParts[FountainCnt - 1]->getPosition()));
             break;
         case 9: tapHint(fountainParts[3]->getPosition()); break;
-        case 10:   // the first piece still to turn right
-            for (int k = 2; k <= 10; ++k)
-                if (pipes[k - 1]->getOpacity() == 255) {
-                    tapHint(pipes[k - 1]->getPosition());
-                    break;
-                }
+        case 10:   // the next piece still to turn right: piece 2 first
+            if (const int k = loosePipe()) tapHint(pipes[k - 1]->getPosition());
             break;
         case 11: tapHint(valve->getPosition()); break;
         default: break;
@@ -563,8 +571,7 @@ bool Garden_View::nextMove() {
             if (s->getTag() != kHammered) return drag(hammer->getPosition(), s->getPosition() - kHammerProbe);
         return false;
     }
-    for (int k = 2; k <= 10; ++k)
-        if (pipes[k - 1]->getOpacity() == 255) return standing(pipes[k - 1]) && tap(pipes[k - 1]->getPosition());
+    if (const int k = loosePipe()) return standing(pipes[k - 1]) && tap(pipes[k - 1]->getPosition());
     return valve->getOpacity() == 255 && tap(valve->getPosition());
 }
 
@@ -861,6 +868,7 @@ void Garden_View::turnPipe(const Vec2& p) {
             continue;
         kit::hand::stop(HandHint);
         playEffect("btn_tap.mp3");
+        lastTurned = k;
         const float now = s->getRotation(), to = nextTurn(now);
         eng::log("Get ...Rt....%f", now);
         eng::log("Rt....%f", to);

@@ -124,4 +124,6 @@ private:
     void pathHint(const eng::Vec2& from, std::vector<eng::FiniteTimeAction*> moves);
     void tapHint(const eng::Vec2& at);
     int firstFreeSlot() const;
+    int loosePipe() const;
+    int lastTurned = 10;         // the pipe piece turned last (the hand starts round them at 2)
 };
