@@ -1,6 +1,7 @@
 #include "care/Dog_Eat.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Globals.h"
 #include "core/Navigation.h"
@@ -19,13 +20,20 @@ const Vec2 kPlates[5] = {{321.92f, 157.4f}, {135.64f, 76.53f}, {504.36f, 76.53f}
 const Vec2 kFoodAt[5] = {{321.92f, 167.4f}, {135.64f, 86.53f}, {504.36f, 96.53f}, {504.36f, 266.16f},
                         {135.64f, 286.16f}};
 const Vec2 kMouth(262.72f, 654.16f);
-const Vec2 kSilhouettes[7] = {{0, 0}, {185, 395}, {205, 420}, {205, 425}, {205, 430}, {205, 435}, {185, 450}};
+// The fillings lie on the bread (185), as they do in the finished sandwich, not 20 to its right.
+const Vec2 kSilhouettes[7] = {{0, 0}, {185, 395}, {185, 420}, {185, 425}, {185, 430}, {185, 435}, {185, 450}};
 const Vec2 kLayerThumbs[7] = {{0, 0}, {1050, 275}, {1055, 255}, {1055, 255}, {1055, 255}, {1055, 360}, {1050, 275}};
-const Vec2 kPanOnStove(123.08f, 480.48f);
+// The pan stands on the stove 37 right of where it first stood (123.08): its handle then ends at
+// the playable column's edge instead of past it.
+const Vec2 kPanOnStove(160, 480.48f);
 const Vec2 kPourAt(396.03f, 658.8f);        // the pouring jug, the salt's shake, the pan's pour
 const Vec2 kPanPour(287.73f, 605.74f);
 const Vec2 kRingStart(230, 480.48f);
 const Vec2 kEggRing(230, 560.48f), kMixRing(367.59f, 583.86f), kSpoonRing(280, 440);
+// Where each held thing works, from the centre of its picture (the art's table marks the same
+// points): the pan pours from its right lip, the jug from its spout, the shakers from their
+// holes, the spoon with its bowl; foods, layers and the egg are what they carry.
+const Vec2 kPanLip(180, -5), kSpout(-48, 57), kHoles(0, 36), kSpoonBowl(0, 50);
 
 Sequence* shake4() {
     std::vector<FiniteTimeAction*> s;
@@ -159,6 +167,8 @@ void Dog_Eat::buildSoup() {
     for (int k = 1; k <= 4; ++k) {
         ingThumbs[k + 2] = addSprite(kitchen, fmt("Soup_Thumb%d.png", k), {kit::offRight(900), 190});
         ingDrags[k + 2] = addSprite(kitchen, fmt("Pan_Item%d.png", k + 1), {kit::offRight(900), 190});
+        // The peas lie at the back of the pan, below their picture's middle: they are held there.
+        if (k == 2) ingDrags[k + 2]->setAnchorPoint({0.5f, 0.3f});
     }
     const char* shakers[2] = {"Soup_Slt_thumb.png", "Soup_Bpr_thumb.png"};
     for (int i = 0; i < 2; ++i) {
@@ -251,12 +261,13 @@ void Dog_Eat::buildTables() {
             stopHand();
             figure.openMouth(true);
         };
+        r.keepGrab = true;
         r.rub = [this, k] { eatFood(k); };
         r.onRelease = [this] { figure.closeMouth(); };
     }
     kit::ToolRow& s = feed.row(kSandwichItem);
     s.thumb = sandwich;
-    s.carried = s.backHome = true;
+    s.carried = s.backHome = s.keepGrab = true;
     s.pickable = [this] { return sandwich->getNumberOfRunningActions() == 0; };
     s.onPick = feed.row(1).onPick;
     s.rub = [this] { eatSandwich(); };
@@ -281,6 +292,7 @@ void Dog_Eat::buildTables() {
         r.thumb = layerThumbs[k];
         r.use = layerDrags[k];
         r.releasePark = {-900, -900};
+        r.keepGrab = true;
         r.onPick = [this, k] {
             stopHand();
             Sprite* sil = silhouettes[k];
@@ -290,7 +302,9 @@ void Dog_Eat::buildTables() {
             layerDrags[k]->setVisible(true);
         };
         r.rub = [this, k] {
-            if (layerDrags[k]->getPosition().distance(silhouettes[k]->getPosition()) <= 50) placeLayer(k);
+            // Near its own silhouette, or anywhere over it.
+            if (layerDrags[k]->getPosition().distance(silhouettes[k]->getPosition()) <= 50 || workOver(silhouettes[k]))
+                placeLayer(k);
         };
         r.onRelease = [this, k] {
             silhouettes[k]->stopAllActions();
@@ -305,20 +319,25 @@ void Dog_Eat::buildTables() {
     soup.rows.resize(kSpoon + 1);
     kit::ToolRow& p = soup.row(kPan);
     p.thumb = pan;
-    p.carried = true;
+    p.carried = p.keepGrab = true;
+    p.probe = kPanLip;
     p.onPick = [this] {
         if (pan->getTag() == 2) {
             pan->setLocalZOrder(10);
             panFront->setLocalZOrder(10);
+            RingHint->setPosition(cookBowl->getPosition());   // on the bowl it is poured into
         }
         stopHand();
         kit::showRing(RingHint);
     };
     p.rub = [this] {
         if (pan->getTag() == 2) panFront->setPosition(pan->getPosition());
-        if (!pan->getBoundingBox().intersectsRect(ringBox(30))) return;
-        if (pan->getTag() == 1) panOnStove();
-        else pourSoup();
+        if (pan->getTag() == 1) {
+            if (pan->getBoundingBox().intersectsRect(ringBox(30))) panOnStove();
+            return;
+        }
+        // Its lip over the bowl, or the pan where it pours from.
+        if (workOver(cookBowl) || pan->getBoundingBox().intersectsRect(Rect(kPourAt.x, kPourAt.y, 30, 30))) pourSoup();
     };
     p.onRelease = [this] {
         kit::hideRing(RingHint);
@@ -327,7 +346,8 @@ void Dog_Eat::buildTables() {
     };
     kit::ToolRow& j = soup.row(kJug);
     j.thumb = jugThumb;
-    j.carried = true;
+    j.carried = j.keepGrab = true;
+    j.probe = kSpout;
     j.onPick = [this] {
         stopHand();
         RingHint->setPosition(pourJug->getPosition());
@@ -335,7 +355,8 @@ void Dog_Eat::buildTables() {
         jugShadow->setVisible(false);
     };
     j.rub = [this] {
-        if (jugThumb->getBoundingBox().intersectsRect(ringBox(30))) pourWater();
+        // Where it pours from, or with its spout over the pan.
+        if (jugThumb->getBoundingBox().intersectsRect(ringBox(30)) || workOver(pan)) pourWater();
     };
     j.onRelease = [this] {
         kit::hideRing(RingHint);
@@ -347,13 +368,18 @@ void Dog_Eat::buildTables() {
         r.thumb = ingThumbs[n];
         r.use = ingDrags[n];
         r.releasePark = {-600, -700};
-        r.onPick = [this, n] {
+        r.keepGrab = true;
+        r.probe = n == kSalt || n == kPepper ? kHoles : n == kSpoon ? kSpoonBowl : Vec2(0, 0);
+        r.onPick = [this] {
             stopHand();
             kit::showRing(RingHint);
-            ingDrags[n]->setPosition(soup.st.home);
         };
         r.rub = [this, n] {
-            if (ingDrags[n]->getBoundingBox().intersectsRect(ringBox(40))) soupDrop(n);
+            // The ring box met by what the finger carries (the pieces' 200 x 60 middle: the pan
+            // contents' pictures are wider, drawn to lie in the pan), or the pieces over the pan.
+            const Vec2 c = ingDrags[n]->getPosition();
+            const Rect carried = n >= 3 && n <= 6 ? Rect(c.x - 100, c.y - 30, 200, 60) : ingDrags[n]->getBoundingBox();
+            if (carried.intersectsRect(ringBox(40)) || workOver(pan)) soupDrop(n);
         };
         r.onRelease = [this] { kit::hideRing(RingHint); };
     }
@@ -365,15 +391,15 @@ void Dog_Eat::buildTables() {
     e.thumb = eggThumb;
     e.use = eggDrag;
     e.releasePark = {-500, -500};
+    e.keepGrab = true;
     e.onPick = [this] {
         stopHand();
-        eggDrag->setPosition(eggs.st.home);
         RingHint->setPosition(kEggRing);
         kit::showRing(RingHint);
         eggShadow->setVisible(false);
     };
     e.rub = [this] {
-        if (eggDrag->getBoundingBox().intersectsRect(ringBox(30))) eggDrop(kEgg);
+        if (eggDrag->getBoundingBox().intersectsRect(ringBox(30)) || workOver(mixBowl)) eggDrop(kEgg);
     };
     e.onRelease = [this] {
         kit::hideRing(RingHint);
@@ -383,14 +409,15 @@ void Dog_Eat::buildTables() {
     for (int n = kEggJug; n <= kEggSpoon; ++n) {
         kit::ToolRow& r = eggs.row(n);
         r.thumb = carried[n];
-        r.carried = r.backHome = true;
+        r.carried = r.backHome = r.keepGrab = true;
+        r.probe = n == kEggJug ? kSpout : n == kEggSalt ? kHoles : kSpoonBowl;
         r.onPick = [this, n] {
             stopHand();
             RingHint->setPosition(n == kEggSpoon ? kSpoonRing : kMixRing);
             kit::showRing(RingHint);
         };
         r.rub = [this, n, piece = carried[n]] {
-            if (piece->getBoundingBox().intersectsRect(ringBox(30))) eggDrop(n);
+            if (piece->getBoundingBox().intersectsRect(ringBox(30)) || workOver(mixBowl)) eggDrop(n);
         };
         r.onRelease = [this] { kit::hideRing(RingHint); };
     }
@@ -409,6 +436,19 @@ kit::Tools& Dog_Eat::table() { return const_cast<kit::Tools&>(static_cast<const 
 Rect Dog_Eat::ringBox(float side) const {
     const Vec2 r = RingHint->getPosition();
     return Rect(r.x, r.y, side, side);
+}
+
+Rect Dog_Eat::boxInScene(const Node* n) const {
+    const Rect b = n->getBoundingBox();
+    const Node* parent = n->getParent();
+    if (parent == this || parent == kitchen) return b;
+    const Vec2 lo = convertToNodeSpace(parent->convertToWorldSpace({b.getMinX(), b.getMinY()}));
+    const Vec2 hi = convertToNodeSpace(parent->convertToWorldSpace({b.getMaxX(), b.getMaxY()}));
+    return Rect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y));
+}
+
+bool Dog_Eat::workOver(const Node* target) const {
+    return target->isVisible() && boxInScene(target).containsPoint(HitProbe->getPosition());
 }
 
 Vec2 Dog_Eat::inScene(const Node* n) const {
@@ -486,7 +526,7 @@ void Dog_Eat::SetHand(int n) {
         else if (n == 10) {
             kit::stopLoop(LoopSound);
             tapHint(inScene(stoveSwitch));
-        } else if (n == 11) dragHint(pan->getPosition(), ring30);
+        } else if (n == 11) dragHint(pan->getPosition(), cookBowl->getPosition() - kPanLip);
         else if (n == 12) tapHint(soupBowlFront->getPosition());
         return;
     }
@@ -695,7 +735,8 @@ void Dog_Eat::showNext(float wait) {
 void Dog_Eat::eatFood(int k) {
     Sprite* c = foodCopies[k - 1];
     const Vec2 at = c->getPosition();
-    if (at.distance(mouthMark->getPosition()) > 40 && !mouthMark->getBoundingBox().containsPoint(at)) return;
+    if (at.distance(mouthMark->getPosition()) > 40 && !mouthMark->getBoundingBox().containsPoint(at) && !workOver(figure.lips))
+        return;
     playEffect("dog_eat2.mp3");
     ++Thumb_Cnt;
     c->setPosition(mouthMark->getPosition());
@@ -709,7 +750,7 @@ void Dog_Eat::eatFood(int k) {
 
 void Dog_Eat::eatSandwich() {
     if (sandwich->getPosition().distance(mouthMark->getPosition()) > 45 &&
-        !sandwich->getBoundingBox().intersectsRect(mouthMark->getBoundingBox()))
+        !sandwich->getBoundingBox().intersectsRect(mouthMark->getBoundingBox()) && !workOver(figure.lips))
         return;
     ++Thumb_Cnt;
     sandwich->setPosition(mouthMark->getPosition() - Vec2(0, 30));
@@ -896,10 +937,10 @@ void Dog_Eat::pourSoup() {
     soup.row(kPan).done = true;   // poured once; hidden, it is never taken again
     soup.st.CurTool = 0;
     ask.valid = false;
-    for (Sprite* s : {pan, panFront}) {
-        s->setPosition(kPanPour);
-        s->runAction(Sequence::create(RotateBy::create(0.3f, 60), DelayTime::create(3.2f), Hide::create()));
-    }
+    // Lifted and turned together, so the pan does not leap from where the child let it go.
+    for (Sprite* s : {pan, panFront})
+        s->runAction(Sequence::create(Spawn::create(MoveTo::create(0.3f, kPanPour), RotateBy::create(0.3f, 60)),
+                                      DelayTime::create(3.2f), Hide::create()));
     pourStream->runAction(Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.2f, 1, 1),
                                            RepeatForever::create(frames({"Soap_Pan_flow1.png", "Soap_Pan_flow2.png"}, 0.1f))));
     pourStream->runAction(Sequence::create(DelayTime::create(0.5f), SoundAction::create("Soup_flow.mp3", 2.0)));

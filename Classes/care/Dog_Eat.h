@@ -138,6 +138,9 @@ public:
     kit::Tools& table();
     // Where a piece stands in the scene's space (it may be a child of the figure or the stove).
     eng::Vec2 inScene(const eng::Node* n) const;
+    eng::Rect boxInScene(const eng::Node* n) const;
+    // The held thing's working end (the probe) is over a target's picture.
+    bool workOver(const eng::Node* target) const;
 
 private:
     void buildSet();

@@ -38,6 +38,8 @@ public:
     // Where the pipe pieces stand: inside the canvas, so every one drawn is one that is meant.
     static eng::Vec2 pipePlace(int k);
     eng::Vec2 probeOffset(int N) const { return tools.probeOffset(N); }
+    // A mark that changes whenever work is done: tools, boards, parts, pipes turned.
+    uint64_t progressMark() const;
 
     // ---- state -------------------------------------------------------------------------------
     kit::Tools tools;
@@ -67,6 +69,7 @@ public:
     eng::Sprite* partsInHand[4] = {};
     kit::ToolProgress ToolProgress;
     eng::Sprite* HandHint = nullptr;
+    kit::IdleHint idleHint;
 
     // ---- the fence close-up ------------------------------------------------------------------
     eng::Layer* fenceLayer = nullptr;
@@ -108,7 +111,19 @@ private:
     void turnPipe(const eng::Vec2& p);
     void openValve(const eng::Vec2& p);
     eng::Vec2 hammerHome() const;
+    // Where the fountain's tray waits out of sight, and where it stands in.
+    float trayOut() const;
+    static float trayIn();
+    static float trayY();
+    // The idle hint's move for the step in hand.
+    bool nextMove();
+    bool mowMove();
+    bool blowMove();
+    // A fingertip point kept inside the window, where a child's finger can go.
+    static eng::Vec2 inWindow(const eng::Vec2& p);
     void pathHint(const eng::Vec2& from, std::vector<eng::FiniteTimeAction*> moves);
     void tapHint(const eng::Vec2& at);
     int firstFreeSlot() const;
+    int loosePipe() const;
+    int lastTurned = 10;         // the pipe piece turned last (the hand starts round them at 2)
 };

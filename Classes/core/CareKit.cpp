@@ -462,9 +462,11 @@ bool Tools::pick(const Vec2& p) {
             if ((size_t)piece <= r.uses.size()) r.use = r.uses[(size_t)piece - 1];
         }
         if (r.done || !canPick(r.thumb, p, standing) || (r.pickable && !r.pickable())) continue;
+        const Vec2 stood = r.thumb->getPosition();
         if (r.carried) carryTool(r.thumb, st, n);
         else pickTool(r.thumb, r.use, p, st, n);
-        st.grab = r.carried && r.keepGrab ? r.thumb->getPosition() - p : Vec2(0, 0);
+        st.grab = r.keepGrab ? stood - p : Vec2(0, 0);
+        if (r.keepGrab && r.use && !r.carried) r.use->setPosition(stood);
         st.picked = piece;
         if (r.loop == Loop::Held) ensureLoop(st.LoopSound, r.loopFile);
         for (size_t i = 0; i < r.rings.size() && i < r.targets.size(); ++i) {

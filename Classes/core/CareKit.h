@@ -243,7 +243,8 @@ struct ToolRow {
     bool carried = false;
     bool backHome = false;
     // A carried piece that keeps the grip it was taken by, so it never jumps from the finger;
-    // its probe then goes with the piece (the piece's position plus the offset).
+    // its probe then goes with the piece (the piece's position plus the offset). A use image
+    // that keeps the grip starts where its thumbnail stood and goes with the finger from there.
     bool keepGrab = false;
     eng::Vec2 probe;                     // the hit probe's offset from the finger
     std::function<eng::Vec2()> probeNow; // when the offset depends on the tool's state

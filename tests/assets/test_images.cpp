@@ -405,6 +405,7 @@ TEST_F(GeneratedAssets, PicturesFitTheirCanvas) {
         {"Dress_Panel\\.png", "the lists' panel runs edge to edge and on below the window"},
         {"Garden_Fence_\\w+\\.png|Repair_Fenc\\.png", "the fence's rails run on past both sides"},
         {"Repair_Pipe[1-6]\\.png", "pipe pieces join their neighbours at the edges"},
+        {"Fountain_Use[23]\\.png", "the fountain's column and the bowl's stem meet at their edges"},
     };
     auto fills = [&](const std::string& n) {
         for (const auto& [rx, why] : kFills)

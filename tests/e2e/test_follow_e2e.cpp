@@ -34,8 +34,6 @@ const std::vector<Level>& levels() {
 // Levels whose hand does not yet lead a child to the end; each leaves this list when it does.
 const std::set<std::string>& notYetGuided() {
     static const std::set<std::string> s = {
-        "Dog_Eat",
-        "Garden_View",
     };
     return s;
 }

@@ -117,7 +117,8 @@ const std::vector<Level>& levels() {
         {"Sleep_View", [](float gx, float gy) { return act::bedtimePlaythrough(gx, gy); },
          tablesOf<Sleep_View>([](Sleep_View* t) { return std::vector<kit::Tools*>{&t->tools}; }), {}},
         {"Dog_Eat", [](float gx, float) { return act::kitchenPlaythrough(gx); },
-         tablesOf<Dog_Eat>([](Dog_Eat* t) { return std::vector<kit::Tools*>{&t->feed, &t->layers, &t->soup, &t->eggs}; }), {}},
+         tablesOf<Dog_Eat>([](Dog_Eat* t) { return std::vector<kit::Tools*>{&t->feed, &t->layers, &t->soup, &t->eggs}; }),
+         {{"0/7", "the soup bowl is fed with a tap"}, {"0/8", "the egg bowl is fed with a tap"}}},
         {"Garden_View", [](float gx, float gy) { return act::gardenPlaythrough(gx, gy, mrXGap); },
          tablesOf<Garden_View>([](Garden_View* t) { return std::vector<kit::Tools*>{&t->tools}; }), {}},
         {"Dog_Rescue", [](float gx, float gy) { return act::rescuePlaythrough(gx, gy); },
@@ -136,8 +137,6 @@ const std::vector<Level>& levels() {
 // leaves this list when it is.
 const std::set<std::string>& notYetAtTheirEnds() {
     static const std::set<std::string> s = {
-        "Dog_Eat",
-        "Garden_View",
     };
     return s;
 }
@@ -291,6 +290,18 @@ const std::vector<Drop>& drops() {
         // The house's bin, its body as the child sees it: for a pile of dust, and for the full dustpan.
         {"HomeMaking", "dust", 0, 1, [](eng::Node* l) -> eng::Node* { return static_cast<HomeMaking*>(l)->dustbinFront; }},
         {"HomeMaking", "dustpan: empty", 1, 2, [](eng::Node* l) -> eng::Node* { return static_cast<HomeMaking*>(l)->dustbinFront; }},
+        // The kitchen: a food onto the lips, a layer onto its silhouette, the jug and an
+        // ingredient onto the pan, the pan poured onto the bowl, the egg and the jug onto theirs.
+        {"Dog_Eat", "foods", 0, 1, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Eat*>(l)->figure.lips; }},
+        {"Dog_Eat", "layers", 1, 1, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Eat*>(l)->silhouettes[1]; }},
+        {"Dog_Eat", "soup: water", 2, Dog_Eat::kJug, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Eat*>(l)->pan; }},
+        {"Dog_Eat", "soup: four", 2, 3, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Eat*>(l)->pan; }},
+        {"Dog_Eat", "soup: pour", 2, Dog_Eat::kPan, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Eat*>(l)->cookBowl; }},
+        {"Dog_Eat", "eggs: crack", 3, Dog_Eat::kEgg, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Eat*>(l)->mixBowl; }},
+        {"Dog_Eat", "eggs: water", 3, Dog_Eat::kEggJug, [](eng::Node* l) -> eng::Node* { return static_cast<Dog_Eat*>(l)->mixBowl; }},
+        // The garden: a new board onto the place that blinks, a fountain part onto its own.
+        {"Garden_View", "boards", 0, Garden_View::kBoard, [](eng::Node* l) -> eng::Node* { return static_cast<Garden_View*>(l)->newBoards[0]; }},
+        {"Garden_View", "fountain", 0, Garden_View::kPart, [](eng::Node* l) -> eng::Node* { return static_cast<Garden_View*>(l)->fountainParts[0]; }},
     };
     return all;
 }
@@ -367,7 +378,12 @@ protected:
         if (t->usableTool() != d.tool) return why = "the tool is not offered at the mark", false;
         const kit::ToolRow& r = t->row(d.tool);
         const uint64_t before = t->progressMark();
-        const Vec2 from = worldToCanvas(worldOf(r.thumb));
+        // A tool of like pieces (boards, nails, parts) is taken by the first that waits.
+        const eng::Node* thumb = r.thumb;
+        for (const eng::Sprite* t : r.thumbs)
+            if (!thumb && t->isVisible()) thumb = t;
+        if (!thumb) return why = "nothing of the tool waits", false;
+        const Vec2 from = worldToCanvas(worldOf(thumb));
         const Vec2 finger = at - t->probeOffset(d.tool);
         driver.touchDown(from);
         driver.frame();

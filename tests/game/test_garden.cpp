@@ -1,10 +1,13 @@
 // The garden: built headless and played by touches and time; its own rules, the reach of every
 // tuft and piece at several frames, and the mends of the tools' turns, the nails, the fountain's
 // sound, the hints and the pipe pieces.
+#include <map>
 #include <tuple>
 
 #include "ActivityTest.h"
+#include "ArtPixels.h"
 #include "care/Garden_View.h"
+#include "core/WindowFit.h"
 #include "menus/Complete_Screen.h"
 #include "plans/GardenPlan.h"
 
@@ -96,9 +99,11 @@ TEST_P(GardenFrameTest, EveryPieceIsInReachAndThePlayEndsAtThePopup) {
             const bool right = b.getMidX() - 170 >= 200 - gx && reachable(s, act::kGardenBlowRight, {1, 1});
             EXPECT_TRUE(left || right) << "litter " << k + 1;
         }
+    // The pipes of the line stand on the canvas; those that run on beyond it wait out of sight.
     for (int k = 1; k <= Garden_View::kPipes; ++k) {
         const Rect b = t->pipes[k - 1]->getBoundingBox();
-        EXPECT_TRUE(b.getMinX() >= 0 && b.getMaxX() <= 640) << "pipe " << k << " beside the canvas";
+        if (k >= 15 && k <= 17) EXPECT_TRUE(isOutOfSight(t->pipes[k - 1])) << "pipe " << k;
+        else EXPECT_TRUE(b.getMinX() >= 0 && b.getMaxX() <= 640 && b.getMaxY() <= 1136) << "pipe " << k << " beside the canvas";
     }
 
     // The hints the set can show from the start point at what they ask for.
@@ -285,7 +290,7 @@ TEST_F(GardenTest, ANailOnAnotherFreeSlotIsSetThereAndTheBlinkingSlotGoesDark) {
 TEST_F(GardenTest, TheHammerIsLockedWhileItSwings) {
     play("hammer");
     const Vec2 home = t->hammer->getPosition();
-    down(home + Vec2(-30, 40));
+    down(home);
     ASSERT_EQ(t->tools.st.CurTool, Garden_View::kHammer);
     probeAt(act::kGardenSlots[0]);
     EXPECT_EQ(t->nailSlots[0]->getTag(), Garden_View::kHammered);
@@ -302,7 +307,7 @@ TEST_F(GardenTest, TheHammerIsLockedWhileItSwings) {
     expectNear(t->hammer->getPosition(), home, 1e-3f);
     EXPECT_TRUE(t->drivenNails[0]->isVisible());
     EXPECT_FALSE(t->standingNails[0]->isVisible());
-    down(home + Vec2(-30, 40));
+    down(home);
     EXPECT_EQ(t->tools.st.CurTool, Garden_View::kHammer);
     up();
 }
@@ -421,9 +426,146 @@ TEST_F(GardenTest, EighteenTapsOfferTheValveAndTheFountainPlaysOnToThePopup) {
     for (auto* part : t->fountainParts) EXPECT_TRUE(part->isVisible()) << "the fountain went with its water";
 }
 
+// ---- following only the hand ------------------------------------------------------------------
+
+namespace {
+
+class GardenHandTest : public GardenTest {
+protected:
+    // Waits for the hand on the picture (the step's own hint, or the idle one), follows its
+    // fingertip until it hides or jumps, and does the same: a tap where it presses, else a drag
+    // along its path. False when no hint came in 9 s.
+    bool followHand() {
+        // A drag already under way is let go by to its next start (a jump or a new showing);
+        // a hand that stands still presses where it asks for a tap.
+        if (t->HandHint->isVisible()) {
+            const Vec2 first = kit::fingertipOf(t->HandHint);
+            for (int i = 0; i < 5 * 60; ++i) {
+                const Vec2 tip = kit::fingertipOf(t->HandHint);
+                driver.frame();
+                if (!t->HandHint->isVisible() || kit::fingertipOf(t->HandHint).distance(tip) > 40) break;
+                if (i == 36 && kit::fingertipOf(t->HandHint).distance(first) < 12) break;
+            }
+        }
+        for (int i = 0; i < 9 * 60 && !(t->HandHint->isVisible() && kit::handOnPicture(t->HandHint)); ++i) driver.frame();
+        if (!t->HandHint->isVisible()) return false;
+        std::vector<Vec2> path;
+        float tallest = 0;
+        Vec2 tapAt;
+        while (t->HandHint->isVisible() && path.size() < 5 * 60) {
+            const Vec2 tip = kit::fingertipOf(t->HandHint);
+            if (!path.empty() && tip.distance(path.back()) > 40) break;   // it jumped back to the start
+            path.push_back(tip);
+            if (t->HandHint->getScaleY() > tallest + 0.01f) tallest = t->HandHint->getScaleY(), tapAt = tip;
+            driver.frame();
+        }
+        float moved = 0;
+        for (const Vec2& p : path) moved = std::max(moved, p.distance(path.front()));
+        if (moved < 12) {
+            down(tapAt);
+            up();
+            return true;
+        }
+        down(path.front());
+        for (size_t i = 3; i < path.size(); i += 3) moveTo(path[i]);
+        moveTo(path.back());
+        up();
+        return true;
+    }
+};
+
+}  // namespace
+
+// Each step of the garden asks for its moves one after the other, and the moves it asks for do
+// the work: the mowing row by row after the first touch, the blower turned for the right-hand
+// litter, the hammer's head onto the nails, every pipe piece after the second.
+TEST_F(GardenHandTest, EveryStepIsLedByTheHandToItsEnd) {
+    struct Stage {
+        const char* mark;
+        std::function<bool()> done;
+        int atMost;
+    };
+    const std::vector<Stage> stages = {
+        {"mowing", [this] { return t->tools.row(Garden_View::kMower).done; }, 14},
+        {"blowing", [this] { return t->tools.row(Garden_View::kBlower).done; }, 22},
+        {"hammer", [this] { return t->tools.row(Garden_View::kHammer).done; }, 4},
+        {"pipes", [this] { return t->PipesDone == 10; }, 20},
+    };
+    for (const Stage& st : stages) {
+        SCOPED_TRACE(st.mark);
+        ASSERT_NO_FATAL_FAILURE(startAgain());
+        play(st.mark);
+        if (std::string(st.mark) == "mowing") {   // one short drag first: the hand must come back
+            down(t->mower->getPosition());
+            moveTo(t->mower->getPosition() + Vec2(0, 30));
+            up();
+        }
+        int moves = 0;
+        while (!st.done() && moves < st.atMost + 5) {
+            const uint64_t before = t->progressMark();
+            ASSERT_TRUE(followHand()) << "no hint after " << moves << " moves";
+            ++moves;
+            run(0.4);
+            EXPECT_NE(t->progressMark(), before) << "move " << moves << " did nothing";
+        }
+        EXPECT_TRUE(st.done());
+        EXPECT_LE(moves, st.atMost);
+    }
+}
+
 TEST_F(GardenTest, TheBackKeyLeavesForTheLevelScreen) {
     play("fence");
     ASSERT_TRUE(backKeyAnswered(true));
     run(0.5);
     EXPECT_EQ(runningClass(), "LevelScreen");
+}
+
+// ---- what stands on what ----------------------------------------------------------------------------
+
+// The fountain's parts stand on each other; and with every piece right, the pipes join into one
+// line: each open end of a piece meets the facing end of its neighbour, from the valve (fed from
+// above) through every piece on the canvas to the outlet under piece 7. Read from the pictures.
+TEST_F(GardenTest, TheFountainStandsTogetherAndThePipesJoinIntoOneLine) {
+    play("pipes");
+    for (int k = 1; k < 4; ++k)
+        EXPECT_TRUE(artpx::touches(t->fountainParts[k], t->fountainParts[k - 1])) << "fountain part " << k + 1 << " floats";
+    down(act::kGardenFountainParts[3]);
+    up();
+    playBetween("pipes", "valve");
+    ASSERT_EQ(t->PipesDone, 10);
+    // The pieces of the line and where they stand; an end is open where its picture is opaque
+    // at the middle of that side.
+    std::vector<Sprite*> line;
+    for (int k = 1; k <= Garden_View::kPipes; ++k)
+        if (k < 15 || k > 17) line.push_back(t->pipes[k - 1]);
+    const Vec2 sides[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    auto open = [](Sprite* p, Vec2 d, float out) {
+        return artpx::ownAlphaAt(p, artpx::worldOf(p) + d * out, 1) >= 128;
+    };
+    std::map<Sprite*, int> reached = {{t->pipes[0], 0}};
+    std::vector<Sprite*> todo = {t->pipes[0]};
+    int loose = 0;
+    while (!todo.empty()) {
+        Sprite* p = todo.back();
+        todo.pop_back();
+        for (const Vec2& d : sides) {
+            if (!open(p, d, 76)) continue;
+            if (p == t->pipes[0] && d.y > 0) continue;    // the supply, from above
+            if (p == t->pipes[6] && d.y < 0) continue;    // the outlet
+            Sprite* next = nullptr;
+            for (Sprite* q : line)
+                if (q != p && (artpx::worldOf(q) - artpx::worldOf(p) - d * 160).length() < 2 && open(q, d * -1, 76)) next = q;
+            if (!next) {
+                ++loose;
+                ADD_FAILURE() << "an open end of " << p->getImageName() << " at " << p->getPositionX() << ", "
+                              << p->getPositionY() << " leads nowhere";
+                continue;
+            }
+            if (!reached.count(next)) reached[next] = 1, todo.push_back(next);
+        }
+    }
+    EXPECT_EQ(loose, 0);
+    EXPECT_EQ(reached.size(), line.size()) << "pieces off the line";
+    // The water falls from the outlet's end.
+    EXPECT_LT((t->pipeWater->getPosition() - (t->pipes[6]->getPosition() - Vec2(0, 80))).length(), 2);
 }

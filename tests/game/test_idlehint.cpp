@@ -183,6 +183,26 @@ TEST_F(IdleHintTest, ACarriedPieceKeepsItsGripAndTheHintsMoveStillWorks) {
     EXPECT_LT(s->stain->getOpacity(), 255) << "the hinted move did not reach the stain";
 }
 
+// A use image that keeps the grip starts where its thumbnail stood, not under the finger, and
+// its probe goes with it.
+TEST_F(IdleHintTest, AUseImageThatKeepsTheGripStartsWhereItsThumbnailStood) {
+    kit::ToolRow& rag = s->tools.row(1);
+    rag.keepGrab = true;
+    rag.probe = {10, 20};
+    run(1);
+    const Vec2 stood = thumbAt(1), grip(25, -15);
+    driver.touchDown(stood + grip);
+    driver.frame();
+    ASSERT_EQ(s->tools.st.CurTool, 1);
+    expectNear(rag.use->getPosition(), stood, 1e-3f, "it jumped to the finger");
+    driver.touchMove(stood + grip + Vec2(30, 40));
+    driver.frame();
+    expectNear(rag.use->getPosition(), stood + Vec2(30, 40), 1e-3f, "it left the finger's grip");
+    expectNear(s->tools.probe->getPosition(), rag.use->getPosition() + rag.probe, 1e-3f, "probe with the picture");
+    driver.touchUp(stood + grip);
+    driver.frame();
+}
+
 // A move through a waypoint: the fingertip goes by each point in turn.
 TEST_F(IdleHintTest, APathShowsEveryPointInTurn) {
     const std::vector<Vec2> pts = {{300, 200}, {150, 800}, {450, 300}};

@@ -1,9 +1,11 @@
 // The kitchen: built headless and played by touches and time; its own rules, the mends of the
 // bowls, the pan, the shakers and the hints, and the whole level on four frames, played once by
 // the plan and once by a child who only follows the pointing hand.
+#include <functional>
 #include <tuple>
 
 #include "ActivityTest.h"
+#include "ArtPixels.h"
 #include "care/Dog_Eat.h"
 #include "core/WindowFit.h"
 #include "menus/Complete_Screen.h"
@@ -150,6 +152,37 @@ TEST_P(KitchenFrameTest, FollowingTheHandPlaysTheLevelToThePopup) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, KitchenFrameTest, fourFramesAndPuppies());
 
+// A drop that misses: the hand comes back after the idle wait, every time, and shows the same
+// move again, for a sandwich layer, the pan and the egg.
+TEST_F(KitchenTest, TheHandComesBackAfterEveryMissedDrop) {
+    struct Miss {
+        const char* mark;
+        std::function<Vec2()> from;
+        Vec2 missAt;
+    };
+    const std::vector<Miss> misses = {
+        {"layers", [this] { return t->layerThumbs[1]->getPosition(); }, {600, 1000}},
+        {"soup: the pan onto", [this] { return t->pan->getPosition(); }, {620, 150}},
+        {"eggs: crack", [this] { return t->eggThumb->getPosition(); }, {600, 1000}},
+    };
+    for (const Miss& m : misses) {
+        SCOPED_TRACE(m.mark);
+        ASSERT_NO_FATAL_FAILURE(startAgain());
+        play(m.mark);
+        run(0.5);
+        for (int time = 0; time < 2; ++time) {
+            drag(m.from(), m.missAt);
+            EXPECT_EQ(t->CurTool(), 0);
+            EXPECT_FALSE(t->HandHint->isVisible());
+            int frames = 0;
+            while (frames < (kit::kIdleWait + 1) * 60 && !t->HandHint->isVisible()) run(1.0 / 60), ++frames;
+            EXPECT_TRUE(t->HandHint->isVisible()) << "no hand after miss " << time + 1;
+            // It starts on the piece the child must take again.
+            EXPECT_LT(kit::fingertipOf(t->HandHint).distance(m.from()), 2) << "miss " << time + 1;
+        }
+    }
+}
+
 // ---- feeding ------------------------------------------------------------------------------------
 
 TEST_F(KitchenTest, AFoodLetGoAwayFromTheMouthGoesBackAndTheFifthEndsTheStageOnce) {
@@ -290,11 +323,27 @@ TEST_F(KitchenTest, AnIngredientLetGoOffTheRingGoesBackAndTheShakersLeadToTheNex
     EXPECT_EQ(logCount("FoodNo 2 Thumb...8"), 1);
 }
 
+// The pour's ring shows on the bowl the soup goes into as soon as the pan is taken, and the pan
+// let go with its lip over that bowl pours.
+TEST_F(KitchenTest, ThePoursRingIsOnTheBowlFromThePickAndTheBowlTakesThePour) {
+    play("soup: pour");
+    down(act::kKitchenPanOnStove);
+    ASSERT_EQ(t->CurTool(), Dog_Eat::kPan);
+    EXPECT_TRUE(t->RingHint->isVisible());
+    EXPECT_TRUE(t->cookBowl->getBoundingBox().containsPoint(t->RingHint->getPosition())) << "the ring is not on the bowl";
+    const Vec2 lipOverBowl = t->cookBowl->getPosition() - t->soup.probeOffset(Dog_Eat::kPan);
+    for (int i = 1; i <= 10; ++i) moveTo(act::kKitchenPanOnStove + (lipOverBowl - act::kKitchenPanOnStove) * (i / 10.0f));
+    up();
+    run(0.5);
+    EXPECT_TRUE(t->soup.row(Dog_Eat::kPan).done) << "the pan let go over the bowl did not pour";
+    EXPECT_FALSE(t->RingHint->isVisible());
+}
+
 // The poured pan hides before the soup goes to the puppy: it is not taken (nor poured) again,
 // and a finger held through the change of mode holds nothing in the next.
 TEST_F(KitchenTest, ThePouredPanIsNotTakenAgainAndNothingIsHeldIntoFeeding) {
     play("soup: pour");
-    drag({123.08f, 480.48f}, act::kKitchenPourAt + Vec2(15, 15));
+    drag(act::kKitchenPanOnStove, act::kKitchenPourAt + Vec2(15, 15));
     run(3.55);
     EXPECT_FALSE(t->pan->isVisible());
     down(t->pan->getPosition());
@@ -369,4 +418,40 @@ TEST_F(KitchenTest, RandomFingersAtEveryStageLeaveNothingHeld) {
         }
         run(8);
     }
+}
+
+// ---- what lies in or on something ---------------------------------------------------------------
+
+// What goes in the pan lies in it, wherever it slides; the cracked egg leaves its yolk in the
+// bowl; the bowl stands on the oven's rack once put in: read from the pictures as shown.
+TEST_F(KitchenTest, WhatGoesInThePanOrBowlLiesInItAndTheBowlStandsOnTheRack) {
+    play("soup: stir with the spoon");   // four ingredients, salt and pepper in
+    run(0.5);
+    for (int d = 2; d <= 7; ++d) {
+        Sprite* item = t->panItems[d];
+        ASSERT_TRUE(item->isVisible()) << item->getImageName();
+        EXPECT_GE(artpx::shareOver(item, t->pan), 0.97) << item->getImageName() << " lies outside the pan";
+    }
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    play("soup: the switch off");   // stirred: the soup's surface
+    EXPECT_GE(artpx::shareOver(t->soupSurface, t->pan), 0.97) << "the soup spills past the pan";
+
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    play("eggs: water");   // the egg cracked
+    ASSERT_EQ(t->crackedEgg->getImageName(), "Egg_5.png");
+    EXPECT_GE(artpx::shareOver(t->crackedEgg, t->mixBowl), 0.97) << "the egg hangs outside the bowl";
+    EXPECT_GE(artpx::shareOver(t->bowlSalt, t->mixBowl), 0.97) << "the pepper lies outside the bowl";
+
+    play("the eggs bake");   // in the oven, the door shut
+    // The bowl's lowest opaque point, and straight below it the oven's rack (its light steel).
+    float lowest = 1e9f, x = 0;
+    for (const Vec2& p : artpx::opaquePoints(t->mixBowl))
+        if (p.y < lowest) lowest = p.y, x = p.x;
+    float gap = 99;
+    for (float d = 0; d <= 8 && gap > 8; d += 0.5f) {
+        const Vec2 at = artpx::pixelOf(t->oven, {x, lowest - d});
+        const artpx::Art& a = artpx::art(t->oven->getImageName());
+        if (artpx::channelAt(a, (int)at.x, (int)at.y, 0) > 180 && artpx::channelAt(a, (int)at.x, (int)at.y, 2) > 180) gap = d;
+    }
+    EXPECT_LE(gap, 3) << "the bowl floats above the rack";
 }

@@ -104,7 +104,7 @@ const std::vector<Row>& rows() {
 // (PC_FIT_ALL=1 runs them anyway, to see what is left).
 const std::set<std::string>& notYetFitted() {
     static const std::set<std::string> s = {
-        "Dog_Eat", "Garden_View", "Dog_Rescue",
+        "Dog_Rescue",
         "DrawingView", "UserDrwing",
     };
     return s;

@@ -12,12 +12,13 @@ namespace gen {
 
 namespace {
 
-// Pipe pieces drawn in a square, their arms running out to the edges where the next piece
-// joins. Unturned: 1 and 4 run left to right, 2 and 6 are elbows from the right edge down, 3 is a
-// tee up, down and to the left, 5 the drain that takes the line in from the left.
+// Pipe pieces drawn in a 160 square, their arms running out to the middles of the edges, where
+// the next piece on the garden's grid joins. Unturned: 1 an elbow up and to the right (the valve
+// sits on it, the supply comes from above), 2 and 6 elbows from the right edge down, 3 an elbow
+// down and to the left, 4 and 5 straight across (5 with a gauge).
 void drawPipePiece(cairo_t* cr, int k, double w, double h) {
-    const double s = std::min(w, h), t = s * 0.3, cx = w / 2, cy = h / 2;
-    const RGB c = k == 6 ? rgb(0xd9a441) : k == 3 ? rgb(0x8fb3d9) : rgb(0x9fb0c2);
+    const double s = std::min(w, h), t = s * 0.28, cx = w / 2, cy = h / 2;
+    const RGB c = k == 6 ? rgb(0xd9a441) : k == 3 ? rgb(0x8fb3d9) : k == 1 ? rgb(0x8ccf8a) : rgb(0x9fb0c2);
     auto seg = [&](double x0, double y0, double x1, double y1) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
         setColor(cr, outlineOf(c));
@@ -32,57 +33,38 @@ void drawPipePiece(cairo_t* cr, int k, double w, double h) {
         const double ox = -dy / len * t * 0.2, oy = dx / len * t * 0.2;
         cairo_move_to(cr, x0 + ox, y0 + oy); cairo_line_to(cr, x1 + ox, y1 + oy); cairo_stroke(cr);
     };
-    // A collar where an arm meets the edge.
-    auto flange = [&](double x, double y, bool across) {
-        if (across) roundedRect(cr, x - 5, y - t * 0.7, 10, t * 1.4, 3);
-        else roundedRect(cr, x - t * 0.7, y - 5, t * 1.4, 10, 3);
+    // A collar where an arm meets the edge: the neighbour's collar meets it there.
+    auto flange = [&](char side) {
+        const bool across = side == 'E' || side == 'W';
+        const double x = side == 'E' ? w - 5 : side == 'W' ? 5 : cx, y = side == 'S' ? h - 5 : side == 'N' ? 5 : cy;
+        if (across) roundedRect(cr, x - 5, y - t * 0.72, 10, t * 1.44, 3);
+        else roundedRect(cr, x - t * 0.72, y - 5, t * 1.44, 10, 3);
         shadedFill(cr, darken(c, 0.15), 2);
     };
-    auto joint = [&] {
-        cairo_arc(cr, cx, cy, t * 0.68, 0, 2 * M_PI);
-        ballFill(cr, c, 3);
+    auto arm = [&](char side) {
+        if (side == 'E') seg(cx, cy, w, cy);
+        if (side == 'W') seg(0, cy, cx, cy);
+        if (side == 'N') seg(cx, 0, cx, cy);
+        if (side == 'S') seg(cx, cy, cx, h);
     };
-    switch (k) {
-        case 1:
-        case 4:
-            seg(0, cy, w, cy);
-            flange(6, cy, true);
-            flange(w - 6, cy, true);
-            if (k == 4) {
-                roundedRect(cr, cx - 8, cy - t * 0.72, 16, t * 1.44, 4);
-                shadedFill(cr, darken(c, 0.2), 2);
-            }
-            break;
-        case 3:
-            seg(cx, 0, cx, h);
-            seg(0, cy, cx, cy);
-            joint();
-            flange(cx, 6, false);
-            flange(cx, h - 6, false);
-            flange(6, cy, true);
-            break;
-        case 5:
-            seg(0, cy, cx, cy);
-            flange(6, cy, true);
-            // the drain: a grate the water runs into
-            cairo_arc(cr, cx + t * 0.4, cy, t * 1.05, 0, 2 * M_PI);
-            ballFill(cr, darken(c, 0.1), 3);
-            setColor(cr, rgb(0x2b3440));
-            cairo_set_line_width(cr, 3);
-            for (int i = -1; i <= 1; ++i) {
-                cairo_move_to(cr, cx + t * 0.4 + i * t * 0.35, cy - t * 0.7);
-                cairo_line_to(cr, cx + t * 0.4 + i * t * 0.35, cy + t * 0.7);
-            }
-            cairo_stroke(cr);
-            break;
-        default:   // 2 and 6: an elbow from the right edge down to the bottom edge
-            seg(cx - t / 2, cy, w, cy);
-            seg(cx, cy - t / 2, cx, h);
-            joint();
-            flange(w - 6, cy, true);
-            flange(cx, h - 6, false);
-            break;
+    const std::string ports = k == 1 ? "NE" : k == 3 ? "SW" : k == 4 || k == 5 ? "EW" : "ES";
+    for (char p : ports) arm(p);
+    if (ports == "EW") {
+        roundedRect(cr, cx - 9, cy - t * 0.74, 18, t * 1.48, 4);   // a coupling
+        shadedFill(cr, darken(c, 0.2), 2);
+        if (k == 5) {   // a gauge on top
+            const double gy = cy - t * 1.2, gr = t * 0.4;
+            cairo_move_to(cr, cx, cy); cairo_line_to(cr, cx, gy);
+            setColor(cr, outlineOf(c)); cairo_set_line_width(cr, 6); cairo_stroke(cr);
+            cairo_arc(cr, cx, gy, gr, 0, 2 * M_PI); ballFill(cr, rgb(0xffffff), 2.5);
+            cairo_move_to(cr, cx, gy); cairo_line_to(cr, cx + gr * 0.6, gy - gr * 0.5);
+            setColor(cr, rgb(0xff4d5e)); cairo_set_line_width(cr, 3); cairo_stroke(cr);
+        }
+    } else {
+        cairo_arc(cr, cx, cy, t * 0.7, 0, 2 * M_PI);   // the elbow's joint
+        ballFill(cr, c, 3);
     }
+    for (char p : ports) flange(p);
 }
 
 void drawPlank(cairo_t* cr, double w, double h, bool broken, uint32_t seed) {
@@ -129,6 +111,9 @@ void drawFence(cairo_t* cr, double w, double h, bool broken) {
     }
 }
 
+// The fountain's parts stand on each other where the scene puts them: the column's foot sits in
+// the basin, its top (the picture's top edge) under the bowl's stem (the bowl picture's bottom
+// edge), and the ornament's foot in the bowl.
 void drawFountainPart(cairo_t* cr, int k, double w, double h) {
     RGB stone = rgb(0xc4ccd6);
     double lw = std::max(2.0, std::min(w, h) * 0.04);
@@ -139,12 +124,14 @@ void drawFountainPart(cairo_t* cr, int k, double w, double h) {
             cairo_line_to(cr, w * 0.98, h * 0.3); cairo_close_path(cr); shadedFill(cr, darken(stone, 0.08), lw);
             ellipsePath(cr, w / 2, h * 0.28, w * 0.42, h * 0.15); shadedFill(cr, rgb(0x7fd0ff), lw * 0.6);
             break;
-        case 2:  // column
-            roundedRect(cr, w * 0.3, h * 0.05, w * 0.4, h * 0.9, w * 0.1); shadedFill(cr, stone, lw);
-            for (double y : {0.1, 0.85}) { roundedRect(cr, w * 0.15, h * y - h * 0.05, w * 0.7, h * 0.1, h * 0.04); shadedFill(cr, darken(stone, 0.1), lw); }
+        case 2:  // column, from its foot to its top edge
+            roundedRect(cr, w * 0.3, 0, w * 0.4, h * 0.95, w * 0.1); shadedFill(cr, stone, lw);
+            roundedRect(cr, w * 0.15, 0, w * 0.7, h * 0.07, h * 0.03); shadedFill(cr, darken(stone, 0.1), lw);
+            roundedRect(cr, w * 0.15, h * 0.8, w * 0.7, h * 0.1, h * 0.04); shadedFill(cr, darken(stone, 0.1), lw);
             break;
-        case 3:  // upper bowl
-            cairo_move_to(cr, w * 0.02, h * 0.25); cairo_curve_to(cr, w * 0.15, h * 1.0, w * 0.85, h * 1.0, w * 0.98, h * 0.25);
+        case 3:  // upper bowl on its short stem, which reaches the picture's bottom edge
+            roundedRect(cr, w * 0.42, h * 0.6, w * 0.16, h * 0.4, 4); shadedFill(cr, darken(stone, 0.08), lw);
+            cairo_move_to(cr, w * 0.02, h * 0.25); cairo_curve_to(cr, w * 0.15, h * 0.95, w * 0.85, h * 0.95, w * 0.98, h * 0.25);
             cairo_close_path(cr); shadedFill(cr, stone, lw);
             ellipsePath(cr, w / 2, h * 0.25, w * 0.46, h * 0.18); shadedFill(cr, rgb(0x7fd0ff), lw * 0.6);
             break;
@@ -211,34 +198,36 @@ void drawFenceGrass(cairo_t* cr, double w, double h) {
     }
 }
 
-// The lawn mower: its deck cuts at the lower left, the handle rises to the right.
+// The lawn mower, 275 x 290: held by the grip at the top right (its anchor, (215, 61)), the
+// handle running down to the deck, which cuts at its lower left, where the probe works (65, 221).
 void drawMower(cairo_t* cr, double w, double h) {
     const double lw = 3;
-    // handle
+    // handle, from the deck's back up to the grip
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     setColor(cr, rgb(0x2d2d2d));
-    cairo_set_line_width(cr, 12);
-    cairo_move_to(cr, w * 0.62, h * 0.66); cairo_line_to(cr, w * 0.86, h * 0.12); cairo_stroke(cr);
-    roundedRect(cr, w * 0.74, h * 0.06, w * 0.22, h * 0.07, h * 0.035); shadedFill(cr, rgb(0x2f6fd6), lw);
-    // engine cover and deck
-    cairo_move_to(cr, w * 0.04, h * 0.86);
-    cairo_line_to(cr, w * 0.08, h * 0.62);
-    cairo_curve_to(cr, w * 0.14, h * 0.5, w * 0.6, h * 0.5, w * 0.7, h * 0.62);
-    cairo_line_to(cr, w * 0.74, h * 0.86);
+    cairo_set_line_width(cr, 13);
+    cairo_move_to(cr, 165, 200); cairo_line_to(cr, 215, 64); cairo_stroke(cr);
+    roundedRect(cr, 178, 44, 82, 30, 14); shadedFill(cr, rgb(0x2f6fd6), lw);   // the grip
+    // the deck, its blades' housing low at the left
+    cairo_move_to(cr, 4, 246);
+    cairo_line_to(cr, 8, 196);
+    cairo_curve_to(cr, 30, 168, 150, 168, 196, 192);
+    cairo_line_to(cr, 204, 246);
     cairo_close_path(cr);
     shadedFill(cr, rgb(0xe8452c), lw);
-    roundedRect(cr, w * 0.24, h * 0.47, w * 0.3, h * 0.1, h * 0.04); shadedFill(cr, rgb(0x444444), lw);
-    gloss(cr, w * 0.12, h * 0.56, w * 0.5, h * 0.1, 0.3);
+    roundedRect(cr, 52, 170, 84, 24, 10); shadedFill(cr, rgb(0x444444), lw);   // the engine
+    gloss(cr, 24, 196, 150, 18, 0.3);
     // grass bag behind
-    roundedRect(cr, w * 0.66, h * 0.5, w * 0.2, h * 0.3, w * 0.05); shadedFill(cr, rgb(0x6fbf3a), lw);
+    roundedRect(cr, 186, 176, 62, 70, 14); shadedFill(cr, rgb(0x6fbf3a), lw);
     // wheels
-    for (double x : {0.16, 0.62}) {
-        cairo_arc(cr, w * x, h * 0.86, h * 0.1, 0, 2 * M_PI); ballFill(cr, rgb(0x2b2b2b), lw);
-        cairo_arc(cr, w * x, h * 0.86, h * 0.04, 0, 2 * M_PI); ballFill(cr, rgb(0xc9d3dc), 1.5);
+    for (double x : {42.0, 166.0}) {
+        cairo_arc(cr, x, 256, 28, 0, 2 * M_PI); ballFill(cr, rgb(0x2b2b2b), lw);
+        cairo_arc(cr, x, 256, 11, 0, 2 * M_PI); ballFill(cr, rgb(0xc9d3dc), 1.5);
     }
 }
 
-// The leaf blower: the motor at the right, the long tube blowing out to the left.
+// The leaf blower, 240 x 200: held by its motor (its anchor, (176, 100)), the long tube blowing
+// out to the left, from the nozzle's end at (6, 110), where the probe works.
 void drawBlower(cairo_t* cr, double w, double h) {
     const double lw = 3;
     // tube
@@ -248,12 +237,12 @@ void drawBlower(cairo_t* cr, double w, double h) {
     cairo_line_to(cr, w * 0.5, h * 0.62);
     cairo_close_path(cr);
     shadedFill(cr, rgb(0x5b6470), lw);
-    roundedRect(cr, w * 0.03, h * 0.46, w * 0.06, h * 0.2, 4); shadedFill(cr, rgb(0xffb020), lw);
+    roundedRect(cr, 4, h * 0.46, w * 0.07, h * 0.2, 4); shadedFill(cr, rgb(0xffb020), lw);   // blows at (6, 110)
     // air puffs out of the nozzle
     for (int i = 0; i < 3; ++i) {
         setColor(cr, rgb(0xbfe8ff), 0.8);
         cairo_set_line_width(cr, 3);
-        cairo_arc(cr, w * 0.0 + 4, h * 0.56, 8 + i * 6, M_PI * 0.7, M_PI * 1.3);
+        cairo_arc(cr, 24, h * 0.56, 6 + i * 5, M_PI * 0.7, M_PI * 1.3);
         cairo_stroke(cr);
     }
     // motor
@@ -275,20 +264,25 @@ void drawBlower(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
-// The hammer: its head at the top left, where it strikes, the handle down to the grip.
+// The hammer, 75 x 210: its head across the top, striking with its face at the top left corner
+// (where the probe works), the handle down to the grip at the anchor.
 void drawHammer(cairo_t* cr, double w, double h) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, w * 0.36, h * 0.12); cairo_line_to(cr, w * 0.9, h * 0.96);
-    setColor(cr, rgb(0x7a4a22)); cairo_set_line_width(cr, 15); cairo_stroke_preserve(cr);
-    setColor(cr, rgb(0xc98a4b)); cairo_set_line_width(cr, 10); cairo_stroke(cr);
-    cairo_move_to(cr, w * 0.72, h * 0.68); cairo_line_to(cr, w * 0.9, h * 0.96);
+    // The handle passes the anchor (67.5, 147), where the hand holds it.
+    cairo_move_to(cr, 42, 22); cairo_line_to(cr, 64, 190);
+    setColor(cr, rgb(0x7a4a22)); cairo_set_line_width(cr, 17); cairo_stroke_preserve(cr);
+    setColor(cr, rgb(0xc98a4b)); cairo_set_line_width(cr, 11); cairo_stroke(cr);
+    cairo_move_to(cr, 57, 135); cairo_line_to(cr, 64, 190);
     setColor(cr, rgb(0xd9342b)); cairo_set_line_width(cr, 12); cairo_stroke(cr);
+    (void)w, (void)h;
     cairo_save(cr);
-    cairo_translate(cr, w * 0.38, h * 0.1);
-    cairo_rotate(cr, -0.57);
-    roundedRect(cr, -w * 0.42, -h * 0.06, w * 0.8, h * 0.12, 4);
+    cairo_translate(cr, 40, 24);
+    cairo_rotate(cr, -0.2);
+    roundedRect(cr, -36, -13, 62, 26, 3);
     cairo_restore(cr);
     shadedFill(cr, rgb(0x9aa6b2), 2.5);
+    roundedRect(cr, 2, 2, 20, 28, 3);   // the striking face
+    shadedFill(cr, rgb(0x7f8b97), 2);
 }
 
 // A nail: flat head, shank and point; standing, or only its head once driven in.
@@ -347,14 +341,20 @@ void newPlank(cairo_t* cr, const AssetEntry& e, int, int) { drawPlank(cr, e.w, e
 void brokenPlank(cairo_t* cr, const AssetEntry& e, int, int) { drawPlank(cr, e.w, e.h, true, hashName(e.name)); }
 
 const ArtRule kRules[] = {
-    // The fence's rails run on past both sides of the screen, and the pipes join their neighbours.
+    // The fence's rails run on past both sides of the screen, and the pipes join their neighbours;
+    // the tools and the fountain's parts are drawn to their own places in the picture (where they
+    // are held, where they work, where they stand on each other), so none is fitted.
     filling("Garden_Fence_Broken.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawFence(cr, e.w, e.h, true); }),
     filling("Garden_Fence_Repaired.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawFence(cr, e.w, e.h, false); }),
     filling("Repair_Fenc.png",
      [](cairo_t* cr, const AssetEntry& e, int, int) {
-         // Close-up: two rails and posts; the boards are separate pictures.
+         // Close-up: two rails and posts; the boards are separate pictures. Standing at the
+         // canvas's middle, the rails pass where the nails go in (canvas y 603.5 and 513.5).
          RGB wood = rgb(0xd49a62);
-         for (double y : {e.h * 0.3, e.h * 0.65}) { roundedRect(cr, 0, y, e.w, e.h * 0.09, 8); shadedFill(cr, wood, 4); }
+         for (double slotY : {603.5, 513.5}) {
+             const double y = e.h / 2 - (slotY - 568) - e.h * 0.045;
+             roundedRect(cr, 0, y, e.w, e.h * 0.09, 8); shadedFill(cr, wood, 4);
+         }
          for (double x : {e.w * 0.05, e.w * 0.85}) {
              cairo_save(cr);
              cairo_translate(cr, x, 0);
@@ -362,7 +362,7 @@ const ArtRule kRules[] = {
              cairo_restore(cr);
          }
      }),
-    {"Fountain_Use%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int) { drawFountainPart(cr, a, e.w, e.h); }, 1, 4},
+    {"Fountain_Use%d.png", [](cairo_t* cr, const AssetEntry& e, int a, int) { drawFountainPart(cr, a, e.w, e.h); }, 1, 4, true},
     {"Fountain_Thumb_%d.png",
      [](cairo_t* cr, const AssetEntry& e, int a, int) {
          thumbCard(cr, e, rgb(0xe6f6ff));
@@ -398,9 +398,9 @@ const ArtRule kRules[] = {
     {"Repair_FenceNew1.png", newPlank},
     {"Repair_FenceNew2.png", newPlank},
     {"Repair_FenceThumb.png", newPlank},
-    {"GardenLawn_Mover.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawMower(cr, e.w, e.h); }},
-    {"GardenLeaf_blower.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawBlower(cr, e.w, e.h); }},
-    {"Fance_Hammer.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawHammer(cr, e.w, e.h); }},
+    filling("GardenLawn_Mover.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawMower(cr, e.w, e.h); }),
+    filling("GardenLeaf_blower.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawBlower(cr, e.w, e.h); }),
+    filling("Fance_Hammer.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawHammer(cr, e.w, e.h); }),
     {"Garden_Standing_Grass.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawTuft(cr, e.w, e.h, 5); }},
     {"Garden_FallenGrass.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawClippings(cr, e.w, e.h, 9); }},
     filling("Garden_Fence_Grass.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawFenceGrass(cr, e.w, e.h); }),

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "GenericArt.h"
 
@@ -18,17 +19,23 @@ const RGB kBread = rgb(0xf3c982), kCrust = rgb(0xb8742f), kLettuce = rgb(0x6cc24
           kYolk = rgb(0xffb81f), kShell = rgb(0xfff3e0), kSoup = rgb(0xf08a2c), kCarrot = rgb(0xff8a1f),
           kPea = rgb(0x5cbf3a), kPotato = rgb(0xe9c77c), kWood = rgb(0xc98a4b), kWater = rgb(0x6cc8ff);
 
+struct Opening {
+    double x = 290, y = 138, rx = 128, ry = 34;   // pan space, y up
+};
+constexpr Opening kOpening;
 double lineW(const AssetEntry& e) { return std::max(2.0, std::min(e.w, e.h) * 0.03); }
 
 void fillOut(cairo_t* cr, RGB c, double lw) { shadedFill(cr, c, lw); }
 
 // ---- rooms ---------------------------------------------------------------------------------
+// Both rooms go on past the canvas (L..R, T..B, the bleed): a window of another shape sees more
+// tiles, table and cabinets, not their edge colours.
 
-void tiles(cairo_t* cr, double w, double h, double step, RGB a, RGB b) {
-    for (double y = 0; y < h; y += step)
-        for (double x = 0; x < w; x += step) {
+void tiles(cairo_t* cr, double x0, double y0, double x1, double y1, double step, RGB a, RGB b) {
+    for (double y = std::floor(y0 / step) * step; y < y1; y += step)
+        for (double x = std::floor(x0 / step) * step; x < x1; x += step) {
             cairo_rectangle(cr, x + 2, y + 2, step - 4, step - 4);
-            setColor(cr, ((int)(x / step) + (int)(y / step)) % 2 ? a : b);
+            setColor(cr, ((int)std::floor(x / step) + (int)std::floor(y / step)) % 2 ? a : b);
             cairo_fill(cr);
         }
 }
@@ -44,8 +51,9 @@ void window(cairo_t* cr, double x, double y, double w, double h) {
 
 // The dining room: a tiled wall with a window and a shelf of jars, the table for the plates.
 void diningRoom(cairo_t* cr, const AssetEntry& e, int, int) {
-    double w = e.w, h = e.h, top = 740;   // the table's back edge (canvas y 396)
-    tiles(cr, w, top, 64, rgb(0xfff1c9), rgb(0xffe3a0));
+    const double w = e.w, top = 740;   // the table's back edge (canvas y 396)
+    const double L = -e.bleedX, R = w + e.bleedX, T = -e.bleedY, B = e.h + e.bleedY;
+    tiles(cr, L, T, R, top, 64, rgb(0xfff1c9), rgb(0xffe3a0));
     window(cr, 60, 90, 250, 300);
     roundedRect(cr, 380, 250, 220, 18, 6); fillOut(cr, kWood, 3);
     const RGB jars[3] = {rgb(0xff7aa8), rgb(0x7ad0ff), rgb(0x9be06a)};
@@ -54,22 +62,24 @@ void diningRoom(cairo_t* cr, const AssetEntry& e, int, int) {
         roundedRect(cr, 391 + i * 70, 160, 60, 18, 5); fillOut(cr, jars[i], 3);
         drawBone(cr, 421 + i * 70, 212, 30, 12, 0, rgb(0xfff6e0));
     }
-    // The table: a checked cloth over it.
-    cairo_rectangle(cr, 0, top, w, h - top);
-    linearGradient(cr, 0, top, 0, h, {{0, rgb(0xffffff)}, {1, rgb(0xf0e4e4)}}); cairo_fill(cr);
-    for (double x = 0; x < w; x += 80) {
-        cairo_rectangle(cr, x, top, 40, h - top); setColor(cr, rgb(0xff6b6b), 0.35); cairo_fill(cr);
+    // The table: a checked cloth over it, on as far as the window sees.
+    cairo_rectangle(cr, L, top, R - L, B - top);
+    linearGradient(cr, 0, top, 0, e.h, {{0, rgb(0xffffff)}, {1, rgb(0xf0e4e4)}}); cairo_fill(cr);
+    for (double x = std::floor(L / 80) * 80; x < R; x += 80) {
+        cairo_rectangle(cr, x, top, 40, B - top); setColor(cr, rgb(0xff6b6b), 0.35); cairo_fill(cr);
     }
-    for (double y = top; y < h; y += 80) {
-        cairo_rectangle(cr, 0, y, w, 40); setColor(cr, rgb(0xff6b6b), 0.35); cairo_fill(cr);
+    for (double y = top; y < B; y += 80) {
+        cairo_rectangle(cr, L, y, R - L, 40); setColor(cr, rgb(0xff6b6b), 0.35); cairo_fill(cr);
     }
-    cairo_rectangle(cr, 0, top - 10, w, 16); fillOut(cr, rgb(0xd94c4c), 3);
+    cairo_rectangle(cr, L, top - 10, R - L, 16); fillOut(cr, rgb(0xd94c4c), 3);
 }
 
-// The cooking kitchen: a blue tiled wall, a hood, the worktop the stove and the oven stand on.
+// The cooking kitchen: a blue tiled wall, hanging spoons, the worktop the stove and the oven stand
+// on, the cabinets under it.
 void cookingRoom(cairo_t* cr, const AssetEntry& e, int, int) {
-    double w = e.w, h = e.h, top = 800;   // the worktop (canvas y 336)
-    tiles(cr, w, top, 56, rgb(0xdff3ff), rgb(0xc2e6fb));
+    const double w = e.w, top = 770;   // the worktop (canvas y 366): the mixing bowl stands on it
+    const double L = -e.bleedX, R = w + e.bleedX, T = -e.bleedY, B = e.h + e.bleedY;
+    tiles(cr, L, T, R, top, 56, rgb(0xdff3ff), rgb(0xc2e6fb));
     window(cr, 360, 80, 220, 240);
     for (int i = 0; i < 4; ++i) {   // hanging utensils
         double x = 70 + i * 60;
@@ -77,11 +87,11 @@ void cookingRoom(cairo_t* cr, const AssetEntry& e, int, int) {
         ellipsePath(cr, x, 220, 18, 26); fillOut(cr, i % 2 ? kWood : kSteel, 3);
     }
     roundedRect(cr, 40, 110, 250, 12, 6); fillOut(cr, kWood, 3);
-    cairo_rectangle(cr, 0, top, w, 40); fillOut(cr, rgb(0xe9d4b5), 3);
-    cairo_rectangle(cr, 0, top + 40, w, h - top - 40);
-    linearGradient(cr, 0, top + 40, 0, h, {{0, rgb(0x8fd0b0)}, {1, rgb(0x5fae8c)}}); cairo_fill(cr);
-    for (double x = 10; x < w; x += 160) {
-        roundedRect(cr, x, top + 70, 140, h - top - 100, 14); setColor(cr, rgb(0xffffff), 0.25); cairo_fill(cr);
+    cairo_rectangle(cr, L, top, R - L, 40); fillOut(cr, rgb(0xe9d4b5), 3);
+    cairo_rectangle(cr, L, top + 40, R - L, B - top - 40);
+    linearGradient(cr, 0, top + 40, 0, e.h, {{0, rgb(0x8fd0b0)}, {1, rgb(0x5fae8c)}}); cairo_fill(cr);
+    for (double x = 10 + std::floor((L - 10) / 160) * 160; x < R; x += 160) {
+        roundedRect(cr, x, top + 70, 140, e.h - top - 100, 14); setColor(cr, rgb(0xffffff), 0.25); cairo_fill(cr);
         roundedRect(cr, x + 50, top + 90, 40, 12, 6); fillOut(cr, kSteel, 2);
     }
 }
@@ -137,19 +147,24 @@ void soupBowlArt(cairo_t* cr, const AssetEntry& e, int, int) { bowlBody(cr, e.w,
 void eggBowlArt(cairo_t* cr, const AssetEntry& e, int, int) { bowlBody(cr, e.w, e.h, rgb(0xff7aa8), e.name == "Egg_BowlFront.png"); }
 
 // Soup seen from above: orange with bits of carrot and peas; the frames stir the bits round.
+// In the pan (the "Soap_Pan" frames) it fills the pan's opening, for the picture stands at
+// (340, 120) in the pan; in the bowl it fills the picture.
 void soupTop(cairo_t* cr, const AssetEntry& e, int frame, int) {
-    double w = e.w, h = e.h;
-    ellipsePath(cr, w / 2, h / 2, w * 0.46, h * 0.38);
-    radialGradient(cr, w * 0.45, h * 0.4, 2, w / 2, h / 2, w * 0.5, {{0, lighten(kSoup, 0.3)}, {1, kSoup}});
+    double w = e.w, h = e.h, cx = w / 2, cy = h / 2, rx = w * 0.46, ry = h * 0.38;
+    if (e.name.rfind("Soap_Pan", 0) == 0) {
+        cx = kOpening.x - (340 - w / 2), cy = (120 + h / 2) - kOpening.y, rx = kOpening.rx - 4, ry = kOpening.ry - 3;
+    }
+    ellipsePath(cr, cx, cy, rx, ry);
+    radialGradient(cr, cx - rx * 0.1, cy - ry * 0.2, 2, cx, cy, rx * 1.1, {{0, lighten(kSoup, 0.3)}, {1, kSoup}});
     cairo_fill(cr);
     Rand r(hashName("soup") + frame * 7);
     for (int i = 0; i < 9; ++i) {
         double a = r.range(0, 2 * M_PI) + frame * 0.7, d = r.range(0.1, 0.75);
-        double x = w / 2 + std::cos(a) * w * 0.4 * d, y = h / 2 + std::sin(a) * h * 0.3 * d;
+        double x = cx + std::cos(a) * rx * 0.85 * d, y = cy + std::sin(a) * ry * 0.8 * d;
         if (i % 2) { cairo_arc(cr, x, y, h * 0.07, 0, 2 * M_PI); fillOut(cr, kPea, 1); }
         else { roundedRect(cr, x - h * 0.08, y - h * 0.06, h * 0.16, h * 0.12, 2); fillOut(cr, kCarrot, 1); }
     }
-    cairo_arc(cr, w / 2, h / 2, h * 0.22, frame * 0.8, frame * 0.8 + 4); setColor(cr, {1, 1, 1}, 0.35);
+    cairo_arc(cr, cx, cy, ry * 0.55, frame * 0.8, frame * 0.8 + 4); setColor(cr, {1, 1, 1}, 0.35);
     cairo_set_line_width(cr, 2); cairo_stroke(cr);
 }
 
@@ -284,15 +299,16 @@ void sauceBottle(cairo_t* cr, const AssetEntry& e, int, int) {
 // 466 x 332: the burner at (220, 99) where the flame stands, the switch at (333, 276).
 void stove(cairo_t* cr, const AssetEntry& e, int, int) {
     double w = e.w, h = e.h, lw = 3;
-    roundedRect(cr, 6, 120, w - 12, h - 126, 18); fillOut(cr, rgb(0xf4f6f8), lw * 1.5);
-    roundedRect(cr, 2, 70, w - 4, 60, 14); fillOut(cr, kDark, lw);
+    // It stands 13 past the canvas's left edge: the body starts 18 in, so none of it is cut.
+    roundedRect(cr, 20, 120, w - 26, h - 126, 18); fillOut(cr, rgb(0xf4f6f8), lw * 1.5);
+    roundedRect(cr, 16, 70, w - 20, 60, 14); fillOut(cr, kDark, lw);
     ellipsePath(cr, 220, 100, 110, 22); setColor(cr, rgb(0x111820)); cairo_fill(cr);
     ellipsePath(cr, 220, 100, 80, 15); setColor(cr, rgb(0x59636e)); cairo_set_line_width(cr, 5); cairo_stroke(cr);
     ellipsePath(cr, 390, 100, 45, 12); setColor(cr, rgb(0x59636e)); cairo_stroke(cr);
     // The oven window under the cooktop and the knob strip with the switch's ring.
-    roundedRect(cr, 40, 150, 250, 100, 14); fillOut(cr, kDark, lw);
-    gloss(cr, 55, 160, 150, 25, 0.3);
-    roundedRect(cr, 20, 250, w - 40, 60, 12); fillOut(cr, rgb(0xdfe6ec), lw);
+    roundedRect(cr, 46, 150, 244, 100, 14); fillOut(cr, kDark, lw);
+    gloss(cr, 61, 160, 150, 25, 0.3);
+    roundedRect(cr, 32, 250, w - 52, 60, 12); fillOut(cr, rgb(0xdfe6ec), lw);
     for (double x : {80.0, 160.0, 240.0}) { cairo_arc(cr, x, 280, 16, 0, 2 * M_PI); ballFill(cr, kSteel, 2); }
     cairo_arc(cr, 333, 276, 30, 0, 2 * M_PI); setColor(cr, rgb(0xff4d5e), 0.35); cairo_fill(cr);
     textCentered(cr, "ON", 380, 262, 14, rgb(0x3fc95a), rgb(0xffffff), 0);
@@ -318,44 +334,91 @@ void stoveSwitch(cairo_t* cr, const AssetEntry& e, int, int) {
     roundedRect(cr, w * 0.42, h * 0.06, w * 0.16, h * 0.46, 3); setColor(cr, rgb(0xff4d5e)); cairo_fill(cr);
 }
 
-// 480 x 290, handle on the left; the pan's inside is at (340, 170), where the scene puts what
-// goes in, and its bottom at y 190 sits on the flame.
+// 480 x 290. On the stove it stands 80 past the canvas's left edge (no further than the playable
+// column), so its handle starts 88 in. Its opening (in the pan's own space, y up) is the ellipse
+// kOpening, over the burner: what goes in is drawn only there, wherever the scene slides it; its
+// bottom, at y 215 of the picture, sits on the burner; the right lip, where it pours, at (420, 150).
+constexpr double kPanH = 290, kRimRx = 140, kRimRy = 42, kPanBottom = 215;
+
 void pan(cairo_t* cr, const AssetEntry& e, int, int) {
-    const double bx = 340, rx = 128, rim = 150, bot = 200;
+    const double bx = kOpening.x, rim = kPanH - kOpening.y, rx = kRimRx, ry = kRimRy;
     if (e.name != "Stove_Panfront.png") {
-        roundedRect(cr, 12, rim + 6, bx - rx + 10, 26, 13); fillOut(cr, rgb(0x2b2b2b), 3);
-        ellipsePath(cr, bx, rim, rx, 30); fillOut(cr, rgb(0x4a5560), 3);
-        ellipsePath(cr, bx, rim + 4, rx - 12, 22); setColor(cr, rgb(0x1f262d)); cairo_fill(cr);
+        // The handle, rising a little to the left, riveted to the body.
+        cairo_move_to(cr, 96, rim - 10); cairo_line_to(cr, bx - rx + 12, rim + 2);
+        cairo_line_to(cr, bx - rx + 12, rim + 24); cairo_line_to(cr, 100, rim + 14);
+        cairo_curve_to(cr, 90, rim + 12, 88, rim - 8, 96, rim - 10); cairo_close_path(cr);
+        fillOut(cr, rgb(0x2b2b2b), 3);
+        cairo_arc(cr, 118, rim + 2, 5, 0, 2 * M_PI); setColor(cr, rgb(0x8a96a3)); cairo_fill(cr);
+        ellipsePath(cr, bx, rim, rx, ry); fillOut(cr, rgb(0x4a5560), 3);
+        ellipsePath(cr, bx, rim + 2, kOpening.rx, kOpening.ry); setColor(cr, rgb(0x1f262d)); cairo_fill(cr);
         return;
     }
+    // The front wall: from the opening's near edge down to the bottom.
     cairo_move_to(cr, bx - rx, rim);
-    cairo_line_to(cr, bx - rx + 14, bot);
-    cairo_curve_to(cr, bx - rx / 2, bot + 14, bx + rx / 2, bot + 14, bx + rx - 14, bot);
+    cairo_line_to(cr, bx - rx + 16, kPanBottom);
+    cairo_curve_to(cr, bx - rx / 2, kPanBottom + 14, bx + rx / 2, kPanBottom + 14, bx + rx - 16, kPanBottom);
     cairo_line_to(cr, bx + rx, rim);
-    cairo_curve_to(cr, bx + rx / 2, rim + 34, bx - rx / 2, rim + 34, bx - rx, rim);
+    cairo_curve_to(cr, bx + rx * 0.7, rim + ry * 1.25, bx - rx * 0.7, rim + ry * 1.25, bx - rx, rim);
     cairo_close_path(cr);
     fillOut(cr, rgb(0x4a5560), 3);
-    gloss(cr, bx - rx * 0.7, rim + 26, rx * 1.2, 10, 0.3);
+    gloss(cr, bx - rx * 0.7, rim + ry + 8, rx * 1.2, 10, 0.3);
 }
 
-// What goes in the pan, seen from above on its inside: water, carrots, peas, potatoes, tomato,
-// salt, pepper.
+struct Vec2d {
+    double x, y;
+};
+
+// Where the scene puts each pan content (its centre in the pan's space): the carrots slide to
+// (260, 120), the peas to (390, 180), the rest stay at (340, 120).
+Vec2d panItemAt(int k) { return k == 2 ? Vec2d{260, 120} : k == 3 ? Vec2d{390, 180} : Vec2d{340, 120}; }
+
+// Whether a point of pan content k's picture (w x h, y down) lies in the pan's opening, `inset`
+// in from its edge.
+bool inOpening(int k, double w, double h, double u, double v, double inset) {
+    const Vec2d at = panItemAt(k);
+    const double px = at.x - w / 2 + u, py = at.y + h / 2 - v;
+    const double dx = (px - kOpening.x) / (kOpening.rx - inset), dy = (py - kOpening.y) / (kOpening.ry - inset);
+    return dx * dx + dy * dy <= 1;
+}
+
+// The working end of pan content k's picture (pixels, y down): its centre, and for the peas,
+// which lie at the back of the pan, 24 below it (where the scene holds their drag picture).
+Vec2d panItemEnd(int k, double w, double h) { return {w / 2, h / 2 + (k == 3 ? 24 : 0)}; }
+
+// What goes in the pan, seen from above in its opening: water, carrots, peas, potatoes, tomato,
+// salt, pepper. The first piece lies on the picture's working end (the point a finger carries):
+// its centre, or for the peas the nearest point of the opening below it.
 void panItem(cairo_t* cr, const AssetEntry& e, int k, int) {
     double w = e.w, h = e.h;
-    Rand r(hashName(e.name));
-    auto scatter = [&](int n, auto one) {
-        for (int i = 0; i < n; ++i) one(w / 2 + r.range(-0.36, 0.36) * w, h / 2 + r.range(-0.28, 0.28) * h);
-    };
-    switch (k) {
-        case 1: ellipsePath(cr, w / 2, h / 2, w * 0.46, h * 0.4); setColor(cr, kWater, 0.7); cairo_fill(cr); break;
-        case 2: scatter(6, [&](double x, double y) { cairo_arc(cr, x, y, 9, 0, 2 * M_PI); fillOut(cr, kCarrot, 2); }); break;
-        case 3: scatter(10, [&](double x, double y) { cairo_arc(cr, x, y, 6, 0, 2 * M_PI); fillOut(cr, kPea, 1.5); }); break;
-        case 4: scatter(6, [&](double x, double y) { roundedRect(cr, x - 9, y - 8, 18, 16, 4); fillOut(cr, kPotato, 2); }); break;
-        case 5: scatter(5, [&](double x, double y) { ellipsePath(cr, x, y, 11, 8); fillOut(cr, kTomato, 2); }); break;
-        default:
-            scatter(40, [&](double x, double y) {
-                cairo_arc(cr, x, y, 2.2, 0, 2 * M_PI); setColor(cr, k == 6 ? rgb(0xffffff) : rgb(0x2a2a2a)); cairo_fill(cr);
-            });
+    if (k == 1) {   // the water fills the opening
+        const Vec2d at = panItemAt(1);
+        ellipsePath(cr, kOpening.x - (at.x - w / 2), (at.y + h / 2) - kOpening.y, kOpening.rx - 4, kOpening.ry - 3);
+        setColor(cr, kWater, 0.75); cairo_fill(cr);
+        return;
+    }
+    const double r = k <= 5 ? (k == 3 ? 6 : 9) : 2.2;
+    Rand rnd(hashName(e.name));
+    std::vector<Vec2d> at = {panItemEnd(k, w, h)};
+    const int n = k == 3 ? 12 : k <= 5 ? 7 : 40;
+    for (int tries = 0; (int)at.size() < n && tries < 4000; ++tries) {
+        const double u = rnd.range(0, w), v = rnd.range(0, h);
+        if (!inOpening(k, w, h, u, v, r + 3) || u < r + 3 || v < r + 3 || u > w - r - 3 || v > h - r - 3) continue;
+        // The pepper also seasons the egg bowl, centred there on the 200 x 110 bowl's middle: it
+        // keeps inside that bowl's inside too (centred 21 above, 80 x 15).
+        if (k == 7 && std::pow((u - w / 2) / 74, 2) + std::pow((v - (h / 2 - 21)) / 11, 2) > 1) continue;
+        bool apart = true;
+        for (const Vec2d& q : at) apart = apart && std::hypot(q.x - u, q.y - v) > r * 1.9;
+        if (apart) at.push_back({u, v});
+    }
+    for (const Vec2d& c : at) {
+        switch (k) {
+            case 2: cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI); fillOut(cr, kCarrot, 2); break;
+            case 3: cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI); fillOut(cr, kPea, 1.5); break;
+            case 4: roundedRect(cr, c.x - r, c.y - r * 0.9, 2 * r, 1.8 * r, 4); fillOut(cr, kPotato, 2); break;
+            case 5: ellipsePath(cr, c.x, c.y, r * 1.2, r * 0.9); fillOut(cr, kTomato, 2); break;
+            default:
+                cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI); setColor(cr, k == 6 ? rgb(0xffffff) : rgb(0x2a2a2a)); cairo_fill(cr);
+        }
     }
 }
 
@@ -427,10 +490,22 @@ void yolk(cairo_t* cr, double cx, double cy, double r) {
     cairo_arc(cr, cx, cy - r * 0.2, r * 0.7, 0, 2 * M_PI); ballFill(cr, kYolk, 2);
 }
 
-// 120 x 400, the egg in the middle: it cracks (1..3), opens (4) and empties, the yolk falling
-// to the bottom where the bowl is (5).
+// The yolk and white in the bowl, where the cracked egg's picture leaves them.
+void eggInBowl(cairo_t* cr, const AssetEntry& e) {
+    const double h = e.h;
+    ellipsePath(cr, 30, h - 13, 28, 9); setColor(cr, rgb(0xffffff), 0.95); cairo_fill(cr);
+    cairo_arc(cr, 26, h - 15, 8, 0, 2 * M_PI); ballFill(cr, kYolk, 1.5);
+}
+
+// 220 x 480, the egg in the middle: it cracks (1..3), opens (4) and empties, the yolk falling
+// to the bowl (5). The picture ends up at (220, 310) on the 200 x 110 bowl, whose inside is
+// then at its lower left corner: the yolk lands there, and no shell stays hanging above.
 void egg(cairo_t* cr, const AssetEntry& e, int k, int) {
     double w = e.w, h = e.h, cx = w / 2, cy = h / 2;
+    if (k == 5) {
+        eggInBowl(cr, e);
+        return;
+    }
     if (k <= 3) {
         eggShape(cr, cx, cy, 42, 56); fillOut(cr, kShell, 3);
         gloss(cr, cx - 30, cy - 45, 30, 30, 0.5);
@@ -451,9 +526,9 @@ void egg(cairo_t* cr, const AssetEntry& e, int k, int) {
         cairo_close_path(cr); fillOut(cr, kShell, 3);
         cairo_restore(cr);
     }
-    if (k == 4) yolk(cr, cx, cy + 60, 18);
-    else yolk(cr, cx - 10, h - 40, 18);
+    if (k == 4) yolk(cr, cx - 20, cy + 80, 16);
 }
+
 
 void eggThumb(cairo_t* cr, const AssetEntry& e, int, int) {
     eggShape(cr, e.w / 2.0, e.h * 0.5, e.w * 0.36, e.h * 0.38); fillOut(cr, kShell, 3);
@@ -486,6 +561,9 @@ void bowlWater(cairo_t* cr, const AssetEntry& e, int, int) {
 
 // ---- the oven and the fan -------------------------------------------------------------------------
 
+// The lower rack's middle line, 33.5 px down from where the bowl's bottom stands.
+constexpr double kOvenRackY = 233;
+
 // 586 x 392. The door covers x 33..453, y 58..358; the heat meter stands at (523, 184) and the
 // button at (523, 306).
 void ovenBody(cairo_t* cr, const AssetEntry& e, int, int) {
@@ -494,7 +572,8 @@ void ovenBody(cairo_t* cr, const AssetEntry& e, int, int) {
     roundedRect(cr, 28, 50, 430, 316, 16); fillOut(cr, rgb(0x3a2a24), 3);   // the cavity
     radialGradient(cr, 243, 210, 10, 243, 210, 200, {{0, rgb(0xff9d2e), 0.5}, {1, rgb(0xff9d2e), 0}});
     roundedRect(cr, 28, 50, 430, 316, 16); cairo_fill(cr);
-    for (double y : {170.0, 270.0}) {
+    // The racks; the bowl, put in at (W/2 - 40, 495) at 0.6, stands on the lower one.
+    for (double y : {140.0, kOvenRackY}) {
         cairo_move_to(cr, 50, y); cairo_line_to(cr, 436, y); setColor(cr, kSteel); cairo_set_line_width(cr, 5); cairo_stroke(cr);
     }
     roundedRect(cr, 480, 24, 86, h - 48, 14); fillOut(cr, rgb(0xdfe6ec), 3);
@@ -572,6 +651,8 @@ void fanWing(cairo_t* cr, const AssetEntry& e, int, int) {
     }
 }
 
+// The pan, its contents, the egg, the bowls, the stove and the oven are drawn to the places the
+// scene puts things at in them (the flame, the switch, the racks, the opening), so none is fitted.
 const ArtRule kRules[] = {
     filling("Eatting_Bg.jpg", diningRoom),
     filling("Food_MakingBG.jpg", cookingRoom),
@@ -587,11 +668,11 @@ const ArtRule kRules[] = {
     {"Egg_Bowl_s.png", shadow},
     {"Eat_Bowl.png", soupBowlArt},
     {"Eat_BowlFront.png", soupBowlArt},
-    {"Egg_Bowl.png", eggBowlArt},
-    {"Egg_BowlFront.png", eggBowlArt},
+    filling("Egg_Bowl.png", eggBowlArt),
+    filling("Egg_BowlFront.png", eggBowlArt),
     {"Eat_Bowl_Soup.png", soupTop},
-    {"Soap_Pan%d.png", soupTop},
-    {"Soap_Pan.png", soupTop},
+    filling("Soap_Pan%d.png", soupTop),
+    filling("Soap_Pan.png", soupTop),
     {"Soap_Pan_flow%d.png", soupFlow},
     {"Eat_Food5_Back.png", cup},
     {"Eat_Food5_Front.png", cup},
@@ -600,13 +681,13 @@ const ArtRule kRules[] = {
     {"Send_Use%d.png", layer, 1, 5},
     {"Sen_Thumb_5.png", sauceBottle},
     {"Sen_Thumb_%d.png", layerThumb, 1, 4},
-    {"Eat_Stove.png", stove},
+    filling("Eat_Stove.png", stove),
     {"Eat_Flame1.png", flame},
     {"Eat_Flame2.png", flame},
     {"Stove_Switch.png", stoveSwitch},
-    {"Stove_Pan.png", pan},
-    {"Stove_Panfront.png", pan},
-    {"Pan_Item%d.png", panItem, 1, 7},
+    filling("Stove_Pan.png", pan),
+    filling("Stove_Panfront.png", pan),
+    {"Pan_Item%d.png", panItem, 1, 7, true},
     {"Soup_Thumb%d.png", soupThumb, 1, 4},
     {"Soup_Slt_thumb.png", shaker},
     {"Soup_Bpr_thumb.png", shaker},
@@ -617,9 +698,9 @@ const ArtRule kRules[] = {
     {"Egg_Anim%d.png", batter},
     {"Egg_Eat.png", bakedEgg},
     {"Egg_Water.png", bowlWater},
-    {"Egg_%d.png", egg, 0, 5},
+    {"Egg_%d.png", egg, 0, 5, true},
     {"EggThumb.png", eggThumb},
-    {"OvenBody.png", ovenBody},
+    filling("OvenBody.png", ovenBody),
     {"Oven_CloseDoor.png", ovenClosedDoor},
     {"Oven_OpenDoor.png", ovenOpenDoor},
     {"Oven_ButtonGreen.png", ovenButton},

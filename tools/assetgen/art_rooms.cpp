@@ -21,7 +21,8 @@ Theme themeFor(const std::string& lower, const std::string& group) {
     if (has(lower, "teeth")) return {0xbfe9ff, 0x8fd3f5, 0xe8f4fb, 0xb9d9ea, 0.62, 0};
     if (has(lower, "salon")) return {0xffd6ec, 0xf7a8cf, 0xf3e1d0, 0xd9b99a, 0.6, 1};
     if (has(lower, "rescu")) return {0xd4f5e4, 0xa5e4c4, 0xf2e6c9, 0xd8c39b, 0.58, 2};
-    if (has(lower, "garden")) return {0x8fd8ff, 0xd8f3ff, 0x8fdc5a, 0x4fa83a, 0.5, 3};
+    // The lawn starts behind the fence (canvas y 716), so it stands on grass, not on the sky.
+    if (has(lower, "garden")) return {0x8fd8ff, 0xd8f3ff, 0x8fdc5a, 0x4fa83a, 0.37, 3};
     if (has(lower, "repairing")) return {0x9ad8ff, 0xe0f5ff, 0x9be06a, 0x5aa845, 0.45, 3};
     if (has(lower, "eatting")) return {0xfff1b8, 0xffd873, 0xf5dcc0, 0xd9b48c, 0.6, 0};
     if (has(lower, "food_making")) return {0xffe1c4, 0xffc48c, 0xc98a5a, 0x9a6238, 0.55, 0};

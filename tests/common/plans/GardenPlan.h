@@ -2,7 +2,9 @@
 // The garden played by a child, step by step, built from the level's own numbers: the tufts'
 // rows, the leaves, the tools' working points, the fence's boards and slots, the fountain's parts
 // and the pipe pieces with the taps each needs. gx, gy are the fit margins of the frame the run
-// uses and xgap the lesser x margin the later rows of tufts keep to.
+// uses and xgap the lesser x margin the later rows of tufts keep to; the garden keeps to the
+// playable column, so no more than its reach (the game's kPlayReach, 80) of them counts.
+#include <algorithm>
 #include <vector>
 
 #include "../ActivityPlan.h"
@@ -24,13 +26,24 @@ inline constexpr Vec2 kGardenSlots[4] = {{269.87f, 513.5f}, {269.87f, 603.5f}, {
 inline constexpr Vec2 kGardenFountainParts[4] = {{321.64f, 430}, {321.64f, 539.36f}, {321.64f, 705.11f},
                                                  {321.64f, 733.55f}};
 // Turning pieces 2..10: where they stand and the fewest taps that turn each right.
-inline constexpr Vec2 kGardenPipes[9] = {{204.58f, 1075.62f}, {391.11f, 888},     {520.75f, 498.53f},
-                                         {522.39f, 655.52f},  {192, 413.19f},     {507.08f, 198.77f},
-                                         {193.09f, 72.95f},   {123.62f, 903.31f}, {160.27f, 738.66f}};
+inline constexpr Vec2 kGardenPipes[9] = {{160, 710}, {320, 870}, {480, 390}, {480, 550}, {160, 390},
+                                         {480, 230}, {160, 230}, {480, 1030}, {480, 870}};
 inline constexpr int kGardenPipeTaps[9] = {3, 3, 1, 1, 2, 3, 1, 3, 1};
-inline constexpr Vec2 kGardenValve{485.74f, 1121.12f};
+inline constexpr Vec2 kGardenValve{320, 1030};
+
+// The margins as the garden uses them: no further out than the playable column.
+struct GardenGaps {
+    float gx, gy, xgap;
+};
+inline GardenGaps gardenGaps(float gx, float gy, float xgap) {
+    constexpr float reach = 80;
+    gx = std::min(gx, reach);
+    return {gx, std::min(gy, reach), std::min(xgap, gx)};
+}
 
 inline Vec2 gardenTuft(int n, float gx, float gy, float xgap) {
+    const GardenGaps g = gardenGaps(gx, gy, xgap);
+    gx = g.gx, gy = g.gy, xgap = g.xgap;
     const int row = (n - 1) / 5, col = (n - 1) % 5;
     const float x0 = row == 0 ? 55 - gx : (row % 2 ? 100 : 55) - xgap;
     return {x0 + 125.0f * col, 20 - gy + 70.0f * row};
@@ -38,6 +51,7 @@ inline Vec2 gardenTuft(int n, float gx, float gy, float xgap) {
 
 // What the blower clears: cut grass k then leaf k, as the centre of each picture.
 inline std::vector<Vec2> gardenLitter(float gx, float gy, float xgap) {
+    gy = gardenGaps(gx, gy, xgap).gy;
     const Vec2 leaves[11] = {{123.08f, 625 - gy}, {381.54f, 524.7f - gy}, {609.23f, 247.78f}, {155.22f, 344.87f},
                              {474.53f, 351.71f},  {100.52f, 195.13f},     {434.19f, 183.5f},  {605.36f, 113.76f},
                              {601.03f, 586.92f - gy}, {103.25f, 476.84f}, {610, 367.44f}};
@@ -50,6 +64,8 @@ inline std::vector<Vec2> gardenLitter(float gx, float gy, float xgap) {
 }
 
 inline ActivityPlan gardenPlaythrough(float gx = 0, float gy = 0, float xgap = 0) {
+    const GardenGaps g = gardenGaps(gx, gy, xgap);
+    gx = g.gx, gy = g.gy, xgap = g.xgap;
     ActivityPlan p;
     const float W = 640;
     p.mark("start");
@@ -133,7 +149,7 @@ inline ActivityPlan gardenPlaythrough(float gx = 0, float gy = 0, float xgap = 0
 
     p.mark("hammer: every nail struck");
     for (int i = 0; i < 4; ++i) {
-        p.down({W / 2 - 30, 340 - gy});
+        p.down({W / 2, 300 - gy});   // the hammer by its grip
         p.slide(ActivityPlan::fingerFor(kGardenSlots[i], kGardenHammerProbe), 0.4f);
         p.wait(0.1f);
         p.up();

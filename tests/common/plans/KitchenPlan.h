@@ -10,13 +10,13 @@ namespace act {
 inline constexpr Vec2 kKitchenFoods[5] = {{321.92f, 167.4f}, {135.64f, 86.53f}, {504.36f, 96.53f},
                                           {504.36f, 266.16f}, {135.64f, 286.16f}};
 inline constexpr Vec2 kKitchenMouth{262.72f, 654.16f};
-inline constexpr Vec2 kKitchenSilhouettes[7] = {{0, 0},     {185, 395}, {205, 420}, {205, 425},
-                                                {205, 430}, {205, 435}, {185, 450}};
+inline constexpr Vec2 kKitchenSilhouettes[7] = {{0, 0},     {185, 395}, {185, 420}, {185, 425},
+                                                {185, 430}, {185, 435}, {185, 450}};
 // Where the layer thumbnails stand once in (the tray's place).
 inline constexpr Vec2 kKitchenLayerThumbs[7] = {{0, 0},     {550, 275}, {555, 255}, {555, 255},
                                                 {555, 255}, {555, 360}, {550, 275}};
 // The soup: the pan in, the ring on the stove, the jug, the dish's thumbnails, the shakers.
-inline constexpr Vec2 kKitchenPanIn{380, 192.75f}, kKitchenStoveRing{230, 480.48f};
+inline constexpr Vec2 kKitchenPanIn{380, 192.75f}, kKitchenStoveRing{230, 480.48f}, kKitchenPanOnStove{160, 480.48f};
 inline constexpr Vec2 kKitchenPourAt{396.03f, 658.8f}, kKitchenJug{550, 400};
 inline constexpr Vec2 kKitchenIngredient{500, 190}, kKitchenShaker{530, 250};
 // The stove's switch: stove at (220, 380), 466 x 332, the switch at (333.15, 56.22) in it.
@@ -99,7 +99,7 @@ inline ActivityPlan kitchenPlaythrough(float gx = 0) {
     p.tap(kKitchenSwitch);
     p.wait(0.6f);
     p.mark("soup: pour it into the bowl");
-    drag({123.08f, 480.48f}, kKitchenPourAt + box30);
+    drag(kKitchenPanOnStove, kKitchenPourAt + box30);
     p.wait(4.6f);
     p.mark("feed the soup");
     p.tap({180, 150});
