@@ -16,13 +16,14 @@ namespace {
 
 const Vec2 kLitterAt[6] = {{361.4f, 109.75f}, {586.19f, 180.99f}, {573.67f, 291.7f},
                            {92.8f, 458.25f},  {517.35f, 110.71f}, {563.3f, 54.87f}};
-// Figure-layer places of the fur dirt, the scrapes and the cuts.
-const Vec2 kFurDirt[5] = {{734.31f, 862.3f}, {515.51f, 599.46f}, {-84.06f, 978.68f}, {162.63f, 201.92f},
+// Figure-layer places of the fur dirt, the scrapes and the cuts. Dirt 1, scrapes 2 and 4 and cut
+// 5 are moved onto the puppy: at the Part's places they lay on the wallpaper beside the head.
+const Vec2 kFurDirt[5] = {{585, 935}, {515.51f, 599.46f}, {-84.06f, 978.68f}, {162.63f, 201.92f},
                           {623.84f, 198.0f}};
-const Vec2 kScrapes[5] = {{173.36f, 1062.38f}, {671.03f, 731.53f}, {353.55f, 319.61f}, {-146.26f, 781.22f},
+const Vec2 kScrapes[5] = {{173.36f, 1062.38f}, {550, 815}, {353.55f, 319.61f}, {-72, 800},
                           {629.2f, 37.15f}};
 const Vec2 kCuts[5] = {{324.59f, 1007.45f}, {560.55f, 362.77f}, {31.78f, 145.69f}, {410.4f, 124.77f},
-                       {-179.51f, 728.92f}};
+                       {-50, 690}};
 // The bowl stands on the floor right of the tray, where the child sees it (the tray would hide
 // it under the mouth), with its feet on the puppy's floor. Its rings and pours keep their places
 // round it, mirrored, so they stay on the picture: the ring to put it down 30 above it, the food
@@ -35,8 +36,9 @@ const Vec2 kFoodFall{-36.19f, 177.26f}, kWaterFall{-21.33f, 184.08f};
 const Vec2 kBowlAtMouth{-32.64f, -118.88f};
 const Vec2 kParked{-5000, -5000};
 // The long fur on the tail (figure layer).
-const Vec2 kTailFurAt{705, 292};
-constexpr float kTailFurScale = 0.7f;
+const Vec2 kTailFurAt{700, 280};
+constexpr float kTailFurScale = 0.8f;
+constexpr float kTailFurTurn = -70;   // its locks run up the tail
 const Vec2 kOff{-300, -300};
 // The figure's scale here: offsets written in the figure layer's units become scene units.
 constexpr float kFigureScale = 0.51f;
@@ -224,10 +226,11 @@ void Dog_Rescue::buildSet() {
 void Dog_Rescue::buildFigurePieces() {
     Node* F = figure.layer;
     const float gy = playGapY();
-    // On the tail's thick first curve: at the Part's (851.22, 526.23), scale 1.65, it floated
-    // beside the tail, half under the tool bar.
-    tailFur = addSprite(F, "DogTailHair.png", kTailFurAt);
+    // Along the tail's first rise, in this puppy's fur: at the Part's (851.22, 526.23), scale 1.65,
+    // it floated beside the tail, half under the tool bar.
+    tailFur = addSprite(F, fmt("DogTailHair%d.png", figure.puppy), kTailFurAt);
     tailFur->setScale(kTailFurScale);
+    tailFur->setRotation(kTailFurTurn);
     nose = addSprite(F, "Dog_Nosedrop.png", {268.82f, 664.84f});
     nose->setAnchorPoint({0.5f, 1});
     nose->setScale(1.65f);
@@ -287,6 +290,7 @@ void Dog_Rescue::buildNailPopup() {
     dim->setOpacity(180);
     coverWindow(dim);
     addSprite(nailLayer, "Nail_Cutting_BG.png", {W / 2, H / 2});
+    addSprite(nailLayer, fmt("Nail_Paw%d.png", figure.puppy), {W / 2, H / 2});   // this puppy's own paw
     addSprite(nailLayer, "Magnifying_Glass.png", {373.43f, 315.77f});
     // Left of the window on every frame, as everything that waits off screen.
     nailPlate = addSprite(nailLayer, "PlateinHand.png", {-370, 80 - gy});
@@ -315,6 +319,7 @@ void Dog_Rescue::buildEarPopup() {
     dim->setOpacity(180);
     coverWindow(dim);
     addSprite(earLayer, "Lice_Minigame_BG.png", {W / 2, H / 2});
+    addSprite(earLayer, fmt("Lice_Ear%d.png", figure.puppy), {W / 2, H / 2});   // this puppy's own ear
     addSprite(earLayer, "Magnifying_Glass.png", {373.43f, 315.77f});
     for (int n = 0; n < 3; ++n) {
         lice[n] = addSprite(earLayer, "Lice_1.png", kLiceStart[n]);
@@ -709,7 +714,9 @@ void Dog_Rescue::SetHand(int step) {
         case 2: {
             const Vec2 s = scrapes[1]->getPosition();
             eng::log("tmp....%f %f", s.x, s.y);
-            HandHint->setPosition({516.68f, 610 - gy});
+            // On the bandage over scrape 2, wherever the scrape lies (the Part's (516.68, 610 - gy)
+            // was its place before it moved onto the puppy).
+            HandHint->setPosition(kit::hand::tipAt(HandHint, inScene(scrapes[1])));
             kit::hand::tapAsk(HandHint, 0.9f);
             break;
         }
@@ -1075,18 +1082,17 @@ void Dog_Rescue::pushSkin() {
 
 void Dog_Rescue::fileNails() {
     kit::ToolState& st = nailTools.st;
+    bool over = false;
     for (int n = 0; n < 3; ++n) {
         Sprite* full = nailFull[n];
         if (full->getOpacity() == 0 || !kit::meets(nailMarker, full)) continue;
+        over = true;
+        // The rasp loops while the file is on a nail: once at a time, however fast the moves come.
+        kit::ensureLoop(st.LoopSound, "Nail_scrub.mp3");
         kit::hideRing(nailRings[n]);
         full->setOpacity(full->getOpacity() - 10);
         ++st.RubCount;
         ToolProgress.setPercentage((float)(st.RubCount * 100 / 66));
-        if (full->getNumberOfRunningActions() == 0) {
-            // A short timer on the nail keeps the rasp from starting again every move.
-            full->runAction(DelayTime::create(0.2f));
-            st.LoopSound = playEffect("Nail_scrub.mp3");
-        }
         if (full->getOpacity() >= 30) continue;
         full->setOpacity(0);
         ++st.DoneCount;
@@ -1098,6 +1104,7 @@ void Dog_Rescue::fileNails() {
             return;
         }
     }
+    if (!over) kit::stopLoop(st.LoopSound);
 }
 
 // The clipper or the pusher is done: it goes back onto its thumbnail, and the next tool comes in.

@@ -1,5 +1,5 @@
-// Pieces meant to lie on the puppy (wounds, a swelling, ointment, plasters, a bandage) lie on
-// that puppy, for each of the four: at least 80 % of each piece's opaque pixels are over the
+// Pieces meant to lie on the puppy (wounds, a swelling, ointment, plasters, a bandage, dirt,
+// scrapes, cuts, cream, fur) lie on that puppy, for each of the four: at least 80 % of each piece's opaque pixels are over the
 // figure's opaque pixels. One table; a level adds its rows.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/Navigation.h"
 
+#include "care/Dog_Rescue.h"
 #include "care/SurgeryView.h"
 
 using eng::Vec2;
@@ -38,7 +39,25 @@ std::vector<eng::Sprite*> shown(eng::Sprite* const (&a)[4], const std::function<
 
 const std::vector<Row>& rows() {
     auto surgeryFigure = [](eng::Node* n) -> const eng::Node* { return static_cast<SurgeryView*>(n)->figure.layer; };
+    auto rescueFigure = [](eng::Node* n) -> const eng::Node* { return static_cast<Dog_Rescue*>(n)->figure.layer; };
+    auto rescueSpots = [](eng::Sprite* const (&a)[Dog_Rescue::kSpots], const std::function<void(eng::Sprite*)>& show = {}) {
+        std::vector<eng::Sprite*> v(std::begin(a), std::end(a));
+        for (auto* s : v)
+            if (show) show(s);
+        return v;
+    };
     static const std::vector<Row> all = {
+        {"Dog_Rescue", "fur dirt", piecesOf<Dog_Rescue>([=](Dog_Rescue* t) { return rescueSpots(t->furDirt); }), rescueFigure},
+        {"Dog_Rescue", "scrapes", piecesOf<Dog_Rescue>([=](Dog_Rescue* t) { return rescueSpots(t->scrapes); }), rescueFigure},
+        {"Dog_Rescue", "cuts", piecesOf<Dog_Rescue>([=](Dog_Rescue* t) { return rescueSpots(t->cuts); }), rescueFigure},
+        {"Dog_Rescue", "cream",
+         piecesOf<Dog_Rescue>([=](Dog_Rescue* t) { return rescueSpots(t->cream, [](eng::Sprite* s) { s->setScale(1.5f); }); }),
+         rescueFigure},
+        {"Dog_Rescue", "bandages",
+         piecesOf<Dog_Rescue>([=](Dog_Rescue* t) { return rescueSpots(t->bandages, [](eng::Sprite* s) { s->setVisible(true); }); }),
+         rescueFigure},
+        {"Dog_Rescue", "tail fur and nose",
+         piecesOf<Dog_Rescue>([](Dog_Rescue* t) { return std::vector<eng::Sprite*>{t->tailFur, t->nose}; }), rescueFigure},
         {"SurgeryView", "wounds", piecesOf<SurgeryView>([](SurgeryView* t) { return shown(t->wounds); }), surgeryFigure},
         {"SurgeryView", "swelling",
          piecesOf<SurgeryView>([](SurgeryView* t) { return std::vector<eng::Sprite*>{t->swelling}; }), surgeryFigure},

@@ -653,3 +653,44 @@ TEST_F(RescueTest, AWindowTurnedHalfwayKeepsTheWorkAndTheHandsMovesStillTake) {
     run(2);
     EXPECT_NEAR(t->thumbs[4]->getPositionX(), 250 - playGapX(), 1e-3) << "the towel comes to the tray's new place";
 }
+
+// The file's rasp loops while the file is on a nail, one at a time however fast the moves come
+// (it was started again every 0.2 s, up to 17 at once), and stops when the file leaves the nails,
+// at each finished nail and when it is let go.
+TEST_F(RescueTest, TheFilesRaspPlaysOnceAtATime) {
+    play("paws");
+    down(at(t->pawSpot));
+    up();
+    t->nailTools.row(1).done = t->nailTools.row(2).done = true;
+    t->nailThumbs[3]->setPosition({320 - playGapX(), 200 - playGapY()});
+    run(0.5);
+    audio->clear();
+    down(t->nailThumbs[3]->getPosition());
+    ASSERT_EQ(t->CurTool(), 3);
+    auto raspsNow = [&] {
+        int n = 0;
+        for (const auto& c : audio->calls)
+            if (c.op == "playEffect" && c.name == "Nail_scrub.mp3" &&
+                std::find(audio->playing.begin(), audio->playing.end(), c.id) != audio->playing.end())
+                ++n;
+        return n;
+    };
+    for (int i = 0; i < 20; ++i) {   // a third of a second of filing
+        rubAt(t->nailFull[0]->getPosition(), 1);
+        EXPECT_LE(raspsNow(), 1);
+    }
+    EXPECT_EQ(countEffect("Nail_scrub.mp3"), 1);
+    for (const auto& c : audio->calls)
+        if (c.name == "Nail_scrub.mp3") {
+            EXPECT_TRUE(c.loop);
+        }
+    probeAt({600, 1000});   // off the nails: quiet
+    EXPECT_EQ(raspsNow(), 0);
+    rubAt(t->nailFull[0]->getPosition(), 3);   // back on it until it is done
+    EXPECT_EQ(t->nailFull[0]->getOpacity(), 0);
+    EXPECT_EQ(raspsNow(), 0);
+    rubAt(t->nailFull[1]->getPosition(), 3);
+    EXPECT_EQ(raspsNow(), 1);
+    up();
+    EXPECT_EQ(raspsNow(), 0);
+}

@@ -19,19 +19,19 @@ inline LayerPlace rescueFigure(float gy = 0, float shift = 0) {
 inline constexpr Vec2 kRescueLitter[6] = {{361.4f, 109.75f}, {586.19f, 180.99f}, {573.67f, 291.7f},
                                           {92.8f, 458.25f},  {517.35f, 110.71f}, {563.3f, 54.87f}};
 // Figure-layer places.
-inline constexpr Vec2 kRescueFurDirt[5] = {{734.31f, 862.3f}, {515.51f, 599.46f}, {-84.06f, 978.68f},
+inline constexpr Vec2 kRescueFurDirt[5] = {{585, 935}, {515.51f, 599.46f}, {-84.06f, 978.68f},
                                            {162.63f, 201.92f}, {623.84f, 198.0f}};
-inline constexpr Vec2 kRescueScrapes[5] = {{173.36f, 1062.38f}, {671.03f, 731.53f}, {353.55f, 319.61f},
-                                           {-146.26f, 781.22f}, {629.2f, 37.15f}};
+inline constexpr Vec2 kRescueScrapes[5] = {{173.36f, 1062.38f}, {550, 815}, {353.55f, 319.61f},
+                                           {-72, 800}, {629.2f, 37.15f}};
 inline constexpr Vec2 kRescueCuts[5] = {{324.59f, 1007.45f}, {560.55f, 362.77f}, {31.78f, 145.69f},
-                                        {410.4f, 124.77f}, {-179.51f, 728.92f}};
+                                        {410.4f, 124.77f}, {-50, 690}};
 inline constexpr Vec2 kRescuePawSpot{320, -30};
 // The left ear's box centre: anchor (0.9, 0.9) at (141.13, 1125.94), 230 x 380 drawn at 1.45.
 inline constexpr Vec2 kRescueEar{141.13f - 0.4f * 230 * 1.45f, 1125.94f - 0.4f * 380 * 1.45f};
 // The nose drop's box centre (anchor (0.5, 1), 70 high at 1.65), the lips, the tail fur.
 inline constexpr Vec2 kRescueNose{268.82f, 664.84f - 0.5f * 70 * 1.65f};
 inline constexpr Vec2 kRescueLips{248.89f, 595.35f};
-inline constexpr Vec2 kRescueTailFur{705, 292};
+inline constexpr Vec2 kRescueTailFur{700, 280};
 // Close-ups (canvas units): the three nails, where the lice start their walks.
 inline constexpr Vec2 kRescueNails[3] = {{194.37f, 452.95f}, {310.37f, 448.62f}, {438.41f, 441.88f}};
 inline constexpr Vec2 kRescueLice[3] = {{131.09f, 485.16f}, {261.76f, 731.18f}, {442.74f, 555.48f}};
