@@ -136,6 +136,7 @@ inline ActivityPlan rescuePlaythrough(float gx = 0, float gy = 0) {
     p.mark("paws: the nail close-up");
     p.tap(onFig(kRescuePawSpot));
     p.wait(0.6f);
+    p.mark("nail tools");
     // Each nail tool: on every nail, a pause for the snip, then a little nudge there again.
     auto nails = [&](int k, float rubSeconds) {
         p.down({320 - px, 200 - py});
