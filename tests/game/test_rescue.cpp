@@ -562,13 +562,6 @@ bool shown(const Node* n) {
     return true;
 }
 
-// Every shown picture under `n`.
-void pictures(const Node* n, std::vector<const Sprite*>& out) {
-    if (!n->isVisible()) return;
-    if (auto* s = dynamic_cast<const Sprite*>(n); s && !s->getImageName().empty() && s->getOpacity() > 0) out.push_back(s);
-    for (const Node* c : n->getChildren()) pictures(c, out);
-}
-
 }  // namespace
 
 class RescueWindowTest : public RescueTest, public ::testing::WithParamInterface<FrameAndPuppy> {
@@ -580,27 +573,17 @@ protected:
     }
 };
 
-// At every window shape and in every phase: what waits out of sight lies wholly outside the
-// window, what is shown stands in the playable column, and no piece of work lies under the bar
-// or the tray while they are in.
-TEST_P(RescueWindowTest, NothingParkedShowsAndNoWorkHidesUnderTheBarOrTheTray) {
+// At every window shape and in every phase no piece of work lies under the bar or the tray while
+// they are in (the shared window table sees to what shows where).
+TEST_P(RescueWindowTest, NoWorkHidesUnderTheBarOrTheTray) {
     const char* marks[] = {"litter", "tool 1", "tool 2", "tool 3", "tool 4", "tool 5", "healing", "bandages off",
                            "paws", "ear", "lice", "drops", "tool 6", "tool 7", "tool 8", "tool 9", "tool 10",
                            "tool 11", "done"};
-    const Rect window = visibleCanvas(), column = playArea();
+    const Rect window = visibleCanvas();
     for (const char* mark : marks) {
         ASSERT_NO_FATAL_FAILURE(startAgain());
         play(mark);
         run(1.5);   // what comes in with the step has come in
-        std::vector<const Sprite*> all;
-        pictures(t, all);
-        for (const Sprite* s : all) {
-            const Rect b = canvasBox(s);
-            if (!b.intersectsRect(window)) continue;
-            EXPECT_TRUE(column.containsPoint({b.getMidX(), b.getMidY()}))
-                << mark << ": " << s->getImageName() << " shows at the window's edge, its middle at (" << b.getMidX()
-                << ", " << b.getMidY() << ")";
-        }
         // The work still to do, where the child must reach it.
         std::vector<const Node*> work(std::begin(t->furDirt), std::end(t->furDirt));
         for (auto* v : {t->cuts, t->scrapes}) work.insert(work.end(), v, v + Dog_Rescue::kSpots);
