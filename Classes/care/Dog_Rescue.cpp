@@ -14,8 +14,11 @@ PC_REGISTER_SCREEN(Dog_Rescue);
 
 namespace {
 
-const Vec2 kLitterAt[6] = {{361.4f, 109.75f}, {586.19f, 180.99f}, {573.67f, 291.7f},
-                           {92.8f, 458.25f},  {517.35f, 110.71f}, {563.3f, 54.87f}};
+// The litter. The lowest pieces lie a little higher than the Part's (361.4, 109.75),
+// (517.35, 110.71) and (563.3, 54.87): the hand that shows which to take points from below, and
+// by the window's bottom edge it was cut in half.
+const Vec2 kLitterAt[6] = {{361.4f, 118}, {586.19f, 180.99f}, {573.67f, 291.7f},
+                           {92.8f, 458.25f},  {517.35f, 118}, {440, 178}};
 // Figure-layer places of the fur dirt, the scrapes and the cuts. Dirt 1, scrapes 2 and 4 and cut
 // 5 are moved onto the puppy: at the Part's places they lay on the wallpaper beside the head.
 const Vec2 kFurDirt[5] = {{585, 935}, {515.51f, 599.46f}, {-84.06f, 978.68f}, {162.63f, 201.92f},

@@ -41,12 +41,19 @@ protected:
     }
     // The tweezers' marker on a louse where it is now.
     void onLouse(int n) { probeAt(t->lice[n]->getPosition()); }
-    // The next hint the hand shows, as the fingertip's path a frame at a time (empty: none in 12 s).
-    std::vector<Vec2> nextHint() {
+    // The next hint the hand shows, as the fingertip's path a frame at a time, at most 4 s of it
+    // (empty: none in 15 s). `whole` says whether the hand was wholly in the window throughout.
+    std::vector<Vec2> nextHint(bool* whole = nullptr) {
         std::vector<Vec2> path;
-        for (int i = 0; i < 12 * 60 && !t->HandHint->isVisible(); ++i) run(1.0 / 60);
-        while (t->HandHint->isVisible()) {
+        if (whole) *whole = true;
+        auto shows = [&] { return t->HandHint->isVisible() && kit::handOnPicture(t->HandHint); };
+        for (int i = 0; i < 15 * 60 && !shows(); ++i) run(1.0 / 60);
+        while (shows() && path.size() < 240) {
             path.push_back(kit::fingertipOf(t->HandHint));
+            const Rect b = t->HandHint->getBoundingBox(), v = visibleCanvas();
+            if (whole && (b.getMinX() < v.getMinX() - 0.5f || b.getMaxX() > v.getMaxX() + 0.5f ||
+                          b.getMinY() < v.getMinY() - 0.5f || b.getMaxY() > v.getMaxY() + 0.5f))
+                *whole = false;
             run(1.0 / 60);
         }
         return path;
@@ -676,4 +683,26 @@ TEST_F(RescueTest, TheFilesRaspPlaysOnceAtATime) {
     EXPECT_EQ(raspsNow(), 1);
     up();
     EXPECT_EQ(raspsNow(), 0);
+}
+
+// A child who only does what the hand shows finishes the level, in process at a portrait and a
+// wide frame, and the hand is always whole in the window, at the window's bottom edge too.
+TEST_F(RescueTest, FollowingOnlyTheHandFinishesWithTheHandAlwaysWhole) {
+    for (auto [w, h] : {std::pair{640.f, 1136.f}, std::pair{1136.f, 640.f}}) {
+        ASSERT_NO_FATAL_FAILURE(startAt(w, h));
+        int moves = 0;
+        for (; moves < 80 && !t->completeScreen->isShown(); ++moves) {
+            bool whole = true;
+            const std::vector<Vec2> path = nextHint(&whole);
+            if (path.empty() && t->completeScreen->isShown()) break;
+            ASSERT_FALSE(path.empty()) << w << "x" << h << ": no hint after " << moves << " moves, popup "
+                                       << t->completeScreen->isShown() << ", tool " << t->tools.usableTool();
+            EXPECT_TRUE(whole) << w << "x" << h << ": the hand was cut by the window's edge, move " << moves
+                               << " from (" << path.front().x << ", " << path.front().y << ")";
+            follow(path);
+            run(0.5);
+        }
+        run(3);
+        EXPECT_TRUE(t->completeScreen->isShown()) << w << "x" << h << " after " << moves << " moves";
+    }
 }

@@ -16,8 +16,8 @@ inline LayerPlace rescueFigure(float gy = 0, float shift = 0) {
     return {{-10 + shift, 223.07f - gy}, {0.5f, 0.1f}, 0.51f};
 }
 
-inline constexpr Vec2 kRescueLitter[6] = {{361.4f, 109.75f}, {586.19f, 180.99f}, {573.67f, 291.7f},
-                                          {92.8f, 458.25f},  {517.35f, 110.71f}, {563.3f, 54.87f}};
+inline constexpr Vec2 kRescueLitter[6] = {{361.4f, 118}, {586.19f, 180.99f}, {573.67f, 291.7f},
+                                          {92.8f, 458.25f},  {517.35f, 118}, {440, 178}};
 // Figure-layer places.
 inline constexpr Vec2 kRescueFurDirt[5] = {{585, 935}, {515.51f, 599.46f}, {-84.06f, 978.68f},
                                            {162.63f, 201.92f}, {623.84f, 198.0f}};
