@@ -1,6 +1,7 @@
 // The rescue: building the scene (the biggest set of the game, with its two close-ups built and
 // parked), its busiest frames on the software renderer (the healing pause with the dimmer and
-// the clock over the whole set; the ear close-up with its walking lice over the dimmed puppy),
+// the clock over the whole set; the nail and ear close-ups, each the puppy's own paw or ear over
+// a panel, over the dimmed puppy),
 // and the whole scripted level headless as a multiple of real time.
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,10 @@ BENCHMARK(BM_RescueFrame_Healing)->Unit(benchmark::kMicrosecond);
 
 void BM_RescueFrame_EarCloseUp(benchmark::State& state) { frameBench(state, "lice", 0.2); }
 BENCHMARK(BM_RescueFrame_EarCloseUp)->Unit(benchmark::kMicrosecond);
+
+// The nail close-up: its panel, the puppy's own paw over it, the nails, the plate and the clipper.
+void BM_RescueFrame_NailCloseUp(benchmark::State& state) { frameBench(state, "nail tools", 0.3); }
+BENCHMARK(BM_RescueFrame_NailCloseUp)->Unit(benchmark::kMicrosecond);
 
 // x_realtime = game seconds per wall second.
 void BM_RescuePlaythrough(benchmark::State& state) { benchPlaythrough<Dog_Rescue>(state, kPlan); }

@@ -4,7 +4,8 @@ finds the pointing hand, watches what it shows, and does it with the mouse (a ta
 pulses, a drag along its path with a short rub at the end), until the completion popup shows.
 
 It sees only pixels: the hand and the popup's next button are found in screenshots of the X
-display by template matching. It starts its own Xvfb and the game in it.
+display by template matching. It starts its own Xvfb and the game in it. A move asked for a
+third time counts as refused only when the two before it changed nothing where they ended.
 
     /usr/bin/python3 scripts/follow-window.py --level TeethClean --number 1 --puppy 1 \
         --size 640x1136 --shots /tmp/teeth-window
@@ -55,8 +56,8 @@ class Finder:
         self.w = int(round(rgba.shape[1] * scale))   # in screen pixels, unsquashed
         self.h = int(round(rgba.shape[0] * scale))
         self.templates = []
-        for flip in ([(False, False), (True, False), (False, True), (True, True)] if mirrored else [(False, False)]):
-            for sy in squash:
+        for sy in squash:   # upright first, then each press
+            for flip in ([(False, False), (True, False), (False, True), (True, True)] if mirrored else [(False, False)]):
                 t = {}
                 for f in (2, 4):
                     w = max(4, int(round(rgba.shape[1] * scale / f)))
@@ -77,14 +78,35 @@ class Finder:
         lo, _, at, _ = cv2.minMaxLoc(res)
         return (lo if np.isfinite(lo) else float("inf")), at
 
-    def find(self, shot):
+    def find(self, shot, near=None):
         """Top-left corner (screen pixels) of the picture unsquashed, whether it is mirrored and
-        whether turned over, and the match's score (lower is better), or None."""
+        whether turned over, and the match's score (lower is better), or None. Squashed pictures
+        are looked for only round `near` (where it was last seen, screen pixels): a pulse stands
+        where it first showed."""
         half = cv2.resize(shot, (shot.shape[1] // 2, shot.shape[0] // 2), interpolation=cv2.INTER_AREA).astype(np.float32)
         quarter = cv2.resize(half, (half.shape[1] // 2, half.shape[0] // 2), interpolation=cv2.INTER_AREA)
         best = None
+        rough = None   # quarter-size corner of the likeliest upright picture, found or not
         for sy, flip, t in self.templates:
-            lo, at = self._match(quarter, *t[4])
+            # The upright picture first: found so, the pressed ones need not be tried, and a
+            # hidden hand costs no more than that (a drag is followed at the speed it is shown).
+            # A pressed one is looked for only round where the upright one nearly matched, or
+            # where it was last seen.
+            region, ox, oy = quarter, 0, 0
+            if sy < 1:
+                if best is not None:
+                    break
+                at4 = (near[0] / 4, near[1] / 4) if near is not None else rough
+                if at4 is None:
+                    break
+                ox, oy = max(0, int(at4[0]) - 40), max(0, int(at4[1]) - 40)
+                region = quarter[oy:oy + 80 + t[4][0].shape[0], ox:ox + 80 + t[4][0].shape[1]]
+                if region.shape[0] < t[4][0].shape[0] or region.shape[1] < t[4][0].shape[1]:
+                    continue
+            lo, at = self._match(region, *t[4])
+            at = (at[0] + ox, at[1] + oy)
+            if sy == 1 and lo <= self.threshold * 3 and (rough is None or lo < rough[2]):
+                rough = (at[0], at[1], lo)
             if lo > self.threshold * 3:
                 continue
             bgr, mask = t[2]
@@ -158,7 +180,11 @@ def main():
         xdo(a.display, "search", "--sync", "--name", "Puppy", "windowmove", 0, 0)
         time.sleep(0.5)
         screen = Screen(a.display, W, H)
-        hand = Finder(os.path.join(a.assets, "Inidication_hand.png"), scale, squash=(1.0, 0.85), mirrored=True)
+        # A pulsing hand presses down to 0.8 (the kit's tap) or 0.9 (the rescue's pulse) and is caught
+        # anywhere on the way; a match holds only within about 0.02 of its squash, so it is looked
+        # for at every such step between.
+        hand = Finder(os.path.join(a.assets, "Inidication_hand.png"), scale,
+                      squash=tuple(1 - 0.025 * k for k in range(9)), mirrored=True)
         popup = Finder(os.path.join(a.assets, "Right-Button.png"), scale)
         moves, changed = [], []
         for step in range(a.max_moves):
@@ -169,7 +195,7 @@ def main():
             # A hint already under way is skipped: a round starts where the hand shows or jumps,
             # unless it stands still (a pulse, which asks for a tap).
             path, still = [], []
-            started, seen_before, last, gone = False, None, None, 0
+            started, seen_before, last, gone, last_seen = False, None, None, 0, 0.0
             # A jump back to the start ends a round; a glimpse missed now and then is not a hide.
             jump = 100 * scale
             frame = 0
@@ -181,7 +207,7 @@ def main():
                         cv2.imwrite(os.path.join(a.shots, "popup.png"), shot)
                     print(f"the popup shows after {len(moves)} moves")
                     return 0
-                f = hand.find(shot)
+                f = hand.find(shot, last if last is not None and time.time() - last_seen < 1.0 else None)
                 if a.verbose:
                     print(f"    {time.time() - t0:6.2f} {f}", flush=True)
                 if f:
@@ -206,7 +232,7 @@ def main():
                         path.append(tip)
                         if len(path) > 150:
                             break
-                    last, seen_before, gone = tip, True, 0
+                    last, seen_before, gone, last_seen = tip, True, 0, time.time()
                 else:
                     gone += 1
                     if started and gone > 8:
@@ -251,7 +277,6 @@ def main():
             if len(moves) >= 3 and moves[-1] == moves[-2] == moves[-3] and not changed[-2] and not changed[-3]:
                 print("the hand asked for the same move three times")
                 return 1
-            time.sleep(0.3)
         print(f"no popup after {a.max_moves} moves")
         return 1
     finally:

@@ -14,15 +14,19 @@ PC_REGISTER_SCREEN(Dog_Rescue);
 
 namespace {
 
-const Vec2 kLitterAt[6] = {{361.4f, 109.75f}, {586.19f, 180.99f}, {573.67f, 291.7f},
-                           {92.8f, 458.25f},  {517.35f, 110.71f}, {563.3f, 54.87f}};
-// Figure-layer places of the fur dirt, the scrapes and the cuts.
-const Vec2 kFurDirt[5] = {{734.31f, 862.3f}, {515.51f, 599.46f}, {-84.06f, 978.68f}, {162.63f, 201.92f},
+// The litter. The lowest pieces lie a little higher than the Part's (361.4, 109.75),
+// (517.35, 110.71) and (563.3, 54.87): the hand that shows which to take points from below, and
+// by the window's bottom edge it was cut in half.
+const Vec2 kLitterAt[6] = {{361.4f, 118}, {586.19f, 180.99f}, {573.67f, 291.7f},
+                           {92.8f, 458.25f},  {517.35f, 118}, {440, 178}};
+// Figure-layer places of the fur dirt, the scrapes and the cuts. Dirt 1, scrapes 2 and 4 and cut
+// 5 are moved onto the puppy: at the Part's places they lay on the wallpaper beside the head.
+const Vec2 kFurDirt[5] = {{585, 935}, {515.51f, 599.46f}, {-84.06f, 978.68f}, {162.63f, 201.92f},
                           {623.84f, 198.0f}};
-const Vec2 kScrapes[5] = {{173.36f, 1062.38f}, {671.03f, 731.53f}, {353.55f, 319.61f}, {-146.26f, 781.22f},
+const Vec2 kScrapes[5] = {{173.36f, 1062.38f}, {550, 815}, {353.55f, 319.61f}, {-72, 800},
                           {629.2f, 37.15f}};
 const Vec2 kCuts[5] = {{324.59f, 1007.45f}, {560.55f, 362.77f}, {31.78f, 145.69f}, {410.4f, 124.77f},
-                       {-179.51f, 728.92f}};
+                       {-50, 690}};
 // The bowl stands on the floor right of the tray, where the child sees it (the tray would hide
 // it under the mouth), with its feet on the puppy's floor. Its rings and pours keep their places
 // round it, mirrored, so they stay on the picture: the ring to put it down 30 above it, the food
@@ -34,6 +38,10 @@ const Vec2 kFoodFall{-36.19f, 177.26f}, kWaterFall{-21.33f, 184.08f};
 // The bowl up at the mouth, from the lips (the tongue laps into it).
 const Vec2 kBowlAtMouth{-32.64f, -118.88f};
 const Vec2 kParked{-5000, -5000};
+// The long fur on the tail (figure layer).
+const Vec2 kTailFurAt{700, 280};
+constexpr float kTailFurScale = 0.8f;
+constexpr float kTailFurTurn = -70;   // its locks run up the tail
 const Vec2 kOff{-300, -300};
 // The figure's scale here: offsets written in the figure layer's units become scene units.
 constexpr float kFigureScale = 0.51f;
@@ -128,10 +136,15 @@ bool Dog_Rescue::init() {
     buildTools();
     buildNailTools();
     buildEarTools();
+    refit();
     for (int t = 1; t <= kTools; ++t) kit::holdBy(uses[t], kHeld[t].end, kHeld[t].grip, tools.probeOffset(t));
     for (int k = 1; k <= 3; ++k) kit::holdBy(nailUses[k], kNailHeld.end, kNailHeld.grip, nailTools.probeOffset(k));
     kit::holdBy(earUses[1], kTweezersHeld.end, kTweezersHeld.grip, earTools.probeOffset(1));
     kit::holdBy(earUses[2], kDropperHeld.end, kDropperHeld.grip, earTools.probeOffset(2));
+    // Turned and anchored, each waits wholly out of sight.
+    for (Sprite* u : uses) kit::park(u, u ? u->getPosition() : Vec2());
+    for (Sprite* u : nailUses) kit::park(u, u ? u->getPosition() : Vec2());
+    for (Sprite* u : earUses) kit::park(u, u ? u->getPosition() : Vec2());
     figure.recordEyeRest();
     tools.st.DoneCount = 0;
     background->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] { SetHand(1); })));
@@ -144,7 +157,8 @@ bool Dog_Rescue::init() {
 }
 
 void Dog_Rescue::buildSet() {
-    const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
+    // The whole set keeps to the playable column: gx and gy are its margins, not the window's.
+    const float W = winW(), H = winH(), gx = playGapX(), gy = playGapY();
     background = addSprite(this, "Rescu_BG.jpg", {W / 2, H / 2});
     coverBackground(background);
     completeScreen = addCompletePopup(this);
@@ -156,11 +170,14 @@ void Dog_Rescue::buildSet() {
     buildFigurePieces();
 
     nozzle = addSprite(this, "Color_Brush_1.png", {-250, 100 - gy}, 0, false);
+    kit::park(nozzle, nozzle->getPosition());
     for (int i = 0; i < kLitter; ++i) litter[i] = addSprite(this, fmt("Res_Dirt%d.png", i + 1), kLitterAt[i] - Vec2(0, gy));
-    const Vec2 binOff{-170 - gx, 180 - gy}, binIn{130 - gx, 180 - gy};
-    dustbin = addSprite(this, "Mak3_Dustbin.png", binOff);
+    const Vec2 binIn{130 - gx, 180 - gy};
+    dustbin = addSprite(this, "Mak3_Dustbin.png", binIn);
     const Size bs = dustbin->getContentSize();
     addSprite(dustbin, "Mak3_DustbinShadow.png", {bs.width / 2, bs.height / 2});
+    const Vec2 binOff{kit::offLeft(dustbin, -170), binIn.y};
+    dustbin->setPosition(binOff);
     dustbinFront = addSprite(this, "Mak3_Dustbin_Upper.png", binOff, 3);
     dustbin->runAction(MoveTo::create(0.2f, binIn));
     dustbinFront->runAction(MoveTo::create(0.2f, binIn));
@@ -177,17 +194,18 @@ void Dog_Rescue::buildSet() {
     addSprite(bowl, "Res_Bowl_Shadow.png", mid, -1);
 
     targetRing = kit::makeRing(this, {150, 232}, 2);
-    tray = addSprite(this, "PlateinHand.png", {-370 - gx, 80 - gy});
-    thumbs[1] = addSprite(this, "SleepTool4.png", {kit::offLeft(-200), 190 - gy});
+    tray = addSprite(this, "PlateinHand.png", {-370, 80 - gy});
+    kit::park(tray, tray->getPosition());
+    thumbs[1] = addSprite(this, "SleepTool4.png", {-200, 190 - gy});
     thumbs[1]->setAnchorPoint({0.5f, 0.2f});
     uses[1] = addSprite(this, "SleepTool4.png", {-200, -200 - gy});
     for (int t = 2; t <= kTools; ++t) {
         const float y = t == 3 ? 220 : t == 6 ? 230 : t == 9 ? 270 : t == 10 ? 250 : 200;
-        thumbs[t] = addSprite(this, fmt("Salon_Res_tool%d.png", t), {-200 - gx, y - gy});
+        thumbs[t] = addSprite(this, fmt("Salon_Res_tool%d.png", t), {-200, y - gy});
     }
     for (int t = 2; t <= kTools; ++t)
-        uses[t] = addSprite(this, fmt("Salon_Res_Use_Tool%d.png", t),
-                            t == 8 ? Vec2(-220 - gx, -220 - gy) : Vec2(-200 - gx, -200 - gy));
+        uses[t] = addSprite(this, fmt("Salon_Res_Use_Tool%d.png", t), t == 8 ? Vec2(-220, -220) : Vec2(-200, -200));
+    for (int t = 1; t <= kTools; ++t) kit::park(thumbs[t], thumbs[t]->getPosition());
     litterRing = kit::makeRing(this, {130 - gx, 290 - gy}, 5);
 
     dimmer = addSprite(this, "Black_image.png", {W / 2, H / 2});
@@ -210,9 +228,12 @@ void Dog_Rescue::buildSet() {
 
 void Dog_Rescue::buildFigurePieces() {
     Node* F = figure.layer;
-    const float gy = mrYMaxGap;
-    tailFur = addSprite(F, "DogTailHair.png", {851.22f, 526.23f});
-    tailFur->setScale(1.65f);
+    const float gy = playGapY();
+    // Along the tail's first rise, in this puppy's fur: at the Part's (851.22, 526.23), scale 1.65,
+    // it floated beside the tail, half under the tool bar.
+    tailFur = addSprite(F, fmt("DogTailHair%d.png", figure.puppy), kTailFurAt);
+    tailFur->setScale(kTailFurScale);
+    tailFur->setRotation(kTailFurTurn);
     nose = addSprite(F, "Dog_Nosedrop.png", {268.82f, 664.84f});
     nose->setAnchorPoint({0.5f, 1});
     nose->setScale(1.65f);
@@ -264,7 +285,7 @@ void Dog_Rescue::buildFigurePieces() {
 }
 
 void Dog_Rescue::buildNailPopup() {
-    const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
+    const float W = winW(), H = winH(), gy = playGapY();
     nailLayer = Layer::create();
     nailLayer->setPosition(kParked);
     addChild(nailLayer);
@@ -272,9 +293,11 @@ void Dog_Rescue::buildNailPopup() {
     dim->setOpacity(180);
     coverWindow(dim);
     addSprite(nailLayer, "Nail_Cutting_BG.png", {W / 2, H / 2});
+    addSprite(nailLayer, fmt("Nail_Paw%d.png", figure.puppy), {W / 2, H / 2});   // this puppy's own paw
     addSprite(nailLayer, "Magnifying_Glass.png", {373.43f, 315.77f});
     // Left of the window on every frame, as everything that waits off screen.
-    nailPlate = addSprite(nailLayer, "PlateinHand.png", {kit::offLeft(-370), 80 - gy});
+    nailPlate = addSprite(nailLayer, "PlateinHand.png", {-370, 80 - gy});
+    kit::park(nailPlate, nailPlate->getPosition());
     nailMarker = addSprite(nailLayer, "Color_Brush_1.png", {-210, -400}, -1, false);
     for (int n = 0; n < 3; ++n) {
         nailBack[n] = addSprite(nailLayer, "Pop_nail_back.png", kNailAt[n]);
@@ -283,15 +306,15 @@ void Dog_Rescue::buildNailPopup() {
         nailShape[n] = addSprite(nailLayer, "Pop_Shape_Nail.png", kNailAt[n]);
         nailFull[n] = addSprite(nailLayer, "Pop_Full_Nail.png", kNailAt[n]);
         nailFull[n]->setTag(0);
-        nailThumbs[n + 1] = addSprite(nailLayer, fmt("Nail_Thum_%d.png", n + 1),
-                                      {(n == 0 ? -230 : -200) - gx, 200 - gy}, 4);
-        nailUses[n + 1] = addSprite(nailLayer, fmt("Nail_Use_%d.png", n + 1), {-300 - gx, -200 - gy}, 10);
+        nailThumbs[n + 1] = addSprite(nailLayer, fmt("Nail_Thum_%d.png", n + 1), {n == 0 ? -230.f : -200.f, 200 - gy}, 4);
+        kit::park(nailThumbs[n + 1], nailThumbs[n + 1]->getPosition());
+        nailUses[n + 1] = addSprite(nailLayer, fmt("Nail_Use_%d.png", n + 1), {-300, -200}, 10);
         nailRings[n] = kit::makeRing(nailLayer, kNailAt[n] - Vec2(30, 0), 10);
     }
 }
 
 void Dog_Rescue::buildEarPopup() {
-    const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
+    const float W = winW(), H = winH(), gy = playGapY();
     earLayer = Layer::create();
     earLayer->setPosition(kParked);
     addChild(earLayer);
@@ -299,12 +322,14 @@ void Dog_Rescue::buildEarPopup() {
     dim->setOpacity(180);
     coverWindow(dim);
     addSprite(earLayer, "Lice_Minigame_BG.png", {W / 2, H / 2});
+    addSprite(earLayer, fmt("Lice_Ear%d.png", figure.puppy), {W / 2, H / 2});   // this puppy's own ear
     addSprite(earLayer, "Magnifying_Glass.png", {373.43f, 315.77f});
     for (int n = 0; n < 3; ++n) {
         lice[n] = addSprite(earLayer, "Lice_1.png", kLiceStart[n]);
         lice[n]->setTag(0);
     }
-    earPlate = addSprite(earLayer, "PlateinHand.png", {kit::offLeft(-370), 80 - gy});
+    earPlate = addSprite(earLayer, "PlateinHand.png", {-370, 80 - gy});
+    kit::park(earPlate, earPlate->getPosition());
     const Size ps = earPlate->getContentSize();
     const Vec2 onPlate[3] = {{ps.width / 2 + 30, ps.height - 80}, {ps.width / 2 - 40, ps.height - 70},
                              {ps.width / 2 + 130, ps.height - 90}};
@@ -315,14 +340,15 @@ void Dog_Rescue::buildEarPopup() {
     earMarker = addSprite(earLayer, "Color_Brush_1.png", {-210, -400}, -1, false);
     earMarker->setTag(0);
     earRing = kit::makeRing(earLayer, kParked, 5);
-    earThumbs[1] = addSprite(earLayer, "Srgy_Thumb3.png", {-200 - gx, 200 - gy}, 4);
-    earThumbs[2] = addSprite(earLayer, "Ear_Drop_Thumb.png", {-200 - gx, 250 - gy}, 4);
-    earUses[1] = addSprite(earLayer, "Srgy_Tool3.png", {kit::offLeft(-200), 200 - gy}, 4);
+    earThumbs[1] = addSprite(earLayer, "Srgy_Thumb3.png", {-200, 200 - gy}, 4);
+    earThumbs[2] = addSprite(earLayer, "Ear_Drop_Thumb.png", {-200, 250 - gy}, 4);
+    for (int k = 1; k <= 2; ++k) kit::park(earThumbs[k], earThumbs[k]->getPosition());
+    earUses[1] = addSprite(earLayer, "Srgy_Tool3.png", {-200, -200}, 4);
     heldLouse = addSprite(earUses[1], "Lice_1.png", {17.48f, 118.26f}, -1, false);
     Sprite* arm = addSprite(earUses[1], "Srgy_Tool3_1.png", {201.28f, 7.77f}, -1);
     arm->setAnchorPoint({1, 0});
     arm->setRotation(-12);
-    earUses[2] = addSprite(earLayer, "Ear_Drop_Thumb.png", {kit::offLeft(-200), 200 - gy}, 4);
+    earUses[2] = addSprite(earLayer, "Ear_Drop_Thumb.png", {-200, -200}, 4);
     startLiceWalk();
 }
 
@@ -335,13 +361,12 @@ void Dog_Rescue::startLiceWalk() {
 // ---- the tool tables ---------------------------------------------------------------------------
 
 void Dog_Rescue::buildTools() {
-    const float gx = mrXMaxGap;
     tools.scene = this;
     tools.holder = tray;
     tools.probe = HitProbe;
     tools.probeSpace = figure.layer;
     tools.bar = ToolProgress;
-    tools.tray = {250 - gx, 210 - gx, 0.2f, 1.0f};
+    tools.tray = {0, 0, 0.2f, 1.0f};
     tools.setTool = [this](int n) { SetTool(n); };
     tools.rows.resize(kTools + 1);
     for (int t = 1; t <= kTools; ++t) {
@@ -368,14 +393,15 @@ void Dog_Rescue::buildTools() {
     t1.hintAt = [] { return Vec2(winW() / 2, winH() / 2 + 50); };
     // After the third burst: the bottle goes back, the tray leaves, the wipe comes in.
     t1.finish = [this] {
-        const float gx = mrXMaxGap;
         Sprite* u = uses[1];
         u->runAction(Sequence::create(DelayTime::create(0.2f), MoveTo::create(0.2f, thumbs[1]->getPosition()),
-                                      Hide::create(), Place::create({-400, -400})));
+                                      Hide::create(), Place::create(outOfSight(u, {-400, -400}))));
         thumbs[1]->runAction(Sequence::create(DelayTime::create(0.4f), Show::create(), DelayTime::create(0.1f),
-                                              kit::moveToX(thumbs[1], kit::offLeft(-200), 0.2f)));
+                                              kit::moveToX(thumbs[1], kit::offLeft(thumbs[1], -200), 0.2f)));
+        // The Part's move by (-550 - gx, 0): from where it stands to wholly out of sight.
         tray->runAction(Sequence::create(DelayTime::create(0.4f), DelayTime::create(0.1f),
-                                         MoveBy::create(0.2f, {-550 - gx, 0}), CallFunc::create([this] { SetTool(2); })));
+                                         kit::moveToX(tray, kit::offLeft(tray, tray->getPositionX() - 550), 0.2f),
+                                         CallFunc::create([this] { SetTool(2); })));
     };
     t1.onPick = [this] {
         eng::log("ToolNo...%d", 1);
@@ -459,8 +485,8 @@ void Dog_Rescue::buildTools() {
     t5.finish = [this] {
         ToolProgress.slideOut(0.1f, 0.1f);
         thumbs[5]->setVisible(true);
-        thumbs[5]->runAction(kit::moveToX(thumbs[5], kit::offLeft(-400), 0.2f));
-        tray->runAction(kit::moveToX(tray, kit::offLeft(-400), 0.2f));
+        thumbs[5]->runAction(kit::moveToX(thumbs[5], kit::offLeft(thumbs[5], -400), 0.2f));
+        tray->runAction(kit::moveToX(tray, kit::offLeft(tray, -400), 0.2f));
         startHealing();
     };
 
@@ -478,8 +504,8 @@ void Dog_Rescue::buildTools() {
         ToolComplete(mid);
         uses[6]->runAction(kit::moveToY(uses[6], -300, 0.2f));
         thumbs[6]->runAction(Sequence::create(DelayTime::create(0.2f), Show::create(),
-                                              kit::moveToX(thumbs[6], kit::offLeft(-400), 0.2f)));
-        tray->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(tray, kit::offLeft(-400), 0.2f),
+                                              kit::moveToX(thumbs[6], kit::offLeft(thumbs[6], -400), 0.2f)));
+        tray->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(tray, kit::offLeft(tray, -400), 0.2f),
                                          CallFunc::create([this] { SetTool(7); })));
     };
 
@@ -490,7 +516,7 @@ void Dog_Rescue::buildTools() {
     t7.onPick = [this] {
         eng::log("ToolNo...%d", 7);
         figure.openMouth(true);
-        targetRing->setPosition({283.15f, 563.18f - mrYMaxGap});
+        targetRing->setPosition({283.15f, 563.18f - playGapY()});
         kit::showRing(targetRing);
     };
 
@@ -527,21 +553,26 @@ void Dog_Rescue::buildTools() {
     t11.inclusive = true;
     t11.onWork = [this](int) { trimTail(); };
     t11.onOffer = [this] {
-        if (mrYMaxGap > 0) figure.layer->runAction(MoveBy::create(0.2f, {-60, 0}));
+        if (playGapY() > 0) {
+            figure.layer->runAction(MoveBy::create(0.2f, {-60, 0}));
+            steppedLeft = true;
+        }
     };
     t11.finish = [this] {
         Sprite* u = uses[11];
         u->stopAllActions();
         u->setTexture("Salon_Res_Use_Tool11.png");
         u->runAction(Sequence::create(DelayTime::create(0.3f), MoveTo::create(0.2f, thumbs[11]->getPosition()),
-                                      Hide::create(), Place::create(kOff)));
+                                      Hide::create(), Place::create(outOfSight(u, kOff))));
         thumbs[11]->runAction(Sequence::create(DelayTime::create(0.5f), Show::create(),
-                                               kit::moveToX(thumbs[11], kit::offLeft(-400), 0.2f)));
+                                               kit::moveToX(thumbs[11], kit::offLeft(thumbs[11], -400), 0.2f)));
         tray->runAction(Sequence::create(DelayTime::create(0.5f), Show::create(),
-                                         kit::moveToX(tray, kit::offLeft(-400), 0.2f), DelayTime::create(1.0f),
+                                         kit::moveToX(tray, kit::offLeft(tray, -400), 0.2f), DelayTime::create(1.0f),
                                          CallFunc::create([this] { completeScreen->ShowComplete(); })));
         ToolComplete(W2());
-        figure.layer->runAction(MoveBy::create(0.2f, {60, 0}));
+        // Back only when it stepped aside: always moving right left the puppy 60 off its place.
+        if (steppedLeft) figure.layer->runAction(MoveBy::create(0.2f, {60, 0}));
+        steppedLeft = false;
     };
 }
 
@@ -551,7 +582,7 @@ void Dog_Rescue::buildNailTools() {
     nailTools.probe = nailMarker;
     nailTools.bar = ToolProgress;
     nailTools.rows.resize(4);
-    nailTools.tray.thumbX = 320 - mrXMaxGap;
+
     const Vec2 probes[4] = {{0, 0}, {-145, 170}, {-120, 140}, {-100, 100}};
     for (int k = 1; k <= 3; ++k) {
         kit::ToolRow& r = nailTools.row(k);
@@ -607,20 +638,18 @@ void Dog_Rescue::buildNailTools() {
             }
     };
     f.finish = [this] {
-        const float W = winW(), gx = mrXMaxGap;
         Sprite* u = nailUses[3];
         u->runAction(Sequence::create(DelayTime::create(0.1f), MoveTo::create(0.11f, nailThumbs[3]->getPosition()),
-                                      Hide::create(), MoveTo::create(0.2f, {-300, -400})));
+                                      Hide::create(), MoveTo::create(0.2f, outOfSight(u, {-300, -400}))));
         ToolComplete(W2());
         nailThumbs[3]->runAction(Sequence::create(DelayTime::create(0.21f), Show::create(),
-                                                  kit::moveToX(nailThumbs[3], kit::offLeft(-220), 0.2f)));
+                                                  kit::moveToX(nailThumbs[3], kit::offLeft(nailThumbs[3], -220), 0.2f)));
         nailLayer->runAction(Sequence::create(DelayTime::create(1.5f), Hide::create(), Place::create(kParked),
                                               CallFunc::create([this] { NailDone(); })));
         Sprite* fr = ToolProgress.frame;
-        fr->runAction(Sequence::create(DelayTime::create(0.21f),
-                                       kit::moveToX(fr, W + gx + ToolProgress.frameWidth(), 0.1f)));
+        fr->runAction(Sequence::create(DelayTime::create(0.21f), kit::moveToX(fr, ToolProgress.outX(), 0.1f)));
         nailPlate->runAction(
-            Sequence::create(DelayTime::create(0.21f), kit::moveToX(nailPlate, kit::offLeft(-370), 0.2f)));
+            Sequence::create(DelayTime::create(0.21f), kit::moveToX(nailPlate, kit::offLeft(nailPlate, -370), 0.2f)));
     };
 }
 
@@ -629,7 +658,7 @@ void Dog_Rescue::buildEarTools() {
     earTools.holder = earPlate;
     earTools.probe = earMarker;
     earTools.rows.resize(3);
-    earTools.tray.thumbX = 250 - mrXMaxGap;
+
     for (int k = 1; k <= 2; ++k) {
         kit::ToolRow& r = earTools.row(k);
         r.thumb = earThumbs[k];
@@ -660,6 +689,14 @@ void Dog_Rescue::buildEarTools() {
 
 // ---- offering a tool ---------------------------------------------------------------------------
 
+void Dog_Rescue::refit() {
+    const float gx = playGapX();
+    tools.tray.thumbX = 250 - gx;
+    tools.tray.holderX = 210 - gx;
+    nailTools.tray.thumbX = 320 - gx;
+    earTools.tray.thumbX = 250 - gx;
+}
+
 void Dog_Rescue::SetTool(int t) {
     if (!tools.isTool(t)) return;
     tray->stopAllActions();
@@ -670,7 +707,7 @@ void Dog_Rescue::SetTool(int t) {
 
 void Dog_Rescue::SetHand(int step) {
     eng::log("type......%d", step);
-    const float gy = mrYMaxGap;
+    const float gy = playGapY();
     switch (step) {
         case 1: {
             const Vec2 a = litter[0]->getPosition(), b = litterRing->getPosition();
@@ -680,7 +717,9 @@ void Dog_Rescue::SetHand(int step) {
         case 2: {
             const Vec2 s = scrapes[1]->getPosition();
             eng::log("tmp....%f %f", s.x, s.y);
-            HandHint->setPosition({516.68f, 610 - gy});
+            // On the bandage over scrape 2, wherever the scrape lies (the Part's (516.68, 610 - gy)
+            // was its place before it moved onto the puppy).
+            HandHint->setPosition(kit::hand::tipAt(HandHint, inScene(scrapes[1])));
             kit::hand::tapAsk(HandHint, 0.9f);
             break;
         }
@@ -751,7 +790,7 @@ bool Dog_Rescue::earMove() {
 }
 
 // The plate's drop zone for a louse (ear layer), as first laid out.
-Rect Dog_Rescue::plateZone() const { return Rect(220 - mrXMaxGap, 205 - mrYMaxGap, 160, 50); }
+Rect Dog_Rescue::plateZone() const { return Rect(220 - playGapX(), 205 - playGapY(), 160, 50); }
 
 // A held louse is put down over the zone, or anywhere over the tray's face the child sees (the
 // oval in the picture's upper part).
@@ -848,10 +887,10 @@ void Dog_Rescue::dropLitter() {
     if (++tools.st.DoneCount < kLitter) return;
     tools.st.DoneCount = 0;
     ToolComplete(W2());
-    dustbin->runAction(Sequence::create(DelayTime::create(0.25f), kit::moveToX(dustbin, kit::offLeft(-300), 0.2f),
+    dustbin->runAction(Sequence::create(DelayTime::create(0.25f), kit::moveToX(dustbin, kit::offLeft(dustbin, -300), 0.2f),
                                         CallFunc::create([this] { SetTool(1); })));
     dustbinFront->runAction(
-        Sequence::create(DelayTime::create(0.25f), kit::moveToX(dustbinFront, kit::offLeft(-300), 0.2f)));
+        Sequence::create(DelayTime::create(0.25f), kit::moveToX(dustbinFront, kit::offLeft(dustbinFront, -300), 0.2f)));
 }
 
 // ---- the spray -----------------------------------------------------------------------------------
@@ -924,7 +963,7 @@ void Dog_Rescue::bandageOn() {
             continue;
         scrapes[i]->setOpacity(kit::kNotYetUsable);
         bandages[i]->setVisible(true);
-        uses[5]->setPosition({-400, -300});
+        kit::park(uses[5], {-400, -300});
         ++tools.st.RubCount;
         ToolProgress.setPercentage((float)(tools.st.RubCount * 20));
         playEffect("Bendeg.mp3");
@@ -976,7 +1015,7 @@ bool Dog_Rescue::removeBandage(const Vec2& p) {
 // ---- the close-ups open ----------------------------------------------------------------------------
 
 void Dog_Rescue::openNails() {
-    const float W = winW(), gx = mrXMaxGap;
+    const float gx = playGapX();
     kit::hand::stop(HandHint);
     playEffect("btn_tap.mp3");
     pawSpot->setOpacity(kit::kNotYetUsable);
@@ -988,11 +1027,11 @@ void Dog_Rescue::openNails() {
     nailTools.st.RubCount = 0;
     ToolProgress.setPercentage(0);
     Sprite* fr = ToolProgress.frame;
-    fr->runAction(Sequence::create(DelayTime::create(0.15f), kit::moveToX(fr, W + gx - ToolProgress.frameWidth(), 0.15f)));
+    fr->runAction(Sequence::create(DelayTime::create(0.15f), kit::moveToX(fr, ToolProgress.inX(), 0.15f)));
 }
 
 void Dog_Rescue::openEar() {
-    const float gx = mrXMaxGap;
+    const float gx = playGapX();
     kit::hand::stop(HandHint);
     playEffect("btn_tap.mp3");
     figure.earLeft->setOpacity(kit::kNotYetUsable);
@@ -1046,18 +1085,17 @@ void Dog_Rescue::pushSkin() {
 
 void Dog_Rescue::fileNails() {
     kit::ToolState& st = nailTools.st;
+    bool over = false;
     for (int n = 0; n < 3; ++n) {
         Sprite* full = nailFull[n];
         if (full->getOpacity() == 0 || !kit::meets(nailMarker, full)) continue;
+        over = true;
+        // The rasp loops while the file is on a nail: once at a time, however fast the moves come.
+        kit::ensureLoop(st.LoopSound, "Nail_scrub.mp3");
         kit::hideRing(nailRings[n]);
         full->setOpacity(full->getOpacity() - 10);
         ++st.RubCount;
         ToolProgress.setPercentage((float)(st.RubCount * 100 / 66));
-        if (full->getNumberOfRunningActions() == 0) {
-            // A short timer on the nail keeps the rasp from starting again every move.
-            full->runAction(DelayTime::create(0.2f));
-            st.LoopSound = playEffect("Nail_scrub.mp3");
-        }
         if (full->getOpacity() >= 30) continue;
         full->setOpacity(0);
         ++st.DoneCount;
@@ -1069,25 +1107,25 @@ void Dog_Rescue::fileNails() {
             return;
         }
     }
+    if (!over) kit::stopLoop(st.LoopSound);
 }
 
 // The clipper or the pusher is done: it goes back onto its thumbnail, and the next tool comes in.
 void Dog_Rescue::nailHandOver(int k) {
-    const float W = winW(), gx = mrXMaxGap;
+    const float gx = playGapX();
     Sprite* u = nailUses[k];
     u->runAction(Sequence::create(DelayTime::create(0.45f), MoveTo::create(0.11f, nailThumbs[k]->getPosition()),
-                                  Hide::create(), MoveTo::create(0.2f, {-300, -400})));
+                                  Hide::create(), MoveTo::create(0.2f, outOfSight(u, {-300, -400}))));
     ToolProgress.bar->runAction(
         Sequence::create(DelayTime::create(0.66f), CallFunc::create([this] { ToolProgress.setPercentage(0); })));
     Sprite* fr = ToolProgress.frame;
-    const float cw = ToolProgress.frameWidth();
-    fr->runAction(Sequence::create(DelayTime::create(0.56f), kit::moveToX(fr, W + gx + cw, 0.1f),
-                                   kit::moveToX(fr, W + gx - cw, 0.2f)));
+    fr->runAction(Sequence::create(DelayTime::create(0.56f), kit::moveToX(fr, ToolProgress.outX(), 0.1f),
+                                   kit::moveToX(fr, ToolProgress.inX(), 0.2f)));
     nailThumbs[k]->runAction(Sequence::create(DelayTime::create(0.56f), Show::create(),
-                                              kit::moveToX(nailThumbs[k], kit::offLeft(-220), 0.2f)));
+                                              kit::moveToX(nailThumbs[k], kit::offLeft(nailThumbs[k], -220), 0.2f)));
     Sprite* next = nailThumbs[k + 1];
     next->runAction(Sequence::create(DelayTime::create(0.76f), Show::create(), kit::moveToX(next, 320 - gx, 0.2f)));
-    nailPlate->runAction(Sequence::create(DelayTime::create(0.56f), kit::moveToX(nailPlate, kit::offLeft(-370), 0.2f),
+    nailPlate->runAction(Sequence::create(DelayTime::create(0.56f), kit::moveToX(nailPlate, kit::offLeft(nailPlate, -370), 0.2f),
                                           kit::moveToX(nailPlate, 280 - gx, 0.2f)));
     ToolComplete(W2());
 }
@@ -1108,7 +1146,7 @@ void Dog_Rescue::NailDone() {
 
 void Dog_Rescue::tweeze() {
     kit::ToolState& st = earTools.st;
-    const float gx = mrXMaxGap;
+    const float gx = playGapX();
     if (HeldLouse) {
         if (!overPlate()) return;
         playEffect("Put_Try.mp3");
@@ -1123,13 +1161,13 @@ void Dog_Rescue::tweeze() {
         if (++st.DoneCount < 3) return;
         earTools.finish(1);
         earRing->setPosition({350, 680});
-        earUses[1]->setPosition({-400, -300});
+        kit::park(earUses[1], {-400, -300});
         Sprite* th = earThumbs[1];
         th->setVisible(true);
         th->setOpacity(kit::kNotYetUsable);
-        th->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(th, kit::offLeft(-400), 0.2f)));
+        th->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(th, kit::offLeft(th, -400), 0.2f)));
         for (auto* l : plateLice) l->runAction(Sequence::create(DelayTime::create(0.4f), Hide::create()));
-        earPlate->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(earPlate, -370 - gx, 0.2f),
+        earPlate->runAction(Sequence::create(DelayTime::create(0.2f), kit::moveToX(earPlate, kit::offLeft(earPlate, -370), 0.2f),
                                              DelayTime::create(0.1f), kit::moveToX(earPlate, 210 - gx, 0.2f)));
         earThumbs[2]->runAction(
             Sequence::create(DelayTime::create(0.5f), kit::moveToX(earThumbs[2], 250 - gx, 0.2f)));
@@ -1166,7 +1204,6 @@ void Dog_Rescue::releaseLouse() {
 }
 
 void Dog_Rescue::dropIn() {
-    const float gx = mrXMaxGap;
     if (earMarker->getPosition().distance(earRing->getPosition()) >= 45) return;
     Sprite* u = earUses[2];
     Sprite* th = earThumbs[2];
@@ -1175,11 +1212,11 @@ void Dog_Rescue::dropIn() {
         {RotateBy::create(0.2f, -110),
          Repeat::create(Sequence::create(ScaleTo::create(0.2f, 0.8f), ScaleTo::create(0.2f, 1, 1), DelayTime::create(0.2f)), 2),
          RotateTo::create(0.25f, 0), MoveTo::create(0.28f, th->getPosition()), Hide::create(),
-         Place::create({-400, -200}), CallFunc::create([this] { ToolComplete(W2()); })}));
+         Place::create(outOfSight(u, {-400, -200})), CallFunc::create([this] { ToolComplete(W2()); })}));
     th->setOpacity(kit::kNotYetUsable);
     th->runAction(Sequence::create(DelayTime::create(2.1f), Show::create(),
-                                   kit::moveToX(th, kit::offLeft(-300), 0.2f)));
-    earPlate->runAction(Sequence::create(DelayTime::create(2.1f), kit::moveToX(earPlate, -370 - gx, 0.2f),
+                                   kit::moveToX(th, kit::offLeft(th, -300), 0.2f)));
+    earPlate->runAction(Sequence::create(DelayTime::create(2.1f), kit::moveToX(earPlate, kit::offLeft(earPlate, -370), 0.2f),
                                          CallFunc::create([this] { EarDone(); })));
     for (int d = 0; d < 2; ++d) {
         // From the dropper's tip, tilted into the ear's opening (the ring).
@@ -1220,7 +1257,7 @@ void Dog_Rescue::wipeNose() {
 void Dog_Rescue::takeTemperature() {
     const Vec2 at = HitProbe->getPosition();
     if (at.distance(figure.lips->getPosition()) >= 45 && !figure.lips->getBoundingBox().containsPoint(at)) return;
-    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    const float gy = playGapY();
     kit::hideRing(targetRing);
     figure.closeMouth();
     Sprite* u = uses[7];
@@ -1230,11 +1267,11 @@ void Dog_Rescue::takeTemperature() {
     tools.finish(7);
     ToolProgress.setPercentage(0);   // the bar waits empty for the next tools
     u->runAction(Sequence::create(
-        {DelayTime::create(1.2f), CallFunc::create([this, gx, gy] { ToolComplete({130 - gx, 290 - gy}); }),
-         MoveTo::create(0.2f, thumbs[7]->getPosition()), Hide::create(), Place::create(kOff)}));
+        {DelayTime::create(1.2f), CallFunc::create([this] { ToolComplete(litterRing->getPosition()); }),
+         MoveTo::create(0.2f, thumbs[7]->getPosition()), Hide::create(), Place::create(outOfSight(u, kOff))}));
     thumbs[7]->runAction(Sequence::create(DelayTime::create(1.4f), Show::create(),
-                                          kit::moveToX(thumbs[7], kit::offLeft(-400), 0.2f)));
-    tray->runAction(Sequence::create(DelayTime::create(1.4f), kit::moveToX(tray, kit::offLeft(-400), 0.2f),
+                                          kit::moveToX(thumbs[7], kit::offLeft(thumbs[7], -400), 0.2f)));
+    tray->runAction(Sequence::create(DelayTime::create(1.4f), kit::moveToX(tray, kit::offLeft(tray, -400), 0.2f),
                                      CallFunc::create([this] { SetTool(8); })));
 }
 
@@ -1252,11 +1289,11 @@ void Dog_Rescue::placeBowl() {
     if (!nearRing()) return;
     tools.finish(8);
     ToolProgress.setPercentage(0);
-    uses[8]->setPosition({-500, -900});
-    thumbs[8]->setPosition({-500, -900});
+    kit::park(uses[8], {-500, -900});
+    kit::park(thumbs[8], {-500, -900});
     bowl->setVisible(true);
     kit::hideRing(targetRing);
-    tray->setPosition({kit::offLeft(-400), tray->getPositionY()});
+    tray->setPosition({kit::offLeft(tray, -400), tray->getPositionY()});
     tray->setVisible(true);
     tray->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] { SetTool(9); })));
 }
@@ -1272,12 +1309,12 @@ void Dog_Rescue::pourFood() {
     u->setRotation(150);
     u->runAction(Sequence::create(DelayTime::create(2.0f), Spawn::create(MoveTo::create(0.2f, thumbs[9]->getPosition()),
                                                                          RotateTo::create(0.2f, 0)),
-                                  Hide::create(), Place::create(kOff)));
+                                  Hide::create(), Place::create(outOfSight(u, kOff))));
     ParticleSystem* fx = kit::burst(this, "FoodFllow.plist", bowlHome + kFoodFall);
     fx->runAction(Sequence::create(DelayTime::create(1.8f), Hide::create()));
     for (Sprite* s : {thumbs[9], tray})
         s->runAction(Sequence::create(DelayTime::create(2.2f), Show::create(), DelayTime::create(0.2f),
-                                      kit::moveToX(s, kit::offLeft(-400), 0.2f)));
+                                      kit::moveToX(s, kit::offLeft(s, -400), 0.2f)));
     food->runAction(Sequence::create(DelayTime::create(0.1f), SoundAction::create("Pouring_Food.mp3", 1.8)));
     food->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(1.5f, 255)));
     bowl->runAction(Sequence::create(DelayTime::create(3.5f), MoveTo::create(0.2f, bowlAtMouth()),
@@ -1300,12 +1337,12 @@ void Dog_Rescue::pourWater() {
     u->setRotation(-80);
     u->runAction(Sequence::create(DelayTime::create(4.1f), Spawn::create(MoveTo::create(0.2f, thumbs[10]->getPosition()),
                                                                          RotateTo::create(0.2f, 0)),
-                                  Hide::create(), Place::create(kOff)));
+                                  Hide::create(), Place::create(outOfSight(u, kOff))));
     ParticleSystem* fx = kit::burst(this, "jug_water.plist", bowlHome + kWaterFall);
     fx->runAction(Sequence::create(DelayTime::create(3.1f), Hide::create()));
     playEffect("Water_Pouring.mp3");
     for (Sprite* s : {thumbs[10], tray})
-        s->runAction(Sequence::create(DelayTime::create(4.3f), Show::create(), kit::moveToX(s, kit::offLeft(-400), 0.2f)));
+        s->runAction(Sequence::create(DelayTime::create(4.3f), Show::create(), kit::moveToX(s, kit::offLeft(s, -400), 0.2f)));
     water->runAction(Sequence::create(DelayTime::create(4.6f), SoundAction::create("Water_Drink.mp3", 1.0)));
     bowl->runAction(Sequence::create({DelayTime::create(4.6f), MoveTo::create(0.2f, bowlAtMouth()),
                                       DelayTime::create(1.5f), MoveTo::create(0.2f, bowlHome),

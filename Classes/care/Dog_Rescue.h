@@ -6,10 +6,11 @@
 #include "core/CareKit.h"
 #include "core/DogFigure.h"
 #include "core/ScreenFrame.h"
+#include "core/WindowFit.h"
 
 class Complete_Screen;
 
-class Dog_Rescue : public eng::Layer {
+class Dog_Rescue : public eng::Layer, public Refits {
     PC_SCREEN(Dog_Rescue)
 public:
     static constexpr int kTools = 11;   // 1 is the spray, 2..11 the tray's tools
@@ -19,6 +20,8 @@ public:
 
     bool init() override;
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    // A new window: the tools still to come slide in to the tray's new place.
+    void refit() override;
 
     void SetTool(int t);
     // 1: litter into the bin; 2: the bandages; 3: the paws; 4: the left ear.
@@ -55,6 +58,7 @@ public:
     kit::Tools nailTools;         // clipper, pusher, file
     kit::Tools earTools;          // tweezers, dropper
     bool bandagesOn = false;      // the healing pause is over: bandages can come off
+    bool steppedLeft = false;     // the puppy stepped aside for the tail's scissors
 
     // ---- the set -----------------------------------------------------------------------------
     DogFigure figure;

@@ -39,7 +39,8 @@ FigurePlacement figurePlacement(const std::string& scene) {
         row(FigureLayout::StandingWithTongue, {-10, 313.07f}, 0.5f);
         breath(0.6f, {0.5f, 0.5f}, {0.5f, 0.51f});
     } else if (scene == "Dog_Rescue") {
-        row(FigureLayout::StandingWithTongue, {-10, 223.07f - gy}, 0.51f);
+        // The rescue's whole set keeps to the playable column, the puppy with it.
+        row(FigureLayout::StandingWithTongue, {-10, 223.07f - playGapY()}, 0.51f);
     } else if (scene == "HomeMaking") {
         row(FigureLayout::StandingWithTongue, {900, 263.07f}, 0.3f, 3);
         breath(1.5f, {0.29f, 0.29f}, {0.3f, 0.3f});

@@ -1,7 +1,7 @@
-// Pieces meant to lie on the puppy (wounds, a swelling, ointment, plasters, a bandage, dirt, fur,
-// foam, water, a blanket) lie on that puppy, for each of the four: at least 80 % of each piece's
-// opaque pixels are over the opaque pixels of what holds them (the figure, or the mouth's
-// close-up), the row's other pieces left out. One table; a level adds its rows.
+// Pieces meant to lie on the puppy (wounds, a swelling, ointment, plasters, a bandage, dirt,
+// scrapes, cuts, cream, fur, foam, water, a blanket) lie on that puppy, for each of the four: at
+// least 80 % of each piece's opaque pixels are over the opaque pixels of what holds them (the
+// figure, or the mouth's close-up), the row's other pieces left out. One table; a level adds its rows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +20,7 @@
 
 #include "care/Dog_Salon.h"
 #include "care/Sleep_View.h"
+#include "care/Dog_Rescue.h"
 #include "care/SurgeryView.h"
 #include "care/TeethClean.h"
 
@@ -58,7 +59,19 @@ std::vector<eng::Sprite*> joined(std::initializer_list<std::vector<eng::Sprite*>
 const std::vector<Row>& rows() {
     auto surgeryFigure = [](eng::Node* n) -> const eng::Node* { return static_cast<SurgeryView*>(n)->figure.layer; };
     auto salonFigure = [](eng::Node* n) -> const eng::Node* { return static_cast<Dog_Salon*>(n)->figure.layer; };
+    auto rescueFigure = [](eng::Node* n) -> const eng::Node* { return static_cast<Dog_Rescue*>(n)->figure.layer; };
     static const std::vector<Row> all = {
+        {"Dog_Rescue", "fur dirt", piecesOf<Dog_Rescue>([](Dog_Rescue* t) { return shown(t->furDirt); }), rescueFigure},
+        {"Dog_Rescue", "scrapes", piecesOf<Dog_Rescue>([](Dog_Rescue* t) { return shown(t->scrapes); }), rescueFigure},
+        {"Dog_Rescue", "cuts", piecesOf<Dog_Rescue>([](Dog_Rescue* t) { return shown(t->cuts); }), rescueFigure},
+        {"Dog_Rescue", "cream",
+         piecesOf<Dog_Rescue>([](Dog_Rescue* t) { return shown(t->cream, [](eng::Sprite* s) { s->setScale(1.5f); }); }),
+         rescueFigure},
+        {"Dog_Rescue", "bandages",
+         piecesOf<Dog_Rescue>([](Dog_Rescue* t) { return shown(t->bandages, [](eng::Sprite* s) { s->setVisible(true); }); }),
+         rescueFigure},
+        {"Dog_Rescue", "tail fur and nose",
+         piecesOf<Dog_Rescue>([](Dog_Rescue* t) { return std::vector<eng::Sprite*>{t->tailFur, t->nose}; }), rescueFigure},
         {"SurgeryView", "wounds", piecesOf<SurgeryView>([](SurgeryView* t) { return shown(t->wounds); }), surgeryFigure},
         {"SurgeryView", "swelling",
          piecesOf<SurgeryView>([](SurgeryView* t) { return std::vector<eng::Sprite*>{t->swelling}; }), surgeryFigure},

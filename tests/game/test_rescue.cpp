@@ -6,6 +6,7 @@
 
 #include "ActivityTest.h"
 #include "care/Dog_Rescue.h"
+#include "core/WindowFit.h"
 #include "menus/Complete_Screen.h"
 #include "plans/RescuePlan.h"
 
@@ -40,12 +41,19 @@ protected:
     }
     // The tweezers' marker on a louse where it is now.
     void onLouse(int n) { probeAt(t->lice[n]->getPosition()); }
-    // The next hint the hand shows, as the fingertip's path a frame at a time (empty: none in 12 s).
-    std::vector<Vec2> nextHint() {
+    // The next hint the hand shows, as the fingertip's path a frame at a time, at most 4 s of it
+    // (empty: none in 15 s). `whole` says whether the hand was wholly in the window throughout.
+    std::vector<Vec2> nextHint(bool* whole = nullptr) {
         std::vector<Vec2> path;
-        for (int i = 0; i < 12 * 60 && !t->HandHint->isVisible(); ++i) run(1.0 / 60);
-        while (t->HandHint->isVisible()) {
+        if (whole) *whole = true;
+        auto shows = [&] { return t->HandHint->isVisible() && kit::handOnPicture(t->HandHint); };
+        for (int i = 0; i < 15 * 60 && !shows(); ++i) run(1.0 / 60);
+        while (shows() && path.size() < 240) {
             path.push_back(kit::fingertipOf(t->HandHint));
+            const Rect b = t->HandHint->getBoundingBox(), v = visibleCanvas();
+            if (whole && (b.getMinX() < v.getMinX() - 0.5f || b.getMaxX() > v.getMaxX() + 0.5f ||
+                          b.getMinY() < v.getMinY() - 0.5f || b.getMaxY() > v.getMaxY() + 0.5f))
+                *whole = false;
             run(1.0 / 60);
         }
         return path;
@@ -68,11 +76,11 @@ class RescueFrameTest : public AtFrameAndPuppy<RescueTest> {};
 // The set stands where the plan says; every piece of work can be reached with the finger inside
 // the window; every hint's fingertip is on what it asks for; the tail tool's shift follows gy.
 TEST_P(RescueFrameTest, PlacesTheSetEveryTargetIsInReachAndEveryHintPointsAtItsTarget) {
-    const float gx = mrXMaxGap, gy = mrYMaxGap;
-    EXPECT_FLOAT_EQ(t->figure.layer->getPosition().y, 223.07f - gy);
+    const float gx = mrXMaxGap, gy = mrYMaxGap, px = playGapX(), py = playGapY();
+    EXPECT_FLOAT_EQ(t->figure.layer->getPosition().y, 223.07f - py);
     EXPECT_EQ(t->completeScreen->getLocalZOrder(), 20);
     EXPECT_EQ(t->figure.lips->getImageName(), fmt("Dog%d_Lips1.png", Selected_Charater));
-    const act::LayerPlace fig = act::rescueFigure(gy);
+    const act::LayerPlace fig = act::rescueFigure(py);
     for (Vec2 l : {Vec2(0, 0), Vec2(640, 1136), act::kRescueEar})
         expectNear(fig.toCanvas(l), t->convertToNodeSpace(t->figure.layer->convertToWorldSpace(l)), 1e-2f);
     for (int i = 0; i < 5; ++i) {
@@ -112,9 +120,9 @@ TEST_P(RescueFrameTest, PlacesTheSetEveryTargetIsInReachAndEveryHintPointsAtItsT
         for (int k = 1; k <= 3; ++k) EXPECT_TRUE(reachesOpen(t->nailFull[n], t->nailProbe(k))) << n << " " << k;
     for (int n = 0; n < 3; ++n) EXPECT_TRUE(reachesOpen(t->lice[n], t->earProbe(1))) << "louse " << n;
     // The plate's drop zone and the tray's thumbnails are inside the window.
-    EXPECT_EQ(inWindow(act::ActivityPlan::fingerFor({300 - gx, 230 - gy}, act::kRescueTweezers)),
-              act::ActivityPlan::fingerFor({300 - gx, 230 - gy}, act::kRescueTweezers));
-    for (float y : {200.f, 270.f}) EXPECT_EQ(inWindow({250 - gx, y - gy}), Vec2(250 - gx, y - gy));
+    EXPECT_EQ(inWindow(act::ActivityPlan::fingerFor({300 - px, 230 - py}, act::kRescueTweezers)),
+              act::ActivityPlan::fingerFor({300 - px, 230 - py}, act::kRescueTweezers));
+    for (float y : {200.f, 270.f}) EXPECT_EQ(inWindow({250 - px, y - py}), Vec2(250 - px, y - py));
 
     // The hints: litter to the bin, the bandages, the paws, the ear.
     run(0.5);
@@ -134,7 +142,7 @@ TEST_P(RescueFrameTest, PlacesTheSetEveryTargetIsInReachAndEveryHintPointsAtItsT
     // The tail tool moves the puppy left only where there is room below.
     t->SetTool(11);
     run(0.5);
-    EXPECT_FLOAT_EQ(t->figure.layer->getPositionX(), gy > 0 ? -70.f : -10.f);
+    EXPECT_FLOAT_EQ(t->figure.layer->getPositionX(), py > 0 ? -70.f : -10.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, RescueFrameTest, fourFramesAndPuppies());
@@ -161,7 +169,7 @@ TEST_F(RescueTest, PlaysFromTheLitterToThePopup) {
 // stop them; the bottle, shown again on its way out, is not taken a second time.
 TEST_F(RescueTest, OneAimStartsAllThreeBurstsAndTheSprayIsNotTakenAgain) {
     play("tool 1");
-    down({250 - mrXMaxGap, 230 - mrYMaxGap});
+    down({250 - playGapX(), 230 - playGapY()});
     ASSERT_EQ(t->tools.st.CurTool, 1);
     probeAt({320, 618});
     EXPECT_EQ(t->tools.st.CurTool, 0);
@@ -179,7 +187,7 @@ TEST_F(RescueTest, OneAimStartsAllThreeBurstsAndTheSprayIsNotTakenAgain) {
     run(2);
     EXPECT_EQ(logged("type"), 1);
     // The wipe came in once and stands in the tray.
-    EXPECT_NEAR(t->thumbs[2]->getPositionX(), 250 - mrXMaxGap, 1e-3);
+    EXPECT_NEAR(t->thumbs[2]->getPositionX(), 250 - playGapX(), 1e-3);
     EXPECT_EQ(t->thumbs[2]->getNumberOfRunningActions(), 0u);
 }
 
@@ -231,7 +239,7 @@ TEST_F(RescueTest, TwoDirtsRubbedAtOnceBothFade) {
     play("tool 2");
     run(1.5);
     t->furDirt[1]->setPosition(t->furDirt[0]->getPosition());
-    down({250 - mrXMaxGap, 200 - mrYMaxGap});
+    down({250 - playGapX(), 200 - playGapY()});
     ASSERT_EQ(t->tools.st.CurTool, 2);
     probeAt(at(t->furDirt[0]));
     EXPECT_EQ(t->furDirt[0]->getOpacity(), 250);
@@ -274,7 +282,7 @@ TEST_F(RescueTest, AClipThatMissesKeepsTheClipperAndLaterToolsWaitOffScreen) {
     EXPECT_EQ(t->PopupMode, Dog_Rescue::kNails);
     EXPECT_EQ(t->pawSpot->getOpacity(), kit::kNotYetUsable);
     run(0.5);
-    down({320 - mrXMaxGap, 200 - mrYMaxGap});
+    down({320 - playGapX(), 200 - playGapY()});
     ASSERT_EQ(t->CurTool(), 1);
     probeAt(act::kRescueNails[0] + Vec2(50, 0));   // beside the nail: a miss
     EXPECT_EQ(t->nailFull[0]->getTag(), 0);
@@ -282,7 +290,7 @@ TEST_F(RescueTest, AClipThatMissesKeepsTheClipperAndLaterToolsWaitOffScreen) {
     probeAt(act::kRescueNails[0] + Vec2(0, 50));   // on the nail's long tip, far from its middle
     EXPECT_EQ(t->nailFull[0]->getTag(), 1);
     up();
-    EXPECT_FALSE(t->nailThumbs[2]->getBoundingBox().containsPoint({320 - mrXMaxGap, 200 - mrYMaxGap}));
+    EXPECT_FALSE(t->nailThumbs[2]->getBoundingBox().containsPoint({320 - playGapX(), 200 - playGapY()}));
 }
 
 // The file lowers two overlapping nails at once and the bar stops at 100; its thumbnail, shown
@@ -296,7 +304,7 @@ TEST_F(RescueTest, TheFileWorksOnTwoNailsAndIsNotHeldPastTheCloseUp) {
         t->nailSkin[n]->setTag(1);
     }
     t->nailTools.row(1).done = t->nailTools.row(2).done = true;
-    t->nailThumbs[3]->setPosition({320 - mrXMaxGap, 200 - mrYMaxGap});
+    t->nailThumbs[3]->setPosition({320 - playGapX(), 200 - playGapY()});
     t->nailFull[1]->setPosition(t->nailFull[0]->getPosition() + Vec2(20, 0));
     t->nailFull[2]->setOpacity(0);
     t->nailTools.st.DoneCount = 1;
@@ -333,7 +341,7 @@ TEST_F(RescueTest, TheFileWorksOnTwoNailsAndIsNotHeldPastTheCloseUp) {
 // second louse is not taken while one is held; one on the plate is never taken again.
 TEST_F(RescueTest, AHeldLouseLetGoWalksOnAndOnlyOneIsHeld) {
     play("lice");
-    down({250 - mrXMaxGap, 200 - mrYMaxGap});
+    down({250 - playGapX(), 200 - playGapY()});
     ASSERT_EQ(t->CurTool(), 1);
     onLouse(0);
     ASSERT_EQ(t->HeldLouse, 1);
@@ -353,10 +361,10 @@ TEST_F(RescueTest, AHeldLouseLetGoWalksOnAndOnlyOneIsHeld) {
     run(1.0);
     EXPECT_GT(t->lice[0]->getPosition().distance(taken), 1);   // walking again
 
-    down({250 - mrXMaxGap, 200 - mrYMaxGap});
+    down({250 - playGapX(), 200 - playGapY()});
     onLouse(0);
     ASSERT_EQ(t->HeldLouse, 1);
-    probeAt({300 - mrXMaxGap, 230 - mrYMaxGap});   // the plate
+    probeAt({300 - playGapX(), 230 - playGapY()});   // the plate
     EXPECT_EQ(t->HeldLouse, 0);
     EXPECT_TRUE(t->plateLice[0]->isVisible());
     EXPECT_EQ(t->earTools.st.DoneCount, 1);
@@ -369,7 +377,7 @@ TEST_F(RescueTest, AHeldLouseLetGoWalksOnAndOnlyOneIsHeld) {
 // The thermometer lifted before it reaches the lips closes the mouth and goes back to the tray.
 TEST_F(RescueTest, TheThermometerLiftedEarlyClosesTheMouth) {
     play("tool 7");
-    down({250 - mrXMaxGap, 200 - mrYMaxGap});
+    down({250 - playGapX(), 200 - playGapY()});
     ASSERT_EQ(t->tools.st.CurTool, 7);
     EXPECT_EQ(t->figure.lips->getImageName(), fmt("Dog%d_Lips3.png", Selected_Charater));
     moveTo({500, 900});
@@ -383,8 +391,8 @@ TEST_F(RescueTest, TheThermometerLiftedEarlyClosesTheMouth) {
 // from the ring, the tool and the tray come back.
 TEST_F(RescueTest, BowlFoodAndWaterTestTheFinger) {
     play("tool 8");
-    const Vec2 ring = act::kRescueBowlRing - Vec2(0, mrYMaxGap);
-    down({250 - mrXMaxGap, 200 - mrYMaxGap});
+    const Vec2 ring = act::kRescueBowlRing - Vec2(0, playGapY());
+    down({250 - playGapX(), 200 - playGapY()});
     ASSERT_EQ(t->tools.st.CurTool, 8);
     EXPECT_FALSE(t->tray->isVisible());
     moveTo(ring + Vec2(46, 0));
@@ -392,7 +400,7 @@ TEST_F(RescueTest, BowlFoodAndWaterTestTheFinger) {
     up();
     EXPECT_TRUE(t->tray->isVisible());
     EXPECT_TRUE(t->thumbs[8]->isVisible());
-    down({250 - mrXMaxGap, 200 - mrYMaxGap});
+    down({250 - playGapX(), 200 - playGapY()});
     moveTo(ring + Vec2(44, 0));
     EXPECT_TRUE(t->bowl->isVisible());
     EXPECT_EQ(t->tools.st.CurTool, 0);
@@ -419,7 +427,7 @@ TEST_F(RescueTest, TheIdleHandShowsTheNextMoveInTheCloseUps) {
 // after the tray has left.
 TEST_F(RescueTest, TheThermometerStaysInTheMouthAndTheBowlComesInOnce) {
     play("tool 7");
-    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    const float gx = playGapX(), gy = playGapY();
     down({250 - gx, 200 - gy});
     probeAt(at(t->figure.lips));
     ASSERT_EQ(t->tools.st.CurTool, 0);
@@ -512,7 +520,7 @@ TEST_F(RescueTest, NailToolsStayInTheHandAndDropsFallFromTheTip) {
     down(at(t->pawSpot));
     up();
     t->nailTools.row(1).done = true;
-    t->nailThumbs[2]->setPosition({320 - mrXMaxGap, 200 - mrYMaxGap});
+    t->nailThumbs[2]->setPosition({320 - playGapX(), 200 - playGapY()});
     run(0.5);
     down(t->nailThumbs[2]->getPosition());
     ASSERT_EQ(t->CurTool(), 2);
@@ -523,7 +531,7 @@ TEST_F(RescueTest, NailToolsStayInTheHandAndDropsFallFromTheTip) {
 
     ASSERT_NO_FATAL_FAILURE(startAgain());
     play("drops");
-    down({250 - mrXMaxGap, 250 - mrYMaxGap});
+    down({250 - playGapX(), 250 - playGapY()});
     ASSERT_EQ(t->CurTool(), 2);
     probeAt(t->earRing->getPosition());
     const Vec2 ear = t->earRing->getPosition();
@@ -537,4 +545,164 @@ TEST_F(RescueTest, NailToolsStayInTheHandAndDropsFallFromTheTip) {
     EXPECT_EQ(drops, 2);
     expectNear(t->earUses[2]->getPosition(), ear, 1e-3f, "the dropper's tip in the opening");
     up();
+}
+
+// ---- any window shape --------------------------------------------------------------------------
+
+namespace {
+
+// A piece's box in canvas units, wherever it hangs.
+Rect canvasBox(const Node* n) {
+    const Rect b = Rect(0, 0, n->getContentSize().width, n->getContentSize().height);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vec2 c : {Vec2(b.getMinX(), b.getMinY()), Vec2(b.getMaxX(), b.getMinY()), Vec2(b.getMinX(), b.getMaxY()),
+                   Vec2(b.getMaxX(), b.getMaxY())}) {
+        const Vec2 w = worldToCanvas(n->convertToWorldSpace(c));
+        x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), x1 = std::max(x1, w.x), y1 = std::max(y1, w.y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+bool shown(const Node* n) {
+    for (; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+}  // namespace
+
+class RescueWindowTest : public RescueTest, public ::testing::WithParamInterface<FrameAndPuppy> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Selected_Charater = std::get<2>(GetParam());
+        startAt((float)std::get<0>(GetParam()), (float)std::get<1>(GetParam()));
+    }
+};
+
+// At every window shape and in every phase no piece of work lies under the bar or the tray while
+// they are in (the shared window table sees to what shows where).
+TEST_P(RescueWindowTest, NoWorkHidesUnderTheBarOrTheTray) {
+    const char* marks[] = {"litter", "tool 1", "tool 2", "tool 3", "tool 4", "tool 5", "healing", "bandages off",
+                           "paws", "ear", "lice", "drops", "tool 6", "tool 7", "tool 8", "tool 9", "tool 10",
+                           "tool 11", "done"};
+    const Rect window = visibleCanvas();
+    for (const char* mark : marks) {
+        ASSERT_NO_FATAL_FAILURE(startAgain());
+        play(mark);
+        run(1.5);   // what comes in with the step has come in
+        // The work still to do, where the child must reach it.
+        std::vector<const Node*> work(std::begin(t->furDirt), std::end(t->furDirt));
+        for (auto* v : {t->cuts, t->scrapes}) work.insert(work.end(), v, v + Dog_Rescue::kSpots);
+        work.insert(work.end(), {t->nose, t->tailFur, t->figure.lips});
+        for (const Node* w : work) {
+            if (!shown(w) || w->getOpacity() == 0 || t->PopupMode != Dog_Rescue::kMain) continue;
+            const Rect b = canvasBox(w);
+            for (const Node* cover : {(const Node*)t->ToolProgress.frame, (const Node*)t->tray}) {
+                if (!shown(cover) || !canvasBox(cover).intersectsRect(window)) continue;
+                const Rect c = canvasBox(cover);
+                const float overX = std::min(b.getMaxX(), c.getMaxX()) - std::max(b.getMinX(), c.getMinX());
+                const float overY = std::min(b.getMaxY(), c.getMaxY()) - std::max(b.getMinY(), c.getMinY());
+                EXPECT_FALSE(overX > 0 && overY > 0 && overX * overY > 0.25f * b.size.width * b.size.height)
+                    << mark << ": " << dynamic_cast<const Sprite*>(w)->getImageName() << " lies under "
+                    << dynamic_cast<const Sprite*>(cover)->getImageName();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RescueWindowTest,
+                         ::testing::Values(FrameAndPuppy{640, 1136, 1}, FrameAndPuppy{1136, 640, 2},
+                                           FrameAndPuppy{1080, 2400, 3}, FrameAndPuppy{1000, 1000, 4},
+                                           FrameAndPuppy{768, 1024, 1}));
+
+// The window turns from a tall phone to a wide one halfway through: what was done stays done,
+// the tools still to come wait out of sight, and a child who follows the hand goes on from
+// where the pictures now are.
+TEST_F(RescueTest, AWindowTurnedHalfwayKeepsTheWorkAndTheHandsMovesStillTake) {
+    Selected_Charater = 2;
+    ASSERT_NO_FATAL_FAILURE(startAt(1080, 2400));
+    play("tool 3");
+    ASSERT_TRUE(t->tools.row(2).done);
+    const int creamBefore = std::count_if(std::begin(t->cuts), std::end(t->cuts), [](auto* c) { return c->getTag() == kit::kArmed; });
+    nativeAppInit()->applicationScreenSizeChanged(1136, 640);
+    driver.frame();
+    ASSERT_EQ(layerOf<Dog_Rescue>(), t) << "the level was built again";
+    EXPECT_TRUE(t->tools.row(2).done);
+    for (auto* d : t->furDirt) EXPECT_EQ(d->getOpacity(), 0);
+    for (int n = 4; n <= Dog_Rescue::kTools; ++n) EXPECT_TRUE(isOutOfSight(t->thumbs[n])) << "tool " << n;
+    EXPECT_EQ(creamBefore, 0);
+    // Five cuts, each by the move the hand shows.
+    for (int k = 0; k < 5 && !t->tools.row(3).done; ++k) {
+        const std::vector<Vec2> path = nextHint();
+        ASSERT_GT(path.size(), 10u) << "no hint for cut " << k;
+        for (const Vec2& q : path) ASSERT_TRUE(visibleCanvas().containsPoint(q)) << "the hand left the window";
+        follow(path);
+    }
+    EXPECT_TRUE(t->tools.row(3).done);
+    run(2);
+    EXPECT_NEAR(t->thumbs[4]->getPositionX(), 250 - playGapX(), 1e-3) << "the towel comes to the tray's new place";
+}
+
+// The file's rasp loops while the file is on a nail, one at a time however fast the moves come
+// (it was started again every 0.2 s, up to 17 at once), and stops when the file leaves the nails,
+// at each finished nail and when it is let go.
+TEST_F(RescueTest, TheFilesRaspPlaysOnceAtATime) {
+    play("paws");
+    down(at(t->pawSpot));
+    up();
+    t->nailTools.row(1).done = t->nailTools.row(2).done = true;
+    t->nailThumbs[3]->setPosition({320 - playGapX(), 200 - playGapY()});
+    run(0.5);
+    audio->clear();
+    down(t->nailThumbs[3]->getPosition());
+    ASSERT_EQ(t->CurTool(), 3);
+    auto raspsNow = [&] {
+        int n = 0;
+        for (const auto& c : audio->calls)
+            if (c.op == "playEffect" && c.name == "Nail_scrub.mp3" &&
+                std::find(audio->playing.begin(), audio->playing.end(), c.id) != audio->playing.end())
+                ++n;
+        return n;
+    };
+    for (int i = 0; i < 20; ++i) {   // a third of a second of filing
+        rubAt(t->nailFull[0]->getPosition(), 1);
+        EXPECT_LE(raspsNow(), 1);
+    }
+    EXPECT_EQ(countEffect("Nail_scrub.mp3"), 1);
+    for (const auto& c : audio->calls)
+        if (c.name == "Nail_scrub.mp3") {
+            EXPECT_TRUE(c.loop);
+        }
+    probeAt({600, 1000});   // off the nails: quiet
+    EXPECT_EQ(raspsNow(), 0);
+    rubAt(t->nailFull[0]->getPosition(), 3);   // back on it until it is done
+    EXPECT_EQ(t->nailFull[0]->getOpacity(), 0);
+    EXPECT_EQ(raspsNow(), 0);
+    rubAt(t->nailFull[1]->getPosition(), 3);
+    EXPECT_EQ(raspsNow(), 1);
+    up();
+    EXPECT_EQ(raspsNow(), 0);
+}
+
+// A child who only does what the hand shows finishes the level, in process at a portrait and a
+// wide frame, and the hand is always whole in the window, at the window's bottom edge too.
+TEST_F(RescueTest, FollowingOnlyTheHandFinishesWithTheHandAlwaysWhole) {
+    for (auto [w, h] : {std::pair{640.f, 1136.f}, std::pair{1136.f, 640.f}}) {
+        ASSERT_NO_FATAL_FAILURE(startAt(w, h));
+        int moves = 0;
+        for (; moves < 80 && !t->completeScreen->isShown(); ++moves) {
+            bool whole = true;
+            const std::vector<Vec2> path = nextHint(&whole);
+            if (path.empty() && t->completeScreen->isShown()) break;
+            ASSERT_FALSE(path.empty()) << w << "x" << h << ": no hint after " << moves << " moves, popup "
+                                       << t->completeScreen->isShown() << ", tool " << t->tools.usableTool();
+            EXPECT_TRUE(whole) << w << "x" << h << ": the hand was cut by the window's edge, move " << moves
+                               << " from (" << path.front().x << ", " << path.front().y << ")";
+            follow(path);
+            run(0.5);
+        }
+        run(3);
+        EXPECT_TRUE(t->completeScreen->isShown()) << w << "x" << h << " after " << moves << " moves";
+    }
 }

@@ -89,8 +89,8 @@ const std::vector<Row>& rows() {
         {"Sleep_View", 5, [](Node*) { return act::bedtimePlaythrough(mrXMaxGap, mrYMaxGap); }},
         {"Dog_Eat", 6, [](Node*) { return act::kitchenPlaythrough(mrXMaxGap); }},
         {"Garden_View", 7, [](Node*) { return act::gardenPlaythrough(mrXMaxGap, mrYMaxGap, mrXGap); }},
-        {"Dog_Rescue", 8, [](Node*) { return act::rescuePlaythrough(mrXMaxGap, mrYMaxGap); }},
         // The tray is held up by an arm that comes in from the window's bottom edge.
+        {"Dog_Rescue", 8, [](Node*) { return act::rescuePlaythrough(mrXMaxGap, mrYMaxGap); }, {}, {"PlateinHand.png"}},
         {"HomeMaking", 9, [](Node*) { return act::housePlaythrough(mrXMaxGap, mrYMaxGap); }, {}, {"PlateinHand.png"}},
         {"SurgeryView", 10, [](Node*) { return act::surgeryPlaythrough(mrXMaxGap, mrYMaxGap); }, {}, {"PlateinHand.png"}},
         {"Dog_Puzzel", 11, [](Node* s) { return act::puzzlePlaythrough(static_cast<Dog_Puzzel*>(s)->dealt); }, {}, {},
@@ -104,7 +104,6 @@ const std::vector<Row>& rows() {
 // (PC_FIT_ALL=1 runs them anyway, to see what is left).
 const std::set<std::string>& notYetFitted() {
     static const std::set<std::string> s = {
-        "Dog_Rescue",
         "DrawingView", "UserDrwing",
     };
     return s;

@@ -77,5 +77,12 @@ void drawFur(cairo_t* cr, double w, double h, RGB c, int style, uint32_t seed);
 
 // A shiny blob of cream (art_rescue.cpp).
 void drawBlob(cairo_t* cr, double w, double h, RGB c, double alpha);
+// The colours puppy n (1..4) is drawn in, for pieces drawn to lie on it (art_dog.cpp): its fur,
+// the light fur of its chest, its ears, its outline, its spots and its paws.
+struct PuppyColours {
+    RGB fur, light, ear, line, spot, paw;
+    bool spotted = false;
+};
+PuppyColours puppyColours(int n);
 
 }  // namespace gen

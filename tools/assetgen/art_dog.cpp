@@ -9,6 +9,7 @@
 #include <utility>
 #include <string>
 
+#include "GenericArt.h"
 #include "cairo_util.h"
 
 namespace gen {
@@ -714,6 +715,11 @@ void drawPuppyHead(cairo_t* cr, int puppy, double cx, double cy, double scale, b
     at(-129.09, 335.31, [&] { drawEar(cr, c, -1); });
     at(158.63, 283.35, [&] { drawEar(cr, c, 1); });
     cairo_restore(cr);
+}
+
+PuppyColours puppyColours(int n) {
+    const Coat c = coatOf(n);
+    return {c.fur, c.light, c.ear, c.kind == 4 ? C{0.05, 0.05, 0.06} : c.line, c.spot, pawColour(c), c.kind == 4};
 }
 
 bool drawDogArt(cairo_t* cr, const AssetEntry& e) {

@@ -1,5 +1,6 @@
 // Rescue: wounds and creams on the puppy, its nails at every stage, and the rescue tools.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -70,32 +71,55 @@ void drawNail(cairo_t* cr, double w, double h, int stage) {
 }
 
 
-// The close-up of a paw: fur toes along the bottom, their tops where the three nails stand
-// (image x 174, 290, 418 at y 465 from the top), on a soft panel.
-void drawPawCloseUp(cairo_t* cr, double w, double h) {
+// The close-ups' panel: a soft card the puppy's own paw or ear is laid on.
+void drawCloseUpPanel(cairo_t* cr, double w, double h, RGB top, RGB bottom, RGB rim, bool prints) {
     roundedRect(cr, 10, 10, w - 20, h - 20, 60);
-    linearGradient(cr, 0, 0, 0, h, {{0, {0.86, 0.94, 1.0}, 1}, {1, {0.68, 0.84, 0.97}, 1}});
+    linearGradient(cr, 0, 0, 0, h, {{0, top, 1}, {1, bottom, 1}});
     cairo_fill_preserve(cr);
-    setColor(cr, rgb(0x4f7fb0));
+    setColor(cr, rim);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    const double prints[5][2] = {{110, 110}, {250, 200}, {400, 95}, {500, 250}, {150, 330}};
-    for (const auto& pr : prints) drawPaw(cr, pr[0], pr[1], 34, rgb(0xc9def3));   // soft prints in the panel
-    const RGB fur = rgb(0xe2ac68);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 60, h - 14);
-    cairo_curve_to(cr, 40, 600, 70, 540, 120, 520);
-    cairo_line_to(cr, 480, 515);
-    cairo_curve_to(cr, 540, 530, 565, 600, 545, h - 14);
-    cairo_close_path(cr);
-    shadedFill(cr, fur, 5);
+    if (!prints) return;
+    const double at[5][2] = {{110, 110}, {250, 200}, {400, 95}, {500, 250}, {150, 330}};
+    for (const auto& pr : at) drawPaw(cr, pr[0], pr[1], 34, lighten(bottom, 0.3));   // soft prints in the panel
+}
+
+// A few round spots inside the current path's clip (the spotted puppy's coat).
+void coatSpots(cairo_t* cr, const PuppyColours& c, std::initializer_list<std::array<double, 3>> at) {
+    if (!c.spotted) return;
+    cairo_save(cr);
+    cairo_clip(cr);
+    setColor(cr, c.spot);
+    for (const auto& s : at) {
+        ellipsePath(cr, s[0], s[1], s[2], s[2] * 0.85);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+// Puppy n's paw in the nail close-up (600 x 700, over the panel): fur toes along the bottom,
+// their tops where the three nails stand (image x 174, 290, 418 at y 465 from the top).
+void drawPawCloseUp(cairo_t* cr, double, double h, const PuppyColours& c) {
+    const RGB fur = c.paw;
+    auto foot = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 60, h - 14);
+        cairo_curve_to(cr, 40, 600, 70, 540, 120, 520);
+        cairo_line_to(cr, 480, 515);
+        cairo_curve_to(cr, 540, 530, 565, 600, 545, h - 14);
+        cairo_close_path(cr);
+    };
+    foot();
+    shadedFillOutline(cr, fur, c.line, 5);
+    foot();
+    coatSpots(cr, c, {{{150, 640, 22}}, {{430, 600, 16}}, {{330, 668, 12}}});
     const double toes[3] = {174, 290, 418};
     for (int k = 0; k < 3; ++k) {
         ellipsePath(cr, toes[k], 540, 66, 76);
-        shadedFill(cr, fur, 5);
+        shadedFillOutline(cr, fur, c.line, 5);
     }
     // Fur lines between the toes and across the paw.
-    setColor(cr, darken(fur, 0.3));
+    setColor(cr, mix(fur, c.line, 0.45));
     cairo_set_line_width(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (double x : {232.0, 354.0}) {
@@ -112,23 +136,26 @@ void drawPawCloseUp(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
-// The close-up inside an ear: fur round a pink inner ear where the lice walk (image x 70..420,
-// y 165..465 from the top) and the ear's opening where the drops go (x 330, y 238).
-void drawEarCloseUp(cairo_t* cr, double w, double h) {
-    roundedRect(cr, 10, 10, w - 20, h - 20, 60);
-    linearGradient(cr, 0, 0, 0, h, {{0, {0.72, 0.5, 0.3}, 1}, {1, {0.55, 0.36, 0.2}, 1}});
+// Puppy n's ear in the ear close-up (600 x 700, over the panel, which shows as a rim round it):
+// its fur round a pink inner ear where the lice walk (image x 70..420, y 165..465 from the top)
+// and the ear's opening where the drops go (x 330, y 238).
+void drawEarCloseUp(cairo_t* cr, double w, double h, const PuppyColours& c) {
+    roundedRect(cr, 26, 26, w - 52, h - 52, 52);
+    linearGradient(cr, 0, 0, 0, h, {{0, lighten(c.ear, 0.12), 1}, {1, darken(c.ear, 0.18), 1}});
     cairo_fill_preserve(cr);
-    setColor(cr, rgb(0x5a3a1e));
+    setColor(cr, c.line);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
+    roundedRect(cr, 26, 26, w - 52, h - 52, 52);
+    coatSpots(cr, c, {{{80, 620, 30}}, {{520, 120, 26}}, {{540, 600, 20}}});
     // Fur strands round the edge.
-    setColor(cr, rgb(0x8a5a30), 0.8);
+    setColor(cr, mix(c.ear, c.line, 0.5), 0.8);
     cairo_set_line_width(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 60; ++i) {
         const double a = i * 0.105, r = 300 + (i % 4) * 6;
         const double x = 260 + r * std::cos(a) * 0.85, y = 330 + r * std::sin(a);
-        if (x < 30 || x > w - 30 || y < 30 || y > h - 30) continue;
+        if (x < 46 || x > w - 46 || y < 46 || y > h - 46) continue;
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + 14 * std::cos(a + 0.4), y + 14 * std::sin(a + 0.4));
     }
@@ -152,6 +179,47 @@ void drawEarCloseUp(cairo_t* cr, double w, double h) {
     radialGradient(cr, 330, 244, 4, 330, 240, 52, {{0, {0.35, 0.1, 0.15}, 1}, {0.8, {0.62, 0.25, 0.3}, 1}, {1, {0.8, 0.4, 0.45}, 1}});
     cairo_fill(cr);
     gloss(cr, 120, 110, 220, 90, 0.25);
+}
+
+// The long fur on puppy n's tail (160 x 140): a tuft of wavy locks fanning out from a narrow
+// root on the left, in the puppy's own fur, each lock with its strands.
+void drawLongFur(cairo_t* cr, double w, double h, const PuppyColours& c, uint32_t seed) {
+    Rand rnd(seed);
+    const int n = 8;
+    for (int i = 0; i < n; ++i) {
+        const double a = -0.62 + 1.24 * i / (n - 1) + rnd.range(-0.05, 0.05);
+        const double len = w * rnd.range(0.66, 0.78), half = h * 0.085, wave = h * rnd.range(0.03, 0.06);
+        const double rx = w * 0.12, ry = h * (0.5 + 0.025 * (i - n / 2.0));
+        const double dx = std::cos(a), dy = std::sin(a), nx = -dy, ny = dx;
+        auto at = [&](double t, double off) { return std::pair{rx + dx * len * t + nx * off, ry + dy * len * t + ny * off}; };
+        const auto [x0, y0] = at(0, half);
+        const auto [c1x, c1y] = at(0.35, half + wave);
+        const auto [c2x, c2y] = at(0.7, half * 0.4 - wave);
+        const auto [tx, ty] = at(1, 0);
+        const auto [d2x, d2y] = at(0.7, -half * 0.4 - wave);
+        const auto [d1x, d1y] = at(0.35, -half + wave);
+        const auto [x1, y1] = at(0, -half);
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, c1x, c1y, c2x, c2y, tx, ty);
+        cairo_curve_to(cr, d2x, d2y, d1x, d1y, x1, y1);
+        cairo_close_path(cr);
+        shadedFillOutline(cr, i % 2 ? c.fur : darken(c.fur, 0.08), c.line, 3);
+        setColor(cr, mix(c.fur, c.line, 0.35), 0.75);
+        cairo_set_line_width(cr, 1.4);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        const auto [s0x, s0y] = at(0.12, 0);
+        const auto [s1x, s1y] = at(0.4, wave * 0.8);
+        const auto [s2x, s2y] = at(0.75, -wave * 0.6);
+        cairo_move_to(cr, s0x, s0y);
+        cairo_curve_to(cr, s1x, s1y, s2x, s2y, tx - dx * len * 0.12, ty - dy * len * 0.12);
+        cairo_stroke(cr);
+        if (c.spotted && (i == 2 || i == 5)) {
+            const auto [px, py] = at(0.45, 0);
+            setColor(cr, c.spot);
+            ellipsePath(cr, px, py, 6, 4.5);
+            cairo_fill(cr);
+        }
+    }
 }
 
 // A magnifying glass in the close-up's lower right: it says "a closer look".
@@ -661,8 +729,12 @@ const ArtRule kRules[] = {
          ellipsePath(cr, e.w / 2, e.h / 2, e.w * 0.36, e.h * 0.36);
          ballFill(cr, rgb(0xf0b429), 2);
      }},
-    {"Nail_Cutting_BG.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawPawCloseUp(cr, e.w, e.h); }},
-    {"Lice_Minigame_BG.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawEarCloseUp(cr, e.w, e.h); }},
+    {"Nail_Cutting_BG.png",
+     [](cairo_t* cr, const AssetEntry& e, int, int) { drawCloseUpPanel(cr, e.w, e.h, {0.86, 0.94, 1.0}, {0.68, 0.84, 0.97}, rgb(0x4f7fb0), true); }},
+    {"Lice_Minigame_BG.png",
+     [](cairo_t* cr, const AssetEntry& e, int, int) { drawCloseUpPanel(cr, e.w, e.h, {0.98, 0.9, 0.95}, {0.9, 0.76, 0.86}, rgb(0x9a5f86), false); }},
+    {"Nail_Paw%d.png", [](cairo_t* cr, const AssetEntry& e, int n, int) { drawPawCloseUp(cr, e.w, e.h, puppyColours(n)); }, 1, 4},
+    {"Lice_Ear%d.png", [](cairo_t* cr, const AssetEntry& e, int n, int) { drawEarCloseUp(cr, e.w, e.h, puppyColours(n)); }, 1, 4},
     {"Magnifying_Glass.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawMagnifier(cr, e.w, e.h); }},
     {"Res_Dirt%d.png", [](cairo_t* cr, const AssetEntry& e, int k, int) { drawLitter(cr, e.w, e.h, k); }, 1, 6},
     {"Back_Use_Nain%d.png", nailStage},
@@ -704,7 +776,7 @@ const ArtRule kRules[] = {
     {"Nail_Use_%d.png", nailToolUse, 1, 3},
     {"SleepTool4.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawSprayBottle(cr, e.w, e.h); }},
     {"Ear_Drop_Thumb.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawEarDropper(cr, e.w, e.h); }},
-    {"DogTailHair.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawFur(cr, e.w, e.h, rgb(0xd9c3a0), 1, hashName(e.name)); }},
+    {"DogTailHair%d.png", [](cairo_t* cr, const AssetEntry& e, int n, int) { drawLongFur(cr, e.w, e.h, puppyColours(n), hashName(e.name)); }, 1, 4},
     {"Dog_Scar.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawWound(cr, e.w, e.h, false); }},
     {"Dog_SkinCut.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawWound(cr, e.w, e.h, true); }},
     {"ResCream_Use.png", [](cairo_t* cr, const AssetEntry& e, int, int) { drawBlob(cr, e.w, e.h, rgb(0xfdfcf5), 0.95); }},
