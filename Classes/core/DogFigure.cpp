@@ -10,7 +10,6 @@
 using namespace eng;
 
 FigurePlacement figurePlacement(const std::string& scene) {
-    const float gy = mrYMaxGap;
     FigurePlacement p;
     p.scene = scene;
     auto row = [&](FigureLayout l, Vec2 pos, float s, int z = 0) {

@@ -369,9 +369,10 @@ TEST_F(GeneratedAssets, DressListPicturesShowTheirWornItem) {
         }
 }
 
-// Every picture shows something: at least 2 % of its pixels, and no fewer than 60, are seen
-// (alpha > 16). A picture clipped away to nothing (a tartar lump clipped to teeth it does not lie
-// on) fails here.
+// Every picture shows something: at least 2 % of its pixels are seen (alpha > 16), or a piece
+// of about 28 x 28 (800 pixels) where a small thing lies in a picture as big as where it goes
+// (the pepper in the pan, the yolk in the bowl). A picture clipped away to nothing or to a sliver
+// (a tartar lump clipped to teeth it does not lie on) fails here.
 TEST_F(GeneratedAssets, NoPictureIsEmptyOrNearlySo) {
     const json& m = sourceManifest();
     ASSERT_TRUE(m.is_object());
@@ -386,7 +387,7 @@ TEST_F(GeneratedAssets, NoPictureIsEmptyOrNearlySo) {
         long seen = 0;
         for (int y = 0; y < c->h; ++y)
             for (int x = 0; x < c->w; ++x) seen += px[y * c->pitch + x * 4 + 3] > 16;
-        EXPECT_GE(seen, std::max(60L, (long)c->w * c->h / 50)) << n << " shows only " << seen << " pixels";
+        EXPECT_GE(seen, std::max(60L, std::min(800L, (long)c->w * c->h / 50))) << n << " shows only " << seen << " pixels";
         SDL_FreeSurface(c);
         SDL_FreeSurface(s);
     }
