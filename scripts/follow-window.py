@@ -135,10 +135,11 @@ def calm(screen, hand):
 
 
 def same_picture(a, b):
-    """Nothing changed between two calm pictures, outside where the hand was in either."""
+    """Nothing changed between two calm pictures, outside where the hand was in either: fewer than
+    24 of their quarter-size pixels differ clearly (a carrot slice in the pan is about 40)."""
     (pa, fa), (pb, fb) = a, b
     mask = (pa > 0) & (pb > 0)
-    return float(np.abs(pa - pb)[mask].mean()) < 0.8 if mask.any() else True
+    return int(((np.abs(pa - pb) > 12) & mask).sum()) < 24
 
 
 def xdo(disp, *args):
