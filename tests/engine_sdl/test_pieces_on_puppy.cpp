@@ -1,9 +1,10 @@
 // Pieces meant to lie on the puppy (wounds, a swelling, ointment, plasters, a bandage, dirt,
-// scrapes, cuts, cream, fur, foam, water, a blanket) lie on that puppy, for each of the four: at
+// scrapes, cuts, cream, fur, foam, water, a blanket, clothes) lie on that puppy, for each of the four: at
 // least 80 % of each piece's opaque pixels are over the opaque pixels of what holds them (the
 // figure, or the mouth's close-up), the row's other pieces left out. One table; a level adds its rows.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "plans/BedtimePlan.h"
+#include "plans/DressUpPlan.h"
 #include "plans/SalonPlan.h"
 #include "plans/TeethPlan.h"
 
@@ -23,6 +25,7 @@
 #include "care/Dog_Rescue.h"
 #include "care/SurgeryView.h"
 #include "care/TeethClean.h"
+#include "play/DressUp.h"
 
 using eng::Vec2;
 
@@ -100,6 +103,13 @@ const std::vector<Row>& rows() {
          [] { return act::salonPlaythrough(); }, "tool 4"},
         {"Dog_Salon", "water drops", piecesOf<Dog_Salon>([](Dog_Salon* t) { return t->waterDrops; }), salonFigure,
          [] { return act::salonPlaythrough(); }, "tool 5"},
+        // What the puppy wears over its body, once the dress, the cap, the glasses and the belt are
+        // on (the cap sits on top of the head, mostly above it, so it is not one of them).
+        {"DressUp", "dress glasses and belt", piecesOf<DressUp>([](DressUp* t) {
+             return std::vector<eng::Sprite*>{t->figure.dress, t->glasses, t->figure.belt};
+         }),
+         [](eng::Node* n) -> const eng::Node* { return static_cast<DressUp*>(n)->figure.layer; },
+         [] { return act::dressUpPlaythrough(); }, "category 5"},
         {"Sleep_View", "blanket", piecesOf<Sleep_View>([](Sleep_View* t) { return std::vector<eng::Sprite*>{t->blanket}; }),
          [](eng::Node* n) -> const eng::Node* { return static_cast<Sleep_View*>(n)->figure.layer; },
          [] { return act::bedtimePlaythrough(); }, "lamp"},
@@ -180,6 +190,6 @@ INSTANTIATE_TEST_SUITE_P(EveryPuppy, OnThePuppy, ::testing::Combine(::testing::V
                          [](const ::testing::TestParamInfo<Param>& i) {
                              std::string w = std::get<0>(i.param).what;
                              for (char& c : w)
-                                 if (c == ' ') c = '_';
+                                 if (!std::isalnum((unsigned char)c)) c = '_';
                              return std::get<0>(i.param).screen + "_" + w + "_p" + std::to_string(std::get<1>(i.param));
                          });
