@@ -13,6 +13,7 @@
 #include "../Options.h"
 #include "../Script.h"
 #include "../Session.h"
+#include "WebPacks.h"
 #include "core/GameApp.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
     if (o.puppy) Selected_Charater = o.puppy;
     if (o.dream) DreamObj = o.dream;
 
+    installPackGate();
     g_app = nativeAppInit();
     g_app->startScreen = o.start;
     g_app->initGLContextAttrs();
@@ -195,6 +197,7 @@ int main(int argc, char** argv) {
     g_platform.run([] { g_app->applicationDidEnterBackground(); pc_persist(); },
                    [] { g_app->applicationWillEnterForeground(); },
                    [] {
+                       packsEveryFrame();
                        if (++g_frames % 30 == 0) persistIfChanged();
                    });
     return 0;
