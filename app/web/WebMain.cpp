@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     addSharedOptions(cli, o);
     bool fillWindow = false;
     cli.add_flag("--fill-window", fillWindow, "The canvas fills the page and follows the window's size");
+    cli.add_flag("--verbose", o.verbose, "Also show the game's own progress messages (the address's ?debug)");
     std::string bad;
     try {
         cli.parse(argc, argv);
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
         pc_finished(2, bad.c_str());
         return 2;
     }
+    eng::setLogVerbose(o.verbose);
     const bool scripted = !o.script.empty() || o.seconds > 0;
     const int w = o.frameW, h = o.frameH;
 

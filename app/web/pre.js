@@ -7,6 +7,8 @@
   ["seed", "start", "level", "puppy", "dream", "seconds", "screen"].forEach(function (k) {
     if (params.has(k)) args.push("--" + k, params.get(k));
   });
+  // ?debug: the game's progress lines too, and every line in the console (shell.html).
+  if (params.has("debug")) args.push("--verbose");
   var script = params.get("script");
   var scripted = script !== null || params.has("seconds");
   if (script !== null) args.push("--script", "/tmp/script.txt");
@@ -92,7 +94,12 @@
     return P.started[name];
   };
   P.needs = function (screen) { return (site.screens[screen] || []).filter(function (n) { return site.packs[n]; }); };
-  P.ready = function (screen) { return P.needs(screen).every(function (n) { return P.state[n] === "in"; }); };
+  // Asked before every change of screen, so the page also knows where the game is going.
+  P.ready = function (screen) {
+    P.screen = screen;
+    if (window.pcFullButton) pcFullButton();
+    return P.needs(screen).every(function (n) { return P.state[n] === "in"; });
+  };
   // A screen asked for before its packs are in: they come first, under the paw bar.
   P.want = function (screen) {
     P.waiting = screen;
@@ -144,10 +151,26 @@
       });
   };
 
+  // The loading picture's title is on screen before the big downloads start: a child sees the
+  // game at once, and the program and the menus still take the whole line right after.
+  var titleShown = new Promise(function (done) {
+    var ok = function () { if (!P.titleAt) P.titleAt = performance.now(); done(); };
+    // The browser says when the title was painted (its largest paint so far); a browser that
+    // cannot say, or a page drawn behind another tab, waits no more than a moment.
+    setTimeout(ok, scripted ? 0 : 400);
+    try {
+      new PerformanceObserver(function (list) {
+        if (list.getEntries().length) ok();
+      }).observe({ type: "largest-contentful-paint", buffered: true });
+    } catch (e) {
+      ok();
+    }
+  });
+
   // The program, fetched here so that the paw bar moves with it; compiled as it streams.
   Module.instantiateWasm = function (imports, receive) {
     var url = Module.locateFile("index.wasm", "");
-    fetch(url, { credentials: "same-origin" }).then(function (res) {
+    titleShown.then(function () { return fetch(url, { credentials: "same-origin" }); }).then(function (res) {
       if (!res.ok) throw new Error("HTTP " + res.status);
       var counted = res;
       if (res.body && window.ReadableStream && window.Response) {
@@ -174,7 +197,7 @@
   // The menus (every pack for a scripted run, which must play as the desktop does) start at once,
   // beside the program; the game starts when they are in.
   var boot = scripted ? Object.keys(site.packs) : ["menus"];
-  var booting = Promise.all(boot.map(P.load));
+  var booting = titleShown.then(function () { return Promise.all(boot.map(P.load)); });
   P.show();
 
   Module.preRun = Module.preRun || [];

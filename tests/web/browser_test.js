@@ -11,7 +11,7 @@ const os = require("os");
 const path = require("path");
 const { execFileSync } = require("child_process");
 
-const { ROOT, NATIVE, SHOTS, missing, launch, withServer, withBrowser, savePng, canvasPng, pagePoint,
+const { ROOT, NATIVE, SHOTS, missing, unpackSite, launch, withServer, withBrowser, savePng, canvasPng, pagePoint,
   running: runningOn } = require("./webutil.js");
 
 const why = missing();
@@ -52,8 +52,9 @@ async function comparePng(page, a, b, tol) {
   }, { a, b, tol });
 }
 
-function nativeRun(dir, run) {
+function nativeRun(dir, run, assets) {
   const args = ["--headless"];
+  if (assets) args.push("--assets", assets);
   for (const [k, v] of Object.entries(run.opts)) args.push("--" + k, v);
   if (run.script !== undefined) {
     fs.writeFileSync(path.join(dir, "script.txt"), run.script);
@@ -73,11 +74,16 @@ function gameEvents(text) {
   return text.split("\n").filter((l) => l.trim()).map((l) => JSON.parse(l)).filter((e) => e.ev !== "log");
 }
 
-test("scripted runs in the browser end as on the desktop", { skip: why || false, timeout: 240000 }, async () => {
+test("scripted runs in the browser end as on the desktop, and its light pictures look as the desktop's",
+  { skip: why || false, timeout: 240000 }, async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "pc-web-"));
+  // The desktop game once with its own assets, once with the browser's (the packs' lighter
+  // pictures): the renderers are compared on the same pictures, and the pictures on one renderer.
+  const light = unpackSite(path.join(dir, "light-assets"));
   await withBrowser(async (page, base, logs) => {
     for (const run of RUNS) {
       const native = nativeRun(dir, run);
+      const nativeLight = nativeRun(dir, run, light);
       const q = new URLSearchParams(run.script === undefined ? run.opts : { ...run.opts, script: run.script });
       await page.goto(base + "?" + q.toString());
       await page.waitForFunction(() => window.Module && Module.pcResult, null, { timeout: 200000 });
@@ -85,20 +91,27 @@ test("scripted runs in the browser end as on the desktop", { skip: why || false,
       assert.strictEqual(result.rc, 0, `${run.name}: the scripted run failed: ${result.error}\n${logs.join("\n")}`);
       const shot = await canvasPng(page);
       savePng(`${run.name}-web.png`, shot);
-      fs.copyFileSync(path.join(dir, "end.png"), path.join(SHOTS, `${run.name}-native.png`));
+      savePng(`${run.name}-native.png`, native.png);
 
       const web = gameEvents(result.events), desk = gameEvents(native.events);
       // The popup's fanfare: the level was played to its end.
       if (run.popup)
         assert.ok(desk.some((e) => e.ev === "effect" && /FullScreen\.mp3$/.test(e.file)), "the desktop run did not reach the popup");
       assert.deepStrictEqual(web, desk, `${run.name}: the event logs differ`);
+      assert.deepStrictEqual(gameEvents(nativeLight.events), desk, `${run.name}: the light pictures change the play`);
 
-      const diff = await comparePng(page, shot, native.png, 48);
-      console.log(`${run.name}: ${desk.length} events agree; picture difference ${JSON.stringify(diff)}`);
+      const diff = await comparePng(page, shot, nativeLight.png, 48);
+      const pictures = await comparePng(page, nativeLight.png, native.png, 24);
+      console.log(`${run.name}: ${desk.length} events agree; renderers differ by ${JSON.stringify(diff)}; ` +
+        `the light pictures by ${JSON.stringify(pictures)}`);
       assert.ok(diff.pixels, `${run.name}: the pictures differ in size: ${JSON.stringify(diff)}`);
       // Label edges and sampling may differ; the scene itself must match.
       assert.ok(diff.off / diff.pixels < 0.02, `${run.name}: too many pixels differ: ${JSON.stringify(diff)}`);
       assert.ok(diff.mean < 3, `${run.name}: the pictures differ on average by ${diff.mean}`);
+      // Quantised and re-encoded, the pictures differ by a grain of dither and a few edge pixels
+      // of the softer outlines: nothing a child could see.
+      assert.ok(pictures.off / pictures.pixels < 0.001 && pictures.mean < 2,
+        `${run.name}: the light pictures differ visibly: ${JSON.stringify(pictures)}`);
     }
   });
   fs.rmSync(dir, { recursive: true, force: true });

@@ -33,6 +33,18 @@ function siteTable() {
   return JSON.parse(m[1]);
 }
 
+// Every pack's files as the page writes them, into dir (the browser's assets, for the desktop).
+function unpackSite(dir) {
+  const site = siteTable();
+  fs.rmSync(dir, { recursive: true, force: true });
+  fs.mkdirSync(dir, { recursive: true });
+  for (const pack of Object.values(site.packs)) {
+    const data = fs.readFileSync(path.join(WEB, pack.url));
+    for (const [name, at, size] of pack.files) fs.writeFileSync(path.join(dir, name), data.subarray(at, at + size));
+  }
+  return dir;
+}
+
 async function launch() {
   const { chromium } = require("playwright-core");
   return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
@@ -89,5 +101,5 @@ async function running(page, name, timeout = 20000) {
   await page.waitForTimeout(300);
 }
 
-module.exports = { ROOT, WEB, NATIVE, CHROMIUM, CHROMIUM_ARGS, SHOTS, missing, siteTable, launch, withServer,
+module.exports = { ROOT, WEB, NATIVE, CHROMIUM, CHROMIUM_ARGS, SHOTS, missing, siteTable, unpackSite, launch, withServer,
   withBrowser, savePng, canvasPng, pagePoint, running };

@@ -5,8 +5,9 @@
 //        --sound-lengths build-web/sound-lengths.txt --icons build/icons --out build-web/site
 //        [--cache build-web/asset-cache] [--jobs 4]
 // The desktop keeps its assets as they are. Here every PNG is quantised to a palette (pngquant;
-// an image that would lose visibly, under its quality floor, stays as it was), every JPEG gets
-// optimised Huffman tables (lossless) and the fonts keep the Latin glyphs only.
+// an image that would lose visibly, under its quality floor, stays as it was), every JPEG is
+// encoded again at the lowest quality that stays within 43 dB of its pixels (else it only gets
+// optimised tables), and the fonts keep the Latin glyphs only.
 //
 // Packs: "menus" (everything the main screen, the puppy choice, the level grid and the grown-ups'
 // corner show) comes before the first frame; "shared" (the puppy, the popup, the bonus round,
@@ -40,7 +41,11 @@ for (const s of LEVELS) SCREENS[s] = ["shared", s];
 const MENU_GROUPS = new Set(["main", "select", "level", "kit", "dialog", "family"]);
 const SKIP = new Set(["manifest.json"]);   // the generator's own list; the game never reads it
 const FONT_GLYPHS = "U+0020-007E,U+00A0-00FF";
-const PNG_QUALITY = "85-100";
+// pngquant's scale: under 85 an image is kept as it is; 95 and 100 look the same as the original.
+const PNG_QUALITIES = ["85-100", "85-95"];
+// 43 dB and more: no difference a viewer can see on these drawn backgrounds.
+const JPEG_QUALITIES = [75, 80, 85, 90];
+const JPEG_PSNR = 43;
 
 function args(argv) {
   const o = { jobs: 4 };
@@ -59,11 +64,52 @@ function args(argv) {
 const sha = (buf) => crypto.createHash("sha256").update(buf).digest("hex");
 const hashedName = (base, ext, buf) => `${base}.${sha(buf).slice(0, 12)}${ext}`;
 
-function run(cmd, argv) {
+// One thread each: several tools run at once, and libimagequant's OpenMP threads only spin.
+const TOOL_ENV = { ...process.env, OMP_NUM_THREADS: "1" };
+
+function run(cmd, argv, input) {
   return new Promise((resolve) => {
-    execFile(cmd, argv, { maxBuffer: 64 << 20, encoding: "buffer" }, (err, stdout, stderr) =>
+    const child = execFile(cmd, argv, { maxBuffer: 256 << 20, encoding: "buffer", env: TOOL_ENV }, (err, stdout, stderr) =>
       resolve({ code: err ? (typeof err.code === "number" ? err.code : -1) : 0, stdout, stderr: String(stderr || ""), err }));
+    child.stdin.on("error", () => {});
+    child.stdin.end(input);
   });
+}
+
+// The pixels of a binary PPM (djpeg's output): width, height and the RGB bytes.
+function ppmPixels(buf) {
+  const m = /^P6\s+(?:#.*\s+)*(\d+)\s+(\d+)\s+(\d+)\s/.exec(buf.toString("latin1", 0, 64));
+  if (!m || m[3] !== "255") return null;
+  return { w: Number(m[1]), h: Number(m[2]), rgb: buf.subarray(m[0].length) };
+}
+
+// Peak signal to noise of b against a, in dB (Infinity when equal); 0 when they cannot be compared.
+function psnr(a, b) {
+  if (!a || !b || a.w !== b.w || a.h !== b.h || a.rgb.length !== b.rgb.length) return 0;
+  let se = 0;
+  for (let i = 0; i < a.rgb.length; i++) {
+    const d = a.rgb[i] - b.rgb[i];
+    se += d * d;
+  }
+  return se === 0 ? Infinity : 10 * Math.log10((255 * 255 * a.rgb.length) / se);
+}
+
+// A photo-like background at a lower JPEG quality, from the desktop's pixels; the first quality
+// that stays within JPEG_PSNR dB of them, else the original with optimised tables only.
+async function lighterJpeg(file, data) {
+  const fail = (r, what) => new Error(`${what} failed on ${file} (${r.code}): ${r.stderr.trim() || r.err}`);
+  const orig = await run("djpeg", ["-ppm"], data);
+  if (orig.code !== 0) throw fail(orig, "djpeg");
+  const pixels = ppmPixels(orig.stdout);
+  for (const q of JPEG_QUALITIES) {
+    const enc = await run("cjpeg", ["-quality", String(q), "-optimize"], orig.stdout);
+    if (enc.code !== 0) throw fail(enc, "cjpeg");
+    const back = await run("djpeg", ["-ppm"], enc.stdout);
+    if (back.code === 0 && psnr(pixels, ppmPixels(back.stdout)) >= JPEG_PSNR) return enc.stdout;
+  }
+  const opt = await run("jpegtran", ["-optimize", "-copy", "none"], data);
+  if (opt.code !== 0) throw fail(opt, "jpegtran");
+  return opt.stdout;
 }
 
 async function pool(items, jobs, fn) {
@@ -191,11 +237,17 @@ async function lighten(file, data, o) {
     }
   });
   let out = data;
-  if (ext === ".png")
-    out = await tool("pngquant", PNG_QUALITY, (t) => ["pngquant", ["--quality", PNG_QUALITY, "--speed", "4", "--strip",
-      "--skip-if-larger", "--force", "--output", t + ".out", "--", t]]);
+  if (ext === ".png") {
+    // Fewer colours make a small picture smaller, and a large gradient larger (more dithering):
+    // the smaller of the two.
+    for (const q of PNG_QUALITIES) {
+      const p = await tool("pngquant", q, (t) => ["pngquant", ["--quality", q, "--speed", "4", "--strip",
+        "--skip-if-larger", "--force", "--output", t + ".out", "--", t]]);
+      if (p.length < out.length) out = p;
+    }
+  }
   else if (ext === ".jpg")
-    out = await tool("jpegtran", "opt", (t) => ["jpegtran", ["-optimize", "-copy", "none", t]]);
+    out = await cached(o.cache, `jpeg-${JPEG_QUALITIES.join("-")}-${JPEG_PSNR}-${sha(data)}`, ext, () => lighterJpeg(file, data));
   else if (ext === ".ttf")
     out = await tool("pyftsubset", FONT_GLYPHS, (t) => ["pyftsubset", [t, `--unicodes=${FONT_GLYPHS}`,
       `--output-file=${t}.out`]]);
@@ -351,7 +403,8 @@ async function main() {
     written.add(l);
   }
 
-  // The page: the emscripten page with the site's table, the hashed names and the preloads.
+  // The page: the emscripten page with the site's table, the hashed names, the manifest and icons.
+  // No preloads: the loading picture's title comes first, then the program and the menus (pre.js).
   const version = sha(JSON.stringify([site, titleUrl, icons])).slice(0, 16);
   site.version = version;
   const tab = icons.find((i) => i.sizes === "32x32") || icons.find((i) => i.sizes === "48x48") || icons[0];
@@ -362,9 +415,6 @@ async function main() {
     `<meta name="theme-color" content="${theme}">`,
     tab ? `<link rel="icon" type="image/png" sizes="${tab.sizes}" href="${tab.src}">` : "",
     touch ? `<link rel="apple-touch-icon" href="${touch.src}">` : "",
-    `<link rel="preload" href="${program["index.js"]}" as="script">`,
-    `<link rel="preload" href="${program["index.wasm"]}" as="fetch" type="application/wasm" crossorigin>`,
-    `<link rel="preload" href="${site.packs.menus.url}" as="fetch" crossorigin>`,
   ].filter(Boolean).join("\n");
   const replace = (from, to) => {
     if (!html.includes(from)) throw new Error(`the page has no ${from}`);

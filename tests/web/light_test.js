@@ -1,0 +1,184 @@
+// The browser game as a phone on a home connection gets it, measured with Chromium's own network
+// log: the bytes before the first frame, the bytes of the whole game (every pack), the time to the
+// first frame at 10 Mbit/s with 40 ms of delay; a level asked for before its pack waits under the
+// paw bar; the page is installable, and a reload with the network off plays.
+//   node --test tests/web/light_test.js      (after bash scripts/web.sh --build)
+"use strict";
+const { test } = require("node:test");
+const assert = require("node:assert");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { WEB, CHROMIUM, CHROMIUM_ARGS, SHOTS, missing, siteTable, launch, withServer, pagePoint, running } =
+  require("./webutil.js");
+
+const why = missing();
+const MB = 1e6;
+const mb = (n) => `${(n / MB).toFixed(2)} MB (${(n / 1048576).toFixed(2)} MiB)`;
+const HOME = { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 };
+// The service worker's own fetches stay out of the page's log and its throttling: it is kept off
+// here, and has a test of its own.
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  serviceWorkers: "block" };
+
+// Every request of a page as Chromium's network log tells it: when it left, its bytes on the wire
+// (headers too) and how the answer was encoded.
+async function networkLog(context, page) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Network.enable");
+  const requests = new Map();
+  cdp.on("Network.requestWillBeSent", (e) => requests.set(e.requestId, { url: e.request.url, sent: e.wallTime * 1000, bytes: 0 }));
+  cdp.on("Network.responseReceived", (e) => {
+    const r = requests.get(e.requestId);
+    if (!r) return;
+    r.status = e.response.status;
+    const h = Object.fromEntries(Object.entries(e.response.headers).map(([k, v]) => [k.toLowerCase(), v]));
+    r.encoding = h["content-encoding"] || "";
+    r.fromCache = e.response.fromDiskCache || e.response.fromServiceWorker;
+  });
+  cdp.on("Network.loadingFinished", (e) => { const r = requests.get(e.requestId); if (r) { r.bytes = e.encodedDataLength; r.done = true; } });
+  return { cdp, requests };
+}
+
+const sum = (list) => list.reduce((a, r) => a + r.bytes, 0);
+const packsIn = (names) => names.every((n) => Module.pcPacks.state[n] === "in");
+
+test("the first frame comes after the menus alone, the rest while the child plays", { skip: why || false, timeout: 240000 }, async () => {
+  const site = siteTable();
+  const browser = await launch();
+  try {
+    await withServer(async (base) => {
+      const context = await browser.newContext(PHONE);
+      const page = await context.newPage();
+      const logs = [];
+      page.on("console", (m) => { if (!/blocked by Playwright/.test(m.text())) logs.push(`${m.type()}: ${m.text()}`); });
+      page.on("pageerror", (e) => logs.push("page error: " + e.message));
+      const { cdp, requests } = await networkLog(context, page);
+      await cdp.send("Network.emulateNetworkConditions", HOME);
+      await page.goto(base);
+      await page.waitForFunction(() => window.Module && Module.pcFirstFrameAt, null, { timeout: 60000 });
+      const first = await page.evaluate(() => ({ at: Module.pcFirstFrameAt, title: Module.pcPacks.titleAt, epoch: performance.timeOrigin + Module.pcFirstFrameAt,
+        loading: document.getElementById("loading").className }));
+      // Nothing leaves before the first frame that the first frame does not need: the background
+      // packs start after it, so what was asked for before it is what it cost.
+      await page.waitForFunction(packsIn, site.order, { timeout: 120000 });
+      await page.waitForTimeout(500);
+      const all = [...requests.values()];
+      const before = all.filter((r) => r.sent <= first.epoch);
+      const bytesBefore = sum(before), bytesAll = sum(all);
+      if (process.env.PC_NET_LOG) for (const r of all) console.log(r.url, r.bytes, r.encoding, r.status, r.done);
+      const program = all.filter((r) => /\/index\.[0-9a-f]+\.(js|wasm)$/.test(r.url));
+      console.log(`first frame after ${mb(bytesBefore)} in ${before.length} requests, ` +
+        `${(first.at / 1000).toFixed(2)} s at 10 Mbit/s with 40 ms delay (the title on screen at ${(first.title / 1000).toFixed(2)} s); the whole game ${mb(bytesAll)} ` +
+        `in ${all.length} requests; program ${program.map((r) => `${path.basename(r.url)} ${(r.bytes / 1024).toFixed(0)} kB ${r.encoding || "plain"}`).join(", ")}`);
+      assert.ok(bytesBefore <= 2.5 * MB, `${bytesBefore} bytes before the first frame: ${before.map((r) => r.url).join(" ")}`);
+      assert.strictEqual(first.loading, "hidden", "the loading picture stays over the first frame");
+      for (const r of program) assert.match(r.encoding, /^(br|gzip)$/, `${r.url} comes uncompressed`);
+      // Every pack once, none twice.
+      for (const name of site.order) {
+        const got = all.filter((r) => r.url.endsWith("/" + site.packs[name].url));
+        assert.strictEqual(got.length, 1, `the ${name} pack was fetched ${got.length} times`);
+      }
+      assert.ok(all.every((r) => r.status === 200), all.filter((r) => r.status !== 200).map((r) => `${r.url} ${r.status}`).join(", "));
+      // The debug lines stay out of the console; the address's ?debug brings them back.
+      assert.deepStrictEqual(logs, [], "the console is not quiet");
+      await page.goto(base + "?debug");
+      await page.waitForFunction(() => window.Module && Module.pcFirstFrameAt, null, { timeout: 60000 });
+      assert.ok(logs.some((l) => /SCREEN_SIZE/.test(l)), "?debug shows no debug lines: " + logs.slice(0, 5).join(" | "));
+      await context.close();
+    });
+  } finally {
+    await browser.close();
+  }
+});
+
+test("a level asked for before its pack waits under the paw bar, then plays; full screen on the main screen", { skip: why || false, timeout: 240000 }, async () => {
+  const site = siteTable();
+  const browser = await launch();
+  try {
+    await withServer(async (base) => {
+      const context = await browser.newContext({ viewport: { width: 540, height: 960 }, serviceWorkers: "block" });
+      const page = await context.newPage();
+      const { cdp } = await networkLog(context, page);
+      const click = async (x, y) => { const p = await pagePoint(page, x, y); await page.mouse.click(p.x, p.y); };
+      await page.goto(base);
+      await page.waitForFunction(() => window.Module && Module.pcFirstFrameAt, null, { timeout: 60000 });
+      // A slow line from here on: the colouring pack, fetched last, cannot be in when it is asked for.
+      await cdp.send("Network.emulateNetworkConditions", { ...HOME, downloadThroughput: 100e3 / 8 });
+      await page.waitForTimeout(800);
+      const full = () => page.evaluate(() => document.getElementById("full").className);
+      assert.strictEqual(await full(), "can", "no full-screen button on the main screen");
+      await click(170.78, 170.4);
+      await running(page, "Character_Selection");
+      assert.strictEqual(await full(), "", "the full-screen button stays over the game's own corners");
+      await page.waitForTimeout(1200);
+      await click(150, 338);
+      await running(page, "LevelScreen");
+      await page.waitForTimeout(1200);
+      assert.strictEqual(await page.evaluate(() => Module.pcPacks.state.DrawingView), "out");
+      await click(120, 134);
+      await page.waitForFunction(() => document.getElementById("loading").className === "waiting", null, { timeout: 5000 });
+      const bar = await page.evaluate(() => ({ shown: getComputedStyle(document.getElementById("loading")).display,
+        running: Module.pcDump().running, wants: Module.pcPacks.waiting }));
+      assert.deepStrictEqual(bar, { shown: "flex", running: "LevelScreen", wants: "DrawingView" });
+      fs.mkdirSync(SHOTS, { recursive: true });
+      await page.screenshot({ path: path.join(SHOTS, "level-waits.png") });
+      await cdp.send("Network.emulateNetworkConditions", HOME);
+      await running(page, "DrawingView", 60000);
+      assert.strictEqual(await page.evaluate(() => document.getElementById("loading").className), "hidden");
+      assert.ok(site.screens.DrawingView.every((n) => n === "shared" || n === "DrawingView"));
+      await context.close();
+    });
+  } finally {
+    await browser.close();
+  }
+});
+
+test("the page installs, and a reload with the network off plays", { skip: why || false, timeout: 240000 }, async () => {
+  const site = siteTable();
+  const { chromium } = require("playwright-core");
+  // A profile of its own: Chromium installs nothing from an incognito-like context.
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "pc-profile-"));
+  const context = await chromium.launchPersistentContext(profile, { executablePath: CHROMIUM, args: CHROMIUM_ARGS,
+    viewport: { width: 540, height: 960 } });
+  try {
+    await withServer(async (base) => {
+      const page = context.pages()[0] || await context.newPage();
+      const errors = [];
+      page.on("pageerror", (e) => errors.push(e.message));
+      const { cdp } = await networkLog(context, page);
+      await page.goto(base);
+      await page.waitForFunction(packsIn, site.order, { timeout: 120000 });
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 20000 });
+
+      const manifest = await cdp.send("Page.getAppManifest");
+      assert.deepStrictEqual(manifest.errors, [], "the manifest has errors");
+      const m = JSON.parse(manifest.data);
+      assert.strictEqual(m.display, "fullscreen");
+      assert.strictEqual(m.orientation, "portrait");
+      assert.match(m.theme_color, /^#[0-9a-f]{6}$/);
+      const sizes = m.icons.map((i) => Number(i.sizes.split("x")[0]));
+      assert.ok(sizes.some((s) => s >= 192) && sizes.some((s) => s >= 512), "icons: " + sizes.join(", "));
+      for (const i of m.icons) assert.ok(fs.existsSync(path.join(WEB, i.src)), i.src);
+      const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+      assert.deepStrictEqual(installabilityErrors, [], "Chromium would not install the page");
+
+      // The network off: the page, the program and every pack come from the service worker.
+      await context.setOffline(true);
+      await cdp.send("Network.emulateNetworkConditions", { ...HOME, offline: true });
+      await page.reload();
+      await page.waitForFunction(() => window.Module && Module.pcFirstFrameAt, null, { timeout: 60000 });
+      await running(page, "MainScreen");
+      const p = await pagePoint(page, 170.78, 170.4);
+      await page.mouse.click(p.x, p.y);
+      await running(page, "Character_Selection");
+      const offline = await page.evaluate(() => ({ online: navigator.onLine, missing: Module.pcEvents.filter((e) => e.ev === "missing") }));
+      assert.deepStrictEqual(offline, { online: false, missing: [] });
+      assert.deepStrictEqual(errors, []);
+    });
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
