@@ -134,8 +134,12 @@ test("a level asked for before its pack waits under the paw bar, then plays; ful
   }
 });
 
-test("the page installs, and a reload with the network off plays", { skip: why || false, timeout: 240000 }, async () => {
+test("the page installs, a reload with the network off plays, and a new build replaces the old",
+  { skip: why || false, timeout: 240000 }, async () => {
   const site = siteTable();
+  // A copy of the site, which then becomes a new build.
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), "pc-site-"));
+  fs.cpSync(WEB, copy, { recursive: true });
   const { chromium } = require("playwright-core");
   // A profile of its own: Chromium installs nothing from an incognito-like context.
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "pc-profile-"));
@@ -175,10 +179,30 @@ test("the page installs, and a reload with the network off plays", { skip: why |
       await running(page, "Character_Selection");
       const offline = await page.evaluate(() => ({ online: navigator.onLine, missing: Module.pcEvents.filter((e) => e.ev === "missing") }));
       assert.deepStrictEqual(offline, { online: false, missing: [] });
+
+      // Online again with a new build: its worker takes over and the old build's cache goes.
+      const old = await page.evaluate(() => caches.keys());
+      assert.deepStrictEqual(old, ["puppycare-" + site.version]);
+      fs.writeFileSync(path.join(copy, "sw.js"), fs.readFileSync(path.join(copy, "sw.js"), "utf8")
+        .replace(`"${site.version}"`, '"next-build"'));
+      const html = fs.readFileSync(path.join(copy, "index.html"), "utf8").replace("<title>", '<meta name="pc-build" content="next"><title>');
+      fs.writeFileSync(path.join(copy, "index.html"), html);
+      for (const z of [".br", ".gz"]) fs.rmSync(path.join(copy, "index.html" + z), { force: true });
+      await cdp.send("Network.emulateNetworkConditions", HOME);
+      await context.setOffline(false);
+      await page.reload();
+      let keys = [];
+      for (let i = 0; i < 60 && keys.join() !== "puppycare-next-build"; i++) {
+        await page.waitForTimeout(500);
+        keys = await page.evaluate(() => caches.keys());
+      }
+      assert.deepStrictEqual(keys, ["puppycare-next-build"], "the old build's cache stays");
+      assert.ok(await page.evaluate(() => !!document.querySelector('meta[name="pc-build"]')), "the old page came back");
       assert.deepStrictEqual(errors, []);
-    });
+    }, copy);
   } finally {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(copy, { recursive: true, force: true });
   }
 });

@@ -50,10 +50,10 @@ async function launch() {
   return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
 }
 
-// The site on a free port for the length of fn(base).
-async function withServer(fn) {
+// The site (or another folder) on a free port for the length of fn(base).
+async function withServer(fn, dir = WEB) {
   let server;
-  const port = await new Promise((resolve) => { server = serve(WEB, 0, resolve); });
+  const port = await new Promise((resolve) => { server = serve(dir, 0, resolve); });
   try {
     return await fn(`http://127.0.0.1:${port}/`);
   } finally {
