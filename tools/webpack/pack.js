@@ -97,8 +97,13 @@ function psnr(a, b) {
 // A photo-like background at a lower JPEG quality, from the desktop's pixels; the first quality
 // that stays within JPEG_PSNR dB of them, else the original with optimised tables only.
 async function lighterJpeg(file, data) {
-  const fail = (r, what) => new Error(`${what} failed on ${file} (${r.code}): ${r.stderr.trim() || r.err}`);
+  const fail = (r, what) => new Error(r.err && r.err.code === "ENOENT" ? `${what} is not installed (bash scripts/web-deps.sh)`
+    : `${what} failed on ${file} (${r.code}): ${r.stderr.trim() || r.err}`);
   const orig = await run("djpeg", ["-ppm"], data);
+  if (orig.code !== 0 && !(orig.err && orig.err.code === "ENOENT")) {
+    console.warn(`pack.js: ${file} is no JPEG djpeg can read; it goes as it is`);
+    return data;
+  }
   if (orig.code !== 0) throw fail(orig, "djpeg");
   const pixels = ppmPixels(orig.stdout);
   for (const q of JPEG_QUALITIES) {
@@ -210,8 +215,11 @@ function assign(files, sources, groups, plistTextures) {
 
 // --- making the files light ---------------------------------------------------------------
 
+const cacheUsed = new Set();   // what this run read or wrote; the rest of the cache is stale
+
 async function cached(cacheDir, key, ext, make) {
   const file = path.join(cacheDir, key + ext);
+  cacheUsed.add(key + ext);
   if (fs.existsSync(file)) return fs.readFileSync(file);
   const data = await make();
   fs.writeFileSync(file + ".tmp", data);
@@ -231,7 +239,10 @@ async function lighten(file, data, o) {
       if (r.code === 0 && fs.existsSync(tmp + ".out")) return fs.readFileSync(tmp + ".out");
       // pngquant: 98 no lighter, 99 under the quality floor. Either keeps the original.
       if (name === "pngquant" && (r.code === 98 || r.code === 99)) return data;
-      throw new Error(`${makeArgs(tmp)[0]} failed on ${file} (${r.code}): ${r.stderr.trim() || r.err}`);
+      if (r.err && r.err.code === "ENOENT") throw new Error(`${name} is not installed (bash scripts/web-deps.sh)`);
+      // A file the tool cannot read goes as it is: the game shows its placeholder, as on the desktop.
+      console.warn(`pack.js: ${name} cannot make ${file} lighter (${r.code}): ${r.stderr.trim().split("\n")[0]}; it goes as it is`);
+      return data;
     } finally {
       for (const f of [tmp, tmp + ".out"]) fs.rmSync(f, { force: true });
     }
@@ -245,12 +256,12 @@ async function lighten(file, data, o) {
         "--skip-if-larger", "--force", "--output", t + ".out", "--", t]]);
       if (p.length < out.length) out = p;
     }
-  }
-  else if (ext === ".jpg")
+  } else if (ext === ".jpg") {
     out = await cached(o.cache, `jpeg-${JPEG_QUALITIES.join("-")}-${JPEG_PSNR}-${sha(data)}`, ext, () => lighterJpeg(file, data));
-  else if (ext === ".ttf")
+  } else if (ext === ".ttf") {
     out = await tool("pyftsubset", FONT_GLYPHS, (t) => ["pyftsubset", [t, `--unicodes=${FONT_GLYPHS}`,
       `--output-file=${t}.out`]]);
+  }
   return out.length < data.length ? out : data;
 }
 
@@ -439,7 +450,9 @@ async function main() {
   fs.writeFileSync(path.join(o.out, "sw.js"), sw);
   written.add("sw.js");
 
-  // What an earlier build left: gone, so that the folder holds one build.
+  // What an earlier build left: gone, so that the folder holds one build, and the cache what it used.
+  for (const f of fs.readdirSync(o.cache))
+    if (!cacheUsed.has(f)) fs.rmSync(path.join(o.cache, f), { force: true });
   for (const f of fs.readdirSync(o.out))
     if (!written.has(f) && !f.startsWith(".")) fs.rmSync(path.join(o.out, f), { recursive: true, force: true });
 
