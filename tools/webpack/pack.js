@@ -21,9 +21,14 @@ const crypto = require("crypto");
 const zlib = require("zlib");
 const { execFile } = require("child_process");
 
-// The level screens in level order, and the screens that belong to another's pack.
-const LEVELS = ["TeethClean", "DressUp", "DreamView", "Dog_Salon", "Sleep_View", "Dog_Eat", "Garden_View",
-  "Dog_Rescue", "HomeMaking", "SurgeryView", "Dog_Puzzel", "DrawingView"];
+// The level screens in level order, as the game's level table lists them.
+function levelScreens(sources) {
+  const text = fs.readFileSync(path.join(sources, "core/Navigation.cpp"), "utf8");
+  const m = /kLevelScenes\[\d+\]\s*=\s*\{([^}]*)\}/.exec(text);
+  if (!m) throw new Error("no level table (kLevelScenes) in core/Navigation.cpp");
+  return [...m[1].matchAll(/"([A-Za-z_0-9]+)"/g)].map((x) => x[1]);
+}
+const LEVELS = levelScreens(path.join(__dirname, "../../Classes"));
 const MENUS = ["MainScreen", "Character_Selection", "LevelScreen", "ParentCorner"];
 // A source file's place when it is not a level screen's own: its pack's name.
 const PLACE_OF_SOURCE = {
