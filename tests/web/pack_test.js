@@ -21,6 +21,10 @@ test("a source names files by their literal names and by printf patterns", () =>
     ['playEffect("btn_tap.mp3")', "btn_tap.mp3", true],
     ['"Teeth.plist"', "Teeth_spry.plist", false],
     ['"a \\"quoted\\" Dog1_Face.png"', "Dog1_Face.png", false],
+    // A stem numbered in the code.
+    ['{"", "DressItem_Dress", "DressItem_Cap"}', "DressItem_Cap7.png", true],
+    ['{"", "DressItem_Dress", "DressItem_Cap"}', "DressItem_Capital.png", false],
+    ['"Short"', "Short1.png", false],
   ])
     assert.strictEqual(matches(source, file), named, `${source} names ${file}`);
 });

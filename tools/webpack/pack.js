@@ -155,8 +155,9 @@ function placeOfSource(rel) {
   return "shared";
 }
 
-// The file names a source mentions: literals, and printf patterns ("Dog%d_Face.png") as patterns.
-// A pattern with nothing but the extension fixed ("%s%d.png") says nothing and is left out.
+// The file names a source mentions: literals, printf patterns ("Dog%d_Face.png") and numbered
+// stems as patterns. A pattern with nothing but the extension fixed ("%s%d.png") says nothing and
+// is left out.
 function mentions(text) {
   const out = [];
   const re = /"((?:[^"\\\n]|\\.)*?\.(?:png|jpg|mp3|plist|ttf|txt))"/g;
@@ -172,6 +173,10 @@ function mentions(text) {
       i % 2 ? (part === "s" ? ".*" : "\\d+") : part.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")).join("");
     out.push({ re: new RegExp(`^${src}$`) });
   }
+  // A stem the source numbers itself ("DressItem_Dress" + n + ".png"): the files that it begins
+  // and a number ends.
+  for (const m of text.matchAll(/"([A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]{3,})"/g))
+    out.push({ re: new RegExp(`^${m[1]}_?\\d+\\.(?:png|jpg|mp3|plist)$`) });
   return out;
 }
 
