@@ -92,7 +92,7 @@ test("the first frame comes after the menus alone, the rest while the child play
   }
 });
 
-test("a level asked for before its pack waits under the paw bar, then plays; full screen on the main screen", { skip: why || false, timeout: 240000 }, async () => {
+test("a level asked for before its pack waits under the paw bar; full screen on the main screen", { skip: why || false, timeout: 240000 }, async () => {
   const site = siteTable();
   const browser = await launch();
   try {
@@ -116,17 +116,34 @@ test("a level asked for before its pack waits under the paw bar, then plays; ful
       await running(page, "LevelScreen");
       await page.waitForTimeout(1200);
       assert.strictEqual(await page.evaluate(() => Module.pcPacks.state.DrawingView), "out");
-      await click(120, 134);
-      await page.waitForFunction(() => document.getElementById("loading").className === "waiting", null, { timeout: 5000 });
-      const bar = await page.evaluate(() => ({ shown: getComputedStyle(document.getElementById("loading")).display,
+      const state = () => page.evaluate(() => ({ bar: document.getElementById("loading").className,
         running: Module.pcDump().running, wants: Module.pcPacks.waiting }));
-      assert.deepStrictEqual(bar, { shown: "flex", running: "LevelScreen", wants: "DrawingView" });
+      await click(120, 134);   // the colouring card
+      await page.waitForFunction(() => document.getElementById("loading").className === "waiting", null, { timeout: 5000 });
+      assert.deepStrictEqual(await state(), { bar: "waiting", running: "LevelScreen", wants: "DrawingView" });
       fs.mkdirSync(SHOTS, { recursive: true });
       await page.screenshot({ path: path.join(SHOTS, "level-waits.png") });
+      // Touches go through the bar: another card is the new wish (once the first tap's pulse is
+      // over); the back key gives up waiting.
+      await page.waitForTimeout(1400);
+      await click(520, 391);   // the puzzle card, fetched last but one
+      await page.waitForFunction(() => Module.pcPacks.waiting === "Dog_Puzzel", null, { timeout: 5000 });
+      await page.keyboard.press("Escape");
+      await running(page, "Character_Selection");
+      assert.deepStrictEqual(await state(), { bar: "hidden", running: "Character_Selection", wants: null });
       await cdp.send("Network.emulateNetworkConditions", HOME);
-      await running(page, "DrawingView", 60000);
-      assert.strictEqual(await page.evaluate(() => document.getElementById("loading").className), "hidden");
-      assert.ok(site.screens.DrawingView.every((n) => n === "shared" || n === "DrawingView"));
+      await page.waitForFunction(packsIn, ["shared", "Dog_Puzzel"], { timeout: 60000 });
+      await page.waitForTimeout(500);
+      assert.strictEqual((await state()).running, "Character_Selection", "a wish given up still opened its level");
+      // Asked for again once its pack is in, the level opens at once.
+      await page.waitForTimeout(700);
+      await click(150, 338);
+      await running(page, "LevelScreen");
+      await page.waitForTimeout(1200);
+      await click(520, 391);
+      await running(page, "Dog_Puzzel");
+      assert.strictEqual((await state()).bar, "hidden");
+      assert.ok(site.screens.Dog_Puzzel.every((n) => n === "shared" || n === "Dog_Puzzel"));
       await context.close();
     });
   } finally {
