@@ -33,7 +33,7 @@
   // (WebPacks.cpp asks ready(), then want()).
   var site = window.PC_SITE || { packs: {}, order: [], screens: {}, files: {} };
   var progressOf = window.pcProgress || function () {};
-  var P = Module.pcPacks = { state: {}, got: {}, data: {}, waiting: null, started: {}, bytes: 0 };
+  var P = Module.pcPacks = { state: {}, got: {}, data: {}, waiting: null, started: {} };
   Object.keys(site.packs).forEach(function (n) { P.state[n] = "out"; P.got[n] = 0; });
   Module.locateFile = function (path, prefix) { return prefix + (site.files[path] || path); };
 
