@@ -194,9 +194,10 @@
     return {};
   };
 
-  // The menus (every pack for a scripted run, which must play as the desktop does) start at once,
-  // beside the program; the game starts when they are in.
-  var boot = scripted ? Object.keys(site.packs) : ["menus"];
+  // The menus (every pack for a scripted run, which must play as the desktop does; with the first
+  // screen's own when the address names one) come beside the program; the game starts when they
+  // are in.
+  var boot = scripted ? Object.keys(site.packs) : ["menus"].concat(P.needs(params.get("start") || "MainScreen"));
   var booting = titleShown.then(function () { return Promise.all(boot.map(P.load)); });
   P.show();
 

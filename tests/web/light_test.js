@@ -80,11 +80,14 @@ test("the first frame comes after the menus alone, the rest while the child play
         assert.strictEqual(got.length, 1, `the ${name} pack was fetched ${got.length} times`);
       }
       assert.ok(all.every((r) => r.status === 200), all.filter((r) => r.status !== 200).map((r) => `${r.url} ${r.status}`).join(", "));
-      // The debug lines stay out of the console; the address's ?debug brings them back.
+      // The debug lines stay out of the console; the address's ?debug brings them back. A first
+      // screen named in the address comes with its packs.
       assert.deepStrictEqual(logs, [], "the console is not quiet");
-      await page.goto(base + "?debug");
+      await page.goto(base + "?debug&start=TeethClean");
       await page.waitForFunction(() => window.Module && Module.pcFirstFrameAt, null, { timeout: 60000 });
       assert.ok(logs.some((l) => /SCREEN_SIZE/.test(l)), "?debug shows no debug lines: " + logs.slice(0, 5).join(" | "));
+      assert.deepStrictEqual(await page.evaluate(() => [Module.pcDump().running, Module.pcEvents.filter((e) => e.ev === "missing")]),
+        ["TeethClean", []]);
       await context.close();
     });
   } finally {
