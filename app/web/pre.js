@@ -136,6 +136,7 @@
       Promise.resolve(P.state[name] === "in" ? null : P.load(name)).then(next);
     })();
   };
+  P.looseData = {};
   P.wasmSize = (site.sizes || {})["index.wasm"] || 0;
   P.wasmGot = 0;
   Module.pcFirstFrame = function () {
@@ -198,7 +199,17 @@
   // screen's own when the address names one) come beside the program; the game starts when they
   // are in.
   var boot = scripted ? Object.keys(site.packs) : ["menus"].concat(P.needs(params.get("start") || "MainScreen"));
-  var booting = titleShown.then(function () { return Promise.all(boot.map(P.load)); });
+  // Files the page fetched for itself (the title of the loading picture): from the browser's
+  // cache, once the page has them.
+  var fetchLoose = function () { return Object.keys(site.loose || {}).map(function (name) {
+    return fetch(site.loose[name]).then(function (res) {
+      if (!res.ok) throw new Error("HTTP " + res.status);
+      return res.arrayBuffer();
+    }).then(function (b) { P.looseData[name] = new Uint8Array(b); }, function (e) {
+      console.warn("[web] cannot fetch " + site.loose[name] + ": " + e.message);
+    });
+  }); };
+  var booting = titleShown.then(function () { return Promise.all(boot.map(P.load).concat(fetchLoose())); });
   P.show();
 
   Module.preRun = Module.preRun || [];
@@ -206,7 +217,11 @@
     fsReady = true;
     Object.keys(P.data).forEach(install);
     addRunDependency("pc-packs");
-    booting.then(function () { removeRunDependency("pc-packs"); });
+    booting.then(function () {
+      try { FS.mkdir("/assets"); } catch (e) {}
+      Object.keys(P.looseData).forEach(function (name) { FS.writeFile("/assets/" + name, P.looseData[name]); });
+      removeRunDependency("pc-packs");
+    });
     if (script !== null) FS.writeFile("/tmp/script.txt", script);
     if (scripted) {
       FS.mkdir("/tmp/data");

@@ -29,9 +29,10 @@ function headerRun(file) {
 function folderOf(site, packs, dir) {
   fs.rmSync(dir, { recursive: true, force: true });
   fs.mkdirSync(dir, { recursive: true });
-  for (const p of packs)
-    for (const [name] of site.packs[p].files)
-      if (fs.existsSync(path.join(ASSETS, name))) fs.symlinkSync(path.join(ASSETS, name), path.join(dir, name));
+  // The files the page fetches for itself (the loading picture's title) are always there.
+  const names = [...packs.flatMap((p) => site.packs[p].files.map(([name]) => name)), ...Object.keys(site.loose || {})];
+  for (const name of names)
+    if (fs.existsSync(path.join(ASSETS, name))) fs.symlinkSync(path.join(ASSETS, name), path.join(dir, name));
   return dir;
 }
 

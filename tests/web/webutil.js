@@ -33,7 +33,8 @@ function siteTable() {
   return JSON.parse(m[1]);
 }
 
-// Every pack's files as the page writes them, into dir (the browser's assets, for the desktop).
+// Every pack's files and the page's own as the page writes them, into dir (the browser's assets,
+// for the desktop).
 function unpackSite(dir) {
   const site = siteTable();
   fs.rmSync(dir, { recursive: true, force: true });
@@ -42,6 +43,7 @@ function unpackSite(dir) {
     const data = fs.readFileSync(path.join(WEB, pack.url));
     for (const [name, at, size] of pack.files) fs.writeFileSync(path.join(dir, name), data.subarray(at, at + size));
   }
+  for (const [name, url] of Object.entries(site.loose || {})) fs.copyFileSync(path.join(WEB, url), path.join(dir, name));
   return dir;
 }
 

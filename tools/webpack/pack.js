@@ -44,12 +44,13 @@ const SCREENS = {
 for (const s of LEVELS) SCREENS[s] = ["shared", s];
 // Images the source names in no way the scan can read go with their art group's screens.
 const MENU_GROUPS = new Set(["main", "select", "level", "kit", "dialog", "family"]);
+const TITLE = "Main_Title.png";   // the loading picture shows it
 const SKIP = new Set(["manifest.json"]);   // the generator's own list; the game never reads it
 const FONT_GLYPHS = "U+0020-007E,U+00A0-00FF";
 // pngquant's scale: under 85 an image is kept as it is; 95 and 100 look the same as the original.
-const PNG_QUALITIES = ["85-100", "85-95"];
+const PNG_QUALITIES = ["85-100", "85-95", "85-90"];
 // 43 dB and more: no difference a viewer can see on these drawn backgrounds.
-const JPEG_QUALITIES = [75, 80, 85, 90];
+const JPEG_QUALITIES = [70, 75, 80, 85, 90];
 const JPEG_PSNR = 43;
 
 function args(argv) {
@@ -260,7 +261,7 @@ async function lighten(file, data, o) {
   let out = data;
   if (ext === ".png") {
     // Fewer colours make a small picture smaller, and a large gradient larger (more dithering):
-    // the smaller of the two.
+    // the smallest of the ceilings.
     for (const q of PNG_QUALITIES) {
       const p = await tool("pngquant", q, (t) => ["pngquant", ["--quality", q, "--speed", "4", "--strip",
         "--skip-if-larger", "--force", "--output", t + ".out", "--", t]]);
@@ -277,15 +278,19 @@ async function lighten(file, data, o) {
 
 // --- writing the site ---------------------------------------------------------------------
 
-// Compressed copies beside a file, kept when they save at least 3 %.
-function precompress(file, data, text) {
-  const params = { [zlib.constants.BROTLI_PARAM_QUALITY]: text ? 11 : 9,
+// Compressed copies beside a file, kept when they save at least 3 %: brotli at its best, with a
+// window of 16 MB (a pack is one stream), and gzip for browsers without brotli. Kept in the cache
+// by content, as they take a while.
+async function precompress(file, data, text, cacheDir) {
+  const params = { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_LGWIN]: 24,
     [zlib.constants.BROTLI_PARAM_MODE]: text ? zlib.constants.BROTLI_MODE_TEXT : zlib.constants.BROTLI_MODE_GENERIC,
     [zlib.constants.BROTLI_PARAM_SIZE_HINT]: data.length };
   const sizes = { raw: data.length };
+  // The settings are part of the key: other settings, other bytes.
+  const key = `z-q11w24${text ? "t" : "g"}-${sha(data)}`;
   for (const [ext, make] of [[".br", () => zlib.brotliCompressSync(data, { params })],
     [".gz", () => zlib.gzipSync(data, { level: 9 })]]) {
-    const z = make();
+    const z = await cached(cacheDir, key, ext, async () => make());
     if (z.length < data.length * 0.97) {
       fs.writeFileSync(file + ext, z);
       sizes[ext.slice(1)] = z.length;
@@ -351,13 +356,21 @@ async function main() {
     contents.set("sound-lengths.txt", fs.readFileSync(o.soundLengths));
   }
 
-  // The packs: the files end to end, in name order, and an index of where each one lies.
+  // The loading picture's title: the game's own, as light as in its pack. The page shows it first
+  // and hands the same bytes to the game, so it is in no pack.
   const written = new Set();
-  const site = { packs: {}, order: [], screens: SCREENS, files: {} };
+  const title = contents.get(TITLE) || fs.readFileSync(path.join(o.assets, TITLE));
+  const titleUrl = hashedName("title", ".png", title);
+  fs.writeFileSync(path.join(o.out, titleUrl), title);
+  written.add(titleUrl);
+  const titleSize = pngSize(title) || [560, 260];
+
+  // The packs: the files end to end, in name order, and an index of where each one lies.
+  const site = { packs: {}, order: [], screens: SCREENS, files: {}, loose: { [TITLE]: titleUrl } };
   const names = ["menus", "shared", ...LEVELS, "extras"];
   const summary = [];
   for (const name of names) {
-    const members = files.filter((f) => packOf.get(f) === name).sort();
+    const members = files.filter((f) => packOf.get(f) === name && f !== TITLE).sort();
     if (!members.length) continue;
     const parts = [], index = [];
     let at = 0;
@@ -370,7 +383,7 @@ async function main() {
     const data = Buffer.concat(parts);
     const url = hashedName(name, ".pack", data);
     fs.writeFileSync(path.join(o.out, url), data);
-    const sizes = precompress(path.join(o.out, url), data, false);
+    const sizes = await precompress(path.join(o.out, url), data, false, o.cache);
     written.add(url).add(url + ".br").add(url + ".gz");
     site.packs[name] = { url, size: data.length, files: index };
     if (name !== "menus" && name !== "extras") site.order.push(name);
@@ -383,20 +396,13 @@ async function main() {
     const data = fs.readFileSync(path.join(o.program, f));
     const url = hashedName(path.basename(f, path.extname(f)), path.extname(f), data);
     fs.writeFileSync(path.join(o.out, url), data);
-    precompress(path.join(o.out, url), data, f.endsWith(".js"));
+    await precompress(path.join(o.out, url), data, f.endsWith(".js"), o.cache);
     written.add(url).add(url + ".br").add(url + ".gz");
     program[f] = url;
     programSizes[f] = data.length;
   }
   site.files = program;
   site.sizes = programSizes;
-
-  // The loading picture's title: the game's own, as light as in its pack.
-  const title = contents.get("Main_Title.png") || fs.readFileSync(path.join(o.assets, "Main_Title.png"));
-  const titleUrl = hashedName("title", ".png", title);
-  fs.writeFileSync(path.join(o.out, titleUrl), title);
-  written.add(titleUrl);
-  const titleSize = pngSize(title) || [560, 260];
 
   // Icons for the tab, the home screen and the install prompt.
   const icons = [];
@@ -448,7 +454,7 @@ async function main() {
   replace("/*PC_SITE*/null", JSON.stringify(site));
   replace('src="index.js"', `src="${program["index.js"]}"`);
   fs.writeFileSync(path.join(o.out, "index.html"), html);
-  precompress(path.join(o.out, "index.html"), Buffer.from(html), true);
+  await precompress(path.join(o.out, "index.html"), Buffer.from(html), true, o.cache);
   written.add("index.html").add("index.html.br").add("index.html.gz");
 
   // The service worker: this build's files by name, so a new build is a new worker.
