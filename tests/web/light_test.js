@@ -72,6 +72,7 @@ test("the first frame comes after the menus alone, the rest while the child play
         `${(first.at / 1000).toFixed(2)} s at 10 Mbit/s with 40 ms delay (the title on screen at ${(first.title / 1000).toFixed(2)} s); the whole game ${mb(bytesAll)} ` +
         `in ${all.length} requests; program ${program.map((r) => `${path.basename(r.url)} ${(r.bytes / 1024).toFixed(0)} kB ${r.encoding || "plain"}`).join(", ")}`);
       assert.ok(bytesBefore <= 2.5 * MB, `${bytesBefore} bytes before the first frame: ${before.map((r) => r.url).join(" ")}`);
+      assert.ok(bytesAll <= 6 * MB, `the whole game is ${mb(bytesAll)}`);
       assert.strictEqual(first.loading, "hidden", "the loading picture stays over the first frame");
       for (const r of program) assert.match(r.encoding, /^(br|gzip)$/, `${r.url} comes uncompressed`);
       // Every pack once, none twice.
@@ -183,7 +184,7 @@ test("the page installs, a reload with the network off plays, and a new build re
       assert.strictEqual(m.orientation, "portrait");
       assert.match(m.theme_color, /^#[0-9a-f]{6}$/);
       const sizes = m.icons.map((i) => Number(i.sizes.split("x")[0]));
-      assert.ok(sizes.some((s) => s >= 192) && sizes.some((s) => s >= 512), "icons: " + sizes.join(", "));
+      assert.ok(sizes.includes(192) && sizes.includes(512), "icons: " + sizes.join(", "));
       for (const i of m.icons) assert.ok(fs.existsSync(path.join(WEB, i.src)), i.src);
       const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
       assert.deepStrictEqual(installabilityErrors, [], "Chromium would not install the page");

@@ -1,10 +1,15 @@
 // Which pack a file goes to, read from the game's source: the names a source mentions (printf
-// patterns too), and the rules that put a file in the menus', a level's or the shared pack.
+// patterns too), and the rules that put a file in the menus', a level's or the shared pack; and
+// what the lighter sounds keep.
 //   node --test tests/web/pack_test.js
 "use strict";
 const { test } = require("node:test");
 const assert = require("node:assert");
-const { mentions, placeOfSource, assign } = require("../../tools/webpack/pack.js");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const { mentions, placeOfSource, assign, lighterMp3, wavInfo } = require("../../tools/webpack/pack.js");
 
 const matches = (source, file) => mentions(source).some((n) => (n.exact ? n.exact === file : n.re.test(file)));
 
@@ -68,4 +73,47 @@ test("each source has its place, and each file the pack of the places that name 
     "particle_bubble.png": "shared",
   });
   assert.strictEqual(packOf.get("sound-lengths.txt"), "menus");
+});
+
+// A second of a rising tone with a hiss, as the game's sounds are drawn, in 16-bit PCM.
+function toneWav(channels) {
+  const rate = 44100, n = rate, data = Buffer.alloc(n * channels * 2);
+  for (let i = 0, seed = 1; i < n; i++)
+    for (let c = 0; c < channels; c++) {
+      seed = (seed * 1103515245 + 12345) & 0x7fffffff;
+      const v = 0.5 * Math.sin(2 * Math.PI * (300 + 200 * i / n) * i / rate) + 0.05 * (seed / 0x7fffffff - 0.5);
+      data.writeInt16LE(Math.round(v * 32767), (i * channels + c) * 2);
+    }
+  const h = Buffer.alloc(44);
+  h.write("RIFF", 0); h.writeUInt32LE(36 + data.length, 4); h.write("WAVEfmt ", 8); h.writeUInt32LE(16, 16);
+  h.writeUInt16LE(1, 20); h.writeUInt16LE(channels, 22); h.writeUInt32LE(rate, 24);
+  h.writeUInt32LE(rate * channels * 2, 28); h.writeUInt16LE(channels * 2, 32); h.writeUInt16LE(16, 34);
+  h.write("data", 36); h.writeUInt32LE(data.length, 40);
+  return Buffer.concat([h, data]);
+}
+
+const noLame = (() => { try { execFileSync("lame", ["--version"]); return false; } catch (e) { return "lame is not installed"; } })();
+
+test("a mono sound gets lighter and keeps its length; a stereo or broken one stays as it is", { skip: noLame }, async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "pc-mp3-"));
+  try {
+    const mp3 = (channels) => {
+      fs.writeFileSync(path.join(dir, "in.wav"), toneWav(channels));
+      execFileSync("lame", ["--quiet", "-b", channels === 1 ? "80" : "128", path.join(dir, "in.wav"), path.join(dir, "in.mp3")]);
+      return fs.readFileSync(path.join(dir, "in.mp3"));
+    };
+    const mono = mp3(1), stereo = mp3(2), broken = Buffer.from("ID3 not a sound at all");
+    const light = await lighterMp3("mono.mp3", mono, path.join(dir, "t.mp3"));
+    assert.ok(light.length < mono.length * 0.9, `${mono.length} -> ${light.length} bytes`);
+    fs.writeFileSync(path.join(dir, "light.mp3"), light);
+    execFileSync("lame", ["--quiet", "--decode", path.join(dir, "light.mp3"), path.join(dir, "light.wav")]);
+    const back = wavInfo(fs.readFileSync(path.join(dir, "light.wav")));
+    assert.strictEqual(back.channels, 1);
+    assert.ok(Math.abs(back.samples / back.rate - 1) < 0.03, `${back.samples / back.rate} s`);
+    assert.strictEqual(await lighterMp3("stereo.mp3", stereo, path.join(dir, "t.mp3")), stereo);
+    assert.strictEqual(await lighterMp3("broken.mp3", broken, path.join(dir, "t.mp3")), broken);
+    assert.deepStrictEqual(fs.readdirSync(dir).filter((f) => f.startsWith("t.")), [], "temporary files are left");
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 });

@@ -7,7 +7,8 @@
 // The desktop keeps its assets as they are. Here every PNG is quantised to a palette (pngquant;
 // an image that would lose visibly, under its quality floor, stays as it was), every JPEG is
 // encoded again at the lowest quality that stays within 43 dB of its pixels (else it only gets
-// optimised tables), and the fonts keep the Latin glyphs only.
+// optimised tables), every mono sound is encoded again at 56 kbps (lame, from its decoded samples),
+// and the fonts keep the Latin glyphs only.
 //
 // Packs: "menus" (everything the main screen, the puppy choice, the level grid and the grown-ups'
 // corner show) comes before the first frame; "shared" (the puppy, the popup, the bonus round,
@@ -52,6 +53,9 @@ const PNG_QUALITIES = ["85-100", "85-95", "85-90"];
 // 43 dB and more: no difference a viewer can see on these drawn backgrounds.
 const JPEG_QUALITIES = [70, 75, 80, 85, 90];
 const JPEG_PSNR = 43;
+// The sounds are drawn from tones and noise with next to nothing above 13 kHz; at 56 kbps lame
+// keeps up to 15 kHz (at 32 kHz), as the desktop's 80 kbps files do.
+const MP3_KBPS = 56;
 
 function args(argv) {
   const o = { jobs: 4 };
@@ -121,6 +125,46 @@ async function lighterJpeg(file, data) {
   const opt = await run("jpegtran", ["-optimize", "-copy", "none"], data);
   if (opt.code !== 0) throw fail(opt, "jpegtran");
   return opt.stdout;
+}
+
+// The channels, rate and sample count of a 16-bit PCM WAV (lame's decoded output).
+function wavInfo(buf) {
+  if (buf.length < 12 || buf.toString("latin1", 0, 4) !== "RIFF" || buf.toString("latin1", 8, 12) !== "WAVE") return null;
+  let fmt = null;
+  for (let at = 12; at + 8 <= buf.length;) {
+    const id = buf.toString("latin1", at, at + 4), size = buf.readUInt32LE(at + 4);
+    if (id === "fmt ") fmt = { channels: buf.readUInt16LE(at + 10), rate: buf.readUInt32LE(at + 12), bits: buf.readUInt16LE(at + 22) };
+    if (id === "data" && fmt) return { ...fmt, samples: Math.min(size, buf.length - at - 8) / (fmt.channels * fmt.bits / 8) };
+    at += 8 + size + (size & 1);
+  }
+  return null;
+}
+
+// A mono sound at MP3_KBPS when it is lighter so and as long as the original; else the original.
+async function lighterMp3(file, data, tmp) {
+  const [wav, out, back] = [tmp + ".wav", tmp + ".out.mp3", tmp + ".back.wav"];
+  const lame = async (argv) => {
+    const r = await run("lame", ["--quiet", ...argv]);
+    if (r.err && r.err.code === "ENOENT") throw new Error("lame is not installed (bash scripts/web-deps.sh)");
+    return r.code === 0;
+  };
+  fs.writeFileSync(tmp, data);
+  try {
+    if (!(await lame(["--decode", tmp, wav]))) {
+      console.warn(`pack.js: ${file} is no MP3 lame can read; it goes as it is`);
+      return data;
+    }
+    const orig = wavInfo(fs.readFileSync(wav));
+    if (!orig || orig.channels !== 1 || !(await lame(["-b", String(MP3_KBPS), "-m", "m", wav, out]))) return data;
+    const lighter = fs.readFileSync(out);
+    if (lighter.length > data.length * 0.9 || !(await lame(["--decode", out, back]))) return data;
+    // The same length in time, to a frame's worth (the game times its steps by its sounds).
+    const again = wavInfo(fs.readFileSync(back));
+    const ok = again && Math.abs(again.samples / again.rate - orig.samples / orig.rate) <= 1152 / again.rate;
+    return ok ? lighter : data;
+  } finally {
+    for (const f of [tmp, wav, out, back]) fs.rmSync(f, { force: true });
+  }
 }
 
 async function pool(items, jobs, fn) {
@@ -269,6 +313,8 @@ async function lighten(file, data, o) {
     }
   } else if (ext === ".jpg") {
     out = await cached(o.cache, `jpeg-${JPEG_QUALITIES.join("-")}-${JPEG_PSNR}-${sha(data)}`, ext, () => lighterJpeg(file, data));
+  } else if (ext === ".mp3") {
+    out = await cached(o.cache, `mp3-${MP3_KBPS}-${sha(data)}`, ext, () => lighterMp3(file, data, tmp));
   } else if (ext === ".ttf") {
     out = await tool("pyftsubset", FONT_GLYPHS, (t) => ["pyftsubset", [t, `--unicodes=${FONT_GLYPHS}`,
       `--output-file=${t}.out`]]);
@@ -477,7 +523,7 @@ async function main() {
     `${summary.join(", ")}; ${((Date.now() - started) / 1000).toFixed(0)} s`);
 }
 
-module.exports = { mentions, placeOfSource, assign, LEVELS, SCREENS };
+module.exports = { mentions, placeOfSource, assign, lighterMp3, wavInfo, LEVELS, SCREENS };
 
 if (require.main === module)
   main().catch((e) => {
