@@ -10,6 +10,7 @@ import * as chromeLauncher from "chrome-launcher";
 const require = createRequire(import.meta.url);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { serve } = require(path.join(here, "../../tools/webserve/serve.js"));
+const version = require("lighthouse/package.json").version;
 const site = process.env.PC_WEB_DIR || path.join(here, "../../build-web/site");
 
 let server;
@@ -30,7 +31,7 @@ try {
     scores.push(c);
     if (r.lhr.runtimeError) console.log("lighthouse: " + r.lhr.runtimeError.message);
     for (const id of ["largest-contentful-paint", "total-blocking-time"]) if (a[id].errorMessage) console.log(`  ${id}: ${a[id].errorMessage}`);
-    console.log(`lighthouse 12.2.3, mobile: performance ${Math.round(c.performance.score * 100)}, ` +
+    console.log(`lighthouse ${version}, mobile: performance ${Math.round(c.performance.score * 100)}, ` +
       `accessibility ${Math.round(c.accessibility.score * 100)}, best practices ${Math.round(c["best-practices"].score * 100)} ` +
       `(FCP ${a["first-contentful-paint"].displayValue}, LCP ${a["largest-contentful-paint"].displayValue}, ` +
       `TBT ${a["total-blocking-time"].displayValue}, CLS ${a["cumulative-layout-shift"].displayValue}, ` +
