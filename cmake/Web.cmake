@@ -34,7 +34,8 @@ add_library(pc_game OBJECT ${GAME_SOURCES})
 target_include_directories(pc_game PUBLIC ${CMAKE_SOURCE_DIR}/Classes)
 target_link_libraries(pc_game PUBLIC pc_engine)
 
-add_executable(puppycare app/web/WebMain.cpp app/Options.cpp app/Session.cpp app/Script.cpp app/EventLog.cpp
+add_executable(puppycare app/web/WebMain.cpp app/web/WebPacks.cpp app/Options.cpp app/Session.cpp app/Script.cpp
+  app/EventLog.cpp
   app/DesktopHost.cpp)
 target_link_libraries(puppycare PRIVATE pc_game pc_engine)
 # The command line's parser reports a bad option by throwing: exceptions are caught where it runs
@@ -43,16 +44,27 @@ set_source_files_properties(app/web/WebMain.cpp app/Options.cpp PROPERTIES COMPI
 target_link_options(puppycare PRIVATE -fexceptions)
 set_target_properties(puppycare PROPERTIES OUTPUT_NAME index SUFFIX ".html")
 set(WEB_DIR "${CMAKE_SOURCE_DIR}/app/web")
-# SHELL: keeps each option with its value (CMake would fold the repeated option into one).
-set(PRELOAD "SHELL:--preload-file ${PC_ASSETS_DIR}@/assets")
-if(PC_SOUND_LENGTHS)
-  list(APPEND PRELOAD "SHELL:--preload-file ${PC_SOUND_LENGTHS}@/assets/sound-lengths.txt")
-endif()
 target_link_options(puppycare PRIVATE
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
-  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']" -sEXIT_RUNTIME=0
-  "SHELL:--shell-file ${WEB_DIR}/shell.html" "SHELL:--pre-js ${WEB_DIR}/pre.js"
-  ${PRELOAD} "SHELL:--exclude-file *.stamp")
-set_property(TARGET puppycare APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/shell.html ${WEB_DIR}/pre.js
-  ${PC_SOUND_LENGTHS})
+  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']" -sEXIT_RUNTIME=0 -sENVIRONMENT=web
+  "SHELL:--shell-file ${WEB_DIR}/shell.html" "SHELL:--pre-js ${WEB_DIR}/pre.js")
+set_property(TARGET puppycare APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/shell.html ${WEB_DIR}/pre.js)
+
+# The site (build-web/site, what scripts/web.sh serves): the assets made light and cut into
+# packs the page fetches as it needs them, the program under hashed names, compressed copies,
+# the web app manifest, the icons and the service worker (tools/webpack/pack.js).
+set(PC_ICONS "" CACHE PATH "The desktop's icons (an icon theme folder or one PNG)")
+find_program(NODE node REQUIRED)
+set(SITE_STAMP "${CMAKE_BINARY_DIR}/site/.stamp")
+file(GLOB PACK_TOOL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/webpack/*.js)
+file(GLOB_RECURSE GAME_TEXT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Classes/*.cpp ${CMAKE_SOURCE_DIR}/Classes/*.h)
+add_custom_command(OUTPUT ${SITE_STAMP}
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tools/webpack/pack.js --program ${CMAKE_BINARY_DIR}
+    --assets ${PC_ASSETS_DIR} --sources ${CMAKE_SOURCE_DIR}/Classes --sound-lengths ${PC_SOUND_LENGTHS}
+    --icons "${PC_ICONS}" --out ${CMAKE_BINARY_DIR}/site --cache ${CMAKE_BINARY_DIR}/asset-cache
+  COMMAND ${CMAKE_COMMAND} -E touch ${SITE_STAMP}
+  DEPENDS puppycare ${PACK_TOOL} ${GAME_TEXT} ${PC_ASSETS_DIR}/.stamp ${PC_SOUND_LENGTHS}
+  COMMENT "Packing the site: quantised pictures, packs, service worker"
+  VERBATIM)
+add_custom_target(site ALL DEPENDS ${SITE_STAMP})

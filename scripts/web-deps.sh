@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs beyond the desktop build's packages: Debian's emscripten
-# (its JS optimizer needs node-acorn) and node, which serves the page. With --test, also what the
+# (its JS optimizer needs node-acorn), node, which packs and serves the page, and the tools that
+# make the assets light (pngquant, jpegtran, lame, fonttools' pyftsubset). With --test, also what the
 # browser test needs: the test tools, Chromium, npm and playwright-core (from npm) to drive it.
 #   bash scripts/web-deps.sh [--test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--test" ]; then
   bash scripts/deps.sh test
-  PKGS=(emscripten node-acorn nodejs npm chromium)
+  PKGS=(emscripten node-acorn nodejs pngquant libjpeg-turbo-progs lame fonttools npm chromium)
 else
   bash scripts/deps.sh build
-  PKGS=(emscripten node-acorn nodejs)
+  PKGS=(emscripten node-acorn nodejs pngquant libjpeg-turbo-progs lame fonttools)
 fi
 missing=()
 for p in "${PKGS[@]}"; do

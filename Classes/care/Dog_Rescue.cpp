@@ -43,8 +43,6 @@ const Vec2 kTailFurAt{700, 280};
 constexpr float kTailFurScale = 0.8f;
 constexpr float kTailFurTurn = -70;   // its locks run up the tail
 const Vec2 kOff{-300, -300};
-// The figure's scale here: offsets written in the figure layer's units become scene units.
-constexpr float kFigureScale = 0.51f;
 // The left ear is drawn larger here so that it hangs where the hint asks for the tap.
 constexpr float kEarScale = 1.45f;
 

@@ -13,6 +13,11 @@ std::map<std::string, SceneFactory>& registry() {
     return r;
 }
 
+ScreenGate& screenGate() {
+    static ScreenGate g;
+    return g;
+}
+
 const char* const kLevelScenes[12] = {"TeethClean", "DressUp",   "DreamView",   "Dog_Salon",
                                       "Sleep_View", "Dog_Eat",   "Garden_View", "Dog_Rescue",
                                       "HomeMaking", "SurgeryView", "Dog_Puzzel", "DrawingView"};
@@ -71,7 +76,12 @@ bool GotoPlayFromLevelScreen(int level) { return gotoLevel(level, onLevelScreen(
 
 bool GotoPlayFromBonus(int level) { return gotoLevel(level, level != 12); }
 
+void setScreenGate(ScreenGate gate) { screenGate() = std::move(gate); }
+
 bool replaceWith(const std::string& screen, float fade) {
+    if (screenGate() && findScreen(screen) &&
+        !screenGate()(screen, [screen, fade] { replaceWith(screen, fade); }))
+        return true;
     eng::Scene* s = createScreenScene(screen);
     if (!s) {
         if (!findScreen(screen)) eng::logTagged("game", "No screen named %s", screen.c_str());

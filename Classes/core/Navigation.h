@@ -1,5 +1,6 @@
 #pragma once
 // Screens by class name, the two level tables and the scene changes between screens.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,13 @@ int nextLevelCard();
 
 // Scene changes by name (fade in seconds, 0 = none). Unknown names change nothing. Scenes paused
 // below the running one are popped first, so the new screen is the only one on the stack.
+// A screen the gate holds back (its pictures still on their way) counts as a change begun.
 bool replaceWith(const std::string& screen, float fade = 0);
+// Asked before every scene change by name: true lets it go on now; false holds it back, and the
+// gate calls `go` once the screen can be built (the browser fetches each level's files while the
+// child plays). Without a gate every screen is ready.
+using ScreenGate = std::function<bool(const std::string& screen, std::function<void()> go)>;
+void setScreenGate(ScreenGate gate);
 // A back key's sound: every effect stops, then this one plays.
 void backKeySound(const std::string& sound = "btn_tap.mp3");
 // A back key that leaves: its sound, then the screen at once.

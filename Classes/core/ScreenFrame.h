@@ -56,6 +56,7 @@ void registerScreenListeners(T* screen, bool withKeys = true) {
     // A screen with an idle hint has it hear of every touch first.
     enum Phase { Began, Moved, Ended };
     auto touched = [screen](Phase ph) {
+        (void)screen;   // a screen without an idle hint has nothing to tell
         if constexpr (requires(T* s) { s->idleHint.touched(); }) {
             using H = std::remove_reference_t<decltype(screen->idleHint)>;
             screen->idleHint.touch(ph == Began ? H::Touch::Began : ph == Moved ? H::Touch::Moved : H::Touch::Ended);

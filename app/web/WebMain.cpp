@@ -13,6 +13,7 @@
 #include "../Options.h"
 #include "../Script.h"
 #include "../Session.h"
+#include "WebPacks.h"
 #include "core/GameApp.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     addSharedOptions(cli, o);
     bool fillWindow = false;
     cli.add_flag("--fill-window", fillWindow, "The canvas fills the page and follows the window's size");
+    cli.add_flag("--verbose", o.verbose, "Also show the game's own progress messages (the address's ?debug)");
     std::string bad;
     try {
         cli.parse(argc, argv);
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
         pc_finished(2, bad.c_str());
         return 2;
     }
+    eng::setLogVerbose(o.verbose);
     const bool scripted = !o.script.empty() || o.seconds > 0;
     const int w = o.frameW, h = o.frameH;
 
@@ -161,6 +164,7 @@ int main(int argc, char** argv) {
     if (o.puppy) Selected_Charater = o.puppy;
     if (o.dream) DreamObj = o.dream;
 
+    installPackGate();
     g_app = nativeAppInit();
     g_app->startScreen = o.start;
     g_app->initGLContextAttrs();
@@ -195,6 +199,7 @@ int main(int argc, char** argv) {
     g_platform.run([] { g_app->applicationDidEnterBackground(); pc_persist(); },
                    [] { g_app->applicationWillEnterForeground(); },
                    [] {
+                       packsEveryFrame();
                        if (++g_frames % 30 == 0) persistIfChanged();
                    });
     return 0;

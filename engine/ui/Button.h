@@ -20,6 +20,7 @@ public:
     static Button* create(const std::string& normal, const std::string& pressed = "",
                           const std::string& disabled = "");
     bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
+    using Sprite::init;   // the sprite's own set-ups stay callable beside the button's
     ~Button() override;
     void setTouchEnabled(bool on);
     bool isTouchEnabled() const { return touchEnabled_; }

@@ -27,7 +27,7 @@ TEST(DesktopInstall, TheInstalledGamePlaysALevelWithItsOwnAssets) {
     EXPECT_NE(entry.find("Exec=" + bin.string() + "\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("Icon=puppycare"), std::string::npos) << entry;
     // Every icon size the theme asks for, each the size its folder says, and a scalable one.
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 192, 256, 512}) {
         const std::string png = e2e::slurp(prefix / "share/icons/hicolor" /
                                            (std::to_string(size) + "x" + std::to_string(size)) / "apps/puppycare.png");
         ASSERT_GT(png.size(), 24u) << size;

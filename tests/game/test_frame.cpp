@@ -164,6 +164,35 @@ TEST_F(FrameTest, RegistryFindsScreensByName) {
     EXPECT_NE(std::find(names.begin(), names.end(), "MainScreen"), names.end());
 }
 
+// The browser's gate: a held change keeps the running screen, counts as begun, and happens when
+// the gate lets it go; an unknown screen never reaches the gate.
+TEST_F(FrameTest, AScreenGateHoldsAChangeUntilItLetsItGo) {
+    env.launch();
+    struct NoGateAfter { ~NoGateAfter() { setScreenGate(nullptr); } } noGateAfter;   // even on a failure
+    std::vector<std::string> asked;
+    std::function<void()> held;
+    setScreenGate([&](const std::string& screen, std::function<void()> go) {
+        asked.push_back(screen);
+        if (screen != "TeethClean") return true;
+        held = std::move(go);
+        return false;
+    });
+    env.events.clear();
+    EXPECT_TRUE(GotoPlayFromLevelScreen(1));
+    EXPECT_EQ(LevelNo, 1);
+    EXPECT_EQ(LastLevelBegun, 1);
+    env.driver.advance(0.5);
+    EXPECT_EQ(env.runningClass(), "MainScreen");
+    EXPECT_TRUE(env.eventsOf("scene").empty());
+    EXPECT_FALSE(replaceWith("NoSuchScreen"));
+    ASSERT_TRUE(held);
+    setScreenGate([&](const std::string& screen, std::function<void()>) { asked.push_back(screen); return true; });
+    held();
+    env.driver.advance(0.5);
+    EXPECT_EQ(env.runningClass(), "TeethClean");
+    EXPECT_EQ(asked, (std::vector<std::string>{"TeethClean", "TeethClean"}));
+}
+
 // ---- the back key of every screen -----------------------------------------------------------
 
 struct BackCase {

@@ -5,27 +5,19 @@
 "use strict";
 const path = require("path");
 const { execFileSync } = require("child_process");
-const { chromium } = require("playwright-core");
-const { serve } = require("../../tools/webserve/serve.js");
-
-const ROOT = path.resolve(__dirname, "../..");
-const WEB = process.env.PC_WEB_DIR || path.join(ROOT, "build-web");
+const { ROOT, launch, withServer } = require("./webutil.js");
 
 (async () => {
-  const browser = await chromium.launch({
-    executablePath: process.env.PC_CHROMIUM || "/usr/bin/chromium",
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--no-sandbox"],
+  const browser = await launch();
+  await withServer(async (base) => {
+    const page = await browser.newPage();
+    // One second on the main screen, then the timed frames.
+    await page.goto(`${base}?seconds=1&seed=1&screen=640x1136`);
+    await page.waitForFunction(() => window.Module && Module.pcResult, null, { timeout: 120000 });
+    const ms = await page.evaluate(() => { Module._pc_bench_frames(30); return Module._pc_bench_frames(300); });
+    console.log(`browser (WebGL 2, SwiftShader): main screen ${ms.toFixed(2)} ms a frame`);
   });
-  let server;
-  const port = await new Promise((ok) => { server = serve(WEB, 0, ok); });
-  const page = await browser.newPage();
-  // One second on the main screen, then the timed frames.
-  await page.goto(`http://127.0.0.1:${port}/?seconds=1&seed=1&screen=640x1136`);
-  await page.waitForFunction(() => window.Module && Module.pcResult, null, { timeout: 120000 });
-  const ms = await page.evaluate(() => { Module._pc_bench_frames(30); return Module._pc_bench_frames(300); });
-  console.log(`browser (WebGL 2, SwiftShader): main screen ${ms.toFixed(2)} ms a frame`);
   await browser.close();
-  server.close();
   const bench = path.join(ROOT, "build/bench/bench_launch");
   try {
     const out = execFileSync(bench, ["--benchmark_filter=MainScreenFrameSoftware"], { encoding: "utf8" });

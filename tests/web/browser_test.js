@@ -10,25 +10,9 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { execFileSync } = require("child_process");
-const { serve } = require("../../tools/webserve/serve.js");
 
-const ROOT = path.resolve(__dirname, "../..");
-const WEB = process.env.PC_WEB_DIR || path.join(ROOT, "build-web");
-const NATIVE = process.env.PC_NATIVE || path.join(ROOT, "build/puppycare");
-const CHROMIUM = process.env.PC_CHROMIUM || "/usr/bin/chromium";
-const SHOTS = process.env.PC_SHOTS || path.join(WEB, "shots");
-
-function missing() {
-  if (!fs.existsSync(path.join(WEB, "index.wasm"))) return `no browser build in ${WEB} (bash scripts/web.sh --build)`;
-  if (!fs.existsSync(NATIVE)) return `no desktop build at ${NATIVE}`;
-  if (!fs.existsSync(CHROMIUM)) return `no Chromium at ${CHROMIUM} (bash scripts/web-deps.sh)`;
-  try {
-    require.resolve("playwright-core");
-  } catch (e) {
-    return "playwright-core is not installed (bash scripts/web-deps.sh --test)";
-  }
-  return null;
-}
+const { ROOT, NATIVE, SHOTS, missing, unpackSite, launch, withServer, withBrowser, savePng, canvasPng, pagePoint,
+  running: runningOn } = require("./webutil.js");
 
 const why = missing();
 const TEETH = fs.readFileSync(path.join(ROOT, "scripts/examples/teeth.txt"), "utf8");
@@ -39,27 +23,6 @@ const RUNS = [
     popup: true },
   { name: "dots", opts: { start: "Dog_ConnectTheDot", puppy: "1", seed: "3", screen: "640x1136", seconds: "2" } },
 ];
-
-async function withBrowser(fn) {
-  const { chromium } = require("playwright-core");
-  const browser = await chromium.launch({
-    executablePath: CHROMIUM,
-    // Software WebGL: CI has no GPU.
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--no-sandbox"],
-  });
-  let server;
-  const port = await new Promise((resolve) => { server = serve(WEB, 0, resolve); });
-  try {
-    const page = await browser.newPage({ viewport: { width: 540, height: 960 } });
-    const logs = [];
-    page.on("console", (m) => logs.push(m.text()));
-    page.on("pageerror", (e) => logs.push("page error: " + e.message));
-    await fn(page, `http://127.0.0.1:${port}/`, logs);
-  } finally {
-    await browser.close();
-    server.close();
-  }
-}
 
 // The pixels of two PNGs (data: URLs), compared in the page: how many differ by more than
 // `tol` in any channel, and the largest difference.
@@ -89,8 +52,9 @@ async function comparePng(page, a, b, tol) {
   }, { a, b, tol });
 }
 
-function nativeRun(dir, run) {
+function nativeRun(dir, run, assets) {
   const args = ["--headless"];
+  if (assets) args.push("--assets", assets);
   for (const [k, v] of Object.entries(run.opts)) args.push("--" + k, v);
   if (run.script !== undefined) {
     fs.writeFileSync(path.join(dir, "script.txt"), run.script);
@@ -104,26 +68,22 @@ function nativeRun(dir, run) {
   };
 }
 
-async function canvasPng(page) {
-  return page.evaluate(() => document.getElementById("canvas").toDataURL("image/png"));
-}
-
-function savePng(name, dataUrl) {
-  fs.mkdirSync(SHOTS, { recursive: true });
-  fs.writeFileSync(path.join(SHOTS, name), Buffer.from(dataUrl.split(",")[1], "base64"));
-}
-
 // Log lines name the backend that wrote them ("[sdl] ..." against "[web] ..."); the game's own
 // events must agree.
 function gameEvents(text) {
   return text.split("\n").filter((l) => l.trim()).map((l) => JSON.parse(l)).filter((e) => e.ev !== "log");
 }
 
-test("scripted runs in the browser end as on the desktop", { skip: why || false, timeout: 240000 }, async () => {
+test("scripted runs in the browser end as on the desktop, and its light pictures look as the desktop's",
+  { skip: why || false, timeout: 240000 }, async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "pc-web-"));
+  // The desktop game once with its own assets, once with the browser's (the packs' lighter
+  // pictures): the renderers are compared on the same pictures, and the pictures on one renderer.
+  const light = unpackSite(path.join(dir, "light-assets"));
   await withBrowser(async (page, base, logs) => {
     for (const run of RUNS) {
       const native = nativeRun(dir, run);
+      const nativeLight = nativeRun(dir, run, light);
       const q = new URLSearchParams(run.script === undefined ? run.opts : { ...run.opts, script: run.script });
       await page.goto(base + "?" + q.toString());
       await page.waitForFunction(() => window.Module && Module.pcResult, null, { timeout: 200000 });
@@ -131,20 +91,27 @@ test("scripted runs in the browser end as on the desktop", { skip: why || false,
       assert.strictEqual(result.rc, 0, `${run.name}: the scripted run failed: ${result.error}\n${logs.join("\n")}`);
       const shot = await canvasPng(page);
       savePng(`${run.name}-web.png`, shot);
-      fs.copyFileSync(path.join(dir, "end.png"), path.join(SHOTS, `${run.name}-native.png`));
+      savePng(`${run.name}-native.png`, native.png);
 
       const web = gameEvents(result.events), desk = gameEvents(native.events);
       // The popup's fanfare: the level was played to its end.
       if (run.popup)
         assert.ok(desk.some((e) => e.ev === "effect" && /FullScreen\.mp3$/.test(e.file)), "the desktop run did not reach the popup");
       assert.deepStrictEqual(web, desk, `${run.name}: the event logs differ`);
+      assert.deepStrictEqual(gameEvents(nativeLight.events), desk, `${run.name}: the light pictures change the play`);
 
-      const diff = await comparePng(page, shot, native.png, 48);
-      console.log(`${run.name}: ${desk.length} events agree; picture difference ${JSON.stringify(diff)}`);
+      const diff = await comparePng(page, shot, nativeLight.png, 48);
+      const pictures = await comparePng(page, nativeLight.png, native.png, 24);
+      console.log(`${run.name}: ${desk.length} events agree; renderers differ by ${JSON.stringify(diff)}; ` +
+        `the light pictures by ${JSON.stringify(pictures)}`);
       assert.ok(diff.pixels, `${run.name}: the pictures differ in size: ${JSON.stringify(diff)}`);
       // Label edges and sampling may differ; the scene itself must match.
       assert.ok(diff.off / diff.pixels < 0.02, `${run.name}: too many pixels differ: ${JSON.stringify(diff)}`);
       assert.ok(diff.mean < 3, `${run.name}: the pictures differ on average by ${diff.mean}`);
+      // Quantised and re-encoded, the pictures differ by a grain of dither and a few edge pixels
+      // of the softer outlines: nothing a child could see.
+      assert.ok(pictures.off / pictures.pixels < 0.001 && pictures.mean < 2,
+        `${run.name}: the light pictures differ visibly: ${JSON.stringify(pictures)}`);
     }
   });
   fs.rmSync(dir, { recursive: true, force: true });
@@ -163,14 +130,6 @@ test("address options past the desktop's limits are refused at once", { skip: wh
     }
   });
 });
-
-// Canvas units (640 x 1136, y up) to page pixels: the canvas fills the page, and the game's
-// canvas is fitted whole into it, centred, at one scale.
-async function pagePoint(page, x, y) {
-  const b = await page.locator("#canvas").boundingBox();
-  const s = Math.min(b.width / 640, b.height / 1136);
-  return { x: b.x + b.width / 2 + (x - 320) * s, y: b.y + b.height / 2 - (y - 568) * s };
-}
 
 async function waitForEvent(page, from, pred, what) {
   await page.waitForFunction(({ from, pred }) => (Module.pcEvents || []).slice(from).some(new Function("e", "return " + pred)),
@@ -194,11 +153,7 @@ test("played by hand: sound after the first touch, progress and drawings kept ac
     const ready = () => page.waitForFunction(() => window.Module && Module.calledRun && Module.pcEvents, null, { timeout: 60000 });
     const dump = () => page.evaluate(() => Module.pcDump());
     const click = async (x, y) => { const p = await pagePoint(page, x, y); await page.mouse.click(p.x, p.y); };
-    const running = async (name) => {
-      await page.waitForFunction((n) => Module.pcDump().running === n && !Module.pcDump().transition, name, { timeout: 20000 })
-        .catch(() => { throw new Error("never reached " + name); });
-      await page.waitForTimeout(300);
-    };
+    const running = (name) => runningOn(page, name);
     // What was saved has reached the browser's storage: a copy after the last save is done.
     const kept = async () => {
       const n = await page.evaluate(() => Module.pcPersisted || 0);
@@ -353,33 +308,30 @@ test("the page follows the window: a resize fits the game again, a phone held si
   });
 
   // A phone on its side: a picture asks to turn it, and the game waits under it.
-  const { chromium } = require("playwright-core");
-  const browser = await chromium.launch({ executablePath: CHROMIUM,
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--no-sandbox"] });
-  let server;
-  const port = await new Promise((resolve) => { server = serve(WEB, 0, resolve); });
+  const browser = await launch();
   try {
-    const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true,
-      deviceScaleFactor: 2 });
-    const page = await phone.newPage();
-    await page.goto(`http://127.0.0.1:${port}/`);
-    await page.waitForFunction(() => window.Module && Module.calledRun && Module.pcEvents, null, { timeout: 60000 });
-    await page.waitForTimeout(1000);
-    assert.strictEqual(await page.locator("#turn").isVisible(), false, "upright, the game shows");
-    const n = await page.evaluate(() => Module.pcEvents.length);
-    await page.setViewportSize({ width: 844, height: 390 });
-    await page.waitForTimeout(500);
-    assert.strictEqual(await page.locator("#turn").isVisible(), true, "sideways, no picture asks to turn the phone");
-    await waitForEvent(page, n, "e.ev === 'music_pause'", "the game waiting while the phone is sideways");
-    fs.mkdirSync(SHOTS, { recursive: true });
-    await page.screenshot({ path: path.join(SHOTS, "turn-the-phone.png") });
-    const m = await page.evaluate(() => Module.pcEvents.length);
-    await page.setViewportSize({ width: 390, height: 844 });
-    await page.waitForTimeout(500);
-    assert.strictEqual(await page.locator("#turn").isVisible(), false, "upright again, the picture stays");
-    await waitForEvent(page, m, "e.ev === 'music_resume'", "the game going on once the phone is upright");
+    await withServer(async (base) => {
+      const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true,
+        deviceScaleFactor: 2 });
+      const page = await phone.newPage();
+      await page.goto(base);
+      await page.waitForFunction(() => window.Module && Module.calledRun && Module.pcEvents, null, { timeout: 60000 });
+      await page.waitForTimeout(1000);
+      assert.strictEqual(await page.locator("#turn").isVisible(), false, "upright, the game shows");
+      const n = await page.evaluate(() => Module.pcEvents.length);
+      await page.setViewportSize({ width: 844, height: 390 });
+      await page.waitForTimeout(500);
+      assert.strictEqual(await page.locator("#turn").isVisible(), true, "sideways, no picture asks to turn the phone");
+      await waitForEvent(page, n, "e.ev === 'music_pause'", "the game waiting while the phone is sideways");
+      fs.mkdirSync(SHOTS, { recursive: true });
+      await page.screenshot({ path: path.join(SHOTS, "turn-the-phone.png") });
+      const m = await page.evaluate(() => Module.pcEvents.length);
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.waitForTimeout(500);
+      assert.strictEqual(await page.locator("#turn").isVisible(), false, "upright again, the picture stays");
+      await waitForEvent(page, m, "e.ev === 'music_resume'", "the game going on once the phone is upright");
+    });
   } finally {
     await browser.close();
-    server.close();
   }
 });

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     }
     const fs::path theme = fs::path(argv[1]) / "hicolor";
     std::error_code ec;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    // 192 too: the size a phone's home screen and the browser's install prompt look for.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 192, 256, 512}) {
         const fs::path dir = theme / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
         fs::create_directories(dir, ec);
         if (!writePng(dir / "puppycare.png", size)) {
