@@ -88,7 +88,7 @@ int DrawingView::PaintInto(RenderTexture* target, Sprite* brush, const PaintStro
 bool DrawingView::init() {
     if (!Layer::init()) return false;
     playVoiceLine();
-    const float W = winW(), H = winH(), gx = mrXMaxGap, gy = mrYMaxGap;
+    const float W = winW(), H = winH();
 
     background = addSprite(this, "Level_Bg.png", {W / 2, H / 2});
     coverBackground(background);
@@ -129,10 +129,11 @@ bool DrawingView::init() {
     pencilBox = ui::ScrollView::create();
     pencilBox->setDirection(ui::ScrollView::Direction::HORIZONTAL);
     pencilBox->setScrollBarEnabled(false);
-    pencilBox->setPosition(-gx, -gy);
-    pencilBox->setContentSize({W + 2 * gx, kBoxHeight});
     pencilBox->setInnerContainerSize({kBoxInnerWidth, kBoxHeight});
     addChild(pencilBox, 0);
+    pencilCase = addSprite(this, "Pencil_Case.png", {W / 2, 0});
+    pencilCase->setAnchorPoint({0.5f, 1});
+    placePencilBox();
     for (int k = 1; k <= kPencils; ++k) {
         ui::Button* b = ui::Button::create("PencilBox.png");
         b->setPosition(pencilPlace(k));
@@ -196,13 +197,26 @@ bool DrawingView::init() {
     return true;
 }
 
+// By the window's bottom edge and across it, within the playable column: on a wide window the
+// box would otherwise run out into the strips far from the page. The pencils are drawn to be cut
+// by the window's edge; where a tall window shows more below the box, the case's front goes on
+// from the box's edge down past the window's, so no pencil is seen cut off in the air.
+void DrawingView::placePencilBox() {
+    const float gx = playGapX(), gy = playGapY();
+    pencilBox->setPosition(-gx, -gy);
+    pencilBox->setContentSize({winW() + 2 * gx, kBoxHeight});
+    const Size cs = pencilCase->getContentSize();
+    const float below = mrYMaxGap - gy;
+    pencilCase->setScale(cs.height > 0 && below > cs.height ? below / cs.height : 1);
+    pencilCase->setPosition(winW() / 2, -gy);
+}
+
 void DrawingView::refit() {
-    const float W = winW(), gx = mrXMaxGap, gy = mrYMaxGap, top = winH() - kTopRowFromTop + playGapY();
+    const float top = winH() - kTopRowFromTop + playGapY();
     undoButton->setPositionY(top);
     galleryButton->setPositionY(top);
     doneButton->setPositionY(top - 8);
-    pencilBox->setPosition(-gx, -gy);
-    pencilBox->setContentSize({W + 2 * gx, kBoxHeight});
+    placePencilBox();
 }
 
 // ---- pencils -----------------------------------------------------------------------------------

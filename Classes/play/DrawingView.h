@@ -108,6 +108,7 @@ public:
     eng::Sprite* galleryButton = nullptr;
     eng::Sprite* doneButton = nullptr;      // pops in once the page has paint
     eng::ui::ScrollView* pencilBox = nullptr;
+    eng::Sprite* pencilCase = nullptr;      // under the box, reaching below the window
     eng::ui::Button* pencils[kPencils + 1] = {};   // 1..75
     eng::Sprite* hand = nullptr;
     eng::Sprite* brush = nullptr;           // the stamp, kept out of the scene
@@ -118,4 +119,5 @@ private:
     void raise(int k, bool up);
     void EndStroke();
     void ShowButtons();   // "done" and undo as the page's paint allows
+    void placePencilBox();
 };

@@ -75,17 +75,16 @@ bool UserDrwing::init() {
 }
 
 void UserDrwing::refit() {
-    const float W = winW(), H = winH(), gx = mrXMaxGap, px = playGapX(), py = playGapY();
+    const float W = winW(), H = winH(), px = playGapX(), py = playGapY();
     title->setPositionY(H - 75 + py);
     homeButton->setPosition(70 - px, H - 70 + py);
     backButton->setPosition(W - 70 + px, H - 70 + py);
-    // The box spans the window; its first column stands where it does on the canvas, and a wider
-    // window shows more of them.
-    box->setPosition(-gx, kBoxBottom);
-    box->setContentSize({W + 2 * gx, kBoxHeight});
+    // The box spans the playable column; its first column stands where it does on the canvas.
+    box->setPosition(-px, kBoxBottom);
+    box->setContentSize({W + 2 * px, kBoxHeight});
     box->setInnerContainerSize(
-        {std::max(W + 2 * gx, 2 * (gx + kFirstColumn) + kColumnStep * (float)(columns_ - 1)), kBoxHeight});
-    for (size_t i = 0; i < frames.size(); ++i) frames[i]->setPosition(framePlace((int)i) + Vec2(gx, 0));
+        {std::max(W + 2 * px, 2 * (px + kFirstColumn) + kColumnStep * (float)(columns_ - 1)), kBoxHeight});
+    for (size_t i = 0; i < frames.size(); ++i) frames[i]->setPosition(framePlace((int)i) + Vec2(px, 0));
 }
 
 void UserDrwing::PaintThumb(int i) {

@@ -404,6 +404,7 @@ TEST_F(GeneratedAssets, PicturesFitTheirCanvas) {
         {"Puzzle_Full_\\d+\\.png|Puzzel\\d+_Box\\d+\\.png", "the puzzle picture and the tiles cut from it"},
         {"Color_Draw\\.png", "the paper is the whole drawing area"},
         {"Dress_Panel\\.png", "the lists' panel runs edge to edge and on below the window"},
+        {"Pencil_Case\\.png", "the pencils' case runs edge to edge and on below the window"},
         {"Garden_Fence_\\w+\\.png|Repair_Fenc\\.png", "the fence's rails run on past both sides"},
         {"Repair_Pipe[1-6]\\.png", "pipe pieces join their neighbours at the edges"},
         {"Fountain_Use[23]\\.png", "the fountain's column and the bowl's stem meet at their edges"},

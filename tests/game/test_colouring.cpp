@@ -75,7 +75,7 @@ protected:
     }
     // Swipes the box to its far end.
     void scrollToEnd() {
-        const float y = 120 - mrYMaxGap, l = -mrXMaxGap + 40, r = 640 + mrXMaxGap - 40;
+        const float y = 120 - playGapY(), l = -playGapX() + 40, r = 640 + playGapX() - 40;
         for (int i = 0; i < 16; ++i) {
             down({r, y});
             for (int k = 1; k <= 6; ++k) moveTo({r + (l - r) * k / 6, y});
@@ -98,14 +98,14 @@ protected:
 // The set stands where the plan says; the page, both buttons and every pencil (the last ones
 // with the box at its far end) can be touched inside the window; the hint strokes over the page.
 TEST_P(ColouringFrameTest, PlacesTheSetAndEverythingIsInReach) {
-    const float gx = mrXMaxGap, gy = mrYMaxGap;
+    const float gx = mrXMaxGap;
     const Rect win = visibleCanvas();
     EXPECT_EQ(t->completeScreen->getLocalZOrder(), 2);
     expectNear(t->pageSprite->getPosition(), {323.41f, 630.12f}, 1e-3f);
     EXPECT_EQ(t->pageSprite->getImageName(), "Color_Page_1.png");
     expectNear(t->trashButton->getPosition(), act::kColouringTrash, 1e-3f);
     expectNear(t->nextButton->getPosition(), act::kColouringNext, 1e-3f);
-    expectNear(t->pencilBox->getPosition(), {-gx, -gy}, 1e-3f);
+    expectNear(t->pencilBox->getPosition(), {-playGapX(), -playGapY()}, 1e-3f);
     EXPECT_FLOAT_EQ(t->pencilBox->getInnerContainer()->getContentSize().width, act::kColouringBoxInner);
     EXPECT_FLOAT_EQ(DrawingView::kBoxInnerWidth, act::kColouringBoxInner);
 
@@ -138,11 +138,22 @@ TEST_P(ColouringFrameTest, PlacesTheSetAndEverythingIsInReach) {
     for (int k = 1; k <= DrawingView::kPencils; ++k) {
         expectNear(t->pencils[k]->getPosition(), DrawingView::pencilPlace(k), 1e-3f, "pencil " + std::to_string(k));
         EXPECT_EQ(t->pencils[k]->getTag(), 100 + k);
-        if (win.containsPoint(pencilAt(k))) {
+        if (t->pencilBox->getBoundingBox().containsPoint(pencilAt(k))) {
             EXPECT_TRUE(t->pencils[k]->hitTest(canvasToWorld(pencilAt(k)))) << k;
         }
     }
     for (int k : {1, 2, 7}) EXPECT_TRUE(win.containsPoint(pencilAt(k))) << k;
+    // Below the box the case's front goes on past the window's bottom edge, or is out of sight
+    // where the box stands on that edge.
+    const Rect box = t->pencilBox->getBoundingBox(), front = t->pencilCase->getBoundingBox();
+    if (box.getMinY() > win.getMinY() + 0.5f) {
+        EXPECT_NEAR(front.getMaxY(), box.getMinY(), 1e-3f);
+        EXPECT_LE(front.getMinY(), win.getMinY());
+        EXPECT_LE(front.getMinX(), win.getMinX());
+        EXPECT_GE(front.getMaxX(), win.getMaxX());
+    } else {
+        EXPECT_TRUE(isOutOfSight(t->pencilCase));
+    }
     scrollToEnd();
     EXPECT_NEAR(t->pencilBox->getScrollX(), act::colouringFarEnd(gx), 1e-3f);
     for (int k : {69, 73, 74, 75}) {

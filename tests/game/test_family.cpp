@@ -8,6 +8,7 @@
 
 #include "GameTest.h"
 #include "core/Progress.h"
+#include "core/WindowFit.h"
 #include "menus/Character_Selection.h"
 #include "menus/Complete_Screen.h"
 #include "menus/Grownup_Gate.h"
@@ -317,6 +318,68 @@ TEST_F(FamilyTest, TheGalleryShowsTheKeptDrawingsNewestFirst) {
     ASSERT_NE(g, nullptr);
     const Vec2 first = g->frames[0]->getParent()->convertToWorldSpace(g->frames[0]->getPosition());
     expectNear(worldToCanvas(first), UserDrwing::framePlace(0) + Vec2(0, UserDrwing::kBoxBottom), 1e-2f);
+}
+
+// At every window shape, and after a change of window, the gallery's buttons lie in the window
+// and the first and the last drawing can be brought wholly into sight and opened by a tap.
+TEST_F(FamilyTest, AtEveryWindowShapeEveryDrawingCanBeReachedAndOpened) {
+    for (int i = 1; i <= 14; ++i) book::keep(page(1 + i % 10, i, 400 + 10.f * i));
+    auto seen = [](const Node* n) {   // its box in canvas units, as drawn
+        const Size cs = n->getContentSize();
+        const Rect w = n->getNodeToWorldTransform().applyToRect(Rect(0, 0, cs.width, cs.height));
+        const Vec2 a = worldToCanvas(w.origin), b = worldToCanvas({w.getMaxX(), w.getMaxY()});
+        return Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    };
+    auto within = [](const Rect& outer, const Rect& r) {
+        return r.getMinX() >= outer.getMinX() - 0.5f && r.getMaxX() <= outer.getMaxX() + 0.5f &&
+               r.getMinY() >= outer.getMinY() - 0.5f && r.getMaxY() <= outer.getMaxY() + 0.5f;
+    };
+    struct Case {
+        int w, h, toW, toH;
+    };
+    for (const Case c : {Case{640, 1136, 0, 0}, Case{1080, 2400, 0, 0}, Case{1136, 640, 0, 0}, Case{1000, 1000, 0, 0},
+                         Case{1080, 2400, 1136, 640}, Case{1136, 640, 540, 1200}}) {
+        for (bool last : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " to " << c.toW << "x" << c.toH << (last ? ", the last" : ", the first"));
+            restart();
+            useFrame((float)c.w, (float)c.h);
+            GameApp* app = launch("UserDrwing");
+            if (c.toW) {
+                app->applicationScreenSizeChanged(c.toW, c.toH);
+                driver.frame();
+            }
+            auto* g = layerOf<UserDrwing>();
+            ASSERT_NE(g, nullptr);
+            ASSERT_GE(g->names.size(), 14u);
+            const Rect win = visibleCanvas();
+            for (const Node* b : {(Node*)g->homeButton, (Node*)g->backButton, (Node*)g->title})
+                EXPECT_TRUE(within(win, seen(b))) << b->getName();
+            EXPECT_TRUE(within(seen(g->background), win));
+            const Rect view = seen(g->box);
+            // What the box shows stays in the playable column, not out in a wide window's strips.
+            for (const ui::Button* f : g->frames) {
+                const Rect b = seen(f);
+                const float x0 = std::max(b.getMinX(), view.getMinX()), x1 = std::min(b.getMaxX(), view.getMaxX());
+                if (x1 > x0) {
+                    EXPECT_TRUE(within(playArea(), Rect(x0, b.getMinY(), x1 - x0, b.size.height)));
+                }
+            }
+            const size_t i = last ? g->frames.size() - 1 : 0;
+            ui::Button* f = g->frames[i];
+            for (int swipe = 0; swipe < 12 && !within(view, seen(f)); ++swipe) {
+                driver.drag({560, 500}, {80, 500}, 0.3);
+                run(0.6);
+            }
+            ASSERT_TRUE(within(view, seen(f)) && within(win, seen(f)));
+            const std::string name = g->names[i];
+            const Rect at = seen(f);
+            driver.tap({at.getMidX(), at.getMidY()});
+            run(0.5);
+            auto* dv = layerOf<DrawingView>();
+            ASSERT_NE(dv, nullptr) << "the tap opened nothing";
+            EXPECT_EQ(dv->from, name);
+        }
+    }
 }
 
 // A tap on a thumbnail goes on colouring it; the page that was on the board goes to the gallery

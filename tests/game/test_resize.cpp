@@ -12,7 +12,9 @@
 #include "menus/Complete_Screen.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
+#include "plans/ColouringPlan.h"
 #include "plans/TeethPlan.h"
+#include "play/DrawingView.h"
 
 using namespace eng;
 
@@ -132,6 +134,41 @@ TEST_F(ResizeTest, ALevelKeepsItsProgress) {
     env.driver.tap(GameEnv::centre(t->completeScreen->homeButton));
     env.driver.frame();
     EXPECT_EQ(env.hostCount("openKeyBackDialog"), 1);
+}
+
+// The colouring book turned mid-page, and turned again: the page keeps its paint, the pencil box
+// and the row above the board come by the new edges (the box's case below it only where a tall
+// window shows more than the canvas), and a pencil, undo and a stroke answer where they now stand.
+TEST_F(ResizeTest, TheColouringBookKeepsItsPageAndAnswersWhereItsPiecesNowStand) {
+    start(1080, 2400, "DrawingView");
+    env.run(1.6);
+    auto* d = env.layerOf<DrawingView>();
+    ASSERT_NE(d, nullptr);
+    env.driver.drag({150, 700}, {450, 700}, 0.3);
+    env.run(0.2);
+    ASSERT_EQ(d->strokes.size(), 1u);
+    int k = 2;
+    for (Vec2 size : {Vec2(1136, 640), Vec2(1000, 1000), Vec2(540, 1200)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        resize((int)size.x, (int)size.y);
+        ASSERT_EQ(env.layerOf<DrawingView>(), d) << "the book was built again";
+        expectFit(size.x, size.y);
+        expectFitted(d, d->background);
+        EXPECT_EQ(d->strokes.size(), 1u);
+        EXPECT_EQ(d->pencilBox->getPosition(), Vec2(-playGapX(), -playGapY()));
+        EXPECT_EQ(d->pencilBox->getContentSize().width, 640 + 2 * playGapX());
+        EXPECT_EQ(isOutOfSight(d->pencilCase), mrYMaxGap <= playGapY());
+        EXPECT_EQ(d->undoButton->getPosition(), act::colouringUndo(mrYMaxGap));
+        env.driver.tap(act::colouringPencil(++k, d->pencilBox->getScrollX(), mrXMaxGap, mrYMaxGap));
+        EXPECT_EQ(d->selected, k);
+    }
+    env.driver.drag({150, 600}, {450, 600}, 0.3);
+    ASSERT_EQ(d->strokes.size(), 2u);
+    EXPECT_EQ(d->strokes.back().pencil, k);
+    EXPECT_EQ(d->strokes.back().points.front(), Vec2(150, 600));
+    env.run(0.5);
+    env.driver.tap(act::colouringUndo(mrYMaxGap));
+    EXPECT_EQ(d->strokes.size(), 1u);
 }
 
 }  // namespace

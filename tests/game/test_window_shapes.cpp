@@ -103,9 +103,7 @@ const std::vector<Row>& rows() {
 // Screens still to be fitted to every window shape; each leaves this list when it is
 // (PC_FIT_ALL=1 runs them anyway, to see what is left).
 const std::set<std::string>& notYetFitted() {
-    static const std::set<std::string> s = {
-        "DrawingView", "UserDrwing",
-    };
+    static const std::set<std::string> s = {};
     return s;
 }
 

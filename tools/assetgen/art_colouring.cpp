@@ -908,6 +908,34 @@ void pencilSlot(cairo_t* cr, double w, double h) {
     gloss(cr, 10, 10, w - 20, h * 0.25, 0.25);
 }
 
+// The front of the pencils' case, seen only where a tall window shows more than the canvas below
+// the box: a rim the slots stand in, then the case's side down past the window's edge.
+void pencilCase(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    linearGradient(cr, 0, 0, 0, h, {{0, rgb(0x3a6fb0)}, {0.4, rgb(0x2a578f)}, {1, rgb(0x1f3f6a)}});
+    cairo_fill(cr);
+    // The rim.
+    cairo_rectangle(cr, 0, 0, w, 22);
+    linearGradient(cr, 0, 0, 0, 22, {{0, rgb(0x6a9fe0)}, {1, rgb(0x3a6fb0)}});
+    cairo_fill(cr);
+    gloss(cr, 0, 2, w, 10, 0.3);
+    setColor(cr, rgb(0x1f3f6a));
+    cairo_set_line_width(cr, 3);
+    for (double y : {1.5, 22.0}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, w, y);
+    }
+    cairo_stroke(cr);
+    // Stitches along the side.
+    setColor(cr, {1, 1, 1}, 0.35);
+    cairo_set_line_width(cr, 2);
+    for (double x = 6; x < w; x += 22) {
+        cairo_move_to(cr, x, 38);
+        cairo_line_to(cr, x + 11, 38);
+    }
+    cairo_stroke(cr);
+}
+
 // The pencil's body, white for the game's tint: a hexagonal barrel with its lead.
 void pencilBody(cairo_t* cr, double w, double h) {
     const double l = w * 0.16, r = w * 0.84, tip = h * 0.04, cone = h * 0.3;
@@ -1027,6 +1055,7 @@ const ArtRule kRules[] = {
          roundButton(cr, e.w, e.h, rgb(0x2fb84f), [cr](double r) { doneIcon(r, cr); });
      }},
     {"PencilBox.png", [](cairo_t* cr, const AssetEntry& e, int, int) { pencilSlot(cr, e.w, e.h); }},
+    filling("Pencil_Case.png", [](cairo_t* cr, const AssetEntry& e, int, int) { pencilCase(cr, e.w, e.h); }),
     {"PencilColor.png", [](cairo_t* cr, const AssetEntry& e, int, int) { pencilBody(cr, e.w, e.h); }},
     {"Pencil_Top.png", [](cairo_t* cr, const AssetEntry& e, int, int) { pencilTop(cr, e.w, e.h); }},
     {"Pencil_Shadow.png", [](cairo_t* cr, const AssetEntry& e, int, int) {

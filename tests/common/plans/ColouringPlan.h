@@ -15,9 +15,10 @@ namespace act {
 inline constexpr int kColouringPencils = 75;
 inline constexpr float kColouringBoxInner = 50 + 86 * 74 + 50;   // 6464: room for every pencil
 inline constexpr Vec2 kColouringTrash{124, 915}, kColouringNext{535, 915};
-// The row above the board, by the window's top (at most 80 above the canvas): undo, the
-// gallery, "done".
-inline float colouringTop(float gy) { return kCanvasH - 62 + std::fmin(gy, 80.f); }
+// What stands by the window's edges stands at most 80 past the canvas (the playable column).
+inline float colouringPlayGap(float margin) { return std::fmin(margin, 80.f); }
+// The row above the board, by the window's top: undo, the gallery, "done".
+inline float colouringTop(float gy) { return kCanvasH - 62 + colouringPlayGap(gy); }
 inline Vec2 colouringUndo(float gy) { return {180, colouringTop(gy)}; }
 inline Vec2 colouringGallery(float gy) { return {300, colouringTop(gy)}; }
 inline Vec2 colouringDone(float gy) { return {560, colouringTop(gy) - 8}; }
@@ -36,12 +37,15 @@ inline constexpr ColouringStroke kColouringPage2[2] = {{73, 700, 130, 510}, {75,
 inline constexpr float kColouringOffX = 300, kColouringOffFrom = 400, kColouringOffTo = 250;
 
 // Where pencil k stands on the canvas with the box scrolled by `scroll` (0 at its left end,
-// negative further right): the box stands at (-gx, -gy), the pencils 86 apart from x 50, at 90.
+// negative further right): the box stands by the window's bottom left corner, within the
+// playable column, the pencils 86 apart from x 50, at 90.
 inline Vec2 colouringPencil(int k, float scroll, float gx, float gy) {
-    return {-gx + scroll + 50 + 86.f * (float)(k - 1), 90 - gy + 30};
+    return {-colouringPlayGap(gx) + scroll + 50 + 86.f * (float)(k - 1), 90 - colouringPlayGap(gy) + 30};
 }
 // The box's scroll at its right end.
-inline float colouringFarEnd(float gx) { return std::fmin(0.f, kCanvasW + 2 * gx - kColouringBoxInner); }
+inline float colouringFarEnd(float gx) {
+    return std::fmin(0.f, kCanvasW + 2 * colouringPlayGap(gx) - kColouringBoxInner);
+}
 
 inline ActivityPlan colouringPlaythrough(float gx = 0, float gy = 0) {
     ActivityPlan p;
@@ -67,8 +71,9 @@ inline ActivityPlan colouringPlaythrough(float gx = 0, float gy = 0) {
     stroke(kColouringPage1[1]);
 
     p.mark("scroll the box to its far end");
-    const float y = 90 - gy + 30, left = -gx + 40, right = kCanvasW + gx - 40;
-    const int swipes = (int)std::ceil((kColouringBoxInner - (kCanvasW + 2 * gx)) / (right - left)) + 1;
+    const float px = colouringPlayGap(gx), y = 90 - colouringPlayGap(gy) + 30, left = -px + 40,
+                right = kCanvasW + px - 40;
+    const int swipes = (int)std::ceil((kColouringBoxInner - (kCanvasW + 2 * px)) / (right - left)) + 1;
     for (int i = 0; i < swipes; ++i) {
         p.down({right, y});
         p.slide({left, y}, 0.3f);
