@@ -251,8 +251,10 @@ def main():
             before = calm(screen, hand)
             xs = [p[0] for p in path]
             ys = [p[1] for p in path]
-            moved = max(np.hypot(x - xs[0], y - ys[0]) for x, y in path)
-            if moved < 12 * scale:
+            # A pulse stands still, give or take a few glimpses read a little off (a turned hand
+            # pressed down): a tap when most of its sightings lie round their middle.
+            spread = np.hypot(np.array(xs) - np.median(xs), np.array(ys) - np.median(ys))
+            if np.percentile(spread, 80) < 12 * scale:
                 x, y = int(np.median(xs)), int(np.median(ys))
                 desc = f"tap ({x}, {y})"
                 xdo(a.display, "mousemove", x, y, "click", 1)
