@@ -38,6 +38,13 @@ const std::set<std::string>& notYetGuided() {
     return s;
 }
 
+// Levels whose follow takes a few seconds even under the sanitizers: a tap, a scroll, a slide
+// and a stroke between them.
+const std::set<std::string>& shortUnderSanitizers() {
+    static const std::set<std::string> s = {"DressUp", "Sleep_View", "DreamView", "Dog_Puzzel", "DrawingView"};
+    return s;
+}
+
 using Param = std::tuple<Level, e2e::Frame>;
 
 class Follower : public ::testing::TestWithParam<Param> {};
@@ -48,7 +55,10 @@ TEST_P(Follower, ReachesTheCompletionPopup) {
     if (!e2e::fs::exists(PC_BINARY_PATH)) GTEST_SKIP() << "no game binary";
     const auto& [level, frame] = GetParam();
     if (notYetGuided().count(level.screen) && !std::getenv("PC_FOLLOW_ALL")) GTEST_SKIP() << "not guided yet";
-    if (e2e::kSanitized && e2e::frameName(frame) != "p1_640x1136") GTEST_SKIP() << "the sanitizer build follows one frame";
+    // Under the sanitizers the same levels play by their scripts and monkeys; the follower's
+    // replays of its own prefix would cost most of the run, so it follows the short ones there.
+    if (e2e::kSanitized && (e2e::frameName(frame) != "p1_640x1136" || !shortUnderSanitizers().count(level.screen)))
+        GTEST_SKIP() << "the sanitizer build follows the short levels at one frame";
     const std::string name = "pc_follow_" + std::to_string(getpid()) + "_" + level.screen + "_" + e2e::frameName(frame);
     follow::Result r = follow::play(name, {"--seed", "5", "--screen", frame.screen, "--puppy", std::to_string(frame.puppy),
                                            "--start", level.screen, "--level", std::to_string(level.number)});

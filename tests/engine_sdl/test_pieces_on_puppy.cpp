@@ -158,6 +158,9 @@ float coverage(const eng::Sprite* piece, const eng::Node* figure, const std::set
 
 TEST_P(OnThePuppy, EveryPieceLiesOnThePuppy) {
     const auto& [row, puppy] = GetParam();
+#ifdef PC_SANITIZED
+    if (puppy != 1) GTEST_SKIP() << "the sanitizer build looks at the first puppy; the plain build at all four";
+#endif
     useFrame(640, 1136);
     Selected_Charater = puppy;
     eng::Scene* scene = createScreenScene(row.screen);

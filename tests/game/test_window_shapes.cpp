@@ -289,6 +289,11 @@ protected:
 TEST_P(WindowShapes, EveryPhaseFitsTheWindow) {
     const auto& [row, frame] = GetParam();
     if (notYetFitted().count(row.screen) && !std::getenv("PC_FIT_ALL")) GTEST_SKIP() << "not fitted yet";
+#ifdef PC_SANITIZED
+    // The sanitizers look at the two shapes that park and stretch the most; the plain build at all.
+    if (!(frame.w == 1136 && frame.h == 640) && !(frame.w == 1080 && frame.h == 2400))
+        GTEST_SKIP() << "the sanitizer build fits the wide and the tall frame";
+#endif
     env.setUp((float)frame.w, (float)frame.h);
     SdlOptions o;
     o.headless = true;
