@@ -207,7 +207,7 @@ void showOnce(Node* hand, const Vec2& from, const Vec2& to, bool rub) {
     stop(hand);
     hand->setScale(1, 1);
     std::vector<FiniteTimeAction*> steps = {Place::create(tipAt(hand, from)), Show::create(),
-                                       DelayTime::create(0.2f), MoveTo::create(0.8f, tipAt(hand, to))};
+                                       DelayTime::create(kStartRest), MoveTo::create(0.8f, tipAt(hand, to))};
     if (rub)
         for (const Vec2& d : {Vec2(-40, -30), Vec2(80, 0), Vec2(-40, 30)}) steps.push_back(MoveBy::create(0.2f, d));
     steps.push_back(DelayTime::create(0.3f));
@@ -220,7 +220,7 @@ void showPath(Node* hand, const std::vector<Vec2>& points, bool rub, float rest)
     if (points.size() == 2) return showOnce(hand, points[0], points[1], rub);
     stop(hand);
     hand->setScale(1, 1);
-    std::vector<FiniteTimeAction*> steps = {Place::create(tipAt(hand, points[0])), Show::create(), DelayTime::create(0.2f)};
+    std::vector<FiniteTimeAction*> steps = {Place::create(tipAt(hand, points[0])), Show::create(), DelayTime::create(kStartRest)};
     // The whole way shares one gesture's time by length: slow enough to follow, never so long
     // that a child loses it.
     float length = 0;

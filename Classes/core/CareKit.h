@@ -140,6 +140,9 @@ void tapOnce(eng::Node* hand, const eng::Vec2& point);
 // at each point on the way, a little rub at the last where asked, then hide. Two points are a
 // showOnce; longer ways share at most kPathTime seconds by length, so the move stays one gesture.
 inline constexpr float kPathTime = 2.4f;
+// How long a shown move first stands where it starts: long enough for a child to see what to
+// take before the hand sets off.
+inline constexpr float kStartRest = 0.5f;
 void showPath(eng::Node* hand, const std::vector<eng::Vec2>& points, bool rub = true, float rest = 0.15f);
 }  // namespace hand
 

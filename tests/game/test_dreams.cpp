@@ -372,7 +372,7 @@ TEST_F(DotsTest, AWaitingChildIsShownTheNextLine) {
     run(0.6);
     ASSERT_TRUE(d->HandHint->isVisible());
     expectNear(d->HandHint->getPosition(), kit::hand::tipAt(d->HandHint, at(3)), 1.0f);
-    run(1.0);   // the fingertip has gone to the next dot
+    run(kit::hand::kStartRest + 0.8f);   // the fingertip has gone to the next dot
     expectNear(d->HandHint->getPosition(), kit::hand::tipAt(d->HandHint, at(4)), 1.0f);
     down(at(3));
     EXPECT_FALSE(d->HandHint->isVisible());

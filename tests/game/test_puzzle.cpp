@@ -347,7 +347,7 @@ TEST_F(PuzzleTest, AWaitingChildIsShownTheNextMoveAndItLeadsHome) {
     ASSERT_NE(s, 0);
     const Vec2 tip = kit::hand::tipAt(t->HandHint, {0, 0});   // the hand's place for a tip at 0
     expectNear(t->HandHint->getPosition() - tip, t->home[s], 1e-3f, "the hand starts on the tile to move");
-    run(1.0);
+    run(kit::hand::kStartRest + 0.8f);
     expectNear(t->HandHint->getPosition() - tip, t->home[t->BlankIndex], 1e-3f, "and ends in the blank");
     down(t->home[s]);   // a touch hides it
     EXPECT_FALSE(t->idleHint.showing());

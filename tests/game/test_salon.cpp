@@ -228,7 +228,7 @@ TEST_F(SalonTest, TheIdleHintWaitsForTheToolsOwnHintThenShowsTheNextMove) {
     run(0.3);
     for (int i = 0; i < 60 * 8 && !t->idleHint.showing(); ++i) run(act::kFrame);
     ASSERT_TRUE(t->idleHint.showing());
-    run(1.7);
+    run(kit::hand::kStartRest + 1.5f);
     const eng::Vec2 comb = onCanvas(t->thumbs[2]) + t->probeOffset(2);
     int nearest = 0;
     for (int i = 1; i < 5; ++i)

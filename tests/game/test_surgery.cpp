@@ -363,13 +363,13 @@ TEST_F(SurgeryTest, TheIdleHintShowsTheNextMove) {
     run(0.5);
     for (int i = 0; i < 60 * 8 && !t->idleHint.showing(); ++i) run(act::kFrame);
     ASSERT_TRUE(t->idleHint.showing());
-    run(1.05);
+    run(kit::hand::kStartRest + 0.85f);
     expectNear(tip(), act::kSurgeryWounds[0] - act::kSurgeryProbe[4], 1.0f, "at the first wound");
 
     playOn("repair");
     ASSERT_EQ(t->Xray_Mode, 2);
     for (int i = 0; i < 60 * 8 && !t->idleHint.showing(); ++i) run(act::kFrame);
     ASSERT_TRUE(t->idleHint.showing());
-    run(1.05);
+    run(kit::hand::kStartRest + 0.85f);
     expectNear(tip(), act::kSurgeryNewBone, 1.0f, "the new bone to its place");
 }

@@ -613,7 +613,7 @@ TEST_F(TeethTest, AnIdleChildIsShownTheNextMoveAndATouchHidesIt) {
     run(act::kFrame);
     expectNear(t->HandHint->getPosition(), kit::hand::tipAt(t->HandHint, t->thumbs[1]->getPosition()), 1e-2f,
                "starts on the spray");
-    run(1.7);   // moved and rubbing where the spray's nozzle reaches the mouth
+    run(kit::hand::kStartRest + 1.5f);   // moved and rubbing where the spray's nozzle reaches the mouth
     expectNear(t->HandHint->getPosition(),
                kit::hand::tipAt(t->HandHint, t->mouth->getPosition() - t->probeOffset(1)), 1e-2f, "ends at the mouth");
 
