@@ -55,6 +55,10 @@ class Finder:
         rgba = load_rgba(path)
         self.w = int(round(rgba.shape[1] * scale))   # in screen pixels, unsquashed
         self.h = int(round(rgba.shape[0] * scale))
+        # A picture drawn small (a wide window shows the canvas at about half size) leaves too few
+        # pixels at a quarter size to be told from the room: the screenshot is looked at doubled.
+        self.zoom = 2 if scale < 0.9 else 1
+        scale *= self.zoom
         self.templates = []
         for sy in squash:   # upright first, then each press
             for flip in ([(False, False), (True, False), (False, True), (True, True)] if mirrored else [(False, False)]):
@@ -83,6 +87,10 @@ class Finder:
         whether turned over, and the match's score (lower is better), or None. Squashed pictures
         are looked for only round `near` (where it was last seen, screen pixels): a pulse stands
         where it first showed."""
+        z = self.zoom
+        if z != 1:
+            shot = cv2.resize(shot, (shot.shape[1] * z, shot.shape[0] * z), interpolation=cv2.INTER_LINEAR)
+            near = (near[0] * z, near[1] * z) if near is not None else None
         half = cv2.resize(shot, (shot.shape[1] // 2, shot.shape[0] // 2), interpolation=cv2.INTER_AREA).astype(np.float32)
         quarter = cv2.resize(half, (half.shape[1] // 2, half.shape[0] // 2), interpolation=cv2.INTER_AREA)
         best = None
@@ -117,8 +125,8 @@ class Finder:
             lo, at = self._match(roi, bgr, mask)
             if lo <= self.threshold and (best is None or lo < best[2]):
                 # A squashed picture is scaled about its middle: where the whole one's corner is.
-                top = (y0 + at[1]) * 2 - self.h * (1 - sy) / 2
-                best = (((x0 + at[0]) * 2, top), flip, lo)
+                top = ((y0 + at[1]) * 2 - self.h * z * (1 - sy) / 2) / z
+                best = (((x0 + at[0]) * 2 / z, top), flip, lo)
         return best
 
 
