@@ -546,8 +546,8 @@ void blitRect(const Image& img, const Rect& src, const Rect& dst, bool flipX, bo
               Mode mode, const Canvas& out, Scratch& s) {
     int dx = dst.x, dy = dst.y, dw = dst.w, dh = dst.h;
     if (dw <= 0 || dh <= 0) return;
-    int x0 = std::max(dx, 0), y0 = std::max(dy, 0);
-    int x1 = std::min(dx + dw, out.w), y1 = std::min(dy + dh, out.h);
+    int x0 = std::max({dx, 0, out.clipX0}), y0 = std::max({dy, 0, out.clipY0});
+    int x1 = std::min({dx + dw, out.w, out.clipX1}), y1 = std::min({dy + dh, out.h, out.clipY1});
     if (x0 >= x1 || y0 >= y1) return;
     bool add = mode == Mode::Add;
     int n = x1 - x0;
@@ -632,7 +632,9 @@ void blitTilted(const TiltedPlan& p, const Image& img, Tint t, bool add, const C
     bool vec = kAvx2 && img.pitch % 4 == 0 && (int64_t)img.pitch * img.h < ((int64_t)1 << 31);
 #endif
     s.row.resize((size_t)(x1 - x0));
-    for (int y = p.y0; y < p.y1; ++y) {
+    // A clip only narrows the rows and runs: each pixel samples as it would unclipped.
+    const int yEnd = std::min(p.y1, out.clipY1);
+    for (int y = std::max(p.y0, out.clipY0); y < yEnd; ++y) {
         float cy = y + 0.5f - q.py;
         // s and t at x = x0's centre, and where along the row both lie in [0, 1).
         float cx = x0 + 0.5f - q.px;
@@ -651,7 +653,8 @@ void blitTilted(const TiltedPlan& p, const Image& img, Tint t, bool add, const C
         };
         limit(r.s0, sdx);
         limit(r.t0, tdx);
-        int k0 = std::max(0, (int)std::ceil(lo)), k1 = std::min(x1 - x0, (int)std::ceil(hi));
+        int k0 = std::max({0, (int)std::ceil(lo), out.clipX0 - x0});
+        int k1 = std::min({x1 - x0, (int)std::ceil(hi), out.clipX1 - x0});
         if (k0 >= k1) continue;
         auto* to = (uint32_t*)((uint8_t*)out.pixels + (size_t)y * out.pitch) + x0 + k0;
 #if defined(PC_HAVE_AVX2_PATH)

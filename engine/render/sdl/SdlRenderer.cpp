@@ -157,7 +157,9 @@ bool SdlRenderer::lockForBlend(SDL_Texture* from, void** pixels, int* pitch) {
 }
 
 pixels::Canvas SdlRenderer::canvas() const {
-    return {surface_->pixels, surface_->pitch, surface_->w, surface_->h};
+    pixels::Canvas c{surface_->pixels, surface_->pitch, surface_->w, surface_->h};
+    if (clipping_) c.clipX0 = clip_.x0, c.clipY0 = clip_.y0, c.clipX1 = clip_.x1, c.clipY1 = clip_.y1;
+    return c;
 }
 
 static pixels::Mode pixelMode(SDL_BlendMode mode) {
@@ -409,16 +411,11 @@ void SdlRenderer::coverOpaque(const DrawCmd& c, const Tex* img, const Frame& f) 
     occlusion_.cover(quad);
 }
 
-// Quads (two triangles sharing an edge, as addQuad makes them) go in as four indexed vertices:
-// less to transform, and the software renderer recognises an indexed axis-aligned quad and copies
-// it as a rectangle.
-void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
-    // Back to front first. Wholly off the picture (a list scrolled away, a tool parked past the
-    // margin): neither drawn nor fetched, so its image need not be ready, and a scene change
-    // does not wait for it. Wholly under later opaque images: fetched (it is on show, and its
-    // texture is kept) but not drawn.
-    const bool cull = culling_ && f.clipW > 0 && f.clipH > 0;
-    occlusion_.reset(cull ? f.clipW : 0, cull ? f.clipH : 0);
+// Every command's texture for the frame, and whether it lies on the picture at all. Wholly off it
+// (a list scrolled away, a tool parked past the margin): not fetched, so its image need not be
+// ready, and a scene change does not wait for it. What is on the picture is fetched even where
+// it is not redrawn, so that its texture counts as used and is kept.
+void SdlRenderer::fetchCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
     fetched_.assign(cmds.size(), Fetched{});
     for (size_t k = cmds.size(); k-- > 0;) {
         const DrawCmd& c = cmds[k];
@@ -431,6 +428,30 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
         Fetched& fe = fetched_[k];
         fe.tex = textureFor(c, &fe.img);
         if (c.kind != TexKind::None && !fe.tex) continue;   // nothing to sample (empty text, no target)
+        fe.box = b;
+        fe.onPicture = true;
+    }
+}
+
+// Quads (two triangles sharing an edge, as addQuad makes them) go in as four indexed vertices:
+// less to transform, and the software renderer recognises an indexed axis-aligned quad and copies
+// it as a rectangle. Draws the fetched commands that reach the frame's rectangle; `clear` (the
+// screen's colour) is put under them there unless opaque images hide all of it.
+void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, const Color4B* clear) {
+    // Back to front first: what lies wholly under later opaque images is not drawn.
+    const bool cull = culling_ && f.clipW > 0 && f.clipH > 0;
+    occlusion_.reset(cull ? f.clipW : 0, cull ? f.clipH : 0);
+    // Within a damaged rectangle, a command counts where it may paint: a pixel past its box.
+    const float m = f.part ? (float)Damage::MARGIN : 0.f;
+    for (size_t k = cmds.size(); k-- > 0;) {
+        Fetched& fe = fetched_[k];
+        fe.draw = false;
+        if (!fe.onPicture) continue;
+        const Box& b = fe.box;
+        if (f.part && (b.x1 + m <= (float)f.x0 || b.y1 + m <= (float)f.y0 || b.x0 - m >= (float)f.x1 ||
+                       b.y0 - m >= (float)f.y1))
+            continue;
+        const DrawCmd& c = cmds[k];
         if (cull && occlusion_.anyHidden()) {
             Vec2 poly[8];
             const int corners = shape(c, fe.img, f, poly);
@@ -441,6 +462,24 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
         }
         fe.draw = true;
         if (cull) coverOpaque(c, fe.img, f);
+    }
+    if (clear) {
+        // What opaque images cover whole need not be cleared first.
+        const int x0 = f.part ? f.x0 : 0, y0 = f.part ? f.y0 : 0, x1 = f.part ? f.x1 : f.clipW,
+                  y1 = f.part ? f.y1 : f.clipH;
+        if (cull && occlusion_.hidden((float)x0, (float)y0, (float)x1, (float)y1)) {
+            ++clearsSkipped_;
+        } else {
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r_, clear->r, clear->g, clear->b, 255);
+            if (f.part) {
+                const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+                SDL_RenderFillRect(r_, &rect);
+            } else {
+                SDL_RenderClear(r_);
+            }
+            sdlPending_ = true;
+        }
     }
     batch_.clear();
     indices_.clear();
@@ -542,7 +581,9 @@ void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* sc
             const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderSetClipRect(r_, &clip);
         }
-        drawCmds(op.cmds, Frame{1.f, 1.f, (float)op.height, op.width, op.height});
+        const Frame tf{1.f, 1.f, (float)op.height, op.width, op.height};
+        fetchCmds(op.cmds, tf);
+        drawCmds(op.cmds, tf, nullptr);
         if (op.clip) SDL_RenderSetClipRect(r_, nullptr);
     }
     SDL_SetRenderTarget(r_, screenTarget);
@@ -555,15 +596,13 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     prescaledCopies_ = 0;
     directCopies_ = 0;
     culled_ = 0;
+    clearsSkipped_ = 0;
+    redrawnPixels_ = 0;
     direct_ = false;
     runTargetOps(list.targetOps, screenTarget);
     float scx = 1, scy = 1;
     SDL_RenderGetScale(r_, &scx, &scy);
     unitScale_ = scx == 1.f && scy == 1.f;
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, list.clearColor.r, list.clearColor.g, list.clearColor.b, 255);
-    SDL_RenderClear(r_);
-    sdlPending_ = true;
     // Headless, the picture is our own surface: blend images into it directly.
     if (software_ && surface_ && !screenTarget && unitScale_ && !SDL_RenderIsClipEnabled(r_) &&
         surface_->w == frameW_ && surface_->h == frameH_ && !SDL_MUSTLOCK(surface_) &&
@@ -574,7 +613,42 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
         direct_ = vp.x == 0 && vp.y == 0 && vp.w == frameW_ && vp.h == frameH_;
     }
     Size d = designSize();
-    drawCmds(list.cmds, Frame{frameW_ / d.width, frameH_ / d.height, d.height, frameW_, frameH_});
+    const Frame f{frameW_ / d.width, frameH_ / d.height, d.height, frameW_, frameH_};
+    // What changed since the last frame on the screen. Our own picture stays between frames, and
+    // our blits sample each pixel alike however they are clipped, so only the damaged rectangles
+    // are drawn again. SDL's scaled copies sample differently once clipped, and a GPU's back
+    // buffer is lost at each present: there a change redraws the picture whole. Nothing
+    // changed: nothing is drawn.
+    const bool parts = direct_ && damage_;
+    if (!screenTarget) {
+        if (!damage_) tracker_.invalidate();
+        tracker_.update(list, {f.sx, f.sy, f.height}, frameW_, frameH_);
+        changed_ = tracker_.changed() || !damage_;
+    }
+    fetchCmds(list.cmds, f);
+    if (screenTarget || !parts || tracker_.whole()) {
+        if (screenTarget || changed_) {
+            drawCmds(list.cmds, f, &list.clearColor);
+            redrawnPixels_ = (long long)frameW_ * frameH_;
+        }
+    } else {
+        for (const PixelRect& p : tracker_.rects()) {
+            Frame part = f;
+            part.part = true;
+            part.x0 = p.x0, part.y0 = p.y0, part.x1 = p.x1, part.y1 = p.y1;
+            const SDL_Rect clip{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+            // SDL's drawing and our own blits both stay inside the rectangle.
+            SDL_RenderSetClipRect(r_, &clip);
+            clip_ = p;
+            clipping_ = true;
+            drawCmds(list.cmds, part, &list.clearColor);
+            if (sdlPending_) SDL_RenderFlush(r_);
+            sdlPending_ = false;
+            clipping_ = false;
+            SDL_RenderSetClipRect(r_, nullptr);
+            redrawnPixels_ += p.area();
+        }
+    }
     if (direct_ && sdlPending_) SDL_RenderFlush(r_);
     sdlPending_ = false;
     direct_ = false;
@@ -593,7 +667,7 @@ void SdlRenderer::render(const DrawList& list) {
     const Uint64 t0 = SDL_GetPerformanceCounter();
     drawScreen(list, nullptr);
     lastDrawMs_ = (double)(SDL_GetPerformanceCounter() - t0) * 1000.0 / (double)SDL_GetPerformanceFrequency();
-    if (present_) SDL_RenderPresent(r_);
+    if (present_ && changed_) SDL_RenderPresent(r_);
     textures_.sweep();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/sdl/PixelRows.h"
 #include "engine/render/sdl/SdlFonts.h"
@@ -42,6 +43,16 @@ public:
     // Commands wholly hidden under later opaque images are left out (on by default; off draws
     // everything, for comparison).
     void setCulling(bool on) { culling_ = on; }
+    // Only what changed since the last frame is drawn again (on by default; off draws every
+    // frame whole, for comparison). A GPU renderer draws a changed frame whole either way.
+    void setDamageTracking(bool on) { damage_ = on; }
+    // The next frame is drawn whole: the picture was drawn over (an overlay) or lost (exposed).
+    void invalidate() { tracker_.invalidate(); }
+    // Whether the last render() changed the picture; when not, there is nothing to present.
+    bool lastChanged() const { return changed_; }
+    // Of the last render(): pixels drawn again, and clears left out under opaque images.
+    long long lastRedrawnPixels() const { return redrawnPixels_; }
+    int lastClearsSkipped() const { return clearsSkipped_; }
     // The surface a headless renderer draws into (saveScreenshot writes it directly).
     void setOutputSurface(SDL_Surface* s) { surface_ = s; }
 
@@ -80,12 +91,16 @@ private:
     struct Frame {
         float sx = 1, sy = 1, height = 0;
         int clipW = 0, clipH = 0;
+        // Only the pixels of [x0, x1) x [y0, y1) are drawn (a damaged rectangle) when part is set.
+        bool part = false;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         // Canvas (y up) to renderer pixels (y down).
         SDL_FPoint pixel(const Vertex& v) const { return {v.x * sx, (height - v.y) * sy}; }
     };
     SDL_Texture* textureFor(const DrawCmd& c, Tex** img);
     void runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* screenTarget);
-    void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f);
+    void fetchCmds(const std::vector<DrawCmd>& cmds, const Frame& f);
+    void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, const Color4B* clear);
     struct Box {
         float x0, y0, x1, y1;
     };
@@ -126,10 +141,18 @@ private:
     struct Fetched {
         SDL_Texture* tex = nullptr;
         Tex* img = nullptr;
-        bool draw = false;
+        Box box{};
+        bool onPicture = false, draw = false;
     };
     std::vector<Fetched> fetched_;
     Occlusion occlusion_;
+    Damage tracker_;
+    bool damage_ = true;     // redraw only what changed (else every frame whole)
+    bool changed_ = true;    // the last render() changed the screen's picture
+    bool clipping_ = false;  // our own blits keep to clip_
+    PixelRect clip_;
+    int clearsSkipped_ = 0;
+    long long redrawnPixels_ = 0;
     int culled_ = 0;
     int geometryCalls_ = 0;
     int sdlCopies_ = 0;
