@@ -5,8 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <deque>
+#include <thread>
 
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/base/Log.h"
@@ -60,8 +62,12 @@ struct SdlPlatform::Impl {
 
     // the windowed loop
     DrawList list;
-    Uint64 deadline = 0;
-    bool looping = false;
+    std::chrono::steady_clock::time_point deadline{}, presentedAt{};
+    std::deque<float> recentWork;   // ms, the last frames' work
+    bool looping = false, presented = false;
+    bool vsync = false;              // the present is seen to wait for the display
+    int vsyncRun = 0, vsyncMisses = 0;
+    void sleepUntil(std::chrono::steady_clock::time_point t);
     std::function<void(double)> frameObserver;
 
     void handle(const SDL_Event& e, const std::function<void()>& onBg,
@@ -147,6 +153,9 @@ bool SdlPlatform::init(const SdlOptions& opt) {
     }
 
     m.renderer = std::make_unique<SdlRenderer>(m.sdlRenderer, m.frameW, m.frameH);
+    // Every frame drawn whole and presented, to compare pictures and costs with the usual way.
+    if (const char* full = SDL_getenv("PC_FULL_FRAMES"); full && *full && *full != '0')
+        m.renderer->setDamageTracking(false);
     if (m.surface) m.renderer->setOutputSurface(m.surface);
     m.measurer = std::make_unique<SdlTextMeasurer>(&m.renderer->fonts());
     TextMeasurer::set(m.measurer.get());
@@ -287,7 +296,14 @@ void SdlPlatform::Impl::handle(const SDL_Event& e, const std::function<void()>& 
             touch = Source::None;
             disp->touchEnded(0, clampView({e.tfinger.x * frameW, e.tfinger.y * frameH}));
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: renderer->invalidate(); break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                // Uncovered or shown again: what the window shows may be gone.
+                renderer->invalidate();
+                break;
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 // Dragged, maximised, full screen, or the screen turned.
                 applyFrameSize(e.window.data1, e.window.data2);
@@ -357,45 +373,76 @@ void SdlPlatform::Impl::drawOverlay() {
     drawNumber(r, x0, y0 + hgt + 6, digitH, drawCalls);
 }
 
+// The loop paces itself to a running deadline, the moment each frame is presented, one
+// interval after the last. It sleeps first (to the deadline less the time frames have lately
+// taken), then takes the input, does the frame's work and presents as the deadline comes: the
+// picture is shown on time and as fresh as it can be. Where the driver's vsync really waits,
+// the present keeps the time and the deadline follows it.
 bool SdlPlatform::Impl::frame(const std::function<void()>& onBg, const std::function<void()>& onFg) {
+    using clock = std::chrono::steady_clock;
+    using ms = std::chrono::duration<double, std::milli>;
     if (quit) return false;
     Director* d = Director::getInstance();
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 start = SDL_GetPerformanceCounter();
+    const float interval = d->getAnimationInterval();
+    const auto step = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(interval));
     if (!looping) {
         looping = true;
-        deadline = start;
+        deadline = clock::now();
         renderer->setPresent(false);
     }
+    // Wake early enough for the slowest of the last frames, and a little more.
+    double lead = 1.5;
+    for (float w : recentWork) lead = std::max(lead, (double)w + 1.5);
+    lead = std::min(lead, interval * 1000.0 * 0.9);
+    sleepUntil(deadline - std::chrono::duration_cast<clock::duration>(ms(lead)));
+
+    const auto start = clock::now();
     SDL_Event e;
     // While away, wait for events instead of spinning (no vsync on a minimised window).
     if (background && SDL_WaitEventTimeout(&e, 100)) handle(e, onBg, onFg);
     while (!quit && SDL_PollEvent(&e)) handle(e, onBg, onFg);
     if (quit) return false;
-    float interval = d->getAnimationInterval();
     d->mainLoop(interval);
     list.clear();
     d->draw(list);
+    // The overlay draws over the picture, so the next one is drawn whole.
+    if (overlay) renderer->invalidate();
     renderer->render(list);
     drawCalls = renderer->lastDrawCalls();
+    presented = renderer->lastChanged() || overlay;
     if (overlay) drawOverlay();
-    SDL_RenderPresent(sdlRenderer);
-    double ms = (double)(SDL_GetPerformanceCounter() - start) * 1000 / freq;   // before any pacing sleep
+    const double work = ms(clock::now() - start).count();   // without any pacing
+    recentWork.push_back((float)work);
+    while (recentWork.size() > 30) recentWork.pop_front();
+    if (presented) {
+        if (!vsync) sleepUntil(deadline);
+        const auto before = clock::now();
+        SDL_RenderPresent(sdlRenderer);
+        presentedAt = clock::now();
+        // A present that waits most of a frame is the display's vsync keeping the time.
+        const bool waited = ms(presentedAt - before).count() > interval * 1000.0 * 0.25;
+        vsyncRun = waited ? vsyncRun + 1 : 0;
+        if (vsyncRun >= 3) vsync = true;
+        if (!waited && vsync && ++vsyncMisses > 30) vsync = false, vsyncMisses = 0;
+        if (waited) vsyncMisses = 0;
+        if (vsync) deadline = presentedAt;
+    }
     if (overlay) {
-        frameMs.push_back((float)ms);
+        frameMs.push_back((float)work);
         while (frameMs.size() > 60) frameMs.pop_front();
     }
-    if (frameObserver) frameObserver(ms);
-    // Every frame advances the game by one interval, so the loop must not outrun it: a
-    // faster display, a renderer that claims vsync without waiting, or none at all.
-    // Paced against a running deadline so that whole-millisecond sleeps do not drift.
-    deadline += (Uint64)(interval * freq);
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (now + freq / 4 < deadline || now > deadline + (Uint64)(interval * freq))
-        deadline = now;   // fell far behind (or the interval changed): start afresh
-    else if (now < deadline)
-        SDL_Delay((Uint32)((deadline - now) * 1000 / freq));
+    if (frameObserver) frameObserver(work);
+    // Every frame advances the game by one interval, so the loop must not outrun it. Fallen far
+    // behind (a stall, or the interval changed): the next frame starts afresh.
+    deadline += step;
+    const auto now = clock::now();
+    if (now > deadline + step || deadline > now + step * 2) deadline = now + step;
     return true;
+}
+
+void SdlPlatform::Impl::sleepUntil(std::chrono::steady_clock::time_point t) {
+    // The kernel's high-resolution sleep: within a fraction of a millisecond, without spinning.
+    if (t > std::chrono::steady_clock::now()) std::this_thread::sleep_until(t);
 }
 
 int SdlPlatform::run(std::function<void()> onBackground, std::function<void()> onForeground) {
@@ -478,4 +525,11 @@ bool SdlPlatform::askYesNo(const std::string& title, const std::string& question
     return pressed == 1;
 }
 
+}  // namespace eng
+
+namespace eng {
+bool SdlPlatform::lastPresented() const { return impl_->presented; }
+double SdlPlatform::lastPresentSeconds() const {
+    return std::chrono::duration<double>(impl_->presentedAt.time_since_epoch()).count();
+}
 }  // namespace eng
