@@ -66,6 +66,8 @@ struct SdlPlatform::Impl {
     std::deque<float> recentWork;   // ms, the last frames' work
     bool looping = false, presented = false;
     bool vsync = false;              // the present is seen to wait for the display
+    bool windowSurface = false;      // SDL's software renderer, drawing into the window's surface
+    std::vector<SDL_Rect> shown;
     int vsyncRun = 0, vsyncMisses = 0;
     void sleepUntil(std::chrono::steady_clock::time_point t);
     std::function<void(double)> frameObserver;
@@ -132,6 +134,11 @@ bool SdlPlatform::init(const SdlOptions& opt) {
         m.frameW = w;
         m.frameH = h;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        // SDL's software renderer draws into the window's surface. Left to itself, SDL shows that
+        // surface through a GL texture, uploaded and drawn whole at each present (on a machine
+        // without a graphics card, a software GL's work); the display's own way shows only the
+        // rectangles that changed.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         m.window = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                     SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
         if (!m.window) {
@@ -149,6 +156,8 @@ bool SdlPlatform::init(const SdlOptions& opt) {
         }
         // Drawn at the frame size; a resize changes both (applyFrameSize).
         SDL_RenderSetLogicalSize(m.sdlRenderer, w, h);
+        SDL_RendererInfo info{};
+        m.windowSurface = SDL_GetRendererInfo(m.sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         g_window = m.window;
     }
 
@@ -407,6 +416,8 @@ bool SdlPlatform::Impl::frame(const std::function<void()>& onBg, const std::func
     d->draw(list);
     // The overlay draws over the picture, so the next one is drawn whole.
     if (overlay) renderer->invalidate();
+    // SDL's software renderer draws into the window's surface: ours too, only what changed.
+    if (windowSurface) renderer->setOutputSurface(SDL_GetWindowSurface(window));
     renderer->render(list);
     drawCalls = renderer->lastDrawCalls();
     presented = renderer->lastChanged() || overlay;
@@ -417,7 +428,15 @@ bool SdlPlatform::Impl::frame(const std::function<void()>& onBg, const std::func
     if (presented) {
         if (!vsync) sleepUntil(deadline);
         const auto before = clock::now();
-        SDL_RenderPresent(sdlRenderer);
+        const std::vector<PixelRect>* parts = overlay || !windowSurface ? nullptr : renderer->lastParts();
+        if (parts) {
+            // Only the rectangles drawn again go to the display.
+            shown.clear();
+            for (const PixelRect& p : *parts) shown.push_back({p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0});
+            SDL_UpdateWindowSurfaceRects(window, shown.data(), (int)shown.size());
+        } else {
+            SDL_RenderPresent(sdlRenderer);
+        }
         presentedAt = clock::now();
         // A present that waits most of a frame is the display's vsync keeping the time.
         const bool waited = ms(presentedAt - before).count() > interval * 1000.0 * 0.25;
@@ -476,6 +495,13 @@ bool SdlPlatform::screenshot(const std::string& path, std::string* why) {
     }
     DrawList list;
     Director::getInstance()->draw(list);
+    if (m.window) {
+        // In a window, the picture drawn as the window's frames draw it: the window's surface
+        // (SDL's software renderer) or the texture a GPU renderer keeps it in.
+        if (m.windowSurface) m.renderer->setOutputSurface(SDL_GetWindowSurface(m.window));
+        m.renderer->render(list);
+        if (m.windowSurface || m.renderer->keepsPicture()) return m.renderer->saveScreenshot(path, why);
+    }
     if (m.surface && m.surface->w == m.frameW && m.surface->h == m.frameH) {
         // The offscreen surface is the frame: render into it and write it.
         m.renderer->render(list);

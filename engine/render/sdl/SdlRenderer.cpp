@@ -65,7 +65,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, int frameW, int frameH)
     : r_(r), frameW_(frameW), frameH_(frameH), software_(isSoftware(r)),
       textures_(r, &fonts_, software_, !software_) {}
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+    if (kept_) SDL_DestroyTexture(kept_);
+}
 
 Size SdlRenderer::designSize() const {
     if (design_.width > 0 && design_.height > 0) return design_;
@@ -95,6 +97,8 @@ void SdlRenderer::flush(SDL_Texture* tex, SDL_BlendMode mode) {
                        (int)indices_.size());
     sdlPending_ = true;
     ++geometryCalls_;
+    textureSwitches_ += tex != boundTex_;
+    boundTex_ = tex;
     batch_.clear();
     indices_.clear();
 }
@@ -589,6 +593,32 @@ void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* sc
     SDL_SetRenderTarget(r_, screenTarget);
 }
 
+// A GPU's back buffer is lost at each present, so the picture is kept in a texture of its own
+// where only what changed is drawn again (the card's scissor clips exactly), then copied to the
+// back buffer whole. Null (the picture is drawn whole) where it cannot be kept 1:1.
+SDL_Texture* SdlRenderer::keptPicture() {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    if (software_ || !damage_ || sx != 1.f || sy != 1.f) return nullptr;
+    if (kept_ && (keptW_ != frameW_ || keptH_ != frameH_)) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+    if (!kept_ && !keptFailed_) {
+        kept_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
+        if (!kept_) {
+            logTagged("sdl", "cannot keep the picture in a texture (%s): every frame is drawn whole", SDL_GetError());
+            keptFailed_ = true;
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        keptW_ = frameW_, keptH_ = frameH_;
+        tracker_.invalidate();
+    }
+    return kept_;
+}
+
 void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     geometryCalls_ = 0;
     sdlCopies_ = 0;
@@ -598,8 +628,13 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     culled_ = 0;
     clearsSkipped_ = 0;
     redrawnPixels_ = 0;
+    textureSwitches_ = 0;
+    boundTex_ = nullptr;
     direct_ = false;
-    runTargetOps(list.targetOps, screenTarget);
+    SDL_Texture* kept = screenTarget ? nullptr : keptPicture();
+    SDL_Texture* target = kept ? kept : screenTarget;
+    runTargetOps(list.targetOps, target);
+    SDL_SetRenderTarget(r_, target);
     float scx = 1, scy = 1;
     SDL_RenderGetScale(r_, &scx, &scy);
     unitScale_ = scx == 1.f && scy == 1.f;
@@ -614,18 +649,19 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     }
     Size d = designSize();
     const Frame f{frameW_ / d.width, frameH_ / d.height, d.height, frameW_, frameH_};
-    // What changed since the last frame on the screen. Our own picture stays between frames, and
-    // our blits sample each pixel alike however they are clipped, so only the damaged rectangles
-    // are drawn again. SDL's scaled copies sample differently once clipped, and a GPU's back
-    // buffer is lost at each present: there a change redraws the picture whole. Nothing
-    // changed: nothing is drawn.
-    const bool parts = direct_ && damage_;
+    // What changed since the last frame on the screen. Where the picture is kept between frames
+    // (our own surface, or the GPU's texture) and its drawing samples each pixel alike however it
+    // is clipped (our blits, the card's scissor), only the damaged rectangles are drawn again.
+    // SDL's scaled software copies sample otherwise once clipped: there a change redraws the
+    // picture whole. Nothing changed: nothing is drawn.
+    const bool parts = (direct_ || kept) && damage_;
     if (!screenTarget) {
         if (!damage_) tracker_.invalidate();
         tracker_.update(list, {f.sx, f.sy, f.height}, frameW_, frameH_);
         changed_ = tracker_.changed() || !damage_;
     }
     fetchCmds(list.cmds, f);
+    partial_ = !screenTarget && parts && !tracker_.whole() && changed_;
     if (screenTarget || !parts || tracker_.whole()) {
         if (screenTarget || changed_) {
             drawCmds(list.cmds, f, &list.clearColor);
@@ -652,17 +688,25 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     if (direct_ && sdlPending_) SDL_RenderFlush(r_);
     sdlPending_ = false;
     direct_ = false;
+    if (kept) {
+        SDL_SetRenderTarget(r_, screenTarget);
+        if (changed_) {
+            SDL_RenderCopy(r_, kept, nullptr, nullptr);
+            ++sdlCopies_;
+        }
+    }
 }
 
 void SdlRenderer::render(const DrawList& list) {
     // A big image costs a millisecond or more to become a texture (fresh pages for its pixels):
     // a light frame, such as a fade's, makes more of them, so that the frame which first shows
-    // a scene has few left to make. Up to kAdoptUntilMs of the frame, counting the update so far
+    // a scene has few left to make. Up to kAdoptUntilMs of the frame (so that no frame after a
+    // screen's first is long), counting the update so far
     // and the last frame's drawing. Only where drawing is timed whole: a GPU renderer draws
     // later, at the present, so it keeps the fixed share.
     using Cache = SdlTextureCache;
     const double spare = kAdoptUntilMs - Director::getInstance()->msIntoFrame() - lastDrawMs_;
-    textures_.nextFrame(software_ ? std::clamp(spare, Cache::ADOPT_MS_PER_FRAME, Cache::ADOPT_MS_MAX)
+    textures_.nextFrame(software_ ? std::clamp(spare, Cache::ADOPT_MS_MIN, Cache::ADOPT_MS_MAX)
                                   : Cache::ADOPT_MS_PER_FRAME);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     drawScreen(list, nullptr);
@@ -686,6 +730,16 @@ static SDL_Surface* readPixels(SDL_Renderer* r, int w, int h) {
 
 bool SdlRenderer::saveScreenshot(const std::string& path, std::string* why) {
     if (surface_) return sdlSavePng(surface_, path, why);
+    if (kept_) {
+        // The picture as kept between frames: what the window shows.
+        SDL_Texture* prev = SDL_GetRenderTarget(r_);
+        SDL_SetRenderTarget(r_, kept_);
+        SDL_Surface* s = readPixels(r_, keptW_, keptH_);
+        SDL_SetRenderTarget(r_, prev);
+        const bool ok = sdlSavePng(s, path, why);
+        if (s) SDL_FreeSurface(s);
+        return ok;
+    }
     // Windowed: the letterboxed picture in output pixels.
     SDL_Rect vp;
     float sx = 1, sy = 1;

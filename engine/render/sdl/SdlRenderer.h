@@ -54,7 +54,17 @@ public:
     long long lastRedrawnPixels() const { return redrawnPixels_; }
     int lastClearsSkipped() const { return clearsSkipped_; }
     // The surface a headless renderer draws into (saveScreenshot writes it directly).
-    void setOutputSurface(SDL_Surface* s) { surface_ = s; }
+    // In a window on SDL's software renderer, the window's surface (taken again each frame: a
+    // resize makes a new one, drawn whole).
+    void setOutputSurface(SDL_Surface* s) {
+        if (s != surface_) tracker_.invalidate();
+        surface_ = s;
+    }
+    // A GPU renderer keeps its picture in a texture between frames (saveScreenshot reads it).
+    bool keepsPicture() const { return kept_ != nullptr; }
+    // The rectangles the last render() drew again, when it drew only some (else it drew the
+    // picture whole, or nothing): all a window of our own surface needs to show anew.
+    const std::vector<PixelRect>* lastParts() const { return partial_ ? &tracker_.rects() : nullptr; }
 
     SDL_Renderer* sdl() const { return r_; }
     SdlFontCache& fonts() { return fonts_; }
@@ -75,6 +85,9 @@ public:
     // Everything the last render() drew as one call: geometry calls, SDL copies and our own
     // blits into the headless picture.
     int lastDrawCalls() const { return geometryCalls_ + sdlCopies_ + directCopies_; }
+    // Geometry calls of the last render() that drew with another texture than the call before:
+    // what a graphics card pays for besides the calls.
+    int lastTextureSwitches() const { return textureSwitches_; }
     // Commands the last render() left out as hidden.
     int lastCulled() const { return culled_; }
     // Software renderer only: rectangles drawn as straight copies, and of those how many came
@@ -107,7 +120,7 @@ private:
     static Box box(const DrawCmd& c, size_t n, const Frame& f);
     static int shape(const DrawCmd& c, const Tex* img, const Frame& f, Vec2 out[8]);
     void coverOpaque(const DrawCmd& c, const Tex* img, const Frame& f);
-    static constexpr double kAdoptUntilMs = 10.0;
+    static constexpr double kAdoptUntilMs = 5.0;
     double lastDrawMs_ = 0;   // the last frame's drawing, without its present
     bool copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     bool blitTiltedDirect(Tex& img, SDL_BlendMode mode, const Vertex* q, const Frame& f);
@@ -119,6 +132,7 @@ private:
     bool putOutline(const Tex& img, const Vertex* q, const Frame& f);
     bool copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     void drawScreen(const DrawList& list, SDL_Texture* screenTarget);
+    SDL_Texture* keptPicture();
     Size designSize() const;
 
     SDL_Renderer* r_;
@@ -152,6 +166,12 @@ private:
     bool clipping_ = false;  // our own blits keep to clip_
     PixelRect clip_;
     int clearsSkipped_ = 0;
+    int textureSwitches_ = 0;
+    bool partial_ = false;
+    SDL_Texture* kept_ = nullptr;   // GPU renderers: the picture between frames
+    int keptW_ = 0, keptH_ = 0;
+    bool keptFailed_ = false;
+    SDL_Texture* boundTex_ = nullptr;
     long long redrawnPixels_ = 0;
     int culled_ = 0;
     int geometryCalls_ = 0;

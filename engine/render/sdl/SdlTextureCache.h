@@ -120,7 +120,8 @@ public:
     // spends at least making decoded images into textures, and at most when it has time to spare.
     static int loaderThreads();
     static constexpr double ADOPT_MS_PER_FRAME = 3.0;
-    static constexpr double ADOPT_MS_MAX = 10.0;
+    static constexpr double ADOPT_MS_MIN = 1.0;
+    static constexpr double ADOPT_MS_MAX = 4.5;
 
 private:
     static void dropScaled(Tex& t);
