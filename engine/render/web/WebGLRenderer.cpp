@@ -208,16 +208,22 @@ void WebGLRenderer::flush(GLuint tex, bool additive) {
     batch_.clear();
 }
 
-void WebGLRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
+void WebGLRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, const PixelRect* only) {
     // Vertices go in as pixels of the picture (y down); the uniforms take them to clip space.
     glUniform2f(uScale_, 2.f / f.w, f.topDown ? 2.f / f.h : -2.f / f.h);
     glUniform2f(uOffset_, -1.f, f.topDown ? -1.f : 1.f);
     batch_.clear();
     GLuint cur = 0;
     bool curAdd = false, open = false;
-    for (const DrawCmd& c : cmds) {
+    for (size_t k = 0; k < cmds.size(); ++k) {
+        const DrawCmd& c = cmds[k];
         size_t n = c.verts.size() / 3 * 3;
         if (n == 0) continue;
+        if (only) {
+            // Within a damaged rectangle: what lies wholly outside it is left as it is.
+            const PixelRect& b = boxes_[k];
+            if (b.x1 <= only->x0 || b.y1 <= only->y0 || b.x0 >= only->x1 || b.y0 >= only->y1) continue;
+        }
         GLuint tex = textureFor(c);
         if (!tex) continue;   // nothing to sample (empty text, no target)
         bool add = c.blend.isAdditive();
@@ -274,7 +280,7 @@ void WebGLRenderer::runTargetOps(const std::vector<TargetOp>& ops) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(x0, y0, x1 - x0, y1 - y0);
         }
-        drawCmds(op.cmds, Frame{1.f, 1.f, (float)op.height, (float)op.width, (float)op.height, true});
+        drawCmds(op.cmds, Frame{1.f, 1.f, (float)op.height, (float)op.width, (float)op.height, true}, nullptr);
         if (op.clip) glDisable(GL_SCISSOR_TEST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -290,10 +296,37 @@ void WebGLRenderer::render(const DrawList& list) {
     glActiveTexture(GL_TEXTURE0);
     runTargetOps(list.targetOps);
     glViewport(0, 0, frameW_, frameH_);
-    glClearColor(list.clearColor.r / 255.f, list.clearColor.g / 255.f, list.clearColor.b / 255.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT);
     Size d = designSize();
-    drawCmds(list.cmds, Frame{frameW_ / d.width, frameH_ / d.height, d.height, (float)frameW_, (float)frameH_, false});
+    const Frame f{frameW_ / d.width, frameH_ / d.height, d.height, (float)frameW_, (float)frameH_, false};
+    // The drawing buffer is kept between frames (preserveDrawingBuffer), so only what changed is
+    // drawn again, under the scissor, which clips exactly; nothing changed, nothing is drawn (and
+    // the page shows the canvas as it was).
+    const Damage::Mapping m{f.sx, f.sy, f.height};
+    tracker_.update(list, m, frameW_, frameH_);
+    changed_ = tracker_.changed();
+    auto clear = [&] {
+        glClearColor(list.clearColor.r / 255.f, list.clearColor.g / 255.f, list.clearColor.b / 255.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    if (tracker_.whole()) {
+        clear();
+        drawCmds(list.cmds, f, nullptr);
+    } else if (changed_) {
+        boxes_.resize(list.cmds.size());
+        for (size_t k = 0; k < list.cmds.size(); ++k) boxes_[k] = Damage::boxOf(list.cmds[k], m);
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& r : tracker_.rects()) {
+            // The buffer's rows run bottom up.
+            glScissor(r.x0, frameH_ - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+            clear();
+            drawCmds(list.cmds, f, &r);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+    // What is on show counts as used, drawn again or not.
+    if (!tracker_.whole())
+        for (const DrawCmd& c : list.cmds)
+            if (c.kind == TexKind::Image || c.kind == TexKind::Text) textureFor(c);
     sweep();
 }
 

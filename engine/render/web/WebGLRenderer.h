@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/web/WebFonts.h"
 
@@ -35,6 +36,8 @@ public:
         if (w > 0 && h > 0) frameW_ = w, frameH_ = h;
     }
     int lastDrawCalls() const { return drawCalls_; }
+    // Whether the last render() drew anything (else the canvas shows the frame before).
+    bool lastChanged() const { return changed_; }
     size_t textureCount() const { return images_.size() + texts_.size() + targets_.size(); }
 
     static constexpr uint64_t IMAGE_IDLE_FRAMES = 30;
@@ -60,7 +63,7 @@ private:
     };
     GLuint textureFor(const DrawCmd& c);
     GLuint upload(int w, int h, const void* rgba);
-    void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f);
+    void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, const PixelRect* only);
     void flush(GLuint tex, bool additive);
     void runTargetOps(const std::vector<TargetOp>& ops);
     void sweep();
@@ -77,6 +80,9 @@ private:
     std::vector<GlVertex> batch_;
     uint64_t frame_ = 0, sweepUntil_ = 0;
     int drawCalls_ = 0;
+    Damage tracker_;
+    std::vector<PixelRect> boxes_;   // the frame's commands' boxes, when drawn in part
+    bool changed_ = true;
 };
 
 }  // namespace eng
