@@ -28,7 +28,7 @@
 namespace {
 
 constexpr double kBudgetMs = 1000.0 / 60;
-constexpr int kFirstSecond = 60, kHold = 90;
+constexpr int kFirstSecond = 60, kHold = 90, kAfterFade = 15;
 
 struct Stats {
     double median = 0, p99 = 0, max = 0;
@@ -131,7 +131,8 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
                 all.push_back(ms);
                 if (f < kFirstSecond) first.push_back(ms);
                 if (f > 0) afterFirst = std::max(afterFirst, ms);
-                if (renderer->lastDrawCalls() > calls)
+                // Once the fade is over: before, the screen left is drawn.
+                if (f >= kAfterFade && renderer->lastDrawCalls() > calls)
                     calls = renderer->lastDrawCalls(), switches = renderer->lastTextureSwitches();
             }
             Stats a = stats(first), b = stats(all);
