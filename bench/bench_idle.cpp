@@ -2,9 +2,10 @@
 // screen is held still in the window's own loop (paced to 60 Hz) on SDL's GL renderer (llvmpipe
 // under Xvfb) and on SDL's software renderer in the window, and headless on the software
 // renderer (paced by sleeping): printed, the process's CPU time as a share of one core (the GL's
-// rasteriser threads included) and the share of frames that drew and presented anything. Then
-// the same screens with every frame drawn whole and presented, for the pacing: the share of
-// present-to-present intervals within 16.7 +- 1 ms, the 1st and 99th percentiles, the worst.
+// rasteriser threads included), the share of frames that drew and presented anything, and, over
+// frames presented one after the other, the share of present-to-present intervals within
+// 16.7 +- 1 ms, their 1st and 99th percentiles and the worst. Then the window's screens with every
+// frame drawn whole and presented: the pacing of the heaviest frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -69,10 +70,8 @@ void BM_Idle(benchmark::State& state) {
         };
         std::printf("\n%s, renderer \"%s\"%s\n", window ? "window" : "headless", game.rendererName.c_str(),
                     everyFrame ? ", every frame drawn whole and presented" : "");
-        if (everyFrame)
-            std::printf("  %-20s %8s %8s %8s %8s\n", "screen", "in 1 ms", "p1 ms", "p99 ms", "worst");
-        else
-            std::printf("  %-20s %8s %10s\n", "screen", "% core", "presented");
+        std::printf("  %-20s %8s %10s | %8s %8s %8s %8s\n", "screen", "% core", "presented", "in 1 ms", "p1 ms",
+                    "p99 ms", "worst");
         std::vector<double> allIntervals;
         for (const char* screen : {"MainScreen", "TeethClean", "Garden_View"}) {
             replaceWith(screen, 0.2f);
@@ -96,21 +95,23 @@ void BM_Idle(benchmark::State& state) {
             }
             const double wall = std::chrono::duration<double>(clock::now() - wall0).count();
             const double core = (cpuSeconds() - cpu0) / wall * 100;
-            if (everyFrame) {
-                std::sort(intervals.begin(), intervals.end());
-                if (intervals.empty()) continue;
-                const double in = (double)std::count_if(intervals.begin(), intervals.end(), [](double ms) {
+            // Present to present, over frames presented one after the other.
+            std::sort(intervals.begin(), intervals.end());
+            const auto within = [](const std::vector<double>& v) {
+                return v.empty() ? 0.0 : (double)std::count_if(v.begin(), v.end(), [](double ms) {
                     return std::abs(ms - 1000.0 / 60) <= 1.0;
-                }) / (double)intervals.size() * 100;
-                std::printf("  %-20s %7.1f%% %8.2f %8.2f %8.2f\n", screen, in, intervals[intervals.size() / 100],
+                }) / (double)v.size() * 100;
+            };
+            std::printf("  %-20s %7.1f%% %9.1f%% |", screen, core, presented * 100.0 / frames);
+            if (intervals.empty())
+                std::printf(" %8s\n", "-");
+            else
+                std::printf(" %7.1f%% %8.2f %8.2f %8.2f\n", within(intervals), intervals[intervals.size() / 100],
                             intervals[intervals.size() * 99 / 100], intervals.back());
-                allIntervals.insert(allIntervals.end(), intervals.begin(), intervals.end());
-            } else {
-                std::printf("  %-20s %7.1f%% %9.1f%%\n", screen, core, presented * 100.0 / frames);
-                state.counters[std::string("core_") + screen] = core;
-            }
+            if (!everyFrame) state.counters[std::string("core_") + screen] = core;
+            allIntervals.insert(allIntervals.end(), intervals.begin(), intervals.end());
         }
-        if (everyFrame && !allIntervals.empty())
+        if (!allIntervals.empty())
             state.counters["in_1ms"] = (double)std::count_if(allIntervals.begin(), allIntervals.end(), [](double ms) {
                 return std::abs(ms - 1000.0 / 60) <= 1.0;
             }) / (double)allIntervals.size();

@@ -69,6 +69,7 @@ struct SdlPlatform::Impl {
     bool windowSurface = false;      // SDL's software renderer, drawing into the window's surface
     std::vector<SDL_Rect> shown;
     int vsyncRun = 0, vsyncMisses = 0;
+    double lastApart = 0;            // ms between the last two presents
     void sleepUntil(std::chrono::steady_clock::time_point t);
     std::function<void(double)> frameObserver;
 
@@ -437,13 +438,19 @@ bool SdlPlatform::Impl::frame(const std::function<void()>& onBg, const std::func
         } else {
             SDL_RenderPresent(sdlRenderer);
         }
+        const auto was = presentedAt;
         presentedAt = clock::now();
-        // A present that waits most of a frame is the display's vsync keeping the time.
+        // The display's vsync keeps the time when presents wait and then return a steady
+        // refresh apart; a present that is only slow (a software GL drawing the frame) returns
+        // unevenly, and the loop keeps its own time.
         const bool waited = ms(presentedAt - before).count() > interval * 1000.0 * 0.25;
-        vsyncRun = waited ? vsyncRun + 1 : 0;
-        if (vsyncRun >= 3) vsync = true;
-        if (!waited && vsync && ++vsyncMisses > 30) vsync = false, vsyncMisses = 0;
-        if (waited) vsyncMisses = 0;
+        const double apart = ms(presentedAt - was).count();
+        const bool steady = vsyncRun == 0 || std::abs(apart - lastApart) < 0.5;
+        lastApart = apart;
+        vsyncRun = waited && steady ? vsyncRun + 1 : 0;
+        if (vsyncRun >= 10) vsync = true;
+        vsyncMisses = waited ? 0 : vsyncMisses + 1;
+        if (vsync && vsyncMisses >= 10) vsync = false;
         if (vsync) deadline = presentedAt;
     }
     if (overlay) {
