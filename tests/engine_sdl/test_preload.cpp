@@ -88,6 +88,31 @@ TEST_F(PreloadTest, EveryScreenDrawsOnlyImagesDecodedAhead) {
     }
 }
 
+TEST_F(PreloadTest, AScreenCoveredByAnotherKeepsItsImagesForItsReturn) {
+    // The dreams push the dots over themselves and pop back, again and again: each time the dots
+    // are up longer than images stay unused, and a return must decode nothing on its frame.
+    Selected_Charater = 2;
+    ASSERT_TRUE(replaceWith("DreamView"));
+    driver_.frame();
+    waitForLoader();
+    for (int f = 0; f < 60; ++f) frame();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Scene* dots = createScreenScene("Dog_ConnectTheDot");
+        ASSERT_NE(dots, nullptr);
+        Director::getInstance()->pushScene(dots);
+        driver_.frame();
+        waitForLoader();
+        for (int f = 0; f < 400; ++f) frame();   // past every sweep of idle images
+        Director::getInstance()->popScene();
+        auto before = renderer_->textures().counters();
+        for (int f = 0; f < 3; ++f) frame();
+        auto after = renderer_->textures().counters();
+        EXPECT_EQ(after.misses - before.misses, 0u) << "images of the covered screen decoded again";
+        EXPECT_EQ(after.late - before.late, 0u);
+    }
+}
+
 TEST_F(PreloadTest, TexturesStayBoundedOverFiftySceneChanges) {
     // The main screen alone, then fifty changes through every screen with every puppy, then the
     // main screen again: what no live screen shows must have gone, whatever came before.

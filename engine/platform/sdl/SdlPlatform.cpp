@@ -423,7 +423,7 @@ bool SdlPlatform::Impl::frame(const std::function<void()>& onBg, const std::func
     drawCalls = renderer->lastDrawCalls();
     presented = renderer->lastChanged() || overlay;
     if (overlay) drawOverlay();
-    const double work = ms(clock::now() - start).count();   // without any pacing
+    double work = ms(clock::now() - start).count();   // without any pacing
     recentWork.push_back((float)work);
     while (recentWork.size() > 30) recentWork.pop_front();
     if (presented) {
@@ -440,6 +440,7 @@ bool SdlPlatform::Impl::frame(const std::function<void()>& onBg, const std::func
         }
         const auto was = presentedAt;
         presentedAt = clock::now();
+        work += ms(presentedAt - before).count();   // a GPU renderer draws as it presents
         // The display's vsync keeps the time when presents wait and then return a steady
         // refresh apart; a present that is only slow (a software GL drawing the frame) returns
         // unevenly, and the loop keeps its own time.
