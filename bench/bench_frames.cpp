@@ -113,7 +113,11 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
                 buildMs = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
             }
             std::vector<double> first, all;
+            // The new screen's first frame (the fade's midpoint) builds and shows it; after it,
+            // the worst frame.
             double afterFirst = 0;
+            eng::Scene* was = eng::Director::getInstance()->getRunningScene();
+            bool shown = false;
             int calls = 0, switches = 0;   // on the frame with the most draw calls
             for (int f = 0; f < kHold; ++f) {
                 auto before = renderer->textures().counters();
@@ -130,7 +134,8 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
                 }
                 all.push_back(ms);
                 if (f < kFirstSecond) first.push_back(ms);
-                if (f > 0) afterFirst = std::max(afterFirst, ms);
+                if (shown) afterFirst = std::max(afterFirst, ms);
+                shown = shown || i == 0 || eng::Director::getInstance()->getRunningScene() != was;
                 // Once the fade is over: before, the screen left is drawn.
                 if (f >= kAfterFade && renderer->lastDrawCalls() > calls)
                     calls = renderer->lastDrawCalls(), switches = renderer->lastTextureSwitches();

@@ -314,13 +314,15 @@ void WebGLRenderer::render(const DrawList& list) {
     } else if (changed_) {
         boxes_.resize(list.cmds.size());
         for (size_t k = 0; k < list.cmds.size(); ++k) boxes_[k] = Damage::boxOf(list.cmds[k], m);
+        // One rectangle around all that changed: each pass costs the page its calls again, while
+        // the pixels cost a graphics card next to nothing.
+        PixelRect r = tracker_.rects().front();
+        for (const PixelRect& o : tracker_.rects())
+            r = {std::min(r.x0, o.x0), std::min(r.y0, o.y0), std::max(r.x1, o.x1), std::max(r.y1, o.y1)};
         glEnable(GL_SCISSOR_TEST);
-        for (const PixelRect& r : tracker_.rects()) {
-            // The buffer's rows run bottom up.
-            glScissor(r.x0, frameH_ - r.y1, r.x1 - r.x0, r.y1 - r.y0);
-            clear();
-            drawCmds(list.cmds, f, &r);
-        }
+        glScissor(r.x0, frameH_ - r.y1, r.x1 - r.x0, r.y1 - r.y0);   // the buffer's rows run bottom up
+        clear();
+        drawCmds(list.cmds, f, &r);
         glDisable(GL_SCISSOR_TEST);
     }
     // What is on show counts as used, drawn again or not.
