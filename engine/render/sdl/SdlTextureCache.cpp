@@ -19,6 +19,10 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* r, SdlFontCache* fonts, bool soft
 SdlTextureCache::~SdlTextureCache() {
     if (TextureCache::getInstance()->preloader() == this) TextureCache::getInstance()->setPreloader(nullptr);
     loader_.reset();
+    if (banded_) {
+        if (banded_->tex) SDL_DestroyTexture(banded_->tex);
+        if (banded_->d.surface) SDL_FreeSurface(banded_->d.surface);
+    }
     for (auto& [k, t] : images_) dropScaled(t);
     for (auto* m : {&images_, &texts_})
         for (auto& [k, t] : *m)
@@ -58,9 +62,7 @@ SdlTextureCache::Tex SdlTextureCache::upload(SdlImageLoader::Decoded& d) {
     }
     SDL_Surface* from = one ? one : s;
     if (software_) {
-        // The software renderer blends ARGB onto its ARGB picture with its fast blitters.
-        // Streaming, so that pre-scaling and our pixel rows can read the pixels back.
-        t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, from->w, from->h);
+        t.tex = streamingTexture(from->w, from->h);
         if (t.tex && SDL_UpdateTexture(t.tex, nullptr, from->pixels, from->pitch) != 0) {
             SDL_DestroyTexture(t.tex);
             t.tex = nullptr;
@@ -69,9 +71,23 @@ SdlTextureCache::Tex SdlTextureCache::upload(SdlImageLoader::Decoded& d) {
         t.tex = SDL_CreateTextureFromSurface(r_, from);
     }
     if (!t.tex) t.error = SDL_GetError();
-    t.w = from->w;
-    t.h = from->h;
     if (one) SDL_FreeSurface(one);
+    describe(t, d, from->w, from->h);
+    return t;
+}
+
+// The software renderer blends ARGB onto its ARGB picture with its fast blitters. Streaming, so
+// that pre-scaling and our pixel rows can read the pixels back.
+SDL_Texture* SdlTextureCache::streamingTexture(int w, int h) {
+    return SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+}
+
+// What drawing needs to know of a decoded image besides its texture (w x h texels); frees the
+// decoded pixels.
+void SdlTextureCache::describe(Tex& t, SdlImageLoader::Decoded& d, int w, int h) {
+    SDL_Surface* s = d.surface;
+    t.w = w;
+    t.h = h;
     // Outline and core in texture coordinates, from the image's texels.
     const float iw = (float)s->w, ih = (float)s->h;
     t.opaque = d.opaque;
@@ -89,12 +105,52 @@ SdlTextureCache::Tex SdlTextureCache::upload(SdlImageLoader::Decoded& d) {
     SDL_FreeSurface(s);
     d.surface = nullptr;
     if (t.tex) SDL_SetTextureScaleMode(t.tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return t;
+}
+
+// A big image's pixels go into its texture a band of rows at a time, over as many frames as that
+// takes: one background alone (2024 x 1428, fresh pages for 11 MB) would cost a frame 6 ms.
+bool SdlTextureCache::startBanded(const std::string& path, SdlImageLoader::Decoded& d) {
+    SDL_Surface* s = d.surface;
+    if (!software_ || !s || d.uniform || (int64_t)s->w * s->h < BANDED_PIXELS) return false;
+    SDL_Texture* tex = streamingTexture(s->w, s->h);
+    if (!tex) return false;   // made whole, and its error kept, as any other
+    banded_ = std::make_unique<Banded>();
+    banded_->path = path;
+    banded_->d = std::move(d);
+    banded_->tex = tex;
+    return true;
+}
+
+bool SdlTextureCache::continueBanded(double untilTicks, Uint64 start) {
+    Banded& b = *banded_;
+    SDL_Surface* s = b.d.surface;
+    const int rows = std::max(1, BAND_BYTES / std::max(1, s->pitch));
+    while (b.row < s->h) {
+        if (untilTicks >= 0 && (double)(SDL_GetPerformanceCounter() - start) >= untilTicks) return false;
+        const SDL_Rect band{0, b.row, s->w, std::min(rows, s->h - b.row)};
+        if (SDL_UpdateTexture(b.tex, &band, (const Uint8*)s->pixels + (size_t)b.row * s->pitch, s->pitch) != 0) {
+            SDL_DestroyTexture(b.tex);
+            b.tex = nullptr;
+            break;
+        }
+        b.row += band.h;
+    }
+    Tex t;
+    t.tex = b.tex;
+    if (!t.tex) t.error = SDL_GetError();
+    describe(t, b.d, s->w, s->h);
+    t.unreported = !t.tex;
+    t.lastUsed = frame_;
+    images_.emplace(b.path, std::move(t));
+    ++counters_.ahead;
+    banded_.reset();
+    return true;
 }
 
 SDL_Texture* SdlTextureCache::image(const std::string& path, Tex** info) {
     if (info) *info = nullptr;
     if (path.empty()) return placeholder_;
+    if (banded_ && banded_->path == path) continueBanded(-1, 0);   // drawn now: the rest at once
     auto it = images_.find(path);
     if (it == images_.end()) {
         SdlImageLoader::Decoded d;
@@ -130,7 +186,7 @@ void SdlTextureCache::wantLater(const std::string& fullPath) { request(fullPath,
 
 void SdlTextureCache::request(const std::string& fullPath, bool later) {
     wanted_[fullPath] = change_;
-    if (images_.count(fullPath)) return;
+    if (images_.count(fullPath) || (banded_ && banded_->path == fullPath)) return;
     if (!loader_) loader_ = std::make_unique<SdlImageLoader>(loaderThreads());
     loader_->request(fullPath, later);
 }
@@ -145,11 +201,17 @@ void SdlTextureCache::nextFrame(double budgetMs) {
     double budget = budgetMs * (double)SDL_GetPerformanceFrequency() / 1000.0;
     std::string path;
     SdlImageLoader::Decoded d;
-    while ((double)(SDL_GetPerformanceCounter() - start) < budget && loader_->takeReady(&path, &d)) {
+    while ((double)(SDL_GetPerformanceCounter() - start) < budget) {
+        if (banded_) {
+            if (!continueBanded(budget, start)) break;
+            continue;
+        }
+        if (!loader_->takeReady(&path, &d)) break;
         if (images_.count(path)) {
             if (d.surface) SDL_FreeSurface(d.surface);
             continue;
         }
+        if (startBanded(path, d)) continue;
         Tex t = upload(d);
         t.unreported = !t.tex;
         t.lastUsed = frame_;

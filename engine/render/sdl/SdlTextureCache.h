@@ -126,6 +126,22 @@ public:
 private:
     static void dropScaled(Tex& t);
     Tex upload(SdlImageLoader::Decoded& d);
+    SDL_Texture* streamingTexture(int w, int h);
+    void describe(Tex& t, SdlImageLoader::Decoded& d, int w, int h);
+    // A big decoded image becoming a texture a band of rows a frame (software renderer).
+    struct Banded {
+        std::string path;
+        SdlImageLoader::Decoded d;
+        SDL_Texture* tex = nullptr;
+        int row = 0;
+    };
+    std::unique_ptr<Banded> banded_;
+    static constexpr int64_t BANDED_PIXELS = 1024 * 1024;
+    static constexpr int BAND_BYTES = 512 * 1024;
+    bool startBanded(const std::string& path, SdlImageLoader::Decoded& d);
+    // Fills bands until `untilTicks` of the performance counter past start (< 0: to the end);
+    // true once the texture is whole and kept.
+    bool continueBanded(double untilTicks, Uint64 start);
     bool kept(const std::string& path) const;
     void request(const std::string& fullPath, bool later);
     SDL_Texture* makePlaceholder();
