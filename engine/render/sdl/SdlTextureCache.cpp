@@ -71,8 +71,9 @@ SdlTextureCache::Tex SdlTextureCache::upload(SdlImageLoader::Decoded& d) {
         t.tex = SDL_CreateTextureFromSurface(r_, from);
     }
     if (!t.tex) t.error = SDL_GetError();
+    const int w = from->w, h = from->h;
     if (one) SDL_FreeSurface(one);
-    describe(t, d, from->w, from->h);
+    describe(t, d, w, h);
     return t;
 }
 
