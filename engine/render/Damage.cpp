@@ -89,6 +89,7 @@ void Damage::update(const DrawList& list, const Mapping& m, int w, int h) {
     w_ = w, h_ = h;
     mapping_ = m;
     lastClear_ = list.clearColor;
+    prefix_ = 0;
     if (!whole_) {
         const std::vector<DrawCmd>& was = last_;
         // The same commands at the start and at the end; between them, changed ones.
@@ -96,6 +97,7 @@ void Damage::update(const DrawList& list, const Mapping& m, int w, int h) {
         while (p < was.size() && p < now.size() && same(was[p], now[p])) ++p;
         size_t s = 0;
         while (s < was.size() - p && s < now.size() - p && same(was[was.size() - 1 - s], now[now.size() - 1 - s])) ++s;
+        prefix_ = p;
         const size_t oldEnd = was.size() - s, newEnd = now.size() - s;
         if (oldEnd - p == newEnd - p) {
             for (size_t i = p; i < newEnd; ++i)
@@ -114,6 +116,7 @@ void Damage::update(const DrawList& list, const Mapping& m, int w, int h) {
                     for (const TargetOp& op : list.targetOps)
                         if (std::atoi(now[i].key.c_str()) == op.targetId) {
                             add(boxes[i]);
+                            prefix_ = std::min(prefix_, i);
                             break;
                         }
         merge();

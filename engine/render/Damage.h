@@ -40,6 +40,9 @@ public:
     bool whole() const { return whole_; }
     bool changed() const { return whole_ || !rects_.empty(); }
     const std::vector<PixelRect>& rects() const { return rects_; }
+    // How many of the frame's first commands are as they were, render textures drawn into
+    // not counted: their part of the picture is as it was (0 after whatever makes it whole).
+    size_t unchangedPrefix() const { return prefix_; }
 
     // The pixel box a command may paint, with the margin (not clipped to the picture).
     static PixelRect boxOf(const DrawCmd& c, const Mapping& m);
@@ -54,6 +57,7 @@ private:
     Mapping mapping_;
     Color4B lastClear_{0, 0, 0, 0};
     int w_ = 0, h_ = 0;
+    size_t prefix_ = 0;
     bool valid_ = false, whole_ = true;
 };
 

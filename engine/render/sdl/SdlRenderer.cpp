@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -441,13 +442,15 @@ void SdlRenderer::fetchCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
 // less to transform, and the software renderer recognises an indexed axis-aligned quad and copies
 // it as a rectangle. Draws the fetched commands that reach the frame's rectangle; `clear` (the
 // screen's colour) is put under them there unless opaque images hide all of it.
-void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, const Color4B* clear) {
+void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, const Color4B* clear, size_t begin,
+                           size_t end) {
+    end = std::min(end, cmds.size());
     // Back to front first: what lies wholly under later opaque images is not drawn.
     const bool cull = culling_ && f.clipW > 0 && f.clipH > 0;
     occlusion_.reset(cull ? f.clipW : 0, cull ? f.clipH : 0);
     // Within a damaged rectangle, a command counts where it may paint: a pixel past its box.
     const float m = f.part ? (float)Damage::MARGIN : 0.f;
-    for (size_t k = cmds.size(); k-- > 0;) {
+    for (size_t k = end; k-- > begin;) {
         Fetched& fe = fetched_[k];
         fe.draw = false;
         if (!fe.onPicture) continue;
@@ -494,7 +497,7 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, con
         batch_.push_back(SDL_Vertex{f.pixel(v), {v.color.r, v.color.g, v.color.b, v.color.a},
                                     {v.u, v.v}});
     };
-    for (size_t k = 0; k < cmds.size(); ++k) {
+    for (size_t k = begin; k < end; ++k) {
         if (!fetched_[k].draw) continue;
         const DrawCmd& c = cmds[k];
         const size_t n = c.verts.size() / 3 * 3;
@@ -593,6 +596,25 @@ void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* sc
     SDL_SetRenderTarget(r_, screenTarget);
 }
 
+void SdlRenderer::takeSnapshot(size_t cmds) {
+    if (sdlPending_) SDL_RenderFlush(r_);
+    sdlPending_ = false;
+    const size_t row = (size_t)surface_->w * 4;
+    snapshot_.resize(row * (size_t)surface_->h);
+    for (int y = 0; y < surface_->h; ++y)
+        std::memcpy(snapshot_.data() + row * (size_t)y, (const uint8_t*)surface_->pixels + (size_t)y * surface_->pitch, row);
+    snapW_ = surface_->w, snapH_ = surface_->h;
+    snapCmds_ = cmds;
+}
+
+void SdlRenderer::restoreSnapshot() {
+    if (snapW_ != surface_->w || snapH_ != surface_->h) return;   // never: a new size draws whole
+    const size_t row = (size_t)surface_->w * 4;
+    for (int y = 0; y < surface_->h; ++y)
+        std::memcpy((uint8_t*)surface_->pixels + (size_t)y * surface_->pitch, snapshot_.data() + row * (size_t)y, row);
+    sdlPending_ = false;
+}
+
 // A GPU's back buffer is lost at each present, so the picture is kept in a texture of its own
 // where only what changed is drawn again (the card's scissor clips exactly), then copied to the
 // back buffer whole. Null (the picture is drawn whole) where it cannot be kept 1:1.
@@ -631,6 +653,7 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     textureSwitches_ = 0;
     boundTex_ = nullptr;
     direct_ = false;
+    snapshotsUsed_ = 0;
     SDL_Texture* kept = screenTarget ? nullptr : keptPicture();
     SDL_Texture* target = kept ? kept : screenTarget;
     runTargetOps(list.targetOps, target);
@@ -662,12 +685,31 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     }
     fetchCmds(list.cmds, f);
     partial_ = !screenTarget && parts && !tracker_.whole() && changed_;
+    // The picture after the commands that have not changed for a while is kept (our own
+    // surface only): a frame drawn whole over a still scene, such as the completion popup's
+    // turning rays over its dimmed level, starts from it.
+    const size_t still = screenTarget ? 0 : tracker_.unchangedPrefix();
+    if (still < snapCmds_) snapCmds_ = 0;
     if (screenTarget || !parts || tracker_.whole()) {
         if (screenTarget || changed_) {
-            drawCmds(list.cmds, f, &list.clearColor);
+            if (!screenTarget && direct_ && damage_ && snapCmds_ > 0) {
+                restoreSnapshot();
+                drawCmds(list.cmds, f, nullptr, snapCmds_);
+                ++snapshotsUsed_;
+            } else if (!screenTarget && direct_ && damage_ && still >= SNAPSHOT_MIN_CMDS && wholeRun_ > 0) {
+                // The second frame in a row drawn whole over the same still commands: likely
+                // not the last, so their picture is worth its copy.
+                drawCmds(list.cmds, f, &list.clearColor, 0, still);
+                takeSnapshot(still);
+                drawCmds(list.cmds, f, nullptr, still);
+            } else {
+                drawCmds(list.cmds, f, &list.clearColor);
+            }
             redrawnPixels_ = (long long)frameW_ * frameH_;
+            wholeRun_ = still >= SNAPSHOT_MIN_CMDS ? wholeRun_ + 1 : 0;
         }
     } else {
+        wholeRun_ = 0;
         for (const PixelRect& p : tracker_.rects()) {
             Frame part = f;
             part.part = true;

@@ -47,17 +47,22 @@ public:
     // frame whole, for comparison). A GPU renderer draws a changed frame whole either way.
     void setDamageTracking(bool on) { damage_ = on; }
     // The next frame is drawn whole: the picture was drawn over (an overlay) or lost (exposed).
-    void invalidate() { tracker_.invalidate(); }
+    void invalidate() {
+        tracker_.invalidate();
+        snapCmds_ = 0;
+    }
     // Whether the last render() changed the picture; when not, there is nothing to present.
     bool lastChanged() const { return changed_; }
     // Of the last render(): pixels drawn again, and clears left out under opaque images.
     long long lastRedrawnPixels() const { return redrawnPixels_; }
     int lastClearsSkipped() const { return clearsSkipped_; }
+    // Whether the last render() started from the picture kept of its still commands.
+    bool lastFromSnapshot() const { return snapshotsUsed_ > 0; }
     // The surface a headless renderer draws into (saveScreenshot writes it directly).
     // In a window on SDL's software renderer, the window's surface (taken again each frame: a
     // resize makes a new one, drawn whole).
     void setOutputSurface(SDL_Surface* s) {
-        if (s != surface_) tracker_.invalidate();
+        if (s != surface_) invalidate();
         surface_ = s;
     }
     // A GPU renderer keeps its picture in a texture between frames (saveScreenshot reads it).
@@ -113,7 +118,18 @@ private:
     SDL_Texture* textureFor(const DrawCmd& c, Tex** img);
     void runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* screenTarget);
     void fetchCmds(const std::vector<DrawCmd>& cmds, const Frame& f);
-    void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, const Color4B* clear);
+    // Draws commands [begin, end).
+    void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, const Color4B* clear, size_t begin = 0,
+                  size_t end = SIZE_MAX);
+    // The picture after the first `cmds` commands, kept and put back.
+    void takeSnapshot(size_t cmds);
+    void restoreSnapshot();
+    static constexpr size_t SNAPSHOT_MIN_CMDS = 8;
+    std::vector<uint8_t> snapshot_;
+    size_t snapCmds_ = 0;   // 0: none kept
+    int snapW_ = 0, snapH_ = 0;
+    int snapshotsUsed_ = 0;
+    int wholeRun_ = 0;      // frames drawn whole in a row over a still start
     struct Box {
         float x0, y0, x1, y1;
     };
