@@ -166,6 +166,8 @@ bool SdlPlatform::init(const SdlOptions& opt) {
     // Every frame drawn whole and presented, to compare pictures and costs with the usual way.
     if (const char* full = SDL_getenv("PC_FULL_FRAMES"); full && *full && *full != '0')
         m.renderer->setDamageTracking(false);
+    // Every image in a texture of its own, as before atlas pages, to compare pictures and calls.
+    if (const char* own = SDL_getenv("PC_NO_ATLASES"); own && *own && *own != '0') m.renderer->textures().setAtlases(false);
     if (m.surface) m.renderer->setOutputSurface(m.surface);
     m.measurer = std::make_unique<SdlTextMeasurer>(&m.renderer->fonts());
     TextMeasurer::set(m.measurer.get());
@@ -307,7 +309,7 @@ void SdlPlatform::Impl::handle(const SDL_Event& e, const std::function<void()>& 
             disp->touchEnded(0, clampView({e.tfinger.x * frameW, e.tfinger.y * frameH}));
             break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: renderer->invalidate(); break;
+        case SDL_RENDER_DEVICE_RESET: renderer->targetsLost(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 // Uncovered or shown again: what the window shows may be gone.

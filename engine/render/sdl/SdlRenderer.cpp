@@ -82,7 +82,7 @@ SDL_Texture* SdlRenderer::textureFor(const DrawCmd& c, Tex** img) {
     switch (c.kind) {
         case TexKind::None: return nullptr;
         case TexKind::Image: return textures_.image(c.key, img);
-        case TexKind::Text: return textures_.text(c);
+        case TexKind::Text: return textures_.text(c, img);
         case TexKind::Target: return textures_.target(std::atoi(c.key.c_str()));
     }
     return nullptr;
@@ -339,7 +339,7 @@ bool SdlRenderer::putOutline(const Tex& img, const Vertex* q, const Frame& f) {
     const SDL_Color col{m.a.color.r, m.a.color.g, m.a.color.b, m.a.color.a};
     for (int k = 0; k < img.outlineCorners; ++k) {
         float u = img.outline[2 * k], v = img.outline[2 * k + 1];
-        batch_.push_back(SDL_Vertex{f.pixel(m.at(u, v)), col, {u, v}});
+        batch_.push_back(SDL_Vertex{f.pixel(m.at(u, v)), col, {img.map.u(u), img.map.v(v)}});
     }
     for (int k = 1; k + 1 < img.outlineCorners; ++k) {
         indices_.push_back(base);
@@ -422,6 +422,9 @@ void SdlRenderer::coverOpaque(const DrawCmd& c, const Tex* img, const Frame& f) 
 // it is not redrawn, so that its texture counts as used and is kept.
 void SdlRenderer::fetchCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
     fetched_.assign(cmds.size(), Fetched{});
+    // Untextured drawing samples the white texel of the atlas page drawn next (drawCmds prefers
+    // the one drawn before), and joins its batch.
+    SDL_Texture* nextPage = nullptr;
     for (size_t k = cmds.size(); k-- > 0;) {
         const DrawCmd& c = cmds[k];
         const size_t n = c.verts.size() / 3 * 3;
@@ -435,6 +438,8 @@ void SdlRenderer::fetchCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
         if (c.kind != TexKind::None && !fe.tex) continue;   // nothing to sample (empty text, no target)
         fe.box = b;
         fe.onPicture = true;
+        if (fe.img && fe.img->packed()) nextPage = fe.tex;
+        if (c.kind == TexKind::None && !software_ && nextPage) fe.tex = nextPage, fe.white = true;
     }
 }
 
@@ -492,10 +497,14 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, con
     indices_.clear();
     SDL_Texture* cur = nullptr;
     SDL_BlendMode curMode = SDL_BLENDMODE_BLEND;
-    bool open = false;
+    bool open = false, curPage = false;
+    // Texture coordinates of the image to those of its texture (an atlas page's part); untextured
+    // drawing on a page reads its white texel.
+    SdlTextureCache::UvMap map;
+    const float white = textures_.whiteUv();
     auto put = [&](const Vertex& v) {
         batch_.push_back(SDL_Vertex{f.pixel(v), {v.color.r, v.color.g, v.color.b, v.color.a},
-                                    {v.u, v.v}});
+                                    {map.u(v.u), map.v(v.v)}});
     };
     for (size_t k = begin; k < end; ++k) {
         if (!fetched_[k].draw) continue;
@@ -503,14 +512,21 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, con
         const size_t n = c.verts.size() / 3 * 3;
         Tex* img = fetched_[k].img;
         SDL_Texture* tex = fetched_[k].tex;
+        const bool onPage = fetched_[k].white || (img && img->packed());
+        if (fetched_[k].white && open && curPage) tex = cur;
+        map = fetched_[k].white ? SdlTextureCache::UvMap{white, white, 0, 0}
+              : img            ? img->map
+                               : SdlTextureCache::UvMap{};
         SDL_BlendMode mode = c.blend.isAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         // An opaque image at full opacity replaces what lies under it: a GPU need not read it.
-        if (!software_ && img && img->opaque && mode == SDL_BLENDMODE_BLEND &&
+        // Not one in a page: its batch with the page's other images is worth more.
+        if (!software_ && img && img->opaque && !onPage && mode == SDL_BLENDMODE_BLEND &&
             std::all_of(c.verts.begin(), c.verts.begin() + (long)n, [](const Vertex& x) { return x.color.a == 255; }))
             mode = SDL_BLENDMODE_NONE;
         if (open && (tex != cur || mode != curMode)) flush(cur, curMode);
         cur = tex;
         curMode = mode;
+        curPage = onPage;
         open = true;
         const Vertex* v = c.verts.data();
         size_t i = 0;
@@ -710,7 +726,16 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
         }
     } else {
         wholeRun_ = 0;
-        for (const PixelRect& p : tracker_.rects()) {
+        // A GPU draws one rectangle around all that changed: each pass costs the driver its calls
+        // and texture binds again, while the pixels cost a graphics card next to nothing.
+        std::vector<PixelRect> around;
+        if (kept && !tracker_.rects().empty()) {
+            PixelRect u = tracker_.rects().front();
+            for (const PixelRect& o : tracker_.rects())
+                u = {std::min(u.x0, o.x0), std::min(u.y0, o.y0), std::max(u.x1, o.x1), std::max(u.y1, o.y1)};
+            around.push_back(u);
+        }
+        for (const PixelRect& p : kept ? around : tracker_.rects()) {
             Frame part = f;
             part.part = true;
             part.x0 = p.x0, part.y0 = p.y0, part.x1 = p.x1, part.y1 = p.y1;

@@ -51,6 +51,12 @@ public:
         tracker_.invalidate();
         snapCmds_ = 0;
     }
+    // What was drawn into textures is gone (the driver reset them): drawn whole again, and the
+    // atlas pages' images made again.
+    void targetsLost() {
+        invalidate();
+        textures_.targetsLost();
+    }
     // Whether the last render() changed the picture; when not, there is nothing to present.
     bool lastChanged() const { return changed_; }
     // Of the last render(): pixels drawn again, and clears left out under opaque images.
@@ -173,6 +179,7 @@ private:
         Tex* img = nullptr;
         Box box{};
         bool onPicture = false, draw = false;
+        bool white = false;   // untextured, drawn from an atlas page's white texel
     };
     std::vector<Fetched> fetched_;
     Occlusion occlusion_;
