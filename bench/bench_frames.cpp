@@ -49,6 +49,8 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
     namespace fs = std::filesystem;
     fs::path data = fs::temp_directory_path() / "pc-bench-frames";
     fs::create_directories(data);
+    // GL asked for by name: without a graphics card the game itself would take the software one.
+    if (window) setenv("SDL_RENDER_DRIVER", "opengl", 1);
     for (auto _ : state) {
         LaunchedGame game(window, data.string());
         if (!game.ok) {

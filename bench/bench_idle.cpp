@@ -34,7 +34,9 @@ void BM_Idle(benchmark::State& state) {
     const Mode mode = (Mode)state.range(0);
     const bool everyFrame = state.range(1) != 0;   // damage tracking off: each frame presented
     const bool window = mode != Headless;
+    // GL asked for by name: without a graphics card the game itself would take the software one.
     if (mode == SoftwareWindow) setenv("SDL_RENDER_DRIVER", "software", 1);
+    else if (mode == GLWindow) setenv("SDL_RENDER_DRIVER", "opengl", 1);
     else unsetenv("SDL_RENDER_DRIVER");
     const std::string data = (std::filesystem::temp_directory_path() / "pc-bench-idle").string();
     std::filesystem::create_directories(data);

@@ -25,7 +25,7 @@ import os, statistics, subprocess, sys, time
 binary, out = sys.argv[1], sys.argv[2]
 empty = os.path.join(out, "empty.txt"); open(empty, "w").close()
 runs = [("headless, software renderer", ["--headless"], {}),
-        ("window, SDL's own renderer choice", [], {})]
+        ("window, the game's renderer choice", [], {})]
 for name, extra, env in runs:
     if not extra and not os.environ.get("DISPLAY"):
         print(f"  {name:40s} skipped: no display"); continue

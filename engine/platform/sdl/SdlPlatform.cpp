@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <string>
 #include <thread>
 
 #include "engine/audio/sdl/SdlAudio.h"
@@ -24,6 +25,22 @@ namespace eng {
 namespace {
 constexpr float DESIGN_W = 640, DESIGN_H = 1136;
 SDL_Window* g_window = nullptr;   // for askYesNo, which is static
+
+// The name of the GL behind SDL's GL renderers when it draws on the processor (no graphics card:
+// Mesa's llvmpipe or softpipe, SwiftShader), else "". Asked of the renderer's own context, current
+// right after it is made.
+std::string softwareGl(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return "";
+    const std::string gl = reinterpret_cast<const char*>(name);
+    for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (gl.find(cpu) != std::string::npos) return gl;
+    return "";
+}
 }  // namespace
 
 struct SdlPlatform::Impl {
@@ -150,6 +167,18 @@ bool SdlPlatform::init(const SdlOptions& opt) {
         m.sdlRenderer = SDL_CreateRenderer(m.window, -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!m.sdlRenderer) m.sdlRenderer = SDL_CreateRenderer(m.window, -1, 0);
+        // Without a graphics card a GL rasterises on the processor, and sends the whole window at
+        // every present: SDL's software renderer draws and shows only what changed, for a tenth
+        // of the processor's time. Unless a driver was asked for by name.
+        const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (m.sdlRenderer && !(asked && *asked)) {
+            if (const std::string gl = softwareGl(m.sdlRenderer); !gl.empty()) {
+                SDL_DestroyRenderer(m.sdlRenderer);
+                m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+                if (m.sdlRenderer) logTagged("sdl", "the GL draws on the processor (%s): drawn by SDL's software renderer", gl.c_str());
+                else m.sdlRenderer = SDL_CreateRenderer(m.window, -1, 0);
+            }
+        }
         if (!m.sdlRenderer) {
             logTagged("sdl", "cannot create a renderer: %s", SDL_GetError());
             shutdown();
