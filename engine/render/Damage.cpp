@@ -44,8 +44,12 @@ PixelRect Damage::boxOf(const DrawCmd& c, const Mapping& m) {
     return {lo(x0), lo(y0), hi(x1), hi(y1)};
 }
 
+PixelRect Damage::clipped(const PixelRect& r) const {
+    return {std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, w_), std::min(r.y1, h_)};
+}
+
 void Damage::add(const PixelRect& r) {
-    const PixelRect c{std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, w_), std::min(r.y1, h_)};
+    const PixelRect c = clipped(r);
     if (!c.empty()) rects_.push_back(c);
 }
 
@@ -79,9 +83,15 @@ void Damage::merge() {
     }
 }
 
-void Damage::update(const DrawList& list, const Mapping& m, int w, int h) {
+void Damage::update(const DrawList& list, const Mapping& m, int w, int h, size_t count) {
     rects_.clear();
-    const std::vector<DrawCmd>& now = list.cmds;
+    // The commands looked at: all of them, or the first `count`.
+    struct Span {
+        const DrawCmd* p;
+        size_t n;
+        size_t size() const { return n; }
+        const DrawCmd& operator[](size_t i) const { return p[i]; }
+    } const now{list.cmds.data(), std::min(count, list.cmds.size())};
     std::vector<PixelRect> boxes(now.size());
     for (size_t i = 0; i < now.size(); ++i) boxes[i] = boxOf(now[i], m);
     const bool sameMapping = mapping_.sx == m.sx && mapping_.sy == m.sy && mapping_.height == m.height;
@@ -90,6 +100,7 @@ void Damage::update(const DrawList& list, const Mapping& m, int w, int h) {
     mapping_ = m;
     lastClear_ = list.clearColor;
     prefix_ = 0;
+    firstBig_ = 0;
     if (!whole_) {
         const std::vector<DrawCmd>& was = last_;
         // The same commands at the start and at the end; between them, changed ones.
@@ -97,13 +108,16 @@ void Damage::update(const DrawList& list, const Mapping& m, int w, int h) {
         while (p < was.size() && p < now.size() && same(was[p], now[p])) ++p;
         size_t s = 0;
         while (s < was.size() - p && s < now.size() - p && same(was[was.size() - 1 - s], now[now.size() - 1 - s])) ++s;
-        prefix_ = p;
+        prefix_ = firstBig_ = p;
         const size_t oldEnd = was.size() - s, newEnd = now.size() - s;
         if (oldEnd - p == newEnd - p) {
+            const double big = BIG_SHARE * (double)w * (double)h;
+            bool found = false;
             for (size_t i = p; i < newEnd; ++i)
                 if (!same(was[i], now[i])) {
                     add(lastBoxes_[i]);
                     add(boxes[i]);
+                    if (!found && (double)clipped(unite(lastBoxes_[i], boxes[i])).area() >= big) firstBig_ = i, found = true;
                 }
         } else {
             for (size_t i = p; i < oldEnd; ++i) add(lastBoxes_[i]);
@@ -117,6 +131,7 @@ void Damage::update(const DrawList& list, const Mapping& m, int w, int h) {
                         if (std::atoi(now[i].key.c_str()) == op.targetId) {
                             add(boxes[i]);
                             prefix_ = std::min(prefix_, i);
+                            firstBig_ = std::min(firstBig_, i);
                             break;
                         }
         merge();
@@ -125,7 +140,7 @@ void Damage::update(const DrawList& list, const Mapping& m, int w, int h) {
         if ((double)area >= WHOLE_SHARE * (double)w * (double)h) whole_ = true;
     }
     if (whole_) rects_.clear();
-    last_ = now;
+    last_.assign(now.p, now.p + now.n);
     lastBoxes_ = std::move(boxes);
     valid_ = true;
 }

@@ -4,6 +4,7 @@
 // a render texture drawn into this frame damages wherever it is shown. Pixels outside every
 // damaged rectangle come out the same as they are, so a renderer that keeps its picture between
 // frames redraws only the rectangles, and one with nothing damaged need not draw or present.
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -36,19 +37,27 @@ public:
     void invalidate() { valid_ = false; }
     // Compares the list with the last one given and keeps it for the next frame. After it, whole()
     // or rects() say what to redraw of a w x h picture; neither when nothing changed.
-    void update(const DrawList& list, const Mapping& m, int w, int h);
+    // Only the list's first `count` commands, when given: the part of a frame under what changes
+    // most in it, kept as a picture of its own.
+    void update(const DrawList& list, const Mapping& m, int w, int h, size_t count = SIZE_MAX);
     bool whole() const { return whole_; }
     bool changed() const { return whole_ || !rects_.empty(); }
     const std::vector<PixelRect>& rects() const { return rects_; }
     // How many of the frame's first commands are as they were, render textures drawn into
     // not counted: their part of the picture is as it was (0 after whatever makes it whole).
     size_t unchangedPrefix() const { return prefix_; }
+    // The first command whose own change damages at least BIG_SHARE of the picture (turning rays,
+    // a sliding panel); what lies under it may change little. The unchanged prefix when none does,
+    // or when commands came or went.
+    size_t firstBigChange() const { return firstBig_; }
+    static constexpr double BIG_SHARE = 0.5;
 
     // The pixel box a command may paint, with the margin (not clipped to the picture).
     static PixelRect boxOf(const DrawCmd& c, const Mapping& m);
     static bool same(const DrawCmd& a, const DrawCmd& b);
 
 private:
+    PixelRect clipped(const PixelRect& r) const;
     void add(const PixelRect& r);
     void merge();
     std::vector<DrawCmd> last_;
@@ -57,7 +66,7 @@ private:
     Mapping mapping_;
     Color4B lastClear_{0, 0, 0, 0};
     int w_ = 0, h_ = 0;
-    size_t prefix_ = 0;
+    size_t prefix_ = 0, firstBig_ = 0;
     bool valid_ = false, whole_ = true;
 };
 

@@ -151,4 +151,24 @@ TEST(Damage, ManyScatteredChangesAreMergedToAFewRectangles) {
     }
 }
 
+TEST(Damage, FindsTheFirstBigChangeAndTracksThePartUnderIt) {
+    // A puppy that breathes under turning rays: the rays are the first change big enough to make
+    // the frame whole, and the part under them, tracked alone, changed only where the puppy is.
+    const DrawCmd rays0 = quad("rays.png", -200, 0, 840, 1100), rays1 = quad("rays.png", -190, 5, 850, 1105);
+    const DrawCmd dog1 = quad("dog.png", 100, 100, 302, 403);
+    Damage all, under;
+    const DrawList a = listOf({kBackground, kDog, kBall, rays0}), b = listOf({kBackground, dog1, kBall, rays1});
+    all.update(a, kOneToOne, W, H);
+    under.update(a, kOneToOne, W, H, 3);
+    all.update(b, kOneToOne, W, H);
+    under.update(b, kOneToOne, W, H, 3);
+    EXPECT_TRUE(all.whole());
+    EXPECT_EQ(all.firstBigChange(), 3u) << "the puppy changed first, but little";
+    ASSERT_FALSE(under.whole());
+    EXPECT_EQ(under.rects(), (std::vector<PixelRect>{pixels(100, 100, 302, 403)}));
+    // Nothing big changed: the first change is where the part under it ends.
+    all.update(listOf({kBackground, kDog, kBall, rays1}), kOneToOne, W, H);
+    EXPECT_EQ(all.firstBigChange(), 1u);
+}
+
 }  // namespace

@@ -136,14 +136,15 @@ TEST(DamageRender, DrawingWhatChangedGivesThePixelsOfDrawingItAll) {
 
 namespace {
 
-// A still scene under a dimmer with big rays turning over it: every frame is drawn whole, from
-// the second on over the picture kept of the still part, until that part changes.
-DrawList popup(int f, bool moveDog) {
+// A scene under a dimmer with big rays turning over it: every frame is drawn whole, from the
+// second on over the picture kept of the part under the rays, which is drawn again only where it
+// changes.
+DrawList popup(int f, float dogShift) {
     DrawList l;
     const Color4B plain{255, 255, 255, 255};
     sprite(l, TexKind::Image, asset("Puzzle_BG.jpg"), 320, 568, 1012, 1428, 0, plain);
     for (int k = 0; k < 10; ++k)
-        sprite(l, TexKind::Image, asset("Inidication_hand.png"), 60.f + 50 * k + (moveDog && k == 4 ? 7.f : 0.f),
+        sprite(l, TexKind::Image, asset("Inidication_hand.png"), 60.f + 50 * k + (k == 4 ? dogShift : 0.f),
                200.f + 80 * k, 100, 120, k * 10.f, plain);
     sprite(l, TexKind::None, "", 320, 568, 700, 1200, 0, {0, 0, 0, 150});
     sprite(l, TexKind::Image, asset("Inidication_hand.png"), 320, 568, 900, 900, f * 6.f, {255, 255, 200, 255},
@@ -153,21 +154,21 @@ DrawList popup(int f, bool moveDog) {
 
 }  // namespace
 
-TEST(DamageRender, FramesDrawnWholeOverAStillSceneStartFromItsKeptPicture) {
+TEST(DamageRender, FramesDrawnWholeStartFromThePictureKeptOfThePartUnderTheirBigChange) {
     ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0);
     FileUtils::getInstance()->setSearchPaths({});
     FileUtils::getInstance()->setDefaultResourceRoot(PC_ASSETS_PATH);
     Picture damaged(true, true), whole(false, true);
     for (int f = 0; f < 10; ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
-        const bool moved = f == 5;   // the still part changes once
-        const DrawList l = popup(f, moved || f > 5);
+        // The part under the rays still, then one of its pieces moving and resting, twice.
+        const DrawList l = popup(f, f < 5 ? 0.f : f < 7 ? 7.f : 14.f);
         damaged.renderer->render(l);
         whole.renderer->render(l);
         ASSERT_EQ(damaged.differingPixels(whole), 0);
         EXPECT_EQ(damaged.renderer->lastRedrawnPixels(), (long long)FW * FH) << "the rays reach all of it";
-        // The second frame in a row drawn whole over the still part keeps its picture, and the
-        // frames after start from it; the change starts that over.
-        EXPECT_EQ(damaged.renderer->lastFromSnapshot(), f == 3 || f == 4 || f == 8 || f == 9);
+        // The second frame in a row drawn whole over the same part under the rays keeps its
+        // picture, and the frames after start from it, a change under the rays included.
+        EXPECT_EQ(damaged.renderer->lastFromSnapshot(), f >= 3);
     }
 }

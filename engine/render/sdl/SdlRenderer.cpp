@@ -612,6 +612,62 @@ void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* sc
     SDL_SetRenderTarget(r_, screenTarget);
 }
 
+// Draws the first `end` commands again inside each rectangle, over the clear colour.
+void SdlRenderer::drawParts(const DrawList& list, const Frame& f, const std::vector<PixelRect>& rects, size_t end) {
+    for (const PixelRect& p : rects) {
+        Frame part = f;
+        part.part = true;
+        part.x0 = p.x0, part.y0 = p.y0, part.x1 = p.x1, part.y1 = p.y1;
+        const SDL_Rect clip{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+        // SDL's drawing and our own blits both stay inside the rectangle.
+        SDL_RenderSetClipRect(r_, &clip);
+        clip_ = p;
+        clipping_ = true;
+        drawCmds(list.cmds, part, &list.clearColor, 0, end);
+        if (sdlPending_) SDL_RenderFlush(r_);
+        sdlPending_ = false;
+        clipping_ = false;
+        SDL_RenderSetClipRect(r_, nullptr);
+        redrawnPixels_ += p.area();
+    }
+}
+
+// A frame drawn whole on our own surface. What lies under its first big change (the completion
+// popup's turning rays over its dimmed level, where the puppy still breathes) is kept as a picture
+// of its own, from the second frame in a row that has the same such part, and is drawn again only
+// where it changed: the frame starts from that picture.
+void SdlRenderer::drawOverBase(const DrawList& list, const Frame& f) {
+    const size_t k = tracker_.firstBigChange();
+    if (k < SNAPSHOT_MIN_CMDS || k >= list.cmds.size() || k != baseCmds_) {
+        baseCmds_ = k;
+        snapCmds_ = 0;
+        base_.invalidate();
+        drawCmds(list.cmds, f, &list.clearColor);
+        return;
+    }
+    base_.update(list, {f.sx, f.sy, f.height}, frameW_, frameH_, k);
+    if (snapCmds_ == k && !base_.whole() && snapW_ == surface_->w && snapH_ == surface_->h) {
+        restoreSnapshot();
+        if (base_.changed()) {
+            drawParts(list, f, base_.rects(), k);
+            for (const PixelRect& r : base_.rects()) keepInSnapshot(r);
+        }
+        drawCmds(list.cmds, f, nullptr, k);
+        ++snapshotsUsed_;
+        return;
+    }
+    drawCmds(list.cmds, f, &list.clearColor, 0, k);
+    takeSnapshot(k);
+    drawCmds(list.cmds, f, nullptr, k);
+}
+
+void SdlRenderer::keepInSnapshot(const PixelRect& r) {
+    const size_t row = (size_t)surface_->w * 4, n = (size_t)(r.x1 - r.x0) * 4;
+    for (int y = r.y0; y < r.y1; ++y)
+        std::memcpy(snapshot_.data() + row * (size_t)y + (size_t)r.x0 * 4,
+                    (const uint8_t*)surface_->pixels + (size_t)y * surface_->pitch + (size_t)r.x0 * 4, n);
+}
+
 void SdlRenderer::takeSnapshot(size_t cmds) {
     if (sdlPending_) SDL_RenderFlush(r_);
     sdlPending_ = false;
@@ -701,31 +757,13 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     }
     fetchCmds(list.cmds, f);
     partial_ = !screenTarget && parts && !tracker_.whole() && changed_;
-    // The picture after the commands that have not changed for a while is kept (our own
-    // surface only): a frame drawn whole over a still scene, such as the completion popup's
-    // turning rays over its dimmed level, starts from it.
-    const size_t still = screenTarget ? 0 : tracker_.unchangedPrefix();
-    if (still < snapCmds_) snapCmds_ = 0;
     if (screenTarget || !parts || tracker_.whole()) {
         if (screenTarget || changed_) {
-            if (!screenTarget && direct_ && damage_ && snapCmds_ > 0) {
-                restoreSnapshot();
-                drawCmds(list.cmds, f, nullptr, snapCmds_);
-                ++snapshotsUsed_;
-            } else if (!screenTarget && direct_ && damage_ && still >= SNAPSHOT_MIN_CMDS && wholeRun_ > 0) {
-                // The second frame in a row drawn whole over the same still commands: likely
-                // not the last, so their picture is worth its copy.
-                drawCmds(list.cmds, f, &list.clearColor, 0, still);
-                takeSnapshot(still);
-                drawCmds(list.cmds, f, nullptr, still);
-            } else {
-                drawCmds(list.cmds, f, &list.clearColor);
-            }
+            if (!screenTarget && direct_ && damage_) drawOverBase(list, f);
+            else drawCmds(list.cmds, f, &list.clearColor);
             redrawnPixels_ = (long long)frameW_ * frameH_;
-            wholeRun_ = still >= SNAPSHOT_MIN_CMDS ? wholeRun_ + 1 : 0;
         }
     } else {
-        wholeRun_ = 0;
         // A GPU draws one rectangle around all that changed: each pass costs the driver its calls
         // and texture binds again, while the pixels cost a graphics card next to nothing.
         std::vector<PixelRect> around;
@@ -735,22 +773,7 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
                 u = {std::min(u.x0, o.x0), std::min(u.y0, o.y0), std::max(u.x1, o.x1), std::max(u.y1, o.y1)};
             around.push_back(u);
         }
-        for (const PixelRect& p : kept ? around : tracker_.rects()) {
-            Frame part = f;
-            part.part = true;
-            part.x0 = p.x0, part.y0 = p.y0, part.x1 = p.x1, part.y1 = p.y1;
-            const SDL_Rect clip{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
-            // SDL's drawing and our own blits both stay inside the rectangle.
-            SDL_RenderSetClipRect(r_, &clip);
-            clip_ = p;
-            clipping_ = true;
-            drawCmds(list.cmds, part, &list.clearColor);
-            if (sdlPending_) SDL_RenderFlush(r_);
-            sdlPending_ = false;
-            clipping_ = false;
-            SDL_RenderSetClipRect(r_, nullptr);
-            redrawnPixels_ += p.area();
-        }
+        drawParts(list, f, kept ? around : tracker_.rects(), list.cmds.size());
     }
     if (direct_ && sdlPending_) SDL_RenderFlush(r_);
     sdlPending_ = false;

@@ -62,7 +62,7 @@ public:
     // Of the last render(): pixels drawn again, and clears left out under opaque images.
     long long lastRedrawnPixels() const { return redrawnPixels_; }
     int lastClearsSkipped() const { return clearsSkipped_; }
-    // Whether the last render() started from the picture kept of its still commands.
+    // Whether the last render() started from the picture kept of the part under its big change.
     bool lastFromSnapshot() const { return snapshotsUsed_ > 0; }
     // The surface a headless renderer draws into (saveScreenshot writes it directly).
     // In a window on SDL's software renderer, the window's surface (taken again each frame: a
@@ -135,7 +135,12 @@ private:
     size_t snapCmds_ = 0;   // 0: none kept
     int snapW_ = 0, snapH_ = 0;
     int snapshotsUsed_ = 0;
-    int wholeRun_ = 0;      // frames drawn whole in a row over a still start
+    // The part of the frame under its first big change, and what it drew there last.
+    Damage base_;
+    size_t baseCmds_ = 0;
+    void drawOverBase(const DrawList& list, const Frame& f);
+    void drawParts(const DrawList& list, const Frame& f, const std::vector<PixelRect>& rects, size_t end);
+    void keepInSnapshot(const PixelRect& r);
     struct Box {
         float x0, y0, x1, y1;
     };
