@@ -329,6 +329,54 @@ PC_AVX2 void blendRectAvx2(RectRows r, const Tint t, bool add) {
 }
 #endif
 
+#if defined(PC_HAVE_AVX2_PATH)
+// One texel over the whole rectangle (an image of one colour stretched, such as a dimmer): its
+// tinted share is worked out once, and each pixel pays only for its own. The very arithmetic of
+// mixAvx2, so that the pixels come out as the general loop makes them.
+PC_AVX2 void fillRectAvx2(RectRows r, uint32_t texel, const Tint& t, bool add) {
+    uint32_t a = texel >> 24, cr = (texel >> 16) & 255, cg = (texel >> 8) & 255, cb = texel & 255;
+    if (!t.plain) a = div255(a * t.a), cr = div255(cr * t.r), cg = div255(cg * t.g), cb = div255(cb * t.b);
+    if (a == 0) return;
+    RoundAvx2 k{_mm256_set1_epi16(128), _mm256_set1_epi16(257)};
+    const __m256i even = _mm256_set1_epi32(0x00FF00FF);
+    if (add) {
+        const __m256i c = _mm256_set1_epi32((int)(div255(cr * a) << 16 | div255(cg * a) << 8 | div255(cb * a)));
+        for (int j = 0; j < r.rows; ++j) {
+            uint32_t* d = r.out(j);
+            int i = 0;
+            for (; i + 8 <= r.n; i += 8)
+                _mm256_storeu_si256((__m256i*)(d + i), _mm256_adds_epu8(_mm256_loadu_si256((const __m256i*)(d + i)), c));
+            for (; i < r.n; ++i) {
+                const uint32_t q = d[i];
+                d[i] = (q & 0xFF000000u) | std::min<uint32_t>(255, ((q >> 16) & 255) + div255(cr * a)) << 16 |
+                       std::min<uint32_t>(255, ((q >> 8) & 255) + div255(cg * a)) << 8 |
+                       std::min<uint32_t>(255, (q & 255) + div255(cb * a));
+            }
+        }
+        return;
+    }
+    const uint32_t ia = 255 - a;
+    const __m256i kbr = _mm256_set1_epi32((int)((cr * a) << 16 | cb * a));
+    const __m256i kga = _mm256_set1_epi32((int)((255 * a) << 16 | cg * a));
+    const __m256i via = _mm256_set1_epi16((short)ia);
+    for (int j = 0; j < r.rows; ++j) {
+        uint32_t* d = r.out(j);
+        int i = 0;
+        for (; i + 8 <= r.n; i += 8) {
+            const __m256i dp = _mm256_loadu_si256((const __m256i*)(d + i));
+            const __m256i obr = div255x16(_mm256_add_epi16(kbr, _mm256_mullo_epi16(_mm256_and_si256(dp, even), via)), k);
+            const __m256i oga = div255x16(_mm256_add_epi16(kga, _mm256_mullo_epi16(_mm256_srli_epi16(dp, 8), via)), k);
+            _mm256_storeu_si256((__m256i*)(d + i), _mm256_or_si256(obr, _mm256_slli_epi16(oga, 8)));
+        }
+        for (; i < r.n; ++i) {
+            const uint32_t q = d[i];
+            d[i] = div255(255 * a + (q >> 24) * ia) << 24 | div255(cr * a + ((q >> 16) & 255) * ia) << 16 |
+                   div255(cg * a + ((q >> 8) & 255) * ia) << 8 | div255(cb * a + (q & 255) * ia);
+        }
+    }
+}
+#endif
+
 // Without AVX2 a scaled row is gathered into row first, once for all the rows that repeat it
 // (as they do when enlarging).
 void blendRect(RectRows r, const Tint& t, bool add, uint32_t* row) {
@@ -584,6 +632,9 @@ void blitRect(const Image& img, const Rect& src, const Rect& dst, bool flipX, bo
     if (mode == Mode::Copy)
         copyRows(rows);
 #if defined(PC_HAVE_AVX2_PATH)
+    else if (kAvx2 && src.w == 1 && src.h == 1)
+        fillRectAvx2(rows, *(const uint32_t*)((const uint8_t*)img.pixels + (size_t)src.y * img.pitch + (size_t)src.x * 4),
+                     t, add);
     else if (kAvx2)
         blendRectAvx2(rows, t, add);
 #endif
