@@ -244,20 +244,23 @@ void SdlTextureCache::describe(Tex& t, SdlImageLoader::Decoded& d, int w, int h)
 bool SdlTextureCache::startBanded(const std::string& path, SdlImageLoader::Decoded& d) {
     SDL_Surface* s = d.surface;
     if (!software_ || !s || d.uniform || (int64_t)s->w * s->h < BANDED_PIXELS) return false;
-    SDL_Texture* tex = streamingTexture(s->w, s->h);
-    if (!tex) return false;   // made whole, and its error kept, as any other
     banded_ = std::make_unique<Banded>();
     banded_->path = path;
     banded_->d = std::move(d);
-    banded_->tex = tex;
     return true;
 }
 
 bool SdlTextureCache::continueBanded(double untilTicks, Uint64 start) {
     Banded& b = *banded_;
     SDL_Surface* s = b.d.surface;
+    if (!b.tex) {
+        // SDL clears a new texture's pixels, some milliseconds for a background: only at the
+        // start of a frame's share, never on top of what the frame adopted already.
+        if (untilTicks >= 0 && (double)(SDL_GetPerformanceCounter() - start) > untilTicks * FRESH_SHARE) return false;
+        b.tex = streamingTexture(s->w, s->h);   // null: kept as an image that failed, with its error
+    }
     const int rows = std::max(1, BAND_BYTES / std::max(1, s->pitch));
-    while (b.row < s->h) {
+    while (b.tex && b.row < s->h) {
         if (untilTicks >= 0 && (double)(SDL_GetPerformanceCounter() - start) >= untilTicks) return false;
         const SDL_Rect band{0, b.row, s->w, std::min(rows, s->h - b.row)};
         if (SDL_UpdateTexture(b.tex, &band, (const Uint8*)s->pixels + (size_t)b.row * s->pitch, s->pitch) != 0) {

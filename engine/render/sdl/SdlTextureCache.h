@@ -177,6 +177,9 @@ private:
     std::unique_ptr<Banded> banded_;
     static constexpr int64_t BANDED_PIXELS = 1024 * 1024;
     static constexpr int BAND_BYTES = 512 * 1024;
+    // Its texture is made only while no more than this share of the frame's adoption time is
+    // spent.
+    static constexpr double FRESH_SHARE = 0.1;
     bool startBanded(const std::string& path, SdlImageLoader::Decoded& d);
     // Fills bands until `untilTicks` of the performance counter past start (< 0: to the end);
     // true once the texture is whole and kept.
