@@ -110,18 +110,44 @@ void Damage::update(const DrawList& list, const Mapping& m, int w, int h, size_t
         while (s < was.size() - p && s < now.size() - p && same(was[was.size() - 1 - s], now[now.size() - 1 - s])) ++s;
         prefix_ = firstBig_ = p;
         const size_t oldEnd = was.size() - s, newEnd = now.size() - s;
-        if (oldEnd - p == newEnd - p) {
-            const double big = BIG_SHARE * (double)w * (double)h;
-            bool found = false;
-            for (size_t i = p; i < newEnd; ++i)
-                if (!same(was[i], now[i])) {
-                    add(lastBoxes_[i]);
-                    add(boxes[i]);
-                    if (!found && (double)clipped(unite(lastBoxes_[i], boxes[i])).area() >= big) firstBig_ = i, found = true;
-                }
-        } else {
-            for (size_t i = p; i < oldEnd; ++i) add(lastBoxes_[i]);
-            for (size_t i = p; i < newEnd; ++i) add(boxes[i]);
+        const double big = BIG_SHARE * (double)w * (double)h;
+        bool found = false;
+        // Command i of the new list changed from covering `from` to covering `to` (either empty
+        // for one that came or went).
+        auto changed = [&](size_t i, const PixelRect& from, const PixelRect& to) {
+            add(from);
+            add(to);
+            if (!found && (double)clipped(unite(from, to)).area() >= big) firstBig_ = i, found = true;
+        };
+        // Between them, the two lists are matched in order by what each command draws: one that
+        // came or went (a burst of particles, a label) damages its own box, not every command
+        // after it. What is matched keeps its order, so pixels under matched commands that did
+        // not change come out as they were.
+        auto sameSource = [](const DrawCmd& a, const DrawCmd& b) {
+            return a.kind == b.kind && a.key == b.key && a.text == b.text;
+        };
+        size_t i = p, j = p;
+        while (i < newEnd || j < oldEnd) {
+            const bool both = i < newEnd && j < oldEnd;
+            if (both && sameSource(now[i], was[j])) {
+                if (!same(was[j], now[i])) changed(i, lastBoxes_[j], boxes[i]);
+                ++i, ++j;
+            } else if (both && j + 1 < oldEnd && sameSource(now[i], was[j + 1])) {
+                changed(i, lastBoxes_[j], {});   // was[j] went
+                ++j;
+            } else if (both && i + 1 < newEnd && sameSource(now[i + 1], was[j])) {
+                changed(i, {}, boxes[i]);   // now[i] came
+                ++i;
+            } else if (both) {
+                changed(i, lastBoxes_[j], boxes[i]);
+                ++i, ++j;
+            } else if (i < newEnd) {
+                changed(i, {}, boxes[i]);
+                ++i;
+            } else {
+                changed(i, lastBoxes_[j], {});
+                ++j;
+            }
         }
         // A render texture drawn into this frame shows new pixels wherever it is drawn.
         if (!list.targetOps.empty())

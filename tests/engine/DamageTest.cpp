@@ -73,9 +73,14 @@ TEST(Damage, AChangedCommandDamagesWhereItWasAndWhereItIs) {
         {"removed", {kBackground, kDog, kBall}, {kBackground, kBall}, {pixels(100, 100, 300, 400)}},
         {"two changed apart stay two", {kBackground, kDog, kBall}, {kBackground, movedDog, fadedBall},
          {pixels(100, 100, 310, 400), pixels(400, 500, 450, 550)}},
-        // Swapped, each is drawn in the other's place in the order.
-        {"reordered", {kBackground, kDog, kBall}, {kBackground, kBall, kDog},
-         {pixels(100, 100, 300, 400), pixels(400, 500, 450, 550)}},
+        // Swapped: the one that moved in the order damages its box, which holds wherever the
+        // two overlap.
+        {"reordered", {kBackground, kDog, kBall}, {kBackground, kBall, kDog}, {pixels(100, 100, 300, 400)}},
+        // A burst that comes ahead of the others damages its own box, not all after it.
+        {"added before", {kBackground, kDog, kBall}, {kBackground, otherBall, kDog, kBall},
+         {pixels(400, 500, 450, 550)}},
+        {"removed before, the next changed", {kBackground, kDog, kBall, otherBall},
+         {kBackground, kBall, fadedBall}, {pixels(100, 100, 300, 400), pixels(400, 500, 450, 550)}},
     };
     for (const Case& c : cases) {
         Damage d;
