@@ -642,10 +642,20 @@ void SdlRenderer::drawOverBase(const DrawList& list, const Frame& f) {
         baseCmds_ = k;
         snapCmds_ = 0;
         base_.invalidate();
+        baseFresh_ = true;
         drawCmds(list.cmds, f, &list.clearColor);
         return;
     }
+    const bool fresh = baseFresh_;
+    baseFresh_ = false;
     base_.update(list, {f.sx, f.sy, f.height}, frameW_, frameH_, k);
+    if (!fresh && base_.whole()) {
+        // The part under the big change changes over most of the picture too (a dimmer fading
+        // in): its picture would be stale by the next frame.
+        snapCmds_ = 0;
+        drawCmds(list.cmds, f, &list.clearColor);
+        return;
+    }
     if (snapCmds_ == k && !base_.whole() && snapW_ == surface_->w && snapH_ == surface_->h) {
         restoreSnapshot();
         if (base_.changed()) {

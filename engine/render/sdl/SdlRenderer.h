@@ -138,6 +138,7 @@ private:
     // The part of the frame under its first big change, and what it drew there last.
     Damage base_;
     size_t baseCmds_ = 0;
+    bool baseFresh_ = false;   // base_ starts over: its next frame draws it whole
     void drawOverBase(const DrawList& list, const Frame& f);
     void drawParts(const DrawList& list, const Frame& f, const std::vector<PixelRect>& rects, size_t end);
     void keepInSnapshot(const PixelRect& r);
