@@ -10,11 +10,14 @@
 #include <string>
 
 #include "../tests/common/ActivityPlan.h"
+#include "core/GameApp.h"
 #include "core/Globals.h"
 #include "engine/Engine.h"
 #include "engine/audio/null/NullAudio.h"
 #include "engine/platform/headless/HeadlessDriver.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "host/RecordingHost.h"
 
 struct BenchWorld {
     eng::SdlPlatform platform;
@@ -145,3 +148,57 @@ void benchAtMark(benchmark::State& state, PlanFn plan, int level, const std::str
     }
     for (auto _ : state) work(t);
 }
+
+// The whole game launched on the SDL platform, as the binary launches it: in a window (the SDL
+// renderer of SDL_RENDER_DRIVER, else SDL's choice) or headless on the software renderer, images
+// decoded ahead, null audio and a recording host. ok is false (and why says why) when it cannot.
+struct LaunchedGame {
+    eng::SdlPlatform platform;
+    eng::SdlRenderer* renderer = nullptr;
+    std::string rendererName, why;
+    bool ok = false;
+
+    LaunchedGame(bool window, const std::string& dataDir) {
+        eng::setLogToStderr(false);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (window && !std::getenv("DISPLAY")) {
+            why = "no display (run under Xvfb)";
+            return;
+        }
+        if (window) setenv("SDL_VIDEODRIVER", "x11", 1);
+        eng::Director::reset();
+        resetGlobals();
+        eng::TextureCache::getInstance()->clear();
+        auto* files = eng::FileUtils::getInstance();
+        files->setDefaultResourceRoot(PC_ASSETS_PATH);
+        files->setWritablePath(dataDir);
+        eng::AudioEngine::set(std::make_unique<eng::NullAudio>());
+        Host::set(std::make_unique<RecordingHost>());
+        eng::SdlOptions opt;
+        opt.width = 640;
+        opt.height = 1136;
+        opt.headless = !window;
+        opt.preloadHeadless = true;   // as a window does
+        if (!platform.init(opt)) {
+            why = "the SDL platform did not start";
+            return;
+        }
+        renderer = dynamic_cast<eng::SdlRenderer*>(platform.renderer());
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer->sdl(), &info);
+        rendererName = info.name;
+        ok = true;
+    }
+    void launch() {
+        Selected_Charater = 2;
+        LevelNo = 1;
+        GameApp* app = nativeAppInit();
+        app->applicationDidFinishLaunching();
+    }
+    ~LaunchedGame() {
+        eng::Director::reset();
+        Host::set(nullptr);
+        eng::AudioEngine::set(nullptr);
+        platform.shutdown();
+    }
+};

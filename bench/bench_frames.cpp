@@ -6,7 +6,8 @@
 //
 // Each with images decoded ahead (the game) and decoded in the frame that first draws them (as it
 // was before). Printed: per screen, the median, 99th percentile and worst frame of its first second and of
-// the whole hold, in ms of work (pacing sleeps excluded). Counters: worst_change_ms (the worst
+// the whole hold, in ms of work (pacing sleeps excluded), its worst frame after the first, and on
+// its busiest frame the draw calls and texture switches. Counters: worst_change_ms (the worst
 // frame of any first second) and over_budget (frames over 16.7 ms in those seconds).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -21,20 +22,13 @@
 #include <thread>
 #include <vector>
 
-#include "core/GameApp.h"
-#include "core/Globals.h"
+#include "BenchUtil.h"
 #include "core/Navigation.h"
-#include "engine/Engine.h"
-#include "engine/audio/null/NullAudio.h"
-#include "engine/platform/headless/HeadlessDriver.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/sdl/SdlRenderer.h"
-#include "host/RecordingHost.h"
 
 namespace {
 
 constexpr double kBudgetMs = 1000.0 / 60;
-constexpr int kFirstSecond = 60, kHold = 90;
+constexpr int kFirstSecond = 60, kHold = 90, kAfterFade = 15;
 
 struct Stats {
     double median = 0, p99 = 0, max = 0;
@@ -53,48 +47,25 @@ Stats stats(std::vector<double> v) {
 void BM_SceneChanges(benchmark::State& state, bool window) {
     const bool preload = state.range(0) != 0;
     namespace fs = std::filesystem;
-    eng::setLogToStderr(false);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (window && !std::getenv("DISPLAY")) {
-        state.SkipWithError("no display (run under Xvfb)");
-        return;
-    }
-    if (window) setenv("SDL_VIDEODRIVER", "x11", 1);
     fs::path data = fs::temp_directory_path() / "pc-bench-frames";
     fs::create_directories(data);
+    // GL asked for by name: without a graphics card the game itself would take the software one.
+    if (window) setenv("SDL_RENDER_DRIVER", "opengl", 1);
     for (auto _ : state) {
-        eng::Director::reset();
-        resetGlobals();
-        eng::TextureCache::getInstance()->clear();
-        auto* files = eng::FileUtils::getInstance();
-        files->setDefaultResourceRoot(PC_ASSETS_PATH);
-        files->setWritablePath(data.string());
-        eng::AudioEngine::set(std::make_unique<eng::NullAudio>());
-        Host::set(std::make_unique<RecordingHost>());
-        eng::SdlPlatform platform;
-        eng::SdlOptions opt;
-        opt.width = 640;
-        opt.height = 1136;
-        opt.headless = !window;
-        opt.preloadHeadless = true;   // as a window does
-        if (!platform.init(opt)) {
-            state.SkipWithError("the SDL platform did not start");
+        LaunchedGame game(window, data.string());
+        if (!game.ok) {
+            state.SkipWithError(game.why.c_str());
             return;
         }
+        eng::SdlPlatform& platform = game.platform;
         // Without: every image decoded in the frame that first draws it, as before preloading.
         if (!preload) eng::TextureCache::getInstance()->setPreloader(nullptr);
-        auto* renderer = dynamic_cast<eng::SdlRenderer*>(platform.renderer());
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer->sdl(), &info);
-        if (window && std::string(info.name).rfind("opengl", 0) != 0) {
-            state.SkipWithError((std::string("not a GL renderer: ") + info.name).c_str());
-            platform.shutdown();
+        eng::SdlRenderer* renderer = game.renderer;
+        if (window && game.rendererName.rfind("opengl", 0) != 0) {
+            state.SkipWithError(("not a GL renderer: " + game.rendererName).c_str());
             return;
         }
-        Selected_Charater = 2;
-        LevelNo = 1;
-        GameApp* app = nativeAppInit();
-        app->applicationDidFinishLaunching();
+        game.launch();
 
         eng::HeadlessDriver driver;
         eng::DrawList list;
@@ -119,10 +90,10 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
         };
 
         std::printf("\n%s renderer \"%s\", %s: frame work in ms (first second after the change | whole %.1f s)\n",
-                    window ? "window," : "headless,", info.name,
+                    window ? "window," : "headless,", game.rendererName.c_str(),
                     preload ? "images decoded ahead" : "images decoded on first draw (as before)", kHold / 60.0);
-        std::printf("  %-20s %8s %8s %8s | %8s %8s %8s\n", "screen", "median", "p99", "max",
-                    "median", "p99", "max");
+        std::printf("  %-20s %8s %8s %8s | %8s %8s %8s %9s | %6s %8s\n", "screen", "median", "p99", "max",
+                    "median", "p99", "max", "after 1st", "calls", "switches");
         double worst = 0;
         int over = 0;
         // Launch first (its first frames), then every screen from the one before.
@@ -144,6 +115,12 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
                 buildMs = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
             }
             std::vector<double> first, all;
+            // The new screen's first frame (the fade's midpoint) builds and shows it; after it,
+            // the worst frame.
+            double afterFirst = 0;
+            eng::Scene* was = eng::Director::getInstance()->getRunningScene();
+            bool shown = false;
+            int calls = 0, switches = 0;   // on the frame with the most draw calls
             for (int f = 0; f < kHold; ++f) {
                 auto before = renderer->textures().counters();
                 size_t texts = renderer->textCount(), count = renderer->textureCount();
@@ -159,13 +136,18 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
                 }
                 all.push_back(ms);
                 if (f < kFirstSecond) first.push_back(ms);
+                if (shown) afterFirst = std::max(afterFirst, ms);
+                shown = shown || i == 0 || eng::Director::getInstance()->getRunningScene() != was;
+                // Once the fade is over: before, the screen left is drawn.
+                if (f >= kAfterFade && renderer->lastDrawCalls() > calls)
+                    calls = renderer->lastDrawCalls(), switches = renderer->lastTextureSwitches();
             }
             Stats a = stats(first), b = stats(all);
             worst = std::max(worst, a.max);
             for (double ms : first) over += ms > kBudgetMs;
             std::string label = (i == 0 ? "launch: " : "") + tour[i];
-            std::printf("  %-20s %8.2f %8.2f %8.2f | %8.2f %8.2f %8.2f\n", label.c_str(), a.median, a.p99,
-                        a.max, b.median, b.p99, b.max);
+            std::printf("  %-20s %8.2f %8.2f %8.2f | %8.2f %8.2f %8.2f %9.2f | %6d %8d\n", label.c_str(), a.median,
+                        a.p99, a.max, b.median, b.p99, b.max, afterFirst, calls, switches);
         }
         auto c = renderer->textures().counters();
         std::printf("  images decoded ahead %llu, late %llu, on a frame %llu\n",
@@ -173,10 +155,6 @@ void BM_SceneChanges(benchmark::State& state, bool window) {
         std::fflush(stdout);
         state.counters["worst_change_ms"] = worst;
         state.counters["over_budget"] = over;
-        eng::Director::reset();
-        Host::set(nullptr);
-        eng::AudioEngine::set(nullptr);
-        platform.shutdown();
     }
 }
 

@@ -59,6 +59,8 @@ struct Fixture {
         renderer = std::make_unique<SdlRenderer>(sdl, 640, 1136);
         renderer->setDesignSize({640, 1136});
         renderer->setOutputSurface(surface);   // as the headless game does
+        // Each timed frame is drawn whole: these time the drawing, not a frame that changed nothing.
+        renderer->setDamageTracking(false);
 
         Director* d = Director::getInstance();
         Scene* scene = Scene::create();

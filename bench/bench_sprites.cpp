@@ -71,6 +71,8 @@ struct Target {
         renderer = std::make_unique<SdlRenderer>(sdl, W, H);
         renderer->setDesignSize({(float)W, (float)H});
         if (surface) renderer->setOutputSurface(surface);   // as the headless game does
+        // Each timed frame is drawn whole: these time the drawing, not a frame that changed nothing.
+        renderer->setDamageTracking(false);
     }
     ~Target() {
         for (auto& [k, t] : textures) SDL_DestroyTexture(t);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds Release and prints one table of what a player feels, each line named for what it times:
 # launch to a drawn first frame (headless and in a window), frames around every scene change on
-# both renderers, N sprites drawn by the project's renderer against one SDL copy each on both
+# both renderers (with each screen's draw calls and texture switches), every level's frames as its
+# script plays it, still screens' cost and the window's pacing, a frame's work split as the
+# browser's benchmark splits it, N sprites drawn by the project's renderer against one SDL copy each on both
 # renderers, particles, and the headless speed of a whole teeth level. Window runs need a
 # display: without one, the script runs itself under xvfb-run (package xvfb).
 #   bash bench/run.sh    (JOBS=N build jobs, 4 by default; BUILD_DIR=D builds there, build-release by default)
@@ -23,7 +25,7 @@ import os, statistics, subprocess, sys, time
 binary, out = sys.argv[1], sys.argv[2]
 empty = os.path.join(out, "empty.txt"); open(empty, "w").close()
 runs = [("headless, software renderer", ["--headless"], {}),
-        ("window, SDL's own renderer choice", [], {})]
+        ("window, the game's renderer choice", [], {})]
 for name, extra, env in runs:
     if not extra and not os.environ.get("DISPLAY"):
         print(f"  {name:40s} skipped: no display"); continue
@@ -57,7 +59,41 @@ echo "== scene changes: every screen entered with its fade, frames paced to 60 H
   grep -v -e '^[-=]' -e '^Benchmark' -e '^BM_' -e '^Run on' -e '^CPU' -e '^  L[0-9]' -e '^Load' -e '^\*\*\*' -e '^20[0-9][0-9]-'
 
 echo
+echo "== each level played by its checked-in script, software renderer headless (3 runs: min..max, ms of frame work)"
+python3 - "$B/puppycare" tests/e2e/scripts "$out" <<'EOF'
+import os, re, subprocess, sys
+binary, scripts, out = sys.argv[1:4]
+print(f"  {'level':12s} {'frames':>6s} {'median':>11s} {'p99':>11s} {'over 2.1 ms':>11s} {'worst after a screen first shows':>33s}")
+for f in sorted(x for x in os.listdir(scripts) if x.endswith("_play.txt")):
+    args = re.search(r"build/puppycare --headless (.*?) --script", open(os.path.join(scripts, f)).read()).group(1).split()
+    runs = []
+    for k in range(3):
+        ft = os.path.join(out, "level.ft")
+        subprocess.run([binary, "--headless", *args, "--script", os.path.join(scripts, f), "--frame-times", ft,
+                        "--data-dir", os.path.join(out, "data")], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        rows = [l.split() for l in open(ft)]
+        ms = [float(r[0]) for r in rows]
+        s = sorted(ms)
+        # A screen's first frame builds and decodes what it shows; every later frame counts.
+        after = max(ms[i] for i in range(1, len(ms)) if rows[i][1] == rows[i - 1][1])
+        runs.append((len(ms), s[len(s) // 2], s[min(len(s) - 1, int(len(s) * 0.99))], sum(x > 2.1 for x in ms), after))
+    span = lambda i, fmt: f"{fmt.format(min(r[i] for r in runs))}..{fmt.format(max(r[i] for r in runs))}"
+    print(f"  {f[:-9]:12s} {runs[0][0]:6d} {span(1, '{:.2f}'):>11s} {span(2, '{:.2f}'):>11s} {span(3, '{:d}'):>11s} {span(4, '{:.2f}'):>33s}")
+EOF
+
+echo
+echo "== still screens: a core's share and the frames presented; then every frame presented, for the pacing"
+"$B/bench/bench_idle" 2>/dev/null |
+  grep -v -e '^[-=]' -e '^Benchmark' -e '^BM_' -e '^Run on' -e '^CPU' -e '^  L[0-9]' -e '^Load' -e '^\*\*\*' -e '^20[0-9][0-9]-'
+
+echo
+echo "== a frame's own work, split as the browser's benchmark splits it (ms a frame; tests/web/bench_web.js compares)"
+"$B/bench/bench_split" 2>/dev/null |
+  grep -v -e '^[-=]' -e '^Benchmark' -e '^BM_' -e '^Run on' -e '^CPU' -e '^  L[0-9]' -e '^Load' -e '^\*\*\*' -e '^20[0-9][0-9]-'
+
+echo
 echo "== N rotated, alpha-blended sprites of the game's images: project vs one SDL_RenderCopyExF each"
+
 "$B/bench/bench_sprites" --benchmark_out="$out/sprites.json" --benchmark_out_format=json >/dev/null 2>&1 || true
 "$B/bench/bench_render" --benchmark_out="$out/render.json" --benchmark_out_format=json >/dev/null 2>&1 || true
 "$B/bench/bench_teeth" --benchmark_filter=Playthrough --benchmark_out="$out/teeth.json" --benchmark_out_format=json >/dev/null 2>&1 || true

@@ -40,8 +40,8 @@ add_executable(puppycare app/web/WebMain.cpp app/web/WebPacks.cpp app/Options.cp
 target_link_libraries(puppycare PRIVATE pc_game pc_engine)
 # The command line's parser reports a bad option by throwing: exceptions are caught where it runs
 # (elsewhere the build stays without them), or a bad page address would abort the page.
-set_source_files_properties(app/web/WebMain.cpp app/Options.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
-target_link_options(puppycare PRIVATE -fexceptions)
+set_source_files_properties(app/web/WebMain.cpp app/Options.cpp PROPERTIES COMPILE_OPTIONS -fwasm-exceptions)
+target_link_options(puppycare PRIVATE -fwasm-exceptions)
 set_target_properties(puppycare PROPERTIES OUTPUT_NAME index SUFFIX ".html")
 set(WEB_DIR "${CMAKE_SOURCE_DIR}/app/web")
 target_link_options(puppycare PRIVATE

@@ -128,6 +128,11 @@ void Garden_View::buildGarden() {
     fenceGrass = addSprite(this, "Garden_Fence_Grass.png", {W / 2, H / 2 + 110 - gy});
     brokenFence->setScaleX(acrossScale(brokenFence));   // the rails run on to both edges
     fenceGrass->setScaleX(acrossScale(fenceGrass));
+    // Shown the moment the last plank is in, and as the water plays: decoded ahead, or that frame
+    // waits for a picture the width of the garden.
+    for (const char* later :
+         {"Garden_Fence_Repaired.png", "Fountain_Water2.png", "Fountain_Water3.png", "Fountain_Water4.png"})
+        TextureCache::getInstance()->prefetch(later);
     const Vec2 leafAt[kLeaves] = {{123.08f, 625 - gy},  {381.54f, 524.7f - gy}, {609.23f, 247.78f},
                                   {155.22f, 344.87f},   {474.53f, 351.71f},     {100.52f, 195.13f},
                                   {434.19f, 183.5f},    {605.36f, 113.76f},     {601.03f, 586.92f - gy},

@@ -79,32 +79,70 @@ std::array<int, 4> besides(int s) {
     return {s > 3 ? s - 3 : 0, s < 7 ? s + 3 : 0, col > 0 ? s - 1 : 0, col < 2 ? s + 1 : 0};
 }
 
-// Moves from every board to the solved one, by one search back from it the first time a hint
-// is asked for; 255 for the half of the boards that cannot be slid home.
-const std::vector<uint8_t>& movesHome() {
-    static const std::vector<uint8_t> dist = [] {
-        std::vector<uint8_t> d(362880, 255);
-        std::vector<Board> queue{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
-        queue.reserve(181440);
-        d[(size_t)rankOf(queue[0])] = 0;
-        for (size_t i = 0; i < queue.size(); ++i) {
-            const Board b = queue[i];
+// Moves from every board to the solved one (255 for the half that cannot be slid home), by one
+// search back from it. The search is spread over the frames after a puzzle is built, a slice a
+// frame, so that no frame pays for all of it; the table is long done when the first idle hint
+// comes, and a hint asked for sooner finishes it then.
+class MovesHome {
+public:
+    static constexpr size_t kBoards = 362880, kReachable = 181440;
+    // Searches on from up to `boards` more boards; true once the table is whole.
+    bool advance(size_t boards) {
+        if (dist_.empty()) {
+            dist_.assign(kBoards, 255);
+            queue_.reserve(kReachable);
+            const Board home{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+            queue_.push_back(pack(home));
+            dist_[(size_t)rankOf(home)] = 0;
+        }
+        for (; boards > 0 && head_ < queue_.size(); --boards) {
+            const Board b = unpack(queue_[head_++]);
             const int blank = blankSlot(b);
-            const uint8_t next = (uint8_t)(d[(size_t)rankOf(b)] + 1);
+            const uint8_t next = (uint8_t)(dist_[(size_t)rankOf(b)] + 1);
             for (int s : besides(blank)) {
                 if (s == 0) continue;
                 Board n = b;
                 std::swap(n[s], n[blank]);
-                uint8_t& m = d[(size_t)rankOf(n)];
+                uint8_t& m = dist_[(size_t)rankOf(n)];
                 if (m != 255) continue;
                 m = next;
-                queue.push_back(n);
+                queue_.push_back(pack(n));
             }
         }
-        return d;
-    }();
-    return dist;
+        if (head_ < queue_.size()) return false;
+        std::vector<uint64_t>().swap(queue_);   // the search's queue is not needed again
+        return true;
+    }
+    bool done() const { return !dist_.empty() && queue_.empty(); }
+    const std::vector<uint8_t>& table() {
+        advance(kBoards);
+        return dist_;
+    }
+
+private:
+    // A board in 36 bits, four a slot: a fifth of its array's size in the search's queue.
+    static uint64_t pack(const Board& b) {
+        uint64_t v = 0;
+        for (int s = 9; s >= 1; --s) v = v << 4 | (uint64_t)b[s];
+        return v;
+    }
+    static Board unpack(uint64_t v) {
+        Board b{};
+        for (int s = 1; s <= 9; ++s, v >>= 4) b[s] = (int)(v & 15);
+        return b;
+    }
+    std::vector<uint8_t> dist_;
+    std::vector<uint64_t> queue_;
+    size_t head_ = 0;
+};
+
+MovesHome& movesHome() {
+    static MovesHome m;
+    return m;
 }
+
+// About half a millisecond of search a frame: the table is whole within a second.
+constexpr size_t kBoardsPerFrame = 4096;
 
 // The dream object's pictures exist for 1..5; anything else shows the first.
 int pictureNumber() {
@@ -169,6 +207,10 @@ bool Dog_Puzzel::init() {
 
     HandHint = addSprite(this, "Inidication_hand.png", {-500, -500}, 15, false);
     idleHint.attach(this, HandHint, [this] { return ShowNextMove(); });
+    if (!movesHome().done())
+        schedule([this](float) {
+            if (movesHome().advance(kBoardsPerFrame)) unschedule("MovesHome");
+        }, "MovesHome");
 
     dealt = Deal();
     tiles[kBlank]->setVisible(false);
@@ -197,7 +239,7 @@ int Dog_Puzzel::NextMove() const {
     Board b{};
     for (int s = 1; s <= TileCount; ++s) b[s] = tileOn(s);
     const int blank = blankSlot(b);
-    const std::vector<uint8_t>& dist = movesHome();
+    const std::vector<uint8_t>& dist = movesHome().table();
     const uint8_t now = dist[(size_t)rankOf(b)];
     if (blank == 0 || now == 255 || now == 0) return 0;
     for (int s : besides(blank)) {

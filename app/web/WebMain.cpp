@@ -79,24 +79,44 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pc_dump() {
 }
 
 // The frame cost in the browser, measured as the desktop's frame benchmark measures it: n frames
-// of one fixed step, drawing and rendering each, the GPU finished; milliseconds a frame.
+// of one fixed step, drawing and rendering each, the GPU finished; milliseconds a frame. The
+// page's own share of it, ms a frame, is then read with pc_bench_split: 0 the update, 1 the draw
+// list, 2 the WebGL calls (without waiting for the rasteriser), 3 frames that drew anything;
+// and of the frame with the most draw calls, 4 its draw calls and 5 its texture switches.
+namespace {
+constexpr int kSplits = 6;
+double g_split[kSplits] = {};
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE double pc_bench_frames(int n) {
     auto* r = g_platform.renderer();
     if (!r || n <= 0) return -1;
     eng::Director* d = eng::Director::getInstance();
     eng::DrawList list;
+    double split[4] = {0, 0, 0, 0};
+    int calls = 0, switches = 0;
     const double t0 = emscripten_get_now();
     for (int i = 0; i < n; ++i) {
+        const double a = emscripten_get_now();
         d->mainLoop(d->getAnimationInterval());
+        const double b = emscripten_get_now();
         list.clear();
         d->draw(list);
+        const double c = emscripten_get_now();
         r->render(list);
+        split[0] += b - a, split[1] += c - b, split[2] += emscripten_get_now() - c;
+        split[3] += r->lastChanged();
+        if (r->lastDrawCalls() > calls) calls = r->lastDrawCalls(), switches = r->lastTextureSwitches();
         // Reading a pixel waits for the frame to be drawn (finish alone may return early).
         unsigned char px[4];
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
     }
+    for (int k = 0; k < 4; ++k) g_split[k] = split[k] / n;
+    g_split[4] = calls, g_split[5] = switches;
     return (emscripten_get_now() - t0) / n;
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE double pc_bench_split(int k) { return k >= 0 && k < kSplits ? g_split[k] : -1; }
 
 int main(int argc, char** argv) {
     // The page address becomes these options (pre.js): the desktop's table and limits, so that

@@ -8,7 +8,10 @@
 #include "engine/base/Trace.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/TextureCache.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 namespace eng {
 
@@ -23,6 +26,16 @@ std::string sceneName(const Scene* s) {
         if (n && *n) return n;
     }
     return "";
+}
+
+// Tells the preloader of every image a subtree shows.
+void wantImages(const Node* n, ImagePreloader* p) {
+    const Sprite* sprite = dynamic_cast<const Sprite*>(n);
+    if (auto* bar = dynamic_cast<const ProgressTimer*>(n)) sprite = bar->getSprite();
+    if (sprite)
+        if (const TextureInfo* t = sprite->getTextureInfo(); t && !t->missing && !t->fullPath.empty())
+            p->want(t->fullPath);
+    for (const Node* c : n->getChildren()) wantImages(c, p);
 }
 
 void traceScene(const char* op, Scene* s, float fade) {
@@ -235,6 +248,7 @@ void Director::finishTransition() {
     in->onEnterTransitionDidFinish();
     in->release();
     out->release();
+    keepCoveredImages();
     if (renderer_) renderer_->releaseUnused();
 }
 
@@ -275,7 +289,17 @@ void Director::setNextScene() {
                 break;
         }
     }
+    keepCoveredImages();
     if (renderer_) renderer_->releaseUnused();
+}
+
+// A scene under the running one shows again the moment that one is popped: its images are kept
+// through each change meanwhile, or they would go while it is covered and the pop would decode
+// them all on its frame.
+void Director::keepCoveredImages() {
+    ImagePreloader* p = TextureCache::getInstance()->preloader();
+    if (!p) return;
+    for (size_t i = 0; i + 1 < stack_.size(); ++i) wantImages(stack_[i], p);
 }
 
 // ---- the frame -------------------------------------------------------------------------------

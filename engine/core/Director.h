@@ -118,6 +118,7 @@ private:
     std::vector<std::pair<NextOp, Scene*>> pending_;   // retained
     void enterScene(Scene* s);
     void exitScene(Scene* s, bool cleanup);
+    void keepCoveredImages();
 };
 
 }  // namespace eng

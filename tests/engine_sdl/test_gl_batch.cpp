@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -144,3 +145,91 @@ TEST_F(GlBatchTest, BatchesDrawWhatOneCopyEachDraws) {
 }
 
 }  // namespace
+
+namespace {
+
+// Images that show any bleeding from their neighbours in a page: opaque to their very edge, in
+// colours of their own, drawn shrunk, grown and turned with linear filtering; a label and an
+// untextured quad between them.
+DrawList atlasScene(const std::vector<std::string>& images, const std::string& font) {
+    DrawList list;
+    list.clearColor = {20, 20, 30, 255};
+    for (int i = 0; i < 24; ++i) {
+        const float cx = 30.f + (float)(i % 6) * 52, cy = 40.f + (float)(i / 6) * 100;
+        const float half = 10.f + (float)(i % 5) * 7, a = (float)i * 0.4f, ca = std::cos(a), sa = std::sin(a);
+        auto at = [&](float x, float y) { return Vec2{cx + x * ca - y * sa, cy + x * sa + y * ca}; };
+        const Vec2 corners[4] = {at(-half, -half), at(half, -half), at(half, half), at(-half, half)};
+        list.addQuad(TexKind::Image, images[(size_t)i % images.size()], corners, 0, 0, 1, 1, {255, 255, 255, 255});
+        if (i % 6 == 2) {
+            const Vec2 bar[4] = {{cx - 20, cy + 30}, {cx + 20, cy + 30}, {cx + 20, cy + 36}, {cx - 20, cy + 36}};
+            list.addQuad(TexKind::None, "", bar, 0, 0, 1, 1, {250, 220, 40, 200});
+        }
+    }
+    DrawCmd label;
+    label.kind = TexKind::Text;
+    label.key = font;
+    label.text = "Puppy 12";
+    label.fontSize = 28;
+    DrawList one;
+    const Vec2 box[4] = {{40, 420}, {200, 420}, {200, 460}, {40, 460}};
+    one.addQuad(TexKind::Text, font, box, 0, 0, 1, 1, {255, 255, 255, 255});
+    label.verts = one.cmds[0].verts;
+    list.cmds.insert(list.cmds.begin() + 10, label);
+    return list;
+}
+
+}  // namespace
+
+TEST_F(GlBatchTest, AtlasPagesDrawWhatTexturesOfTheirOwnDrawInOneCall) {
+    std::vector<std::string> images;
+    const Uint32 colours[] = {0xFFE03030u, 0xFF30C040u, 0xFF3050E0u, 0xFFF0F0F0u};
+    for (int k = 0; k < 4; ++k) {
+        const int n = 16 + 24 * k;
+        images.push_back(sdltest::writePng("edge" + std::to_string(k) + ".png", n, n + 8, [&](int x, int y) {
+            return (x + y) % 7 == 0 ? 0xFF000000u : colours[k];
+        }));
+    }
+    const std::string font = std::string(PC_ASSETS_PATH) + "/Con_txt.ttf";
+    const DrawList list = atlasScene(images, font);
+
+    renderer_->render(list);
+    ASSERT_EQ(renderer_->textures().atlasPages(), 1u);
+    EXPECT_LE(renderer_->lastGeometryCalls(), 1) << "images, label and untextured quads of one page: one call";
+    SDL_Surface* packed = read();
+
+    auto own = std::make_unique<SdlRenderer>(sdl_, W, H);
+    own->setDesignSize({(float)W, (float)H});
+    own->setPresent(false);
+    own->textures().setAtlases(false);
+    own->render(list);
+    EXPECT_GT(own->lastGeometryCalls(), 20);
+    SDL_Surface* apart = read();
+    own.reset();
+
+    // A scene change: the images asked for again move into a page of the new screen, the label is
+    // made again there, and the old page goes.
+    renderer_->releaseUnused();
+    for (const std::string& path : images) renderer_->textures().want(path);
+    renderer_->invalidate();
+    renderer_->render(list);
+    EXPECT_EQ(renderer_->textures().atlasPages(), 1u) << "the old page went with its last image";
+    EXPECT_LE(renderer_->lastGeometryCalls(), 1);
+    SDL_Surface* moved = read();
+
+    auto worst = [](SDL_Surface* a, SDL_Surface* b) {
+        int d = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const sdltest::RGBA p = sdltest::pixel(a, x, y), q = sdltest::pixel(b, x, y);
+                d = std::max({d, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            }
+        return d;
+    };
+    // Texture coordinates inside a page round a little otherwise: a step of a few levels at
+    // most, never a neighbour's colour.
+    EXPECT_LE(worst(packed, apart), 8);
+    EXPECT_EQ(worst(packed, moved), 0) << "moved texel for texel";
+    SDL_FreeSurface(packed);
+    SDL_FreeSurface(apart);
+    SDL_FreeSurface(moved);
+}

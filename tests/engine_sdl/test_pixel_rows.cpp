@@ -285,3 +285,40 @@ TEST(PixelRows, OpaqueCoreIsTheLargestOpaqueRectangleLessAMargin) {
 }
 
 }  // namespace
+
+TEST(PixelRows, OneTexelStretchedComesOutAsAnyImageOfThatColour) {
+    // A dimmer is one texel stretched over the picture; its own loop must give the pixels the
+    // general one gives the same colour from an image of two texels.
+    struct Case {
+        const char* name;
+        Uint32 texel;
+        Color4B tint;
+        pixels::Mode mode;
+        int x, y, w, h;
+    } cases[] = {
+        {"black dimmer", 0xFF000000u, {255, 255, 255, 150}, pixels::Mode::Blend, -20, -30, 150, 170},
+        {"tinted, half clear", 0x80E06040u, {200, 180, 255, 230}, pixels::Mode::Blend, 13, 7, 61, 45},
+        {"solid", 0xFF3070A0u, {255, 255, 255, 255}, pixels::Mode::Blend, 3, 5, 37, 11},
+        {"clear", 0x00FFFFFFu, {255, 255, 255, 255}, pixels::Mode::Blend, 0, 0, 100, 100},
+        {"additive glow", 0xC0FFD070u, {255, 255, 255, 180}, pixels::Mode::Add, 40, 20, 67, 53},
+    };
+    pixels::Scratch scratch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* two = makeSurface(2, 1, [&](int, int) { return c.texel; });
+        SDL_Surface* one = makeSurface(BIG, BIG, background);
+        SDL_Surface* general = makeSurface(BIG, BIG, background);
+        const pixels::Rect dst{c.x, c.y, c.w, c.h};
+        const pixels::Image img{two->pixels, two->pitch, 2, 1};
+        pixels::blitRect(img, {1, 0, 1, 1}, dst, false, false, pixels::tintOf(c.tint), c.mode, middle(one), scratch);
+        pixels::blitRect(img, {0, 0, 2, 1}, dst, false, false, pixels::tintOf(c.tint), c.mode, middle(general), scratch);
+        int differ = 0;
+        for (int y = 0; y < BIG; ++y)
+            for (int x = 0; x < BIG; ++x) {
+                const RGBA a = pixel(one, x, y), b = pixel(general, x, y);
+                differ += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+            }
+        EXPECT_EQ(differ, 0);
+        for (SDL_Surface* s : {two, one, general}) SDL_FreeSurface(s);
+    }
+}

@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "SdlTestUtil.h"
 #include "core/Globals.h"
 #include "core/Navigation.h"
 #include "engine/Engine.h"
@@ -85,6 +86,31 @@ TEST_F(PreloadTest, EveryScreenDrawsOnlyImagesDecodedAhead) {
         EXPECT_EQ(after.misses - before.misses, 0u) << "images decoded on a frame, never asked for ahead";
         EXPECT_EQ(after.late - before.late, 0u) << "images asked for ahead but not decoded in time";
         EXPECT_GT(after.ahead, before.ahead) << "the screen shows images";
+    }
+}
+
+TEST_F(PreloadTest, AScreenCoveredByAnotherKeepsItsImagesForItsReturn) {
+    // The dreams push the dots over themselves and pop back, again and again: each time the dots
+    // are up longer than images stay unused, and a return must decode nothing on its frame.
+    Selected_Charater = 2;
+    ASSERT_TRUE(replaceWith("DreamView"));
+    driver_.frame();
+    waitForLoader();
+    for (int f = 0; f < 60; ++f) frame();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Scene* dots = createScreenScene("Dog_ConnectTheDot");
+        ASSERT_NE(dots, nullptr);
+        Director::getInstance()->pushScene(dots);
+        driver_.frame();
+        waitForLoader();
+        for (int f = 0; f < 400; ++f) frame();   // past every sweep of idle images
+        Director::getInstance()->popScene();
+        auto before = renderer_->textures().counters();
+        for (int f = 0; f < 3; ++f) frame();
+        auto after = renderer_->textures().counters();
+        EXPECT_EQ(after.misses - before.misses, 0u) << "images of the covered screen decoded again";
+        EXPECT_EQ(after.late - before.late, 0u);
     }
 }
 
@@ -182,4 +208,52 @@ TEST(ImageLoader, ReadyImagesComeShownAtOnceFirst) {
         std::sort(first.begin(), first.end());   // the two decode side by side
         EXPECT_EQ(first, now) << (nowFirst ? "decoded first" : "decoded last");
     }
+}
+
+// A big image decoded ahead becomes its texture a band of rows a frame, so that no one frame
+// pays for all its pages; whole, its texels are the image's, and one drawn before it is whole
+// is finished at once.
+TEST(BandedUpload, ABigImageArrivesOverFramesWithEveryTexel) {
+    using namespace sdltest;
+    auto texel = [](int x, int y) { return 0xFF000000u | (uint32_t)(x * 7 % 256) << 16 | (uint32_t)(y % 256) << 8 | (uint32_t)((x + y) % 251); };
+    const std::string big = writePng("banded.png", 1200, 1000, texel);
+    const std::string big2 = writePng("banded2.png", 1200, 1000, [&](int x, int y) { return texel(y, x); });
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+    {
+        SdlTextureCache cache(sdl, nullptr, true, false);
+        auto decoded = [&] {
+            for (int i = 0; i < 3000 && cache.decoding() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        auto matches = [&](const std::string& path, auto want) {
+            SdlTextureCache::Tex* info = nullptr;
+            SDL_Texture* t = cache.image(path, &info);
+            void* px = nullptr;
+            int pitch = 0;
+            if (!info || SDL_LockTexture(t, nullptr, &px, &pitch) != 0) return false;
+            bool same = true;
+            for (int y = 0; y < 1000 && same; ++y)
+                for (int x = 0; x < 1200 && same; ++x)
+                    same = ((const uint32_t*)((const uint8_t*)px + (size_t)y * pitch))[x] == want(x, y);
+            SDL_UnlockTexture(t);
+            return same;
+        };
+        cache.want(big);
+        decoded();
+        const auto before = cache.counters();
+        int frames = 0;
+        for (; frames < 1000 && cache.counters().ahead == before.ahead; ++frames) cache.nextFrame(0.05);
+        EXPECT_GT(frames, 2) << "made in one frame";
+        EXPECT_EQ(cache.counters().misses, 0u);
+        EXPECT_TRUE(matches(big, texel));
+        // Drawn while only a band of it is in: the rest comes at once.
+        cache.want(big2);
+        decoded();
+        cache.nextFrame(0.05);
+        EXPECT_TRUE(matches(big2, [&](int x, int y) { return texel(y, x); }));
+        EXPECT_EQ(cache.counters().misses, 0u);
+        EXPECT_EQ(cache.counters().late, 0u);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(out);
 }

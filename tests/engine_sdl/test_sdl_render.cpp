@@ -61,6 +61,9 @@ protected:
         renderer_ = std::make_unique<SdlRenderer>(sdl_, FW, FH);
         renderer_->setDesignSize({640, 1136});
         renderer_->setOutputSurface(surface_);
+        // These look at how a frame is drawn, so each is drawn whole (test_damage_render.cpp
+        // draws only what changed).
+        renderer_->setDamageTracking(false);
         measurer_ = std::make_unique<SdlTextMeasurer>(&renderer_->fonts());
         TextMeasurer::set(measurer_.get());
         setActiveRenderer(renderer_.get());
@@ -449,6 +452,7 @@ TEST_F(SdlRenderTest, DirectBlendingMatchesSdlsOwnCopies) {
     {
         SdlRenderer viaSdl(otherSdl, FW, FH);   // no output surface: SDL draws everything
         viaSdl.setDesignSize({640, 1136});
+        viaSdl.setDamageTracking(false);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             DrawList list;

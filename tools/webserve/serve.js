@@ -68,6 +68,10 @@ function serve(dir, port, host, onListening) {
         "Last-Modified": st.mtime.toUTCString(),
         "Vary": "Accept-Encoding",
         "X-Content-Type-Options": "nosniff",
+        // The site loads only its own files: isolated, it gets the browser's finer clock (5 us
+        // rather than 100 us), which the frame benchmark's splits need.
+        "Cross-Origin-Opener-Policy": "same-origin",
+        "Cross-Origin-Embedder-Policy": "require-corp",
       };
       if (picked.enc) headers["Content-Encoding"] = picked.enc;
       const inm = req.headers["if-none-match"];

@@ -5,8 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <deque>
+#include <string>
+#include <thread>
 
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/base/Log.h"
@@ -22,6 +25,22 @@ namespace eng {
 namespace {
 constexpr float DESIGN_W = 640, DESIGN_H = 1136;
 SDL_Window* g_window = nullptr;   // for askYesNo, which is static
+
+// The name of the GL behind SDL's GL renderers when it draws on the processor (no graphics card:
+// Mesa's llvmpipe or softpipe, SwiftShader), else "". Asked of the renderer's own context, current
+// right after it is made.
+std::string softwareGl(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return "";
+    const std::string gl = reinterpret_cast<const char*>(name);
+    for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (gl.find(cpu) != std::string::npos) return gl;
+    return "";
+}
 }  // namespace
 
 struct SdlPlatform::Impl {
@@ -60,8 +79,15 @@ struct SdlPlatform::Impl {
 
     // the windowed loop
     DrawList list;
-    Uint64 deadline = 0;
-    bool looping = false;
+    std::chrono::steady_clock::time_point deadline{}, presentedAt{};
+    std::deque<float> recentWork;   // ms, the last frames' work
+    bool looping = false, presented = false;
+    bool vsync = false;              // the present is seen to wait for the display
+    bool windowSurface = false;      // SDL's software renderer, drawing into the window's surface
+    std::vector<SDL_Rect> shown;
+    int vsyncRun = 0, vsyncMisses = 0;
+    double lastApart = 0;            // ms between the last two presents
+    void sleepUntil(std::chrono::steady_clock::time_point t);
     std::function<void(double)> frameObserver;
 
     void handle(const SDL_Event& e, const std::function<void()>& onBg,
@@ -126,6 +152,11 @@ bool SdlPlatform::init(const SdlOptions& opt) {
         m.frameW = w;
         m.frameH = h;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        // SDL's software renderer draws into the window's surface. Left to itself, SDL shows that
+        // surface through a GL texture, uploaded and drawn whole at each present (on a machine
+        // without a graphics card, a software GL's work); the display's own way shows only the
+        // rectangles that changed.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         m.window = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                     SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
         if (!m.window) {
@@ -136,6 +167,18 @@ bool SdlPlatform::init(const SdlOptions& opt) {
         m.sdlRenderer = SDL_CreateRenderer(m.window, -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!m.sdlRenderer) m.sdlRenderer = SDL_CreateRenderer(m.window, -1, 0);
+        // Without a graphics card a GL rasterises on the processor, and sends the whole window at
+        // every present: SDL's software renderer draws and shows only what changed, for a tenth
+        // of the processor's time. Unless a driver was asked for by name.
+        const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (m.sdlRenderer && !(asked && *asked)) {
+            if (const std::string gl = softwareGl(m.sdlRenderer); !gl.empty()) {
+                SDL_DestroyRenderer(m.sdlRenderer);
+                m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+                if (m.sdlRenderer) logTagged("sdl", "the GL draws on the processor (%s): drawn by SDL's software renderer", gl.c_str());
+                else m.sdlRenderer = SDL_CreateRenderer(m.window, -1, 0);
+            }
+        }
         if (!m.sdlRenderer) {
             logTagged("sdl", "cannot create a renderer: %s", SDL_GetError());
             shutdown();
@@ -143,10 +186,17 @@ bool SdlPlatform::init(const SdlOptions& opt) {
         }
         // Drawn at the frame size; a resize changes both (applyFrameSize).
         SDL_RenderSetLogicalSize(m.sdlRenderer, w, h);
+        SDL_RendererInfo info{};
+        m.windowSurface = SDL_GetRendererInfo(m.sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         g_window = m.window;
     }
 
     m.renderer = std::make_unique<SdlRenderer>(m.sdlRenderer, m.frameW, m.frameH);
+    // Every frame drawn whole and presented, to compare pictures and costs with the usual way.
+    if (const char* full = SDL_getenv("PC_FULL_FRAMES"); full && *full && *full != '0')
+        m.renderer->setDamageTracking(false);
+    // Every image in a texture of its own, as before atlas pages, to compare pictures and calls.
+    if (const char* own = SDL_getenv("PC_NO_ATLASES"); own && *own && *own != '0') m.renderer->textures().setAtlases(false);
     if (m.surface) m.renderer->setOutputSurface(m.surface);
     m.measurer = std::make_unique<SdlTextMeasurer>(&m.renderer->fonts());
     TextMeasurer::set(m.measurer.get());
@@ -287,7 +337,14 @@ void SdlPlatform::Impl::handle(const SDL_Event& e, const std::function<void()>& 
             touch = Source::None;
             disp->touchEnded(0, clampView({e.tfinger.x * frameW, e.tfinger.y * frameH}));
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: renderer->targetsLost(); break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                // Uncovered or shown again: what the window shows may be gone.
+                renderer->invalidate();
+                break;
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 // Dragged, maximised, full screen, or the screen turned.
                 applyFrameSize(e.window.data1, e.window.data2);
@@ -357,45 +414,93 @@ void SdlPlatform::Impl::drawOverlay() {
     drawNumber(r, x0, y0 + hgt + 6, digitH, drawCalls);
 }
 
+// The loop paces itself to a running deadline, the moment each frame is presented, one
+// interval after the last. It sleeps first (to the deadline less the time frames have lately
+// taken), then takes the input, does the frame's work and presents as the deadline comes: the
+// picture is shown on time and as fresh as it can be. Where the driver's vsync really waits,
+// the present keeps the time and the deadline follows it.
 bool SdlPlatform::Impl::frame(const std::function<void()>& onBg, const std::function<void()>& onFg) {
+    using clock = std::chrono::steady_clock;
+    using ms = std::chrono::duration<double, std::milli>;
     if (quit) return false;
     Director* d = Director::getInstance();
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 start = SDL_GetPerformanceCounter();
+    const float interval = d->getAnimationInterval();
+    const auto step = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(interval));
     if (!looping) {
         looping = true;
-        deadline = start;
+        deadline = clock::now();
         renderer->setPresent(false);
     }
+    // Wake early enough for the slowest of the last frames, and a little more.
+    double lead = 1.5;
+    for (float w : recentWork) lead = std::max(lead, (double)w + 1.5);
+    lead = std::min(lead, interval * 1000.0 * 0.9);
+    sleepUntil(deadline - std::chrono::duration_cast<clock::duration>(ms(lead)));
+
+    const auto start = clock::now();
     SDL_Event e;
     // While away, wait for events instead of spinning (no vsync on a minimised window).
     if (background && SDL_WaitEventTimeout(&e, 100)) handle(e, onBg, onFg);
     while (!quit && SDL_PollEvent(&e)) handle(e, onBg, onFg);
     if (quit) return false;
-    float interval = d->getAnimationInterval();
     d->mainLoop(interval);
     list.clear();
     d->draw(list);
+    // The overlay draws over the picture, so the next one is drawn whole.
+    if (overlay) renderer->invalidate();
+    // SDL's software renderer draws into the window's surface: ours too, only what changed.
+    if (windowSurface) renderer->setOutputSurface(SDL_GetWindowSurface(window));
     renderer->render(list);
     drawCalls = renderer->lastDrawCalls();
+    presented = renderer->lastChanged() || overlay;
     if (overlay) drawOverlay();
-    SDL_RenderPresent(sdlRenderer);
-    double ms = (double)(SDL_GetPerformanceCounter() - start) * 1000 / freq;   // before any pacing sleep
+    double work = ms(clock::now() - start).count();   // without any pacing
+    recentWork.push_back((float)work);
+    while (recentWork.size() > 30) recentWork.pop_front();
+    if (presented) {
+        if (!vsync) sleepUntil(deadline);
+        const auto before = clock::now();
+        const std::vector<PixelRect>* parts = overlay || !windowSurface ? nullptr : renderer->lastParts();
+        if (parts) {
+            // Only the rectangles drawn again go to the display.
+            shown.clear();
+            for (const PixelRect& p : *parts) shown.push_back({p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0});
+            SDL_UpdateWindowSurfaceRects(window, shown.data(), (int)shown.size());
+        } else {
+            SDL_RenderPresent(sdlRenderer);
+        }
+        const auto was = presentedAt;
+        presentedAt = clock::now();
+        work += ms(presentedAt - before).count();   // a GPU renderer draws as it presents
+        // The display's vsync keeps the time when presents wait and then return a steady
+        // refresh apart; a present that is only slow (a software GL drawing the frame) returns
+        // unevenly, and the loop keeps its own time.
+        const bool waited = ms(presentedAt - before).count() > interval * 1000.0 * 0.25;
+        const double apart = ms(presentedAt - was).count();
+        const bool steady = vsyncRun == 0 || std::abs(apart - lastApart) < 0.5;
+        lastApart = apart;
+        vsyncRun = waited && steady ? vsyncRun + 1 : 0;
+        if (vsyncRun >= 10) vsync = true;
+        vsyncMisses = waited ? 0 : vsyncMisses + 1;
+        if (vsync && vsyncMisses >= 10) vsync = false;
+        if (vsync) deadline = presentedAt;
+    }
     if (overlay) {
-        frameMs.push_back((float)ms);
+        frameMs.push_back((float)work);
         while (frameMs.size() > 60) frameMs.pop_front();
     }
-    if (frameObserver) frameObserver(ms);
-    // Every frame advances the game by one interval, so the loop must not outrun it: a
-    // faster display, a renderer that claims vsync without waiting, or none at all.
-    // Paced against a running deadline so that whole-millisecond sleeps do not drift.
-    deadline += (Uint64)(interval * freq);
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (now + freq / 4 < deadline || now > deadline + (Uint64)(interval * freq))
-        deadline = now;   // fell far behind (or the interval changed): start afresh
-    else if (now < deadline)
-        SDL_Delay((Uint32)((deadline - now) * 1000 / freq));
+    if (frameObserver) frameObserver(work);
+    // Every frame advances the game by one interval, so the loop must not outrun it. Fallen far
+    // behind (a stall, or the interval changed): the next frame starts afresh.
+    deadline += step;
+    const auto now = clock::now();
+    if (now > deadline + step || deadline > now + step * 2) deadline = now + step;
     return true;
+}
+
+void SdlPlatform::Impl::sleepUntil(std::chrono::steady_clock::time_point t) {
+    // The kernel's high-resolution sleep: within a fraction of a millisecond, without spinning.
+    if (t > std::chrono::steady_clock::now()) std::this_thread::sleep_until(t);
 }
 
 int SdlPlatform::run(std::function<void()> onBackground, std::function<void()> onForeground) {
@@ -429,6 +534,13 @@ bool SdlPlatform::screenshot(const std::string& path, std::string* why) {
     }
     DrawList list;
     Director::getInstance()->draw(list);
+    if (m.window) {
+        // In a window, the picture drawn as the window's frames draw it: the window's surface
+        // (SDL's software renderer) or the texture a GPU renderer keeps it in.
+        if (m.windowSurface) m.renderer->setOutputSurface(SDL_GetWindowSurface(m.window));
+        m.renderer->render(list);
+        if (m.windowSurface || m.renderer->keepsPicture()) return m.renderer->saveScreenshot(path, why);
+    }
     if (m.surface && m.surface->w == m.frameW && m.surface->h == m.frameH) {
         // The offscreen surface is the frame: render into it and write it.
         m.renderer->render(list);
@@ -478,4 +590,11 @@ bool SdlPlatform::askYesNo(const std::string& title, const std::string& question
     return pressed == 1;
 }
 
+}  // namespace eng
+
+namespace eng {
+bool SdlPlatform::lastPresented() const { return impl_->presented; }
+double SdlPlatform::lastPresentSeconds() const {
+    return std::chrono::duration<double>(impl_->presentedAt.time_since_epoch()).count();
+}
 }  // namespace eng

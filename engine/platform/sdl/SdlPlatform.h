@@ -44,8 +44,12 @@ public:
     // drawing, presenting, pacing. False once the window has been closed (the frame then does
     // nothing).
     bool windowFrame(const std::function<void()>& onBackground, const std::function<void()>& onForeground);
-    // Told after each windowed frame of its work time in ms (up to presenting, before pacing).
+    // Told after each windowed frame of its work time in ms: input, update, drawing and the
+    // present, without the pacing sleeps.
     void setFrameObserver(std::function<void(double)> f);
+    // Whether the last windowed frame presented a picture (nothing changed: none), and when.
+    bool lastPresented() const;
+    double lastPresentSeconds() const;   // steady clock
     void quit();
     // Draws the director's current frame and writes it as PNG at the frame size.
     bool screenshot(const std::string& path, std::string* why = nullptr);

@@ -329,6 +329,54 @@ PC_AVX2 void blendRectAvx2(RectRows r, const Tint t, bool add) {
 }
 #endif
 
+#if defined(PC_HAVE_AVX2_PATH)
+// One texel over the whole rectangle (an image of one colour stretched, such as a dimmer): its
+// tinted share is worked out once, and each pixel pays only for its own. The very arithmetic of
+// mixAvx2, so that the pixels come out as the general loop makes them.
+PC_AVX2 void fillRectAvx2(RectRows r, uint32_t texel, const Tint& t, bool add) {
+    uint32_t a = texel >> 24, cr = (texel >> 16) & 255, cg = (texel >> 8) & 255, cb = texel & 255;
+    if (!t.plain) a = div255(a * t.a), cr = div255(cr * t.r), cg = div255(cg * t.g), cb = div255(cb * t.b);
+    if (a == 0) return;
+    RoundAvx2 k{_mm256_set1_epi16(128), _mm256_set1_epi16(257)};
+    const __m256i even = _mm256_set1_epi32(0x00FF00FF);
+    if (add) {
+        const __m256i c = _mm256_set1_epi32((int)(div255(cr * a) << 16 | div255(cg * a) << 8 | div255(cb * a)));
+        for (int j = 0; j < r.rows; ++j) {
+            uint32_t* d = r.out(j);
+            int i = 0;
+            for (; i + 8 <= r.n; i += 8)
+                _mm256_storeu_si256((__m256i*)(d + i), _mm256_adds_epu8(_mm256_loadu_si256((const __m256i*)(d + i)), c));
+            for (; i < r.n; ++i) {
+                const uint32_t q = d[i];
+                d[i] = (q & 0xFF000000u) | std::min<uint32_t>(255, ((q >> 16) & 255) + div255(cr * a)) << 16 |
+                       std::min<uint32_t>(255, ((q >> 8) & 255) + div255(cg * a)) << 8 |
+                       std::min<uint32_t>(255, (q & 255) + div255(cb * a));
+            }
+        }
+        return;
+    }
+    const uint32_t ia = 255 - a;
+    const __m256i kbr = _mm256_set1_epi32((int)((cr * a) << 16 | cb * a));
+    const __m256i kga = _mm256_set1_epi32((int)((255 * a) << 16 | cg * a));
+    const __m256i via = _mm256_set1_epi16((short)ia);
+    for (int j = 0; j < r.rows; ++j) {
+        uint32_t* d = r.out(j);
+        int i = 0;
+        for (; i + 8 <= r.n; i += 8) {
+            const __m256i dp = _mm256_loadu_si256((const __m256i*)(d + i));
+            const __m256i obr = div255x16(_mm256_add_epi16(kbr, _mm256_mullo_epi16(_mm256_and_si256(dp, even), via)), k);
+            const __m256i oga = div255x16(_mm256_add_epi16(kga, _mm256_mullo_epi16(_mm256_srli_epi16(dp, 8), via)), k);
+            _mm256_storeu_si256((__m256i*)(d + i), _mm256_or_si256(obr, _mm256_slli_epi16(oga, 8)));
+        }
+        for (; i < r.n; ++i) {
+            const uint32_t q = d[i];
+            d[i] = div255(255 * a + (q >> 24) * ia) << 24 | div255(cr * a + ((q >> 16) & 255) * ia) << 16 |
+                   div255(cg * a + ((q >> 8) & 255) * ia) << 8 | div255(cb * a + (q & 255) * ia);
+        }
+    }
+}
+#endif
+
 // Without AVX2 a scaled row is gathered into row first, once for all the rows that repeat it
 // (as they do when enlarging).
 void blendRect(RectRows r, const Tint& t, bool add, uint32_t* row) {
@@ -546,8 +594,8 @@ void blitRect(const Image& img, const Rect& src, const Rect& dst, bool flipX, bo
               Mode mode, const Canvas& out, Scratch& s) {
     int dx = dst.x, dy = dst.y, dw = dst.w, dh = dst.h;
     if (dw <= 0 || dh <= 0) return;
-    int x0 = std::max(dx, 0), y0 = std::max(dy, 0);
-    int x1 = std::min(dx + dw, out.w), y1 = std::min(dy + dh, out.h);
+    int x0 = std::max({dx, 0, out.clipX0}), y0 = std::max({dy, 0, out.clipY0});
+    int x1 = std::min({dx + dw, out.w, out.clipX1}), y1 = std::min({dy + dh, out.h, out.clipY1});
     if (x0 >= x1 || y0 >= y1) return;
     bool add = mode == Mode::Add;
     int n = x1 - x0;
@@ -584,6 +632,9 @@ void blitRect(const Image& img, const Rect& src, const Rect& dst, bool flipX, bo
     if (mode == Mode::Copy)
         copyRows(rows);
 #if defined(PC_HAVE_AVX2_PATH)
+    else if (kAvx2 && src.w == 1 && src.h == 1)
+        fillRectAvx2(rows, *(const uint32_t*)((const uint8_t*)img.pixels + (size_t)src.y * img.pitch + (size_t)src.x * 4),
+                     t, add);
     else if (kAvx2)
         blendRectAvx2(rows, t, add);
 #endif
@@ -632,7 +683,9 @@ void blitTilted(const TiltedPlan& p, const Image& img, Tint t, bool add, const C
     bool vec = kAvx2 && img.pitch % 4 == 0 && (int64_t)img.pitch * img.h < ((int64_t)1 << 31);
 #endif
     s.row.resize((size_t)(x1 - x0));
-    for (int y = p.y0; y < p.y1; ++y) {
+    // A clip only narrows the rows and runs: each pixel samples as it would unclipped.
+    const int yEnd = std::min(p.y1, out.clipY1);
+    for (int y = std::max(p.y0, out.clipY0); y < yEnd; ++y) {
         float cy = y + 0.5f - q.py;
         // s and t at x = x0's centre, and where along the row both lie in [0, 1).
         float cx = x0 + 0.5f - q.px;
@@ -651,7 +704,8 @@ void blitTilted(const TiltedPlan& p, const Image& img, Tint t, bool add, const C
         };
         limit(r.s0, sdx);
         limit(r.t0, tdx);
-        int k0 = std::max(0, (int)std::ceil(lo)), k1 = std::min(x1 - x0, (int)std::ceil(hi));
+        int k0 = std::max({0, (int)std::ceil(lo), out.clipX0 - x0});
+        int k1 = std::min({x1 - x0, (int)std::ceil(hi), out.clipX1 - x0});
         if (k0 >= k1) continue;
         auto* to = (uint32_t*)((uint8_t*)out.pixels + (size_t)y * out.pitch) + x0 + k0;
 #if defined(PC_HAVE_AVX2_PATH)

@@ -33,6 +33,8 @@ struct Image {
 struct Canvas {
     void* pixels = nullptr;
     int pitch = 0, w = 0, h = 0;
+    // Drawing touches only [clipX0, clipX1) x [clipY0, clipY1) of it (a damaged rectangle).
+    int clipX0 = 0, clipY0 = 0, clipX1 = 1 << 30, clipY1 = 1 << 30;
 };
 
 // Buffers kept between calls so that a frame's blits allocate nothing.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -65,7 +66,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, int frameW, int frameH)
     : r_(r), frameW_(frameW), frameH_(frameH), software_(isSoftware(r)),
       textures_(r, &fonts_, software_, !software_) {}
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+    if (kept_) SDL_DestroyTexture(kept_);
+}
 
 Size SdlRenderer::designSize() const {
     if (design_.width > 0 && design_.height > 0) return design_;
@@ -79,7 +82,7 @@ SDL_Texture* SdlRenderer::textureFor(const DrawCmd& c, Tex** img) {
     switch (c.kind) {
         case TexKind::None: return nullptr;
         case TexKind::Image: return textures_.image(c.key, img);
-        case TexKind::Text: return textures_.text(c);
+        case TexKind::Text: return textures_.text(c, img);
         case TexKind::Target: return textures_.target(std::atoi(c.key.c_str()));
     }
     return nullptr;
@@ -95,6 +98,8 @@ void SdlRenderer::flush(SDL_Texture* tex, SDL_BlendMode mode) {
                        (int)indices_.size());
     sdlPending_ = true;
     ++geometryCalls_;
+    textureSwitches_ += tex != boundTex_;
+    boundTex_ = tex;
     batch_.clear();
     indices_.clear();
 }
@@ -157,7 +162,9 @@ bool SdlRenderer::lockForBlend(SDL_Texture* from, void** pixels, int* pitch) {
 }
 
 pixels::Canvas SdlRenderer::canvas() const {
-    return {surface_->pixels, surface_->pitch, surface_->w, surface_->h};
+    pixels::Canvas c{surface_->pixels, surface_->pitch, surface_->w, surface_->h};
+    if (clipping_) c.clipX0 = clip_.x0, c.clipY0 = clip_.y0, c.clipX1 = clip_.x1, c.clipY1 = clip_.y1;
+    return c;
 }
 
 static pixels::Mode pixelMode(SDL_BlendMode mode) {
@@ -332,7 +339,7 @@ bool SdlRenderer::putOutline(const Tex& img, const Vertex* q, const Frame& f) {
     const SDL_Color col{m.a.color.r, m.a.color.g, m.a.color.b, m.a.color.a};
     for (int k = 0; k < img.outlineCorners; ++k) {
         float u = img.outline[2 * k], v = img.outline[2 * k + 1];
-        batch_.push_back(SDL_Vertex{f.pixel(m.at(u, v)), col, {u, v}});
+        batch_.push_back(SDL_Vertex{f.pixel(m.at(u, v)), col, {img.map.u(u), img.map.v(v)}});
     }
     for (int k = 1; k + 1 < img.outlineCorners; ++k) {
         indices_.push_back(base);
@@ -409,17 +416,15 @@ void SdlRenderer::coverOpaque(const DrawCmd& c, const Tex* img, const Frame& f) 
     occlusion_.cover(quad);
 }
 
-// Quads (two triangles sharing an edge, as addQuad makes them) go in as four indexed vertices:
-// less to transform, and the software renderer recognises an indexed axis-aligned quad and copies
-// it as a rectangle.
-void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
-    // Back to front first. Wholly off the picture (a list scrolled away, a tool parked past the
-    // margin): neither drawn nor fetched, so its image need not be ready, and a scene change
-    // does not wait for it. Wholly under later opaque images: fetched (it is on show, and its
-    // texture is kept) but not drawn.
-    const bool cull = culling_ && f.clipW > 0 && f.clipH > 0;
-    occlusion_.reset(cull ? f.clipW : 0, cull ? f.clipH : 0);
+// Every command's texture for the frame, and whether it lies on the picture at all. Wholly off it
+// (a list scrolled away, a tool parked past the margin): not fetched, so its image need not be
+// ready, and a scene change does not wait for it. What is on the picture is fetched even where
+// it is not redrawn, so that its texture counts as used and is kept.
+void SdlRenderer::fetchCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
     fetched_.assign(cmds.size(), Fetched{});
+    // Untextured drawing samples the white texel of the atlas page drawn next (drawCmds prefers
+    // the one drawn before), and joins its batch.
+    SDL_Texture* nextPage = nullptr;
     for (size_t k = cmds.size(); k-- > 0;) {
         const DrawCmd& c = cmds[k];
         const size_t n = c.verts.size() / 3 * 3;
@@ -431,6 +436,34 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
         Fetched& fe = fetched_[k];
         fe.tex = textureFor(c, &fe.img);
         if (c.kind != TexKind::None && !fe.tex) continue;   // nothing to sample (empty text, no target)
+        fe.box = b;
+        fe.onPicture = true;
+        if (fe.img && fe.img->packed()) nextPage = fe.tex;
+        if (c.kind == TexKind::None && !software_ && nextPage) fe.tex = nextPage, fe.white = true;
+    }
+}
+
+// Quads (two triangles sharing an edge, as addQuad makes them) go in as four indexed vertices:
+// less to transform, and the software renderer recognises an indexed axis-aligned quad and copies
+// it as a rectangle. Draws the fetched commands that reach the frame's rectangle; `clear` (the
+// screen's colour) is put under them there unless opaque images hide all of it.
+void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, const Color4B* clear, size_t begin,
+                           size_t end) {
+    end = std::min(end, cmds.size());
+    // Back to front first: what lies wholly under later opaque images is not drawn.
+    const bool cull = culling_ && f.clipW > 0 && f.clipH > 0;
+    occlusion_.reset(cull ? f.clipW : 0, cull ? f.clipH : 0);
+    // Within a damaged rectangle, a command counts where it may paint: a pixel past its box.
+    const float m = f.part ? (float)Damage::MARGIN : 0.f;
+    for (size_t k = end; k-- > begin;) {
+        Fetched& fe = fetched_[k];
+        fe.draw = false;
+        if (!fe.onPicture) continue;
+        const Box& b = fe.box;
+        if (f.part && (b.x1 + m <= (float)f.x0 || b.y1 + m <= (float)f.y0 || b.x0 - m >= (float)f.x1 ||
+                       b.y0 - m >= (float)f.y1))
+            continue;
+        const DrawCmd& c = cmds[k];
         if (cull && occlusion_.anyHidden()) {
             Vec2 poly[8];
             const int corners = shape(c, fe.img, f, poly);
@@ -442,29 +475,58 @@ void SdlRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
         fe.draw = true;
         if (cull) coverOpaque(c, fe.img, f);
     }
+    if (clear) {
+        // What opaque images cover whole need not be cleared first.
+        const int x0 = f.part ? f.x0 : 0, y0 = f.part ? f.y0 : 0, x1 = f.part ? f.x1 : f.clipW,
+                  y1 = f.part ? f.y1 : f.clipH;
+        if (cull && occlusion_.hidden((float)x0, (float)y0, (float)x1, (float)y1)) {
+            ++clearsSkipped_;
+        } else {
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r_, clear->r, clear->g, clear->b, 255);
+            if (f.part) {
+                const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+                SDL_RenderFillRect(r_, &rect);
+            } else {
+                SDL_RenderClear(r_);
+            }
+            sdlPending_ = true;
+        }
+    }
     batch_.clear();
     indices_.clear();
     SDL_Texture* cur = nullptr;
     SDL_BlendMode curMode = SDL_BLENDMODE_BLEND;
-    bool open = false;
+    bool open = false, curPage = false;
+    // Texture coordinates of the image to those of its texture (an atlas page's part); untextured
+    // drawing on a page reads its white texel.
+    SdlTextureCache::UvMap map;
+    const float white = textures_.whiteUv();
     auto put = [&](const Vertex& v) {
         batch_.push_back(SDL_Vertex{f.pixel(v), {v.color.r, v.color.g, v.color.b, v.color.a},
-                                    {v.u, v.v}});
+                                    {map.u(v.u), map.v(v.v)}});
     };
-    for (size_t k = 0; k < cmds.size(); ++k) {
+    for (size_t k = begin; k < end; ++k) {
         if (!fetched_[k].draw) continue;
         const DrawCmd& c = cmds[k];
         const size_t n = c.verts.size() / 3 * 3;
         Tex* img = fetched_[k].img;
         SDL_Texture* tex = fetched_[k].tex;
+        const bool onPage = fetched_[k].white || (img && img->packed());
+        if (fetched_[k].white && open && curPage) tex = cur;
+        map = fetched_[k].white ? SdlTextureCache::UvMap{white, white, 0, 0}
+              : img            ? img->map
+                               : SdlTextureCache::UvMap{};
         SDL_BlendMode mode = c.blend.isAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         // An opaque image at full opacity replaces what lies under it: a GPU need not read it.
-        if (!software_ && img && img->opaque && mode == SDL_BLENDMODE_BLEND &&
+        // Not one in a page: its batch with the page's other images is worth more.
+        if (!software_ && img && img->opaque && !onPage && mode == SDL_BLENDMODE_BLEND &&
             std::all_of(c.verts.begin(), c.verts.begin() + (long)n, [](const Vertex& x) { return x.color.a == 255; }))
             mode = SDL_BLENDMODE_NONE;
         if (open && (tex != cur || mode != curMode)) flush(cur, curMode);
         cur = tex;
         curMode = mode;
+        curPage = onPage;
         open = true;
         const Vertex* v = c.verts.data();
         size_t i = 0;
@@ -542,10 +604,123 @@ void SdlRenderer::runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* sc
             const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderSetClipRect(r_, &clip);
         }
-        drawCmds(op.cmds, Frame{1.f, 1.f, (float)op.height, op.width, op.height});
+        const Frame tf{1.f, 1.f, (float)op.height, op.width, op.height};
+        fetchCmds(op.cmds, tf);
+        drawCmds(op.cmds, tf, nullptr);
         if (op.clip) SDL_RenderSetClipRect(r_, nullptr);
     }
     SDL_SetRenderTarget(r_, screenTarget);
+}
+
+// Draws the first `end` commands again inside each rectangle, over the clear colour.
+void SdlRenderer::drawParts(const DrawList& list, const Frame& f, const std::vector<PixelRect>& rects, size_t end) {
+    for (const PixelRect& p : rects) {
+        Frame part = f;
+        part.part = true;
+        part.x0 = p.x0, part.y0 = p.y0, part.x1 = p.x1, part.y1 = p.y1;
+        const SDL_Rect clip{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+        // SDL's drawing and our own blits both stay inside the rectangle.
+        SDL_RenderSetClipRect(r_, &clip);
+        clip_ = p;
+        clipping_ = true;
+        drawCmds(list.cmds, part, &list.clearColor, 0, end);
+        if (sdlPending_) SDL_RenderFlush(r_);
+        sdlPending_ = false;
+        clipping_ = false;
+        SDL_RenderSetClipRect(r_, nullptr);
+        redrawnPixels_ += p.area();
+    }
+}
+
+// A frame drawn whole on our own surface. What lies under its first big change (the completion
+// popup's turning rays over its dimmed level, where the puppy still breathes) is kept as a picture
+// of its own, from the second frame in a row that has the same such part, and is drawn again only
+// where it changed: the frame starts from that picture.
+void SdlRenderer::drawOverBase(const DrawList& list, const Frame& f) {
+    const size_t k = tracker_.firstBigChange();
+    if (k < SNAPSHOT_MIN_CMDS || k >= list.cmds.size() || k != baseCmds_) {
+        baseCmds_ = k;
+        snapCmds_ = 0;
+        base_.invalidate();
+        baseFresh_ = true;
+        drawCmds(list.cmds, f, &list.clearColor);
+        return;
+    }
+    const bool fresh = baseFresh_;
+    baseFresh_ = false;
+    base_.update(list, {f.sx, f.sy, f.height}, frameW_, frameH_, k);
+    if (!fresh && base_.whole()) {
+        // The part under the big change changes over most of the picture too (a dimmer fading
+        // in): its picture would be stale by the next frame.
+        snapCmds_ = 0;
+        drawCmds(list.cmds, f, &list.clearColor);
+        return;
+    }
+    if (snapCmds_ == k && !base_.whole() && snapW_ == surface_->w && snapH_ == surface_->h) {
+        restoreSnapshot();
+        if (base_.changed()) {
+            drawParts(list, f, base_.rects(), k);
+            for (const PixelRect& r : base_.rects()) keepInSnapshot(r);
+        }
+        drawCmds(list.cmds, f, nullptr, k);
+        ++snapshotsUsed_;
+        return;
+    }
+    drawCmds(list.cmds, f, &list.clearColor, 0, k);
+    takeSnapshot(k);
+    drawCmds(list.cmds, f, nullptr, k);
+}
+
+void SdlRenderer::keepInSnapshot(const PixelRect& r) {
+    const size_t row = (size_t)surface_->w * 4, n = (size_t)(r.x1 - r.x0) * 4;
+    for (int y = r.y0; y < r.y1; ++y)
+        std::memcpy(snapshot_.data() + row * (size_t)y + (size_t)r.x0 * 4,
+                    (const uint8_t*)surface_->pixels + (size_t)y * surface_->pitch + (size_t)r.x0 * 4, n);
+}
+
+void SdlRenderer::takeSnapshot(size_t cmds) {
+    if (sdlPending_) SDL_RenderFlush(r_);
+    sdlPending_ = false;
+    const size_t row = (size_t)surface_->w * 4;
+    snapshot_.resize(row * (size_t)surface_->h);
+    for (int y = 0; y < surface_->h; ++y)
+        std::memcpy(snapshot_.data() + row * (size_t)y, (const uint8_t*)surface_->pixels + (size_t)y * surface_->pitch, row);
+    snapW_ = surface_->w, snapH_ = surface_->h;
+    snapCmds_ = cmds;
+}
+
+void SdlRenderer::restoreSnapshot() {
+    if (snapW_ != surface_->w || snapH_ != surface_->h) return;   // never: a new size draws whole
+    const size_t row = (size_t)surface_->w * 4;
+    for (int y = 0; y < surface_->h; ++y)
+        std::memcpy((uint8_t*)surface_->pixels + (size_t)y * surface_->pitch, snapshot_.data() + row * (size_t)y, row);
+    sdlPending_ = false;
+}
+
+// A GPU's back buffer is lost at each present, so the picture is kept in a texture of its own
+// where only what changed is drawn again (the card's scissor clips exactly), then copied to the
+// back buffer whole. Null (the picture is drawn whole) where it cannot be kept 1:1.
+SDL_Texture* SdlRenderer::keptPicture() {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    if (software_ || !damage_ || sx != 1.f || sy != 1.f) return nullptr;
+    if (kept_ && (keptW_ != frameW_ || keptH_ != frameH_)) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+    if (!kept_ && !keptFailed_) {
+        kept_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
+        if (!kept_) {
+            logTagged("sdl", "cannot keep the picture in a texture (%s): every frame is drawn whole", SDL_GetError());
+            keptFailed_ = true;
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        keptW_ = frameW_, keptH_ = frameH_;
+        tracker_.invalidate();
+    }
+    return kept_;
 }
 
 void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
@@ -555,15 +730,19 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
     prescaledCopies_ = 0;
     directCopies_ = 0;
     culled_ = 0;
+    clearsSkipped_ = 0;
+    redrawnPixels_ = 0;
+    textureSwitches_ = 0;
+    boundTex_ = nullptr;
     direct_ = false;
-    runTargetOps(list.targetOps, screenTarget);
+    snapshotsUsed_ = 0;
+    SDL_Texture* kept = screenTarget ? nullptr : keptPicture();
+    SDL_Texture* target = kept ? kept : screenTarget;
+    runTargetOps(list.targetOps, target);
+    SDL_SetRenderTarget(r_, target);
     float scx = 1, scy = 1;
     SDL_RenderGetScale(r_, &scx, &scy);
     unitScale_ = scx == 1.f && scy == 1.f;
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, list.clearColor.r, list.clearColor.g, list.clearColor.b, 255);
-    SDL_RenderClear(r_);
-    sdlPending_ = true;
     // Headless, the picture is our own surface: blend images into it directly.
     if (software_ && surface_ && !screenTarget && unitScale_ && !SDL_RenderIsClipEnabled(r_) &&
         surface_->w == frameW_ && surface_->h == frameH_ && !SDL_MUSTLOCK(surface_) &&
@@ -574,26 +753,65 @@ void SdlRenderer::drawScreen(const DrawList& list, SDL_Texture* screenTarget) {
         direct_ = vp.x == 0 && vp.y == 0 && vp.w == frameW_ && vp.h == frameH_;
     }
     Size d = designSize();
-    drawCmds(list.cmds, Frame{frameW_ / d.width, frameH_ / d.height, d.height, frameW_, frameH_});
+    const Frame f{frameW_ / d.width, frameH_ / d.height, d.height, frameW_, frameH_};
+    // What changed since the last frame on the screen. Where the picture is kept between frames
+    // (our own surface, or the GPU's texture) and its drawing samples each pixel alike however it
+    // is clipped (our blits, the card's scissor), only the damaged rectangles are drawn again.
+    // SDL's scaled software copies sample otherwise once clipped: there a change redraws the
+    // picture whole. Nothing changed: nothing is drawn.
+    const bool parts = (direct_ || kept) && damage_;
+    if (!screenTarget) {
+        if (!damage_) tracker_.invalidate();
+        tracker_.update(list, {f.sx, f.sy, f.height}, frameW_, frameH_);
+        changed_ = tracker_.changed() || !damage_;
+    }
+    fetchCmds(list.cmds, f);
+    partial_ = !screenTarget && parts && !tracker_.whole() && changed_;
+    if (screenTarget || !parts || tracker_.whole()) {
+        if (screenTarget || changed_) {
+            if (!screenTarget && direct_ && damage_) drawOverBase(list, f);
+            else drawCmds(list.cmds, f, &list.clearColor);
+            redrawnPixels_ = (long long)frameW_ * frameH_;
+        }
+    } else {
+        // A GPU draws one rectangle around all that changed: each pass costs the driver its calls
+        // and texture binds again, while the pixels cost a graphics card next to nothing.
+        std::vector<PixelRect> around;
+        if (kept && !tracker_.rects().empty()) {
+            PixelRect u = tracker_.rects().front();
+            for (const PixelRect& o : tracker_.rects())
+                u = {std::min(u.x0, o.x0), std::min(u.y0, o.y0), std::max(u.x1, o.x1), std::max(u.y1, o.y1)};
+            around.push_back(u);
+        }
+        drawParts(list, f, kept ? around : tracker_.rects(), list.cmds.size());
+    }
     if (direct_ && sdlPending_) SDL_RenderFlush(r_);
     sdlPending_ = false;
     direct_ = false;
+    if (kept) {
+        SDL_SetRenderTarget(r_, screenTarget);
+        if (changed_) {
+            SDL_RenderCopy(r_, kept, nullptr, nullptr);
+            ++sdlCopies_;
+        }
+    }
 }
 
 void SdlRenderer::render(const DrawList& list) {
     // A big image costs a millisecond or more to become a texture (fresh pages for its pixels):
     // a light frame, such as a fade's, makes more of them, so that the frame which first shows
-    // a scene has few left to make. Up to kAdoptUntilMs of the frame, counting the update so far
+    // a scene has few left to make. Up to kAdoptUntilMs of the frame (so that no frame after a
+    // screen's first is long), counting the update so far
     // and the last frame's drawing. Only where drawing is timed whole: a GPU renderer draws
     // later, at the present, so it keeps the fixed share.
     using Cache = SdlTextureCache;
     const double spare = kAdoptUntilMs - Director::getInstance()->msIntoFrame() - lastDrawMs_;
-    textures_.nextFrame(software_ ? std::clamp(spare, Cache::ADOPT_MS_PER_FRAME, Cache::ADOPT_MS_MAX)
+    textures_.nextFrame(software_ ? std::clamp(spare, Cache::ADOPT_MS_MIN, Cache::ADOPT_MS_MAX)
                                   : Cache::ADOPT_MS_PER_FRAME);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     drawScreen(list, nullptr);
     lastDrawMs_ = (double)(SDL_GetPerformanceCounter() - t0) * 1000.0 / (double)SDL_GetPerformanceFrequency();
-    if (present_) SDL_RenderPresent(r_);
+    if (present_ && changed_) SDL_RenderPresent(r_);
     textures_.sweep();
 }
 
@@ -612,6 +830,16 @@ static SDL_Surface* readPixels(SDL_Renderer* r, int w, int h) {
 
 bool SdlRenderer::saveScreenshot(const std::string& path, std::string* why) {
     if (surface_) return sdlSavePng(surface_, path, why);
+    if (kept_) {
+        // The picture as kept between frames: what the window shows.
+        SDL_Texture* prev = SDL_GetRenderTarget(r_);
+        SDL_SetRenderTarget(r_, kept_);
+        SDL_Surface* s = readPixels(r_, keptW_, keptH_);
+        SDL_SetRenderTarget(r_, prev);
+        const bool ok = sdlSavePng(s, path, why);
+        if (s) SDL_FreeSurface(s);
+        return ok;
+    }
     // Windowed: the letterboxed picture in output pixels.
     SDL_Rect vp;
     float sx = 1, sy = 1;

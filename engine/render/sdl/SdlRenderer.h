@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/sdl/PixelRows.h"
 #include "engine/render/sdl/SdlFonts.h"
@@ -42,8 +43,39 @@ public:
     // Commands wholly hidden under later opaque images are left out (on by default; off draws
     // everything, for comparison).
     void setCulling(bool on) { culling_ = on; }
+    // Only what changed since the last frame is drawn again (on by default; off draws every
+    // frame whole, for comparison). A GPU renderer draws a changed frame whole either way.
+    void setDamageTracking(bool on) { damage_ = on; }
+    // The next frame is drawn whole: the picture was drawn over (an overlay) or lost (exposed).
+    void invalidate() {
+        tracker_.invalidate();
+        snapCmds_ = 0;
+    }
+    // What was drawn into textures is gone (the driver reset them): drawn whole again, and the
+    // atlas pages' images made again.
+    void targetsLost() {
+        invalidate();
+        textures_.targetsLost();
+    }
+    // Whether the last render() changed the picture; when not, there is nothing to present.
+    bool lastChanged() const { return changed_; }
+    // Of the last render(): pixels drawn again, and clears left out under opaque images.
+    long long lastRedrawnPixels() const { return redrawnPixels_; }
+    int lastClearsSkipped() const { return clearsSkipped_; }
+    // Whether the last render() started from the picture kept of the part under its big change.
+    bool lastFromSnapshot() const { return snapshotsUsed_ > 0; }
     // The surface a headless renderer draws into (saveScreenshot writes it directly).
-    void setOutputSurface(SDL_Surface* s) { surface_ = s; }
+    // In a window on SDL's software renderer, the window's surface (taken again each frame: a
+    // resize makes a new one, drawn whole).
+    void setOutputSurface(SDL_Surface* s) {
+        if (s != surface_) invalidate();
+        surface_ = s;
+    }
+    // A GPU renderer keeps its picture in a texture between frames (saveScreenshot reads it).
+    bool keepsPicture() const { return kept_ != nullptr; }
+    // The rectangles the last render() drew again, when it drew only some (else it drew the
+    // picture whole, or nothing): all a window of our own surface needs to show anew.
+    const std::vector<PixelRect>* lastParts() const { return partial_ ? &tracker_.rects() : nullptr; }
 
     SDL_Renderer* sdl() const { return r_; }
     SdlFontCache& fonts() { return fonts_; }
@@ -64,6 +96,9 @@ public:
     // Everything the last render() drew as one call: geometry calls, SDL copies and our own
     // blits into the headless picture.
     int lastDrawCalls() const { return geometryCalls_ + sdlCopies_ + directCopies_; }
+    // Geometry calls of the last render() that drew with another texture than the call before:
+    // what a graphics card pays for besides the calls.
+    int lastTextureSwitches() const { return textureSwitches_; }
     // Commands the last render() left out as hidden.
     int lastCulled() const { return culled_; }
     // Software renderer only: rectangles drawn as straight copies, and of those how many came
@@ -80,19 +115,40 @@ private:
     struct Frame {
         float sx = 1, sy = 1, height = 0;
         int clipW = 0, clipH = 0;
+        // Only the pixels of [x0, x1) x [y0, y1) are drawn (a damaged rectangle) when part is set.
+        bool part = false;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         // Canvas (y up) to renderer pixels (y down).
         SDL_FPoint pixel(const Vertex& v) const { return {v.x * sx, (height - v.y) * sy}; }
     };
     SDL_Texture* textureFor(const DrawCmd& c, Tex** img);
     void runTargetOps(const std::vector<TargetOp>& ops, SDL_Texture* screenTarget);
-    void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f);
+    void fetchCmds(const std::vector<DrawCmd>& cmds, const Frame& f);
+    // Draws commands [begin, end).
+    void drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, const Color4B* clear, size_t begin = 0,
+                  size_t end = SIZE_MAX);
+    // The picture after the first `cmds` commands, kept and put back.
+    void takeSnapshot(size_t cmds);
+    void restoreSnapshot();
+    static constexpr size_t SNAPSHOT_MIN_CMDS = 8;
+    std::vector<uint8_t> snapshot_;
+    size_t snapCmds_ = 0;   // 0: none kept
+    int snapW_ = 0, snapH_ = 0;
+    int snapshotsUsed_ = 0;
+    // The part of the frame under its first big change, and what it drew there last.
+    Damage base_;
+    size_t baseCmds_ = 0;
+    bool baseFresh_ = false;   // base_ starts over: its next frame draws it whole
+    void drawOverBase(const DrawList& list, const Frame& f);
+    void drawParts(const DrawList& list, const Frame& f, const std::vector<PixelRect>& rects, size_t end);
+    void keepInSnapshot(const PixelRect& r);
     struct Box {
         float x0, y0, x1, y1;
     };
     static Box box(const DrawCmd& c, size_t n, const Frame& f);
     static int shape(const DrawCmd& c, const Tex* img, const Frame& f, Vec2 out[8]);
     void coverOpaque(const DrawCmd& c, const Tex* img, const Frame& f);
-    static constexpr double kAdoptUntilMs = 10.0;
+    static constexpr double kAdoptUntilMs = 5.0;
     double lastDrawMs_ = 0;   // the last frame's drawing, without its present
     bool copyRect(Tex* img, SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     bool blitTiltedDirect(Tex& img, SDL_BlendMode mode, const Vertex* q, const Frame& f);
@@ -104,6 +160,7 @@ private:
     bool putOutline(const Tex& img, const Vertex* q, const Frame& f);
     bool copyTilted(SDL_Texture* tex, SDL_BlendMode mode, const Vertex* q, const Frame& f);
     void drawScreen(const DrawList& list, SDL_Texture* screenTarget);
+    SDL_Texture* keptPicture();
     Size designSize() const;
 
     SDL_Renderer* r_;
@@ -126,10 +183,25 @@ private:
     struct Fetched {
         SDL_Texture* tex = nullptr;
         Tex* img = nullptr;
-        bool draw = false;
+        Box box{};
+        bool onPicture = false, draw = false;
+        bool white = false;   // untextured, drawn from an atlas page's white texel
     };
     std::vector<Fetched> fetched_;
     Occlusion occlusion_;
+    Damage tracker_;
+    bool damage_ = true;     // redraw only what changed (else every frame whole)
+    bool changed_ = true;    // the last render() changed the screen's picture
+    bool clipping_ = false;  // our own blits keep to clip_
+    PixelRect clip_;
+    int clearsSkipped_ = 0;
+    int textureSwitches_ = 0;
+    bool partial_ = false;
+    SDL_Texture* kept_ = nullptr;   // GPU renderers: the picture between frames
+    int keptW_ = 0, keptH_ = 0;
+    bool keptFailed_ = false;
+    SDL_Texture* boundTex_ = nullptr;
+    long long redrawnPixels_ = 0;
     int culled_ = 0;
     int geometryCalls_ = 0;
     int sdlCopies_ = 0;

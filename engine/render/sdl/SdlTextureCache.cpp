@@ -14,15 +14,150 @@ namespace eng {
 SdlTextureCache::SdlTextureCache(SDL_Renderer* r, SdlFontCache* fonts, bool software, bool smooth)
     : r_(r), fonts_(fonts), software_(software), smooth_(smooth) {
     placeholder_ = makePlaceholder();
+    setAtlases(!software_);
+}
+
+void SdlTextureCache::setAtlases(bool on) {
+    book_.reset();
+    SDL_RendererInfo info{};
+    // Our own blits read images texel by texel: the software renderer keeps them apart.
+    if (!on || software_ || SDL_GetRendererInfo(r_, &info) != 0) return;
+    int side = kPageSide;
+    if (info.max_texture_width > 0) side = std::min(side, info.max_texture_width);
+    if (info.max_texture_height > 0) side = std::min(side, info.max_texture_height);
+    if (side < AtlasBook::MIN_PAGE) return;
+    book_ = std::make_unique<AtlasBook>(side);
+    canMove_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+SDL_Texture* SdlTextureCache::makePage(int id) {
+    const int side = book_->pageSize();
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888,
+                                       canMove_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, side, side);
+    if (!t) {
+        logTagged("sdl", "cannot make a %dx%d atlas page (%s): images keep textures of their own", side, side,
+                  SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const std::vector<uint32_t> white(AtlasBook::WHITE * AtlasBook::WHITE, 0xFFFFFFFFu);
+    const SDL_Rect block{0, 0, AtlasBook::WHITE, AtlasBook::WHITE};
+    SDL_UpdateTexture(t, &block, white.data(), AtlasBook::WHITE * 4);
+    pages_[id] = t;
+    return t;
+}
+
+// Into a page of this round, with its edge texels repeated round it; false (nothing taken) when
+// it is too big or no page can be had.
+bool SdlTextureCache::pack(SDL_Surface* s, Tex& t) {
+    if (!book_ || !s || !AtlasBook::fits(s->w, s->h) || s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    bool opened = false;
+    const AtlasBook::Place p = book_->place(s->w, s->h, &opened);
+    if (!p.ok()) return false;
+    SDL_Texture* page = opened ? makePage(p.page) : pages_[p.page];
+    if (!page) {
+        book_->release(p);
+        book_.reset();   // said once; from now on every image has its own
+        return false;
+    }
+    const int w = s->w, h = s->h, b = AtlasBook::BORDER, bw = w + 2 * b, bh = h + 2 * b;
+    AtlasBook::withBorder((const uint32_t*)s->pixels, s->pitch / 4, w, h, bordered_);
+    const SDL_Rect r{p.rect.x0 - b, p.rect.y0 - b, bw, bh};
+    if (SDL_UpdateTexture(page, &r, bordered_.data(), bw * 4) != 0) {
+        if (book_->release(p)) {
+            SDL_DestroyTexture(page);
+            pages_.erase(p.page);
+        }
+        return false;
+    }
+    setPlace(t, p, page);
+    return true;
+}
+
+void SdlTextureCache::setPlace(Tex& t, const AtlasBook::Place& p, SDL_Texture* page) {
+    const float side = (float)book_->pageSize();
+    t.tex = page;
+    t.place = p;
+    t.map = {(float)p.rect.x0 / side, (float)p.rect.y0 / side, (float)(p.rect.x1 - p.rect.x0) / side,
+             (float)(p.rect.y1 - p.rect.y0) / side};
+}
+
+void SdlTextureCache::destroy(Tex& t) {
+    if (t.packed()) {
+        if (book_ && book_->release(t.place)) {
+            auto it = pages_.find(t.place.page);
+            if (it != pages_.end()) {
+                SDL_DestroyTexture(it->second);
+                pages_.erase(it);
+            }
+        }
+        t.place = {};
+    } else if (t.tex) {
+        SDL_DestroyTexture(t.tex);
+    }
+    t.tex = nullptr;
+}
+
+// An image the screen shows again, from a page of an earlier screen into one of this: copied
+// texture to texture, the old place given back.
+void SdlTextureCache::moveToThisRound(Tex& t) {
+    if (!t.packed() || !book_ || !canMove_ || !book_->stale(t.place.page)) return;
+    const PixelRect& from = t.place.rect;
+    const int w = from.x1 - from.x0, h = from.y1 - from.y0, b = AtlasBook::BORDER;
+    bool opened = false;
+    const AtlasBook::Place p = book_->place(w, h, &opened);
+    if (!p.ok()) return;
+    SDL_Texture* to = opened ? makePage(p.page) : pages_[p.page];
+    SDL_Texture* was = SDL_GetRenderTarget(r_);
+    if (!to || SDL_SetRenderTarget(r_, to) != 0) {
+        if (book_ && book_->release(p) && to) {
+            SDL_DestroyTexture(to);
+            pages_.erase(p.page);
+        }
+        return;
+    }
+    SDL_Texture* old = t.tex;
+    SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
+    const SDL_Rect src{from.x0 - b, from.y0 - b, w + 2 * b, h + 2 * b}, dst{p.rect.x0 - b, p.rect.y0 - b, w + 2 * b, h + 2 * b};
+    SDL_RenderCopy(r_, old, &src, &dst);
+    SDL_SetTextureBlendMode(old, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r_, was);
+    destroy(t);
+    setPlace(t, p, to);
+}
+
+void SdlTextureCache::movePending(double untilTicks, Uint64 start) {
+    while (!toMove_.empty()) {
+        if ((double)(SDL_GetPerformanceCounter() - start) >= untilTicks) return;
+        auto it = images_.find(toMove_.back());
+        toMove_.pop_back();
+        if (it != images_.end()) moveToThisRound(it->second);
+    }
+}
+
+void SdlTextureCache::targetsLost() {
+    toMove_.clear();
+    for (auto* m : {&images_, &texts_})
+        for (auto it = m->begin(); it != m->end();)
+            it = it->second.packed() ? m->erase(it) : std::next(it);
+    for (auto& [id, t] : pages_) SDL_DestroyTexture(t);
+    pages_.clear();
+    if (book_) setAtlases(true);
 }
 
 SdlTextureCache::~SdlTextureCache() {
     if (TextureCache::getInstance()->preloader() == this) TextureCache::getInstance()->setPreloader(nullptr);
     loader_.reset();
+    if (banded_) {
+        if (banded_->tex) SDL_DestroyTexture(banded_->tex);
+        if (banded_->d.surface) SDL_FreeSurface(banded_->d.surface);
+    }
     for (auto& [k, t] : images_) dropScaled(t);
     for (auto* m : {&images_, &texts_})
         for (auto& [k, t] : *m)
-            if (t.tex) SDL_DestroyTexture(t.tex);
+            if (t.tex && !t.packed()) SDL_DestroyTexture(t.tex);
+    for (auto& [id, t] : pages_) SDL_DestroyTexture(t);
     for (auto& [k, t] : targets_) SDL_DestroyTexture(t.tex);
     if (placeholder_) SDL_DestroyTexture(placeholder_);
 }
@@ -58,20 +193,33 @@ SdlTextureCache::Tex SdlTextureCache::upload(SdlImageLoader::Decoded& d) {
     }
     SDL_Surface* from = one ? one : s;
     if (software_) {
-        // The software renderer blends ARGB onto its ARGB picture with its fast blitters.
-        // Streaming, so that pre-scaling and our pixel rows can read the pixels back.
-        t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, from->w, from->h);
+        t.tex = streamingTexture(from->w, from->h);
         if (t.tex && SDL_UpdateTexture(t.tex, nullptr, from->pixels, from->pitch) != 0) {
             SDL_DestroyTexture(t.tex);
             t.tex = nullptr;
         }
-    } else {
+    } else if (!pack(from, t)) {
         t.tex = SDL_CreateTextureFromSurface(r_, from);
     }
     if (!t.tex) t.error = SDL_GetError();
-    t.w = from->w;
-    t.h = from->h;
+    const int w = from->w, h = from->h;
     if (one) SDL_FreeSurface(one);
+    describe(t, d, w, h);
+    return t;
+}
+
+// The software renderer blends ARGB onto its ARGB picture with its fast blitters. Streaming, so
+// that pre-scaling and our pixel rows can read the pixels back.
+SDL_Texture* SdlTextureCache::streamingTexture(int w, int h) {
+    return SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+}
+
+// What drawing needs to know of a decoded image besides its texture (w x h texels); frees the
+// decoded pixels.
+void SdlTextureCache::describe(Tex& t, SdlImageLoader::Decoded& d, int w, int h) {
+    SDL_Surface* s = d.surface;
+    t.w = w;
+    t.h = h;
     // Outline and core in texture coordinates, from the image's texels.
     const float iw = (float)s->w, ih = (float)s->h;
     t.opaque = d.opaque;
@@ -88,13 +236,56 @@ SdlTextureCache::Tex SdlTextureCache::upload(SdlImageLoader::Decoded& d) {
         t.core = {(float)d.core.x / iw, (float)d.core.y / ih, (float)(d.core.x + d.core.w) / iw, (float)(d.core.y + d.core.h) / ih};
     SDL_FreeSurface(s);
     d.surface = nullptr;
-    if (t.tex) SDL_SetTextureScaleMode(t.tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return t;
+    if (t.tex && !t.packed()) SDL_SetTextureScaleMode(t.tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+// A big image's pixels go into its texture a band of rows at a time, over as many frames as that
+// takes: one background alone (2024 x 1428, fresh pages for 11 MB) would cost a frame 6 ms.
+bool SdlTextureCache::startBanded(const std::string& path, SdlImageLoader::Decoded& d) {
+    SDL_Surface* s = d.surface;
+    if (!software_ || !s || d.uniform || (int64_t)s->w * s->h < BANDED_PIXELS) return false;
+    banded_ = std::make_unique<Banded>();
+    banded_->path = path;
+    banded_->d = std::move(d);
+    return true;
+}
+
+bool SdlTextureCache::continueBanded(double untilTicks, Uint64 start) {
+    Banded& b = *banded_;
+    SDL_Surface* s = b.d.surface;
+    if (!b.tex) {
+        // SDL clears a new texture's pixels, some milliseconds for a background: only at the
+        // start of a frame's share, never on top of what the frame adopted already.
+        if (untilTicks >= 0 && (double)(SDL_GetPerformanceCounter() - start) > untilTicks * FRESH_SHARE) return false;
+        b.tex = streamingTexture(s->w, s->h);   // null: kept as an image that failed, with its error
+    }
+    const int rows = std::max(1, BAND_BYTES / std::max(1, s->pitch));
+    while (b.tex && b.row < s->h) {
+        if (untilTicks >= 0 && (double)(SDL_GetPerformanceCounter() - start) >= untilTicks) return false;
+        const SDL_Rect band{0, b.row, s->w, std::min(rows, s->h - b.row)};
+        if (SDL_UpdateTexture(b.tex, &band, (const Uint8*)s->pixels + (size_t)b.row * s->pitch, s->pitch) != 0) {
+            SDL_DestroyTexture(b.tex);
+            b.tex = nullptr;
+            break;
+        }
+        b.row += band.h;
+    }
+    Tex t;
+    t.tex = b.tex;
+    if (!t.tex) t.error = SDL_GetError();
+    describe(t, b.d, s->w, s->h);
+    t.unreported = !t.tex;
+    t.lastUsed = frame_;
+    images_.emplace(b.path, std::move(t));
+    ++counters_.ahead;
+    banded_.reset();
+    return true;
 }
 
 SDL_Texture* SdlTextureCache::image(const std::string& path, Tex** info) {
     if (info) *info = nullptr;
     if (path.empty()) return placeholder_;
+    if (banded_ && banded_->path == path) continueBanded(-1, 0);   // drawn now: the rest at once
     auto it = images_.find(path);
     if (it == images_.end()) {
         SdlImageLoader::Decoded d;
@@ -130,7 +321,11 @@ void SdlTextureCache::wantLater(const std::string& fullPath) { request(fullPath,
 
 void SdlTextureCache::request(const std::string& fullPath, bool later) {
     wanted_[fullPath] = change_;
-    if (images_.count(fullPath)) return;
+    if (auto it = images_.find(fullPath); it != images_.end()) {
+        if (it->second.packed() && book_ && book_->stale(it->second.place.page)) toMove_.push_back(fullPath);
+        return;
+    }
+    if (banded_ && banded_->path == fullPath) return;
     if (!loader_) loader_ = std::make_unique<SdlImageLoader>(loaderThreads());
     loader_->request(fullPath, later);
 }
@@ -143,13 +338,20 @@ void SdlTextureCache::nextFrame(double budgetMs) {
     changed_ = false;
     Uint64 start = SDL_GetPerformanceCounter();
     double budget = budgetMs * (double)SDL_GetPerformanceFrequency() / 1000.0;
+    movePending(budget, start);
     std::string path;
     SdlImageLoader::Decoded d;
-    while ((double)(SDL_GetPerformanceCounter() - start) < budget && loader_->takeReady(&path, &d)) {
+    while ((double)(SDL_GetPerformanceCounter() - start) < budget) {
+        if (banded_) {
+            if (!continueBanded(budget, start)) break;
+            continue;
+        }
+        if (!loader_->takeReady(&path, &d)) break;
         if (images_.count(path)) {
             if (d.surface) SDL_FreeSurface(d.surface);
             continue;
         }
+        if (startBanded(path, d)) continue;
         Tex t = upload(d);
         t.unreported = !t.tex;
         t.lastUsed = frame_;
@@ -163,7 +365,8 @@ bool SdlTextureCache::kept(const std::string& path) const {
     return it != wanted_.end() && it->second >= keepFrom_;
 }
 
-SDL_Texture* SdlTextureCache::text(const DrawCmd& c) {
+SDL_Texture* SdlTextureCache::text(const DrawCmd& c, Tex** info) {
+    if (info) *info = nullptr;
     if (c.text.empty()) return nullptr;
     std::string key = c.key;
     key += '\x1f';
@@ -171,21 +374,31 @@ SDL_Texture* SdlTextureCache::text(const DrawCmd& c) {
     key += '\x1f';
     key += c.text;
     auto it = texts_.find(key);
+    // A label kept from an earlier screen is made again with this one's images: it costs less
+    // than the draw call it would take apart from them.
+    if (it != texts_.end() && it->second.packed() && book_ && book_->stale(it->second.place.page)) {
+        destroy(it->second);
+        texts_.erase(it);
+        it = texts_.end();
+    }
     if (it == texts_.end()) {
         Tex t;
         if (TTF_Font* f = fonts_->get(c.key, c.fontSize)) {
             // White glyphs: the vertex colour carries the label's colour and opacity.
             if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, c.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-                t.tex = SDL_CreateTextureFromSurface(r_, s);
+                if (!pack(s, t)) {
+                    t.tex = SDL_CreateTextureFromSurface(r_, s);
+                    if (t.tex) SDL_SetTextureScaleMode(t.tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+                }
                 t.w = s->w;
                 t.h = s->h;
                 SDL_FreeSurface(s);
-                if (t.tex) SDL_SetTextureScaleMode(t.tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             }
         }
         it = texts_.emplace(std::move(key), t).first;
     }
     it->second.lastUsed = frame_;
+    if (info && it->second.packed()) *info = &it->second;
     return it->second.tex;
 }
 
@@ -288,6 +501,11 @@ void SdlTextureCache::releaseUnused() {
     // Kept: what was asked for since the last change (the new screen's build, and what the
     // screen before it asked for late). The rest goes once idle.
     keepFrom_ = change_++;
+    if (book_)
+        for (int id : book_->nextRound()) {
+            SDL_DestroyTexture(pages_[id]);
+            pages_.erase(id);
+        }
     for (auto it = wanted_.begin(); it != wanted_.end();)
         it = it->second < keepFrom_ ? wanted_.erase(it) : std::next(it);
     for (auto it = targets_.begin(); it != targets_.end();) {
@@ -305,7 +523,7 @@ void SdlTextureCache::sweep() {
         for (auto it = m.begin(); it != m.end();) {
             if (frame_ - it->second.lastUsed > idle && !(keepWanted && kept(it->first))) {
                 dropScaled(it->second);
-                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                destroy(it->second);
                 it = m.erase(it);
             } else {
                 ++it;

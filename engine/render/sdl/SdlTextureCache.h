@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/TextureCache.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/sdl/PixelRows.h"
 #include "engine/render/sdl/SdlImageLoader.h"
@@ -34,9 +35,19 @@ public:
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         bool empty() const { return u1 <= u0 || v1 <= v0; }
     };
+    // An image's texture coordinates (0..1 over the image) to those of the texture it lies in.
+    struct UvMap {
+        float u0 = 0, v0 = 0, du = 1, dv = 1;
+        float u(float x) const { return u0 + x * du; }
+        float v(float y) const { return v0 + y * dv; }
+    };
     struct Tex {
         SDL_Texture* tex = nullptr;   // null when the image could not be loaded (placeholder used)
         int w = 0, h = 0;             // the texture's texels: 1 x 1 for an image of one colour
+        // GPU renderers: a small image or label lies in an atlas page (tex), at place.
+        AtlasBook::Place place;
+        UvMap map;
+        bool packed() const { return place.ok(); }
         uint64_t lastUsed = 0;
         bool opaque = false;          // every pixel's alpha is 255
         // The outline of the visible texels, in texture coordinates: a GPU draws it in place of
@@ -81,8 +92,9 @@ public:
 
     // The image's texture, decoded on first use; the placeholder when it cannot be (info null).
     SDL_Texture* image(const std::string& path, Tex** info = nullptr);
-    // The command's text rendered in white; null for an empty text or a font that fails.
-    SDL_Texture* text(const DrawCmd& c);
+    // The command's text rendered in white; null for an empty text or a font that fails. Its
+    // info only when it lies in an atlas page.
+    SDL_Texture* text(const DrawCmd& c, Tex** info = nullptr);
     // A render target, null when there is none of that id.
     SDL_Texture* target(int id);
     const Tex* findTarget(int id) const;
@@ -94,8 +106,20 @@ public:
     // None of an image of one colour.
     SDL_Texture* prescaled(Tex& img, const SDL_Rect& src, int w, int h, int flip);
 
-    // Called after scene changes: idle images are swept for a while, idle targets go now.
+    // Called after scene changes: idle images are swept for a while, idle targets go now. The
+    // new screen's images are packed together, those it shares with the last moved to join them.
     void releaseUnused();
+    // GPU renderers: small images and labels share atlas pages (on by default where the renderer
+    // can draw into textures; off gives each its own texture, for comparison). Set before any
+    // texture is made.
+    void setAtlases(bool on);
+    bool atlases() const { return book_ != nullptr; }
+    size_t atlasPages() const { return pages_.size(); }
+    // The white texel's texture coordinates in every page (untextured drawing samples it).
+    float whiteUv() const { return book_ ? book_->whiteUv() : 0.f; }
+    // The renderer lost what it had drawn into textures: the pages go, and their images are made
+    // again when next drawn.
+    void targetsLost();
     // Called after each frame.
     void sweep();
 
@@ -120,11 +144,46 @@ public:
     // spends at least making decoded images into textures, and at most when it has time to spare.
     static int loaderThreads();
     static constexpr double ADOPT_MS_PER_FRAME = 3.0;
-    static constexpr double ADOPT_MS_MAX = 10.0;
+    static constexpr double ADOPT_MS_MIN = 1.0;
+    static constexpr double ADOPT_MS_MAX = 4.5;
+    // Atlas pages' side in texels (less where the renderer's textures cannot be that big): every
+    // graphics card since the first to run SDL's GL renderers takes it, and a screen's small
+    // images fit one or two.
+    static constexpr int kPageSide = 2048;
 
 private:
     static void dropScaled(Tex& t);
+    void destroy(Tex& t);
+    bool pack(SDL_Surface* s, Tex& t);
+    void setPlace(Tex& t, const AtlasBook::Place& p, SDL_Texture* page);
+    SDL_Texture* makePage(int id);
+    void moveToThisRound(Tex& t);
+    void movePending(double untilTicks, Uint64 start);
+    std::unique_ptr<AtlasBook> book_;
+    std::unordered_map<int, SDL_Texture*> pages_;
+    bool canMove_ = false;                 // pages are render targets: copied page to page
+    std::vector<std::string> toMove_;      // wanted again from a page of an earlier round
+    std::vector<uint32_t> bordered_;
     Tex upload(SdlImageLoader::Decoded& d);
+    SDL_Texture* streamingTexture(int w, int h);
+    void describe(Tex& t, SdlImageLoader::Decoded& d, int w, int h);
+    // A big decoded image becoming a texture a band of rows a frame (software renderer).
+    struct Banded {
+        std::string path;
+        SdlImageLoader::Decoded d;
+        SDL_Texture* tex = nullptr;
+        int row = 0;
+    };
+    std::unique_ptr<Banded> banded_;
+    static constexpr int64_t BANDED_PIXELS = 1024 * 1024;
+    static constexpr int BAND_BYTES = 512 * 1024;
+    // Its texture is made only while no more than this share of the frame's adoption time is
+    // spent.
+    static constexpr double FRESH_SHARE = 0.1;
+    bool startBanded(const std::string& path, SdlImageLoader::Decoded& d);
+    // Fills bands until `untilTicks` of the performance counter past start (< 0: to the end);
+    // true once the texture is whole and kept.
+    bool continueBanded(double untilTicks, Uint64 start);
     bool kept(const std::string& path) const;
     void request(const std::string& fullPath, bool later);
     SDL_Texture* makePlaceholder();

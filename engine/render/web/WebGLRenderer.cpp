@@ -99,18 +99,131 @@ WebGLRenderer::WebGLRenderer(int frameW, int frameH, bool smooth)
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
     glEnable(GL_BLEND);
+    setAtlases(true);
+}
+
+void WebGLRenderer::setAtlases(bool on) {
+    book_.reset();
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+    const int side = std::min(kPageSide, (int)most);
+    if (on && side >= AtlasBook::MIN_PAGE) book_ = std::make_unique<AtlasBook>(side);
+}
+
+GLuint WebGLRenderer::pageTexture(int id, bool opened) {
+    if (!opened) return pages_[id].tex;
+    const int side = book_->pageSize();
+    Page page;
+    page.tex = upload(side, side, nullptr);
+    const std::vector<uint32_t> white(AtlasBook::WHITE * AtlasBook::WHITE, 0xFFFFFFFFu);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, AtlasBook::WHITE, AtlasBook::WHITE, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    pages_[id] = page;
+    return page.tex;
+}
+
+void WebGLRenderer::setPlace(Tex& t, const AtlasBook::Place& p) {
+    const float side = (float)book_->pageSize();
+    t.tex = pages_[p.page].tex;
+    t.place = p;
+    t.u0 = (float)p.rect.x0 / side, t.v0 = (float)p.rect.y0 / side;
+    t.du = (float)(p.rect.x1 - p.rect.x0) / side, t.dv = (float)(p.rect.y1 - p.rect.y0) / side;
+}
+
+bool WebGLRenderer::pack(int w, int h, const uint32_t* rgba, Tex& t) {
+    if (!book_ || !AtlasBook::fits(w, h)) return false;
+    bool opened = false;
+    const AtlasBook::Place p = book_->place(w, h, &opened);
+    if (!p.ok()) return false;
+    const GLuint page = pageTexture(p.page, opened);
+    const int b = AtlasBook::BORDER, bw = w + 2 * b, bh = h + 2 * b;
+    AtlasBook::withBorder(rgba, w, w, h, bordered_);
+    bindTexture(page);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, p.rect.x0 - b, p.rect.y0 - b, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, bordered_.data());
+    setPlace(t, p);
+    return true;
+}
+
+void WebGLRenderer::destroy(Tex& t) {
+    if (t.packed()) {
+        if (book_ && book_->release(t.place)) {
+            auto it = pages_.find(t.place.page);
+            if (it != pages_.end()) {
+                doomed_.push_back(it->second);
+                pages_.erase(it);
+            }
+        }
+        t.place = {};
+    } else if (t.tex) {
+        deleteTexture(t.tex);
+    }
+    t.tex = 0;
+}
+
+void WebGLRenderer::viewport(int w, int h) {
+    if (w == viewW_ && h == viewH_) return;
+    glViewport(0, 0, w, h);
+    viewW_ = w, viewH_ = h;
+}
+
+std::string WebGLRenderer::textKey(const DrawCmd& c) {
+    return c.key + '\x1f' + std::to_string(WebFontCache::pointSize(c.fontSize)) + '\x1f' + c.text;
+}
+
+// Images drawn from a page of an earlier screen are copied into this screen's pages, and labels
+// there made again, before anything is drawn: a page is let go only once nothing draws from it.
+void WebGLRenderer::moveStale(const DrawList& list) {
+    if (!book_ || !book_->anyStale()) return;
+    const int b = AtlasBook::BORDER;
+    for (const DrawCmd& c : list.cmds) {
+        if (c.kind == TexKind::Text) {
+            auto it = texts_.find(textKey(c));
+            if (it != texts_.end() && it->second.packed() && book_->stale(it->second.place.page)) {
+                destroy(it->second);
+                texts_.erase(it);
+            }
+            continue;
+        }
+        if (c.kind != TexKind::Image) continue;
+        auto it = images_.find(c.key);
+        if (it == images_.end() || !it->second.packed() || !book_->stale(it->second.place.page)) continue;
+        Tex& t = it->second;
+        Page& from = pages_[t.place.page];
+        if (!from.fbo) {
+            glGenFramebuffers(1, &from.fbo);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, from.fbo);
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.tex, 0);
+        } else {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, from.fbo);
+        }
+        const PixelRect r = t.place.rect;
+        const int w = r.x1 - r.x0, h = r.y1 - r.y0;
+        bool opened = false;
+        const AtlasBook::Place p = book_->place(w, h, &opened);
+        if (!p.ok()) continue;
+        bindTexture(pageTexture(p.page, opened));
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, p.rect.x0 - b, p.rect.y0 - b, r.x0 - b, r.y0 - b, w + 2 * b, h + 2 * b);
+        destroy(t);
+        setPlace(t, p);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 WebGLRenderer::~WebGLRenderer() {
     for (auto* m : {&images_, &texts_})
         for (auto& [k, t] : *m)
-            if (t.tex) glDeleteTextures(1, &t.tex);
+            if (t.tex && !t.packed()) deleteTexture(t.tex);
+    for (auto& [id, p] : pages_) doomed_.push_back(p);
+    for (Page& p : doomed_) {
+        deleteTexture(p.tex);
+        if (p.fbo) glDeleteFramebuffers(1, &p.fbo);
+    }
     for (auto& [k, t] : targets_) {
         glDeleteFramebuffers(1, &t.fbo);
-        glDeleteTextures(1, &t.tex);
+        deleteTexture(t.tex);
     }
-    if (white_) glDeleteTextures(1, &white_);
-    if (placeholder_) glDeleteTextures(1, &placeholder_);
+    if (white_) deleteTexture(white_);
+    if (placeholder_) deleteTexture(placeholder_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
@@ -126,7 +239,7 @@ Size WebGLRenderer::designSize() const {
 GLuint WebGLRenderer::upload(int w, int h, const void* rgba) {
     GLuint t = 0;
     glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D, t);
+    bindTexture(t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     const GLint filter = smooth_ ? GL_LINEAR : GL_NEAREST;
@@ -137,7 +250,8 @@ GLuint WebGLRenderer::upload(int w, int h, const void* rgba) {
     return t;
 }
 
-GLuint WebGLRenderer::textureFor(const DrawCmd& c) {
+GLuint WebGLRenderer::textureFor(const DrawCmd& c, const Tex** info) {
+    if (info) *info = nullptr;
     switch (c.kind) {
         case TexKind::None: return white_;
         case TexKind::Image: {
@@ -157,7 +271,7 @@ GLuint WebGLRenderer::textureFor(const DrawCmd& c) {
                     }
                 }
                 if (px) {
-                    t.tex = upload(t.w, t.h, px);
+                    if (!pack(t.w, t.h, (const uint32_t*)px, t)) t.tex = upload(t.w, t.h, px);
                     stbi_image_free(px);
                 } else {
                     logTagged("web", "cannot decode %s: %s", c.key.c_str(), why.c_str());
@@ -165,11 +279,12 @@ GLuint WebGLRenderer::textureFor(const DrawCmd& c) {
                 it = images_.emplace(c.key, t).first;
             }
             it->second.lastUsed = frame_;
+            if (info && it->second.packed()) *info = &it->second;
             return it->second.tex ? it->second.tex : placeholder_;
         }
         case TexKind::Text: {
             if (c.text.empty()) return 0;
-            std::string key = c.key + '\x1f' + std::to_string(WebFontCache::pointSize(c.fontSize)) + '\x1f' + c.text;
+            std::string key = textKey(c);
             auto it = texts_.find(key);
             if (it == texts_.end()) {
                 Tex t;
@@ -177,11 +292,12 @@ GLuint WebGLRenderer::textureFor(const DrawCmd& c) {
                 if (fonts_.rasterise(c.key, c.fontSize, c.text, &t.w, &t.h, &alpha)) {
                     std::vector<uint32_t> px(alpha.size());
                     for (size_t i = 0; i < alpha.size(); ++i) px[i] = 0x00FFFFFFu | (uint32_t)alpha[i] << 24;
-                    t.tex = upload(t.w, t.h, px.data());
+                    if (!pack(t.w, t.h, px.data(), t)) t.tex = upload(t.w, t.h, px.data());
                 }
                 it = texts_.emplace(std::move(key), t).first;
             }
             it->second.lastUsed = frame_;
+            if (info && it->second.packed()) *info = &it->second;
             return it->second.tex;
         }
         case TexKind::Target: {
@@ -194,40 +310,79 @@ GLuint WebGLRenderer::textureFor(const DrawCmd& c) {
     return 0;
 }
 
+// Each WebGL call crosses from the page's code into the browser's, which costs it more than most
+// frames' own work: what is bound already is not bound again.
+void WebGLRenderer::bindTexture(GLuint t) {
+    if (t == texBound_) return;
+    glBindTexture(GL_TEXTURE_2D, t);
+    texBound_ = t;
+}
+
+void WebGLRenderer::deleteTexture(GLuint t) {
+    if (t == texBound_) texBound_ = 0;   // deleting it unbinds it
+    glDeleteTextures(1, &t);
+}
+
 void WebGLRenderer::flush(GLuint tex, bool additive) {
     if (batch_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, tex);
+    bindTexture(tex);
     // Colours are not premultiplied: the desktop's blend and add modes, alpha kept as they keep it.
-    if (additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if ((int)additive != blendSet_) {
+        if (additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        blendSet_ = additive;
+    }
     glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)(batch_.size() * sizeof(GlVertex)), batch_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, (GLsizei)batch_.size());
     ++drawCalls_;
+    textureSwitches_ += tex != bound_;
+    bound_ = tex;
     batch_.clear();
 }
 
-void WebGLRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f) {
+void WebGLRenderer::drawCmds(const std::vector<DrawCmd>& cmds, const Frame& f, const PixelRect* only) {
     // Vertices go in as pixels of the picture (y down); the uniforms take them to clip space.
-    glUniform2f(uScale_, 2.f / f.w, f.topDown ? 2.f / f.h : -2.f / f.h);
-    glUniform2f(uOffset_, -1.f, f.topDown ? -1.f : 1.f);
+    const float scale[2] = {2.f / f.w, f.topDown ? 2.f / f.h : -2.f / f.h}, offset[2] = {-1.f, f.topDown ? -1.f : 1.f};
+    if (scale[0] != scale_[0] || scale[1] != scale_[1] || offset[1] != offset_[1]) {
+        glUniform2f(uScale_, scale[0], scale[1]);
+        glUniform2f(uOffset_, offset[0], offset[1]);
+        std::copy(scale, scale + 2, scale_);
+        std::copy(offset, offset + 2, offset_);
+    }
     batch_.clear();
     GLuint cur = 0;
-    bool curAdd = false, open = false;
-    for (const DrawCmd& c : cmds) {
+    bool curAdd = false, open = false, curPage = false;
+    const float whiteUv = book_ ? book_->whiteUv() : 0.f;
+    for (size_t k = 0; k < cmds.size(); ++k) {
+        const DrawCmd& c = cmds[k];
         size_t n = c.verts.size() / 3 * 3;
         if (n == 0) continue;
-        GLuint tex = textureFor(c);
+        if (only) {
+            // Within a damaged rectangle: what lies wholly outside it is left as it is.
+            const PixelRect& b = boxes_[k];
+            if (b.x1 <= only->x0 || b.y1 <= only->y0 || b.x0 >= only->x1 || b.y0 >= only->y1) continue;
+        }
+        const Tex* info = nullptr;
+        GLuint tex = textureFor(c, &info);
         if (!tex) continue;   // nothing to sample (empty text, no target)
+        // Untextured drawing after a page's images reads the page's white texel, in their batch.
+        const bool white = c.kind == TexKind::None && open && curPage;
+        if (white) tex = cur;
+        float u0 = 0, v0 = 0, du = 1, dv = 1;
+        if (white) u0 = v0 = whiteUv, du = dv = 0;
+        else if (info) u0 = info->u0, v0 = info->v0, du = info->du, dv = info->dv;
         bool add = c.blend.isAdditive();
         if (open && (tex != cur || add != curAdd)) flush(cur, curAdd);
         cur = tex;
         curAdd = add;
+        curPage = white || info;
         open = true;
         for (size_t i = 0; i < n; ++i) {
             const Vertex& v = c.verts[i];
-            batch_.push_back({v.x * f.sx, (f.height - v.y) * f.sy, v.u, v.v, v.color.r, v.color.g, v.color.b, v.color.a});
+            batch_.push_back({v.x * f.sx, (f.height - v.y) * f.sy, u0 + v.u * du, v0 + v.v * dv, v.color.r, v.color.g,
+                              v.color.b, v.color.a});
         }
     }
     if (open) flush(cur, curAdd);
@@ -239,7 +394,7 @@ void WebGLRenderer::runTargetOps(const std::vector<TargetOp>& ops) {
         Tex& t = targets_[op.targetId];
         bool fresh = false;
         if (!t.tex || t.w != op.width || t.h != op.height) {
-            if (t.tex) glDeleteTextures(1, &t.tex);
+            if (t.tex) deleteTexture(t.tex);
             if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
             t.tex = upload(op.width, op.height, nullptr);
             t.w = op.width;
@@ -250,7 +405,7 @@ void WebGLRenderer::runTargetOps(const std::vector<TargetOp>& ops) {
             if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
                 logTagged("web", "cannot create a %dx%d render target", op.width, op.height);
                 glDeleteFramebuffers(1, &t.fbo);
-                glDeleteTextures(1, &t.tex);
+                deleteTexture(t.tex);
                 targets_.erase(op.targetId);
                 continue;
             }
@@ -258,7 +413,7 @@ void WebGLRenderer::runTargetOps(const std::vector<TargetOp>& ops) {
         }
         t.lastUsed = frame_;
         glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-        glViewport(0, 0, t.w, t.h);
+        viewport(t.w, t.h);
         if (op.clear || fresh) {
             Color4B c = op.clear ? op.clearColor : Color4B{0, 0, 0, 0};
             glClearColor(c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
@@ -274,7 +429,7 @@ void WebGLRenderer::runTargetOps(const std::vector<TargetOp>& ops) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(x0, y0, x1 - x0, y1 - y0);
         }
-        drawCmds(op.cmds, Frame{1.f, 1.f, (float)op.height, (float)op.width, (float)op.height, true});
+        drawCmds(op.cmds, Frame{1.f, 1.f, (float)op.height, (float)op.width, (float)op.height, true}, nullptr);
         if (op.clip) glDisable(GL_SCISSOR_TEST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -284,25 +439,65 @@ void WebGLRenderer::render(const DrawList& list) {
     if (!program_) return;
     ++frame_;
     drawCalls_ = 0;
-    glUseProgram(program_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glActiveTexture(GL_TEXTURE0);
+    textureSwitches_ = 0;
+    bound_ = 0;
+    // The program, vertex layout and texture unit stay bound from the start: nothing else draws
+    // on this context.
+    moveStale(list);
     runTargetOps(list.targetOps);
-    glViewport(0, 0, frameW_, frameH_);
-    glClearColor(list.clearColor.r / 255.f, list.clearColor.g / 255.f, list.clearColor.b / 255.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    viewport(frameW_, frameH_);
     Size d = designSize();
-    drawCmds(list.cmds, Frame{frameW_ / d.width, frameH_ / d.height, d.height, (float)frameW_, (float)frameH_, false});
+    const Frame f{frameW_ / d.width, frameH_ / d.height, d.height, (float)frameW_, (float)frameH_, false};
+    // The drawing buffer is kept between frames (preserveDrawingBuffer), so only what changed is
+    // drawn again, under the scissor, which clips exactly; nothing changed, nothing is drawn (and
+    // the page shows the canvas as it was).
+    const Damage::Mapping m{f.sx, f.sy, f.height};
+    tracker_.update(list, m, frameW_, frameH_);
+    changed_ = tracker_.changed();
+    auto clear = [&] {
+        glClearColor(list.clearColor.r / 255.f, list.clearColor.g / 255.f, list.clearColor.b / 255.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    if (tracker_.whole()) {
+        clear();
+        drawCmds(list.cmds, f, nullptr);
+    } else if (changed_) {
+        boxes_.resize(list.cmds.size());
+        for (size_t k = 0; k < list.cmds.size(); ++k) boxes_[k] = Damage::boxOf(list.cmds[k], m);
+        // One rectangle around all that changed: each pass costs the page its calls again, while
+        // the pixels cost a graphics card next to nothing.
+        PixelRect r = tracker_.rects().front();
+        for (const PixelRect& o : tracker_.rects())
+            r = {std::min(r.x0, o.x0), std::min(r.y0, o.y0), std::max(r.x1, o.x1), std::max(r.y1, o.y1)};
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x0, frameH_ - r.y1, r.x1 - r.x0, r.y1 - r.y0);   // the buffer's rows run bottom up
+        clear();
+        drawCmds(list.cmds, f, &r);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    // What is on show counts as used, drawn again or not.
+    if (!tracker_.whole())
+        for (const DrawCmd& c : list.cmds)
+            if (c.kind == TexKind::Image || c.kind == TexKind::Text) textureFor(c);
     sweep();
+    for (Page& p : doomed_) {
+        deleteTexture(p.tex);
+        if (p.fbo) glDeleteFramebuffers(1, &p.fbo);
+    }
+    doomed_.clear();
 }
 
 void WebGLRenderer::releaseUnused() {
     sweepUntil_ = frame_ + SWEEP_WINDOW_FRAMES;
+    if (book_)
+        for (int id : book_->nextRound()) {
+            doomed_.push_back(pages_[id]);
+            pages_.erase(id);
+        }
     for (auto it = targets_.begin(); it != targets_.end();) {
         if (it->second.lastUsed + 1 < frame_) {
             glDeleteFramebuffers(1, &it->second.fbo);
-            glDeleteTextures(1, &it->second.tex);
+            deleteTexture(it->second.tex);
             it = targets_.erase(it);
         } else {
             ++it;
@@ -314,7 +509,7 @@ void WebGLRenderer::sweep() {
     auto drop = [&](std::unordered_map<std::string, Tex>& m, uint64_t idle) {
         for (auto it = m.begin(); it != m.end();) {
             if (it->second.lastUsed + idle < frame_) {
-                if (it->second.tex) glDeleteTextures(1, &it->second.tex);
+                destroy(it->second);
                 it = m.erase(it);
             } else {
                 ++it;
