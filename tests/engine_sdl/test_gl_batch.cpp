@@ -228,8 +228,70 @@ TEST_F(GlBatchTest, AtlasPagesDrawWhatTexturesOfTheirOwnDrawInOneCall) {
     // Texture coordinates inside a page round a little otherwise: a step of a few levels at
     // most, never a neighbour's colour.
     EXPECT_LE(worst(packed, apart), 8);
-    EXPECT_EQ(worst(packed, moved), 0) << "moved texel for texel";
+    // Moved texel for texel; their new place rounds the filter's weights a level otherwise at most.
+    EXPECT_LE(worst(packed, moved), 1);
     SDL_FreeSurface(packed);
     SDL_FreeSurface(apart);
     SDL_FreeSurface(moved);
+}
+
+TEST_F(GlBatchTest, KeptPictureRedrawnWhereItChangedMatchesDrawingWhole) {
+    // Frame after frame of things moving, turning, fading, coming and going (a burst ahead of the
+    // others), over a backdrop: the kept picture, redrawn only round what changed, against the
+    // same frames drawn whole.
+    std::vector<std::string> images;
+    for (int k = 0; k < 3; ++k) {
+        const int n = 30 + 20 * k;
+        const Uint32 rgb = 0x2040A0u + 0x305010u * (Uint32)k;
+        images.push_back(sdltest::writePng("kept" + std::to_string(k) + ".png", n, n, [=](int x, int y) {
+            float dx = (x + 0.5f - n / 2.f) / (n / 2.f), dy = (y + 0.5f - n / 2.f) / (n / 2.f);
+            float a = std::fmin(1.f, std::fmax(0.f, 3 * (1 - std::sqrt(dx * dx + dy * dy))));
+            return (Uint32)(a * 255) << 24 | rgb;
+        }));
+    }
+    const std::string back = sdltest::writePng("kept_back.png", 64, 96, [](int x, int y) {
+        return 0xFF000000u | (Uint32)(x * 3) << 16 | (Uint32)(y * 2) << 8 | 0x40u;
+    });
+    auto frame = [&](int f) {
+        DrawList l;
+        l.clearColor = {10, 20, 30, 255};
+        auto quad = [&](const std::string& key, float cx, float cy, float half, float deg, Color4B c) {
+            const float a = deg * (float)M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+            auto at = [&](float x, float y) { return Vec2{cx + x * ca - y * sa, cy + x * sa + y * ca}; };
+            const Vec2 q[4] = {at(-half, -half), at(half, -half), at(half, half), at(-half, half)};
+            l.addQuad(key.empty() ? TexKind::None : TexKind::Image, key, q, 0, 0, 1, 1, c);
+        };
+        const Vec2 full[4] = {{0, 0}, {(float)W, 0}, {(float)W, (float)H}, {0, (float)H}};
+        l.addQuad(TexKind::Image, back, full, 0, 0, 1, 1, {255, 255, 255, 255});
+        if (f % 3 == 1) quad(images[2], 60, 400, 30, 0, {255, 255, 255, 255});   // a burst that comes and goes
+        quad(images[0], 80.f + (float)f * 9, 120, 25, 0, {255, 255, 255, 255});
+        quad(images[1], 200, 300, 40, (float)f * 17, {255, 230, 200, 255});
+        quad("", 250, 80, 30, 0, {200, 40, 40, (uint8_t)(255 - f * 20)});
+        quad(images[2], 150, 200, 35, 0, {255, 255, 255, (uint8_t)(f < 5 ? 255 : 120)});
+        return l;
+    };
+    auto whole = std::make_unique<SdlRenderer>(sdl_, W, H);
+    whole->setDesignSize({(float)W, (float)H});
+    whole->setPresent(false);
+    whole->setDamageTracking(false);
+    for (int f = 0; f < 9; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const DrawList l = frame(f);
+        renderer_->render(l);
+        SDL_Surface* kept = read();
+        whole->render(l);
+        SDL_Surface* all = read();
+        if (f > 0) {
+            EXPECT_LT(renderer_->lastRedrawnPixels(), (long long)W * H) << "only round what changed";
+        }
+        int far = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const sdltest::RGBA p = sdltest::pixel(kept, x, y), q = sdltest::pixel(all, x, y);
+                far += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 2;
+            }
+        EXPECT_EQ(far, 0);
+        SDL_FreeSurface(kept);
+        SDL_FreeSurface(all);
+    }
 }

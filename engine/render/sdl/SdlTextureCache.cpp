@@ -99,41 +99,46 @@ void SdlTextureCache::destroy(Tex& t) {
     t.tex = nullptr;
 }
 
-// An image the screen shows again, from a page of an earlier screen into one of this: copied
-// texture to texture, the old place given back.
-void SdlTextureCache::moveToThisRound(Tex& t) {
-    if (!t.packed() || !book_ || !canMove_ || !book_->stale(t.place.page)) return;
-    const PixelRect& from = t.place.rect;
-    const int w = from.x1 - from.x0, h = from.y1 - from.y0, b = AtlasBook::BORDER;
-    bool opened = false;
-    const AtlasBook::Place p = book_->place(w, h, &opened);
-    if (!p.ok()) return;
-    SDL_Texture* to = opened ? makePage(p.page) : pages_[p.page];
-    SDL_Texture* was = SDL_GetRenderTarget(r_);
-    if (!to || SDL_SetRenderTarget(r_, to) != 0) {
-        if (book_ && book_->release(p) && to) {
-            SDL_DestroyTexture(to);
-            pages_.erase(p.page);
+// Images the new screen shows again, from pages of earlier screens into its own: copied texture
+// to texture, the graphics card's work and little of it, all at once; the old places given back.
+void SdlTextureCache::movePending() {
+    if (toMove_.empty()) return;
+    SDL_Texture* const was = SDL_GetRenderTarget(r_);
+    SDL_Texture* target = was;
+    const int b = AtlasBook::BORDER;
+    for (const std::string& path : toMove_) {
+        auto it = images_.find(path);
+        if (it == images_.end()) continue;
+        Tex& t = it->second;
+        if (!t.packed() || !book_ || !canMove_ || !book_->stale(t.place.page)) continue;
+        const PixelRect from = t.place.rect;
+        const int w = from.x1 - from.x0, h = from.y1 - from.y0;
+        bool opened = false;
+        const AtlasBook::Place p = book_->place(w, h, &opened);
+        if (!p.ok()) continue;
+        SDL_Texture* to = opened ? makePage(p.page) : pages_[p.page];
+        if (to && to != target && SDL_SetRenderTarget(r_, to) == 0) target = to;
+        if (!to || to != target) {
+            if (book_ && book_->release(p) && to) {
+                SDL_DestroyTexture(to);
+                pages_.erase(p.page);
+            }
+            continue;
         }
-        return;
+        // Texel for texel: nearest sampling, nothing blended.
+        SDL_Texture* old = t.tex;
+        SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(old, SDL_ScaleModeNearest);
+        const SDL_Rect src{from.x0 - b, from.y0 - b, w + 2 * b, h + 2 * b};
+        const SDL_Rect dst{p.rect.x0 - b, p.rect.y0 - b, w + 2 * b, h + 2 * b};
+        SDL_RenderCopy(r_, old, &src, &dst);
+        SDL_SetTextureBlendMode(old, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(old, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        destroy(t);   // SDL draws what it queued from the old page before that page goes
+        setPlace(t, p, to);
     }
-    SDL_Texture* old = t.tex;
-    SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
-    const SDL_Rect src{from.x0 - b, from.y0 - b, w + 2 * b, h + 2 * b}, dst{p.rect.x0 - b, p.rect.y0 - b, w + 2 * b, h + 2 * b};
-    SDL_RenderCopy(r_, old, &src, &dst);
-    SDL_SetTextureBlendMode(old, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(r_, was);
-    destroy(t);
-    setPlace(t, p, to);
-}
-
-void SdlTextureCache::movePending(double untilTicks, Uint64 start) {
-    while (!toMove_.empty()) {
-        if ((double)(SDL_GetPerformanceCounter() - start) >= untilTicks) return;
-        auto it = images_.find(toMove_.back());
-        toMove_.pop_back();
-        if (it != images_.end()) moveToThisRound(it->second);
-    }
+    toMove_.clear();
+    if (target != was) SDL_SetRenderTarget(r_, was);
 }
 
 void SdlTextureCache::targetsLost() {
@@ -332,13 +337,13 @@ void SdlTextureCache::request(const std::string& fullPath, bool later) {
 
 void SdlTextureCache::nextFrame(double budgetMs) {
     ++frame_;
+    movePending();
     if (!loader_) return;
     // The frame that builds a screen has spent its time already, before anything could be timed.
     if (changed_) budgetMs = std::min(budgetMs, ADOPT_MS_PER_FRAME);
     changed_ = false;
     Uint64 start = SDL_GetPerformanceCounter();
     double budget = budgetMs * (double)SDL_GetPerformanceFrequency() / 1000.0;
-    movePending(budget, start);
     std::string path;
     SdlImageLoader::Decoded d;
     while ((double)(SDL_GetPerformanceCounter() - start) < budget) {

@@ -157,8 +157,7 @@ private:
     bool pack(SDL_Surface* s, Tex& t);
     void setPlace(Tex& t, const AtlasBook::Place& p, SDL_Texture* page);
     SDL_Texture* makePage(int id);
-    void moveToThisRound(Tex& t);
-    void movePending(double untilTicks, Uint64 start);
+    void movePending();
     std::unique_ptr<AtlasBook> book_;
     std::unordered_map<int, SDL_Texture*> pages_;
     bool canMove_ = false;                 // pages are render targets: copied page to page
