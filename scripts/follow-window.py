@@ -85,7 +85,7 @@ class Finder:
     def find(self, shot, near=None):
         """Top-left corner (screen pixels) of the picture unsquashed, whether it is mirrored and
         whether turned over, and the match's score (lower is better), or None. Squashed pictures
-        are looked for only round `near` (where it was last seen, screen pixels): a pulse stands
+        are looked for only round `near` (its top left where it was last seen, screen pixels): a pulse stands
         where it first showed."""
         z = self.zoom
         if z != 1:
@@ -145,7 +145,7 @@ def calm(screen, hand):
 def same_picture(a, b):
     """Nothing changed between two calm pictures, outside where the hand was in either: fewer than
     24 of their quarter-size pixels differ clearly (a carrot slice in the pan is about 40)."""
-    (pa, fa), (pb, fb) = a, b
+    (pa, _), (pb, _) = a, b
     mask = (pa > 0) & (pb > 0)
     return int(((np.abs(pa - pb) > 12) & mask).sum()) < 24
 
@@ -205,8 +205,11 @@ def main():
             # unless it stands still (a pulse, which asks for a tap).
             path, still = [], []
             started, seen_before, last, gone, last_seen = False, None, None, 0, 0.0
+            corner = None   # the picture's top left where it was last seen, for the pressed ones
             # A jump back to the start ends a round; a glimpse missed now and then is not a hide.
-            jump = 100 * scale
+            # On a small picture (found in a doubled, slower screenshot) a quick move covers as much
+            # between two sightings as at full size: the bar for a jump does not shrink with it.
+            jump = 100 * max(scale, 1.0)
             frame = 0
             while time.time() - t0 < a.patience:
                 shot = screen.grab()
@@ -216,7 +219,7 @@ def main():
                         cv2.imwrite(os.path.join(a.shots, "popup.png"), shot)
                     print(f"the popup shows after {len(moves)} moves")
                     return 0
-                f = hand.find(shot, last if last is not None and time.time() - last_seen < 1.0 else None)
+                f = hand.find(shot, corner if corner is not None and time.time() - last_seen < 1.0 else None)
                 if a.verbose:
                     print(f"    {time.time() - t0:6.2f} {f}", flush=True)
                 if f:
@@ -241,7 +244,7 @@ def main():
                         path.append(tip)
                         if len(path) > 150:
                             break
-                    last, seen_before, gone, last_seen = tip, True, 0, time.time()
+                    last, seen_before, gone, last_seen, corner = tip, True, 0, time.time(), (x, y)
                 else:
                     gone += 1
                     if started and gone > 8:
